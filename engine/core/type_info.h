@@ -1,0 +1,202 @@
+#pragma once
+// One declaration per type: its full name, base, factory, serialized fields and the methods that
+// content may call by name. The same table serves content loading, invokes, messages, animation
+// events and the developer tooling.
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class ReadContext;
+class WriteContext;
+
+// Filled by the content layer for each C++ field type.
+template <class T, class Enable = void>
+struct FieldCodec;  // static void Read(const nlohmann::json&, T&, ReadContext&);
+                    // static nlohmann::json Write(const T&, WriteContext&);
+                    // static std::string TypeName();
+
+enum class TypeKind { Object, Component, Asset, Struct };
+
+struct FieldInfo {
+    std::string name;
+    std::string typeName;
+    // `self` points at an instance of the declaring type.
+    std::function<void(void* self, const nlohmann::json&, ReadContext&)> read;
+    std::function<nlohmann::json(const void* self, WriteContext&)> write;
+};
+
+struct MethodInfo {
+    std::string name;
+    int arity = 0;  // 0 or 1
+    std::function<void(Object&, const std::any&)> invoke;
+};
+
+class TypeInfo {
+public:
+    std::string fullName;  // namespace and name joined by dots
+    std::string name;      // last segment of fullName
+    const TypeInfo* base = nullptr;
+    std::type_index cppType = typeid(void);
+    TypeKind kind = TypeKind::Object;
+    std::function<std::unique_ptr<Object>()> create;  // empty for abstract types and structs
+    std::function<void*(Object*)> fromObject;         // converts to the declaring type
+    std::vector<FieldInfo> fields;                    // own fields, in declaration order
+    std::vector<MethodInfo> methods;                  // own methods
+
+    bool IsSubclassOf(const TypeInfo& other) const;  // true for the type itself too
+    const MethodInfo* FindMethod(std::string_view name) const;  // walks the bases
+    const FieldInfo* FindField(std::string_view name) const;
+    // Every field, the base's first, with the type that declares it.
+    void ForEachField(const std::function<void(const TypeInfo&, const FieldInfo&)>& fn) const;
+};
+
+class TypeRegistry {
+public:
+    static TypeRegistry& Instance();
+    void Add(TypeInfo* type);
+    const TypeInfo* Find(std::string_view fullName) const;
+    const TypeInfo* Find(std::type_index type) const;
+    std::vector<const TypeInfo*> All() const;
+
+private:
+    std::map<std::string, TypeInfo*, std::less<>> byName_;
+    std::map<std::type_index, TypeInfo*> byType_;
+};
+
+// The registered type of C (its own registration, or the nearest registered base).
+template <class C>
+const TypeInfo& TypeOf() {
+    return C::StaticType();
+}
+
+// Full type name for messages: "Namespace.Sub.Type".
+template <class C>
+const std::string& TypeFullName() {
+    return C::StaticType().fullName;
+}
+
+template <class C>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& t) : type_(t) {}
+
+    TypeBuilder& Kind(TypeKind kind) {
+        type_.kind = kind;
+        return *this;
+    }
+
+    template <class F>
+    TypeBuilder& Field(std::string name, F C::*member) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.typeName = FieldCodec<F>::TypeName();
+        f.read = [member](void* self, const nlohmann::json& j, ReadContext& ctx) {
+            FieldCodec<F>::Read(j, static_cast<C*>(self)->*member, ctx);
+        };
+        f.write = [member](const void* self, WriteContext& ctx) {
+            return FieldCodec<F>::Write(static_cast<const C*>(self)->*member, ctx);
+        };
+        type_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    TypeBuilder& Method(std::string name, void (C::*method)()) {
+        type_.methods.push_back({std::move(name), 0, [method](Object& o, const std::any&) {
+                                     (static_cast<C&>(o).*method)();
+                                 }});
+        return *this;
+    }
+
+    template <class A>
+    TypeBuilder& Method(std::string name, void (C::*method)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        type_.methods.push_back({std::move(name), 1, [method](Object& o, const std::any& a) {
+                                     (static_cast<C&>(o).*method)(AnyTo<Arg>(a));
+                                 }});
+        return *this;
+    }
+
+private:
+    template <class Arg>
+    static Arg AnyTo(const std::any& a) {
+        if (!a.has_value()) return Arg{};
+        if (auto* v = std::any_cast<Arg>(&a)) return *v;
+        if constexpr (std::is_arithmetic_v<Arg>) {
+            if (auto* i = std::any_cast<int>(&a)) return static_cast<Arg>(*i);
+            if (auto* f = std::any_cast<float>(&a)) return static_cast<Arg>(*f);
+            if (auto* d = std::any_cast<double>(&a)) return static_cast<Arg>(*d);
+        }
+        if constexpr (std::is_same_v<Arg, std::string>) {
+            if (auto* s = std::any_cast<const char*>(&a)) return *s;
+        }
+        throw std::bad_any_cast();
+    }
+    TypeInfo& type_;
+};
+
+namespace detail {
+template <class C, class Base>
+TypeInfo MakeType(std::string_view fullName) {
+    TypeInfo t;
+    t.fullName = std::string(fullName);
+    auto dot = t.fullName.rfind('.');
+    t.name = dot == std::string::npos ? t.fullName : t.fullName.substr(dot + 1);
+    if constexpr (!std::is_void_v<Base>) t.base = &Base::StaticType();
+    t.cppType = typeid(C);
+    t.kind = t.base ? t.base->kind : (std::is_base_of_v<Object, C> ? TypeKind::Object : TypeKind::Struct);
+    if constexpr (std::is_base_of_v<Object, C>) {
+        if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>)
+            t.create = [] { return std::unique_ptr<Object>(new C()); };
+        t.fromObject = [](Object* o) -> void* { return static_cast<C*>(o); };
+    }
+    return t;
+}
+struct Registrar {
+    explicit Registrar(TypeInfo* t) { TypeRegistry::Instance().Add(t); }
+};
+}  // namespace detail
+
+}  // namespace engine
+
+// Inside the class body of an engine object type.
+#define ENGINE_OBJECT(Class, Base)                                                   \
+public:                                                                              \
+    using Super = Base;                                                              \
+    static const ::engine::TypeInfo& StaticType();                                   \
+    const ::engine::TypeInfo& GetType() const override { return Class::StaticType(); } \
+                                                                                     \
+private:
+
+// Inside the body of a plain serializable struct.
+#define ENGINE_STRUCT(Class) \
+public:                      \
+    static const ::engine::TypeInfo& StaticType();
+
+// In one source file: the registration with its full name and an optional body that declares
+// fields and methods on `t` (a TypeBuilder<Class>).
+#define ENGINE_REGISTER(Class, Base, FullName, ...)                                    \
+    const ::engine::TypeInfo& Class::StaticType() {                                    \
+        static ::engine::TypeInfo info = [] {                                          \
+            auto t0 = ::engine::detail::MakeType<Class, Base>(FullName);               \
+            [[maybe_unused]] ::engine::TypeBuilder<Class> t(t0);                       \
+            __VA_ARGS__;                                                               \
+            return t0;                                                                 \
+        }();                                                                           \
+        return info;                                                                   \
+    }                                                                                  \
+    [[maybe_unused]] static const ::engine::detail::Registrar ENGINE_CONCAT(engine_registrar_, __LINE__)( \
+        const_cast<::engine::TypeInfo*>(&Class::StaticType()));
+
+#define ENGINE_CONCAT_(a, b) a##b
+#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_(a, b)

@@ -1,0 +1,255 @@
+#pragma once
+// The world: everything the engine owns in one run (scene objects, scenes, the frame loop and
+// its clock, routines, invokes, pending loads and destroys). Static facades (Time, SceneManager,
+// GameObject::Find, ...) act on the current world, so there is one at a time; tests make a fresh
+// one per test.
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/events/event.h"
+#include "engine/routines/routine.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+class AsyncOperation;
+class Component;
+class GameObject;
+class MonoBehaviour;
+class Object;
+class PrefsStore;
+class Transform;
+class TypeInfo;
+
+// Where the frame loop lets other engine parts run, in frame order.
+enum class FramePhase {
+    Input,       // start of the frame, before pending starts and the fixed steps
+    Physics,     // inside each fixed step, after FixedUpdate
+    Contacts,    // inside each fixed step, after the physics step (trigger and collision callbacks)
+    Tweens,      // after Update, routines and invokes
+    Animation,   // after the tweens, before LateUpdate
+    Render,      // after LateUpdate, before end-of-frame waits
+};
+
+// Builds scenes by name: the content folder, or scenes made in code by tests.
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    virtual bool HasScene(const std::string& name) const = 0;
+    // Creates the scene's objects (lifecycle is held back until it returns). Throws
+    // ContentError when the scene's content is malformed.
+    virtual void BuildScene(const std::string& name, Scene scene) = 0;
+};
+
+struct WorldSettings {
+    // Holds the preferences file; empty keeps preferences in memory.
+    std::filesystem::path dataDir;
+};
+
+class World {
+public:
+    explicit World(WorldSettings settings = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* TryCurrent();
+
+    // --- frame loop ---
+    // One frame, `realDelta` seconds of real time after the previous one.
+    void Step(float realDelta);
+    void RunFrames(int frames, float realDelta = 1.0f / 60.0f);
+    // Runs frames until `seconds` of real time have passed.
+    void RunSeconds(double seconds, float realDelta = 1.0f / 60.0f);
+    // Runs frames until the predicate holds; false when `maxSeconds` pass first.
+    bool RunUntil(const std::function<bool()>& predicate, double maxSeconds = 10.0,
+                  float realDelta = 1.0f / 60.0f);
+
+    int AddPhaseHook(FramePhase phase, std::function<void()> fn, int order = 0);
+    void RemovePhaseHook(int id);
+
+    // Calls OnApplicationQuit, then destroys every object. Also done by the destructor.
+    void Shutdown();
+
+    // --- scenes ---
+    void AddSceneSource(std::shared_ptr<SceneSource> source);
+    // A scene built by code, found before any other source.
+    void RegisterScene(const std::string& name, std::function<void(Scene)> build);
+    void SetBuildScenes(std::vector<std::string> names);
+    const std::vector<std::string>& buildScenes() const { return buildScenes_; }
+    bool HasScene(const std::string& name) const;
+
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode,
+                                                   bool forced = false);
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
+    Scene activeScene() const { return Scene(activeScene_); }
+    bool SetActiveScene(Scene scene);
+    Scene CreateScene(const std::string& name);
+    int sceneCount() const;  // loaded scenes, without the persistent one
+    Scene GetSceneAt(int index) const;
+    Scene GetSceneByName(const std::string& name) const;
+    void MoveGameObjectToScene(GameObject* go, Scene scene);
+    Scene persistentScene();
+
+    Event<Scene, LoadSceneMode> sceneLoaded;
+    Event<Scene> sceneUnloaded;
+    Event<Scene, Scene> activeSceneChanged;
+
+    // Content errors met while loading; the player fails the run when there are any.
+    const std::vector<std::string>& contentErrors() const { return contentErrors_; }
+    void ReportContentError(const std::string& message);
+
+    // --- objects ---
+    GameObject* CreateGameObject(std::string name, Scene scene);
+    void Destroy(Object* obj, float delay);
+    void DestroyImmediate(Object* obj);
+    void DontDestroyOnLoad(Object* obj);
+    // Holds lifecycle callbacks back while a hierarchy is built; when the outermost scope ends,
+    // every new component active in the hierarchy gets Awake and OnEnable.
+    void BeginConstruction();
+    void EndConstruction();
+    bool constructing() const { return constructionDepth_ > 0; }
+    // Brings a subtree's callbacks in line with its active and enabled flags.
+    void SyncLifecycle(GameObject* root);
+    std::vector<GameObject*> AllRootObjects() const;  // every loaded scene, persistent last
+
+    // --- execution order per type (lower first) ---
+    void SetExecutionOrder(const TypeInfo& type, int order);
+    int ExecutionOrder(const TypeInfo& type) const;
+
+    // --- routines and invokes (through MonoBehaviour) ---
+    Coroutine StartRoutine(MonoBehaviour* owner, Routine routine);
+    void StopRoutine(const Coroutine& c);
+    void StopRoutinesOf(const MonoBehaviour* owner);
+    void AddInvoke(MonoBehaviour* owner, std::string method, float delay, float rate, bool repeating);
+    void CancelInvokes(const MonoBehaviour* owner, std::string_view method, bool all);
+    bool HasInvoke(const MonoBehaviour* owner, std::string_view method, bool any) const;
+    std::size_t liveRoutineCount() const;
+
+    // --- clock (read through Time) ---
+    struct Clock {
+        double time = 0, unscaledTime = 0, realTime = 0, fixedTime = 0, fixedUnscaledTime = 0;
+        float deltaTime = 0, unscaledDeltaTime = 0, smoothDeltaTime = 0;
+        float fixedDeltaTime = 0.02f, maximumDeltaTime = 0.33333334f, timeScale = 1;
+        double levelLoadTime = 0;
+        int frameCount = 0;
+        long long fixedStepCount = 0;
+        bool inFixedStep = false;
+    };
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    // Where the current frame is; end-of-frame waits begun after that point wait a frame more.
+    bool pastEndOfFrame() const { return pastEndOfFrame_; }
+
+    PrefsStore* prefs() const { return prefs_.get(); }
+
+    // Internal bookkeeping used by the scene types.
+    struct SceneData {
+        int id = 0;
+        std::string name, path;
+        int buildIndex = -1;
+        bool loaded = false;
+        bool persistent = false;
+        std::vector<GameObject*> roots;
+    };
+    SceneData* FindScene(int id) const;
+    void OnComponentAdded(Component* c);
+    void OnParentChanged(GameObject* go, Transform* oldParent);
+    std::uint64_t NextSequence() { return ++sequence_; }
+
+private:
+    struct PhaseHook {
+        int id;
+        FramePhase phase;
+        int order;
+        std::function<void()> fn;
+    };
+    struct InvokeEntry {
+        std::shared_ptr<struct ObjectLife> ownerLife;
+        MonoBehaviour* owner;
+        std::string method;
+        double due;
+        float rate;
+        bool repeating;
+        std::uint64_t sequence;
+    };
+    struct DelayedDestroy {
+        std::shared_ptr<struct ObjectLife> life;
+        Object* obj;
+        double due;
+    };
+
+    void RunPhase(FramePhase phase);
+    void ProcessSceneOperations();
+    void PerformLoad(AsyncOperation& op);
+    void PerformUnload(AsyncOperation& op);
+    void UnloadSceneObjects(SceneData& scene);
+    void RunPendingStarts();
+    void RunFixedSteps();
+    template <class Fn>
+    void ForEachBehaviour(Fn&& fn);
+    void RunUpdateList(void (MonoBehaviour::*method)());
+    void ResumeRoutines(WaitKind kind);
+    void CleanRoutines();
+    void RunInvokes();
+    void ProcessDestroys();
+    void DestroyGameObjectNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void Awaken(Component* c);
+    void Enable(class Behaviour* b);
+    void Disable(class Behaviour* b);
+    void RemoveFromUpdateList(MonoBehaviour* b);
+    void SortUpdateList();
+    void Attach(GameObject* go, SceneData& scene);
+    void Detach(GameObject* go);
+
+    WorldSettings settings_;
+    World* previous_ = nullptr;
+    bool shutDown_ = false;
+    Clock clock_;
+    bool pastEndOfFrame_ = false;
+    std::uint64_t sequence_ = 0;
+
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<SceneData>> scenes_;
+    int activeScene_ = 0;
+    int persistentScene_ = 0;
+    int nextSceneId_ = 1;
+    int buildTarget_ = 0;  // scene new objects go into while a scene is built
+
+    std::vector<std::shared_ptr<SceneSource>> sources_;
+    std::map<std::string, std::function<void(Scene)>> codeScenes_;
+    std::vector<std::string> buildScenes_;
+    std::deque<std::shared_ptr<AsyncOperation>> operations_;
+    std::vector<std::string> contentErrors_;
+
+    std::vector<PhaseHook> hooks_;
+    int nextHookId_ = 1;
+
+    std::vector<MonoBehaviour*> updateList_;
+    bool updateListDirty_ = false;
+    int iterating_ = 0;
+    std::vector<MonoBehaviour*> startQueue_;
+    std::map<const TypeInfo*, int> executionOrder_;
+
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    int resumeDepth_ = 0;
+    std::vector<InvokeEntry> invokes_;
+
+    int constructionDepth_ = 0;
+    std::vector<GameObject*> constructed_;
+    std::vector<std::pair<std::shared_ptr<struct ObjectLife>, Object*>> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+
+    std::unique_ptr<PrefsStore> prefs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,232 @@
+#pragma once
+// Frame-stepped routines as C++20 coroutines. A function returning Routine is started with
+// MonoBehaviour::StartCoroutine, runs synchronously to its first wait, and is then resumed by the
+// frame loop. Waits are awaited: `co_await NextFrame{}`, `co_await WaitForSeconds{1.5f}`,
+// `co_await OtherRoutine()` (runs nested; the caller continues when it ends), `co_await handle`
+// (waits for a routine started elsewhere).
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+class MonoBehaviour;
+struct RoutineState;
+
+enum class WaitKind {
+    None,        // running or finished
+    NextFrame,   // next routine pass on a later frame
+    Seconds,     // scaled time
+    Realtime,    // unscaled real time
+    Predicate,   // polled each routine pass on later frames
+    EndOfFrame,  // end of the current frame
+    FixedStep,   // after the next fixed step's physics
+};
+
+struct Wait {
+    WaitKind kind = WaitKind::None;
+    double deadline = 0;            // Seconds / Realtime
+    std::function<bool()> ready;    // Predicate: resume when it returns true
+    int frame = 0;                  // frame the wait began in
+    long long fixedStep = 0;        // FixedStep: fixed-step count the wait began at
+};
+
+// The running state of one started routine and its nested chain.
+struct RoutineState {
+    std::coroutine_handle<> current;  // innermost suspended coroutine
+    std::coroutine_handle<> root;
+    Wait wait;
+    MonoBehaviour* owner = nullptr;  // checked through ownerLife
+    std::shared_ptr<struct ObjectLife> ownerLife;
+    bool done = false;
+    bool stopped = false;
+    bool running = false;
+    std::uint64_t sequence = 0;
+    ~RoutineState();
+};
+
+// The handle StartCoroutine returns. Empty when nothing was started.
+class Coroutine {
+public:
+    Coroutine() = default;
+    explicit Coroutine(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
+    // True while the routine has neither finished nor been stopped.
+    bool running() const {
+        auto s = state_.lock();
+        return s && !s->done && !s->stopped;
+    }
+    bool valid() const { return !state_.expired(); }
+    std::shared_ptr<RoutineState> state() const { return state_.lock(); }
+    friend bool operator==(const Coroutine& a, const Coroutine& b) {
+        return !a.state_.owner_before(b.state_) && !b.state_.owner_before(a.state_);
+    }
+
+private:
+    std::weak_ptr<RoutineState> state_;
+};
+
+namespace detail {
+// Registers `w` as the state's wait and suspends.
+void BeginWait(RoutineState* state, std::coroutine_handle<> h, Wait w);
+double ScaledNow();
+double RealNow();
+int FrameNow();
+long long FixedStepNow();
+}  // namespace detail
+
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct promise_type {
+        RoutineState* state = nullptr;
+        std::coroutine_handle<> continuation;  // the awaiting parent, if nested
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(Handle h) noexcept;
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+
+    Routine() = default;
+    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            destroy();
+            h_ = std::exchange(o.h_, {});
+        }
+        return *this;
+    }
+    ~Routine() { destroy(); }
+    explicit operator bool() const { return static_cast<bool>(h_); }
+
+    // Nested: starts the child at once on the caller's routine state.
+    struct Awaiter {
+        Handle child;
+        bool await_ready() const noexcept { return !child || child.done(); }
+        template <class P>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
+            child.promise().state = parent.promise().state;
+            child.promise().continuation = parent;
+            child.promise().state->current = child;
+            return child;
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const& noexcept { return {h_}; }
+    Awaiter operator co_await() const&& noexcept { return {h_}; }
+
+    Handle release() { return std::exchange(h_, {}); }
+    Handle handle() const { return h_; }
+
+private:
+    explicit Routine(Handle h) : h_(h) {}
+    void destroy() {
+        if (h_) h_.destroy();
+        h_ = {};
+    }
+    Handle h_;
+};
+
+// --- waits -----------------------------------------------------------------------------------
+
+struct WaitBase {
+    bool await_ready() const noexcept { return false; }
+    void await_resume() const noexcept {}
+};
+
+// The original's `yield return null`.
+struct NextFrame : WaitBase {
+    void await_suspend(Routine::Handle h) const {
+        detail::BeginWait(h.promise().state, h, Wait{WaitKind::NextFrame, 0, {}, detail::FrameNow(), 0});
+    }
+};
+
+struct WaitForSeconds : WaitBase {
+    float seconds = 0;
+    explicit WaitForSeconds(float s) : seconds(s) {}
+    void await_suspend(Routine::Handle h) const {
+        detail::BeginWait(h.promise().state, h,
+                          Wait{WaitKind::Seconds, detail::ScaledNow() + seconds, {}, detail::FrameNow(), 0});
+    }
+};
+
+struct WaitForSecondsRealtime : WaitBase {
+    float seconds = 0;
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    void await_suspend(Routine::Handle h) const {
+        detail::BeginWait(h.promise().state, h,
+                          Wait{WaitKind::Realtime, detail::RealNow() + seconds, {}, detail::FrameNow(), 0});
+    }
+};
+
+struct WaitForEndOfFrame : WaitBase {
+    void await_suspend(Routine::Handle h) const {
+        detail::BeginWait(h.promise().state, h, Wait{WaitKind::EndOfFrame, 0, {}, detail::FrameNow(), 0});
+    }
+};
+
+struct WaitForFixedUpdate : WaitBase {
+    void await_suspend(Routine::Handle h) const {
+        detail::BeginWait(h.promise().state, h,
+                          Wait{WaitKind::FixedStep, 0, {}, detail::FrameNow(), detail::FixedStepNow()});
+    }
+};
+
+struct WaitUntil : WaitBase {
+    std::function<bool()> predicate;
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    void await_suspend(Routine::Handle h) const {
+        detail::BeginWait(h.promise().state, h, Wait{WaitKind::Predicate, 0, predicate, detail::FrameNow(), 0});
+    }
+};
+
+struct WaitWhile : WaitBase {
+    std::function<bool()> predicate;
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    void await_suspend(Routine::Handle h) const {
+        auto p = predicate;
+        detail::BeginWait(h.promise().state, h,
+                          Wait{WaitKind::Predicate, 0, [p] { return !p(); }, detail::FrameNow(), 0});
+    }
+};
+
+// Base of custom waits: the routine goes on once keepWaiting() returns false. Awaited by
+// reference; the object must outlive the wait.
+class CustomYieldInstruction {
+public:
+    virtual ~CustomYieldInstruction() = default;
+    virtual bool keepWaiting() = 0;
+    struct Awaiter : WaitBase {
+        CustomYieldInstruction* self;
+        void await_suspend(Routine::Handle h) const {
+            auto* s = self;
+            detail::BeginWait(h.promise().state, h,
+                              Wait{WaitKind::Predicate, 0, [s] { return !s->keepWaiting(); }, detail::FrameNow(), 0});
+        }
+    };
+    Awaiter operator co_await() & { return Awaiter{{}, this}; }
+};
+
+// Waiting on a routine started elsewhere.
+struct CoroutineAwaiter : WaitBase {
+    Coroutine other;
+    bool await_ready() const noexcept { return !other.running(); }
+    void await_suspend(Routine::Handle h) const {
+        auto o = other;
+        detail::BeginWait(h.promise().state, h,
+                          Wait{WaitKind::Predicate, 0, [o] { return !o.running(); }, detail::FrameNow(), 0});
+    }
+};
+inline CoroutineAwaiter operator co_await(const Coroutine& c) { return CoroutineAwaiter{{}, c}; }
+
+}  // namespace engine

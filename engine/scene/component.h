@@ -1,0 +1,105 @@
+#pragma once
+// Components: the parts of a scene object. MonoBehaviour is the base of game components and
+// receives the lifecycle callbacks in the order written down in docs/lifecycle.md.
+#include <any>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/type_info.h"
+#include "engine/routines/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+
+class Component : public Object {
+    ENGINE_OBJECT(Component, Object)
+public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+    void SetName(std::string name) override;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    void SendMessage(std::string_view method, const std::any& arg = {},
+                     SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+
+    // Creation order, the tie-breaker of every ordered list.
+    std::uint64_t creationSequence() const { return sequence_; }
+
+private:
+    friend class World;
+    friend class GameObject;
+    GameObject* gameObject_ = nullptr;
+    std::uint64_t sequence_ = 0;
+    bool awakened_ = false;
+};
+
+class Behaviour : public Component {
+    ENGINE_OBJECT(Behaviour, Component)
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+private:
+    friend class World;
+    bool enabled_ = true;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
+};
+
+class MonoBehaviour : public Behaviour {
+    ENGINE_OBJECT(MonoBehaviour, Behaviour)
+public:
+    // Runs the routine synchronously to its first wait, then from the frame loop. The routine
+    // belongs to this component: deactivating or destroying it stops the routine.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& coroutine);
+    void StopAllCoroutines();
+
+    // Calls a method registered under `method` after `time` scaled seconds (then every `rate`).
+    void Invoke(std::string_view method, float time);
+    void InvokeRepeating(std::string_view method, float time, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view method) const;
+
+    bool started() const { return started_; }
+
+    // Lifecycle; called by the engine only.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class World;
+    bool started_ = false;
+    bool startQueued_ = false;
+    std::size_t updateSlot_ = SIZE_MAX;
+};
+
+}  // namespace engine

@@ -1,0 +1,239 @@
+#include <gmock/gmock.h>
+
+#include "tests/kit/world_test.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+void Record(const Object* who, const char* what) {
+    if (g_calls) g_calls->push_back(who->name() + "." + what);
+}
+
+class Recorder : public MonoBehaviour {
+    ENGINE_OBJECT(Recorder, MonoBehaviour)
+public:
+    std::function<void(Recorder&)> onAwake, onStart, onUpdate;
+    void Awake() override {
+        Record(this, "Awake");
+        if (onAwake) onAwake(*this);
+    }
+    void OnEnable() override { Record(this, "OnEnable"); }
+    void Start() override {
+        Record(this, "Start");
+        if (onStart) onStart(*this);
+    }
+    void Update() override {
+        Record(this, "Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override { Record(this, "LateUpdate"); }
+    void OnDisable() override { Record(this, "OnDisable"); }
+    void OnDestroy() override { Record(this, "OnDestroy"); }
+    void Ping() { Record(this, "Ping"); }
+    void Shout(std::string s) { g_calls->push_back(name() + ".Shout " + s); }
+};
+
+class Thrower : public MonoBehaviour {
+    ENGINE_OBJECT(Thrower, MonoBehaviour)
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+}  // namespace
+
+ENGINE_REGISTER(Recorder, MonoBehaviour, "Tests.Recorder", t.Method("Ping", &Recorder::Ping);
+                t.Method("Shout", &Recorder::Shout))
+ENGINE_REGISTER(Thrower, MonoBehaviour, "Tests.Thrower")
+
+class LifecycleTest : public testkit::WorldTest {
+protected:
+    std::vector<std::string> calls;
+    void SetUp() override { g_calls = &calls; }
+    void TearDown() override { g_calls = nullptr; }
+};
+
+TEST_F(LifecycleTest, AwakeAndEnableRunInsideAddComponentStartAfterTheCall) {
+    auto* go = GameObject::Create("A");
+    go->AddComponent<Recorder>();
+    EXPECT_THAT(calls, ElementsAre("A.Awake", "A.OnEnable"));
+    Frames(1);
+    EXPECT_THAT(calls, ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersCallbacksUntilActivation) {
+    auto* go = GameObject::Create("A");
+    go->SetActive(false);
+    go->AddComponent<Recorder>();
+    Frames(2);
+    EXPECT_TRUE(calls.empty());
+    go->SetActive(true);
+    EXPECT_THAT(calls, ElementsAre("A.Awake", "A.OnEnable"));
+    go->SetActive(false);
+    EXPECT_THAT(calls.back(), "A.OnDisable");
+    go->SetActive(true);
+    Frames(1);
+    // Awake once; Start once the component has been enabled through a frame.
+    EXPECT_THAT(calls, ElementsAre("A.Awake", "A.OnEnable", "A.OnDisable", "A.OnEnable", "A.Start",
+                                   "A.Update", "A.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, SetActiveWalksTheSubtreeParentFirstAndKeepsInactiveChildren) {
+    auto* parent = GameObject::Create("P");
+    auto* child = GameObject::Create("C");
+    auto* hidden = GameObject::Create("H");
+    child->transform()->SetParent(parent->transform());
+    hidden->transform()->SetParent(parent->transform());
+    hidden->SetActive(false);
+    parent->AddComponent<Recorder>();
+    child->AddComponent<Recorder>();
+    hidden->AddComponent<Recorder>();
+    calls.clear();
+    parent->SetActive(false);
+    EXPECT_THAT(calls, ElementsAre("P.OnDisable", "C.OnDisable"));
+    calls.clear();
+    parent->SetActive(true);
+    EXPECT_THAT(calls, ElementsAre("P.OnEnable", "C.OnEnable"));
+    EXPECT_FALSE(hidden->activeInHierarchy());
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwakenedButNotStartedOrUpdated) {
+    auto* go = GameObject::Create("A");
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    go->SetActive(true);
+    Frames(2);
+    EXPECT_THAT(calls, ElementsAre("A.Awake"));
+    r->SetEnabled(true);
+    Frames(1);
+    EXPECT_THAT(calls, ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsBeforeLateUpdateWithoutUpdate) {
+    auto* spawner = Spawn<Recorder>("S");
+    spawner->onUpdate = [](Recorder& self) {
+        if (Time::frameCount() == 2) self.gameObject()->AddComponent<Recorder>()->SetName("S");
+    };
+    Frames(1);
+    calls.clear();
+    Frames(1);
+    EXPECT_THAT(calls, ElementsAre("S.Update", "S.Awake", "S.OnEnable", "S.Start", "S.LateUpdate",
+                                   "S.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesTurnNull) {
+    auto* parent = GameObject::Create("P");
+    auto* child = GameObject::Create("C");
+    child->transform()->SetParent(parent->transform());
+    parent->AddComponent<Recorder>();
+    Ref<Recorder> childRec = child->AddComponent<Recorder>();
+    Ref<GameObject> handle = parent;
+    Frames(1);
+    calls.clear();
+    Object::Destroy(parent);
+    EXPECT_TRUE(handle);  // still there until the frame ends
+    EXPECT_TRUE(calls.empty());
+    Frames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(childRec);
+    EXPECT_TRUE(handle == nullptr);
+    EXPECT_THROW(handle->name(), MissingReferenceException);
+    // Updates of that frame still ran; then OnDisable children first, OnDestroy parents first.
+    EXPECT_THAT(calls, ElementsAre("P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate",
+                                   "C.OnDisable", "P.OnDisable", "P.OnDestroy", "C.OnDestroy"));
+    EXPECT_EQ(GameObject::Find("P"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyWithDelayUsesScaledTimeAndDestroyImmediateActsAtOnce) {
+    Ref<GameObject> later = GameObject::Create("Later");
+    Object::Destroy(later.get(), 0.5f);
+    Seconds(0.4);
+    EXPECT_TRUE(later);
+    Seconds(0.2);
+    EXPECT_FALSE(later);
+
+    Ref<Recorder> now = Spawn<Recorder>("Now");
+    Object::DestroyImmediate(now->gameObject());
+    EXPECT_FALSE(now);
+    EXPECT_EQ(calls.back(), "Now.OnDestroy");
+}
+
+TEST_F(LifecycleTest, ExecutionOrderRunsLowerFirstThenCreationOrder) {
+    auto* a = Spawn<Recorder>("A");
+    auto* b = Spawn<Recorder>("B");
+    world.SetExecutionOrder(TypeOf<Recorder>(), 0);
+    Frames(1);
+    calls.clear();
+    Frames(1);
+    EXPECT_THAT(calls, ElementsAre("A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"));
+    (void)a;
+    (void)b;
+}
+
+TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndOthersStillRun) {
+    Spawn<Thrower>("T");
+    Spawn<Recorder>("R");
+    Frames(2);
+    EXPECT_EQ(log.Count(LogType::Exception), 2);
+    EXPECT_TRUE(log.Has(LogType::Exception, "std::runtime_error: boom"));
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "R.Update"), 2);
+}
+
+TEST_F(LifecycleTest, InvokeAndSendMessageCallMethodsByName) {
+    auto* r = Spawn<Recorder>("A");
+    r->Invoke("Ping", 0.5f);
+    r->InvokeRepeating("Ping", 1.0f, 1.0f);
+    Seconds(0.45);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "A.Ping"), 0);
+    Seconds(2.6);  // 0.5, 1.0, 2.0, 3.0
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "A.Ping"), 4);
+    r->CancelInvoke("Ping");
+    EXPECT_FALSE(r->IsInvoking());
+
+    r->gameObject()->SendMessage("Shout", std::string("hi"));
+    EXPECT_EQ(calls.back(), "A.Shout hi");
+    r->gameObject()->SendMessage("Missing");
+    EXPECT_TRUE(log.Has(LogType::Error, "SendMessage Missing has no receiver!"));
+    r->Invoke("Nope", 0);
+    EXPECT_TRUE(log.Has(LogType::Error, "Trying to Invoke method: Recorder.Nope couldn't be called."));
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
+    int steps = 0;
+    class Fixed : public MonoBehaviour {
+    public:
+        int* n = nullptr;
+        void FixedUpdate() override { ++*n; }
+    };
+    Spawn<Fixed>()->n = &steps;
+    Frames(1, 0.0f);  // starts it
+    Seconds(1.0, 0.05f);
+    EXPECT_EQ(steps, 50);
+    Time::SetTimeScale(0);
+    Seconds(1.0, 0.05f);
+    EXPECT_EQ(steps, 50);
+    Time::SetTimeScale(2);
+    Seconds(0.5, 0.05f);
+    EXPECT_EQ(steps, 100);
+}
+
+TEST_F(LifecycleTest, EventRaiseCallsTheSubscribersItStartedWith) {
+    Event<int> e;
+    std::vector<std::string> got;
+    EventHandle second = 0;
+    e.Add([&](int v) {
+        got.push_back("first " + std::to_string(v));
+        e.Add([&](int w) { got.push_back("added " + std::to_string(w)); });
+        e.Remove(second);
+    });
+    second = e.Add([&](int v) { got.push_back("second " + std::to_string(v)); });
+    e.Invoke(1);
+    EXPECT_THAT(got, ElementsAre("first 1", "second 1"));
+    got.clear();
+    e.Invoke(2);
+    EXPECT_THAT(got, ElementsAre("first 2", "added 2"));
+}

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "tests/kit/world_test.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+
+namespace {
+
+class Host : public MonoBehaviour {};
+
+struct Trace {
+    std::vector<std::string> lines;
+    void Add(const std::string& s) { lines.push_back(s + "@" + std::to_string(Time::frameCount())); }
+};
+
+Routine Child(Trace& t) {
+    t.Add("child begins");
+    co_await NextFrame{};
+    t.Add("child ends");
+}
+
+Routine Parent(Trace& t) {
+    t.Add("parent begins");
+    co_await Child(t);
+    t.Add("parent resumes");
+}
+
+Routine Waits(Trace& t, std::string name, float seconds) {
+    co_await WaitForSeconds(seconds);
+    t.Add(name);
+}
+
+Routine Forever(Trace& t) {
+    for (;;) {
+        co_await NextFrame{};
+        t.Add("tick");
+    }
+}
+
+Routine Throws() {
+    co_await NextFrame{};
+    throw std::logic_error("routine failed");
+}
+
+}  // namespace
+
+class RoutineTest : public testkit::WorldTest {
+protected:
+    Trace t;
+    Host* host = nullptr;
+    void SetUp() override { host = Spawn<Host>("Host"); }
+};
+
+TEST_F(RoutineTest, RunsSynchronouslyToTheFirstWaitThenResumesNextFrame) {
+    host->StartCoroutine(Parent(t));
+    EXPECT_THAT(t.lines, ElementsAre("parent begins@0", "child begins@0"));
+    Frames(1);
+    // The nested routine's end hands straight back to its caller, in the same pass.
+    EXPECT_THAT(t.lines, ElementsAre("parent begins@0", "child begins@0", "child ends@1",
+                                     "parent resumes@1"));
+}
+
+TEST_F(RoutineTest, DueRoutinesResumeInStartOrder) {
+    host->StartCoroutine(Waits(t, "b", 0.5f));
+    host->StartCoroutine(Waits(t, "a", 0.25f));
+    host->StartCoroutine(Waits(t, "c", 0.5f));
+    Seconds(1.0);
+    ASSERT_EQ(t.lines.size(), 3u);
+    EXPECT_EQ(t.lines[0].substr(0, 1), "a");
+    EXPECT_EQ(t.lines[1].substr(0, 1), "b");
+    EXPECT_EQ(t.lines[2].substr(0, 1), "c");
+    EXPECT_EQ(t.lines[1].substr(2), t.lines[2].substr(2));  // same frame
+}
+
+TEST_F(RoutineTest, ScaledWaitsStopAtTimeScaleZeroRealtimeWaitsDoNot) {
+    bool scaled = false, real = false;
+    auto scaledWait = [&]() -> Routine {
+        co_await WaitForSeconds(0.1f);
+        scaled = true;
+    };
+    auto realWait = [&]() -> Routine {
+        co_await WaitForSecondsRealtime(0.1f);
+        real = true;
+    };
+    Time::SetTimeScale(0);
+    host->StartCoroutine(scaledWait());
+    host->StartCoroutine(realWait());
+    Seconds(0.5);
+    EXPECT_FALSE(scaled);
+    EXPECT_TRUE(real);
+    Time::SetTimeScale(1);
+    Seconds(0.2);
+    EXPECT_TRUE(scaled);
+}
+
+TEST_F(RoutineTest, PredicateWaitsAndWaitingOnAnotherRoutine) {
+    int counter = 0;
+    Coroutine other;
+    auto until = [&]() -> Routine {
+        co_await WaitUntil([&] { return counter >= 3; });
+        t.Add("until");
+        co_await WaitWhile([&] { return counter < 5; });
+        t.Add("while");
+        co_await other;
+        t.Add("joined");
+    };
+    other = host->StartCoroutine(Waits(t, "other", 1.0f));
+    host->StartCoroutine(until());
+    for (int i = 0; i < 5; ++i) {
+        counter++;
+        Frames(1);
+    }
+    EXPECT_THAT(t.lines, ElementsAre("until@3", "while@5"));
+    Seconds(1.0);
+    ASSERT_EQ(t.lines.size(), 4u);
+    EXPECT_EQ(t.lines[2].substr(0, 5), "other");
+    EXPECT_EQ(t.lines[3].substr(0, 6), "joined");
+}
+
+TEST_F(RoutineTest, EndOfFrameAndFixedStepWaits) {
+    std::vector<std::string> order;
+    class Late : public MonoBehaviour {
+    public:
+        std::vector<std::string>* order;
+        void LateUpdate() override { order->push_back("late"); }
+    };
+    Spawn<Late>()->order = &order;
+    Frames(1);
+    auto eof = [&]() -> Routine {
+        co_await WaitForEndOfFrame{};
+        order.push_back("eof");
+        co_await WaitForFixedUpdate{};
+        order.push_back("fixed");
+    };
+    host->StartCoroutine(eof());
+    Frames(1, 0.02f);
+    EXPECT_THAT(order, ElementsAre("late", "late", "eof"));
+    Frames(1, 0.02f);
+    EXPECT_THAT(order, ElementsAre("late", "late", "eof", "fixed", "late"));
+}
+
+TEST_F(RoutineTest, DeactivationAndDestroyStopRoutinesDisableDoesNot) {
+    auto c = host->StartCoroutine(Forever(t));
+    Frames(2);
+    host->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(t.lines.size(), 3u);
+    EXPECT_TRUE(c.running());
+    host->gameObject()->SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(c.running());
+    EXPECT_EQ(t.lines.size(), 3u);
+
+    host->gameObject()->SetActive(true);
+    auto d = host->StartCoroutine(Forever(t));
+    Object::Destroy(host->gameObject());
+    Frames(2);
+    EXPECT_FALSE(d.running());
+    EXPECT_EQ(world.liveRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, StartOnInactiveObjectLogsAndExceptionsEndTheRoutine) {
+    host->gameObject()->SetActive(false);
+    EXPECT_FALSE(host->StartCoroutine(Forever(t)).valid());
+    EXPECT_TRUE(log.Matches("Coroutine couldn't be started"));
+    host->gameObject()->SetActive(true);
+    auto c = host->StartCoroutine(Throws());
+    Frames(1);
+    EXPECT_FALSE(c.running());
+    EXPECT_TRUE(log.Has(LogType::Exception, "std::logic_error: routine failed"));
+}
+
+TEST_F(RoutineTest, StopCoroutineFromInsideItself) {
+    Coroutine self;
+    auto r = [&]() -> Routine {
+        co_await NextFrame{};
+        t.Add("before stop");
+        host->StopCoroutine(self);
+        co_await NextFrame{};
+        t.Add("never");
+    };
+    self = host->StartCoroutine(r());
+    Frames(3);
+    EXPECT_THAT(t.lines, ElementsAre("before stop@1"));
+}

@@ -70,6 +70,7 @@ World* World::TryCurrent() { return g_current; }
 void World::Shutdown() {
     if (shutDown_) return;
     ForEachBehaviour([](MonoBehaviour* b) { Guarded(b, [&] { b->OnApplicationQuit(); }); });
+    if (prefs_) prefs_->Save();  // the original saves preferences on quit
     for (auto& s : scenes_) UnloadSceneObjects(*s);
     routines_.clear();
     invokes_.clear();
@@ -892,9 +893,11 @@ void World::AddInvoke(MonoBehaviour* owner, std::string method, float delay, flo
 }
 
 void World::CancelInvokes(const MonoBehaviour* owner, std::string_view method, bool all) {
-    std::erase_if(invokes_, [&](const InvokeEntry& e) {
-        return e.owner == owner && (all || e.method == method);
-    });
+    auto matches = [&](const InvokeEntry& e) { return e.owner == owner && (all || e.method == method); };
+    std::erase_if(invokes_, matches);
+    // Calls still due in this pass are cancelled too.
+    for (std::size_t i = firingIndex_; i < firing_.size(); ++i)
+        if (matches(firing_[i])) firing_[i].ownerLife.reset();
 }
 
 bool World::HasInvoke(const MonoBehaviour* owner, std::string_view method, bool any) const {
@@ -924,11 +927,15 @@ void World::RunInvokes() {
             break;
         }
     }
-    for (auto& d : due) {
-        if (!d.ownerLife->object) continue;
+    firing_ = std::move(due);
+    for (firingIndex_ = 0; firingIndex_ < firing_.size(); ++firingIndex_) {
+        auto d = firing_[firingIndex_];
+        if (!d.ownerLife || !d.ownerLife->object) continue;
         if (auto* m = d.owner->GetType().FindMethod(d.method))
             Guarded(d.owner, [&] { m->invoke(*d.owner, std::any{}); });
     }
+    firing_.clear();
+    firingIndex_ = 0;
 }
 
 }  // namespace engine

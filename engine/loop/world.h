@@ -243,6 +243,8 @@ private:
     std::vector<std::shared_ptr<RoutineState>> routines_;
     int resumeDepth_ = 0;
     std::vector<InvokeEntry> invokes_;
+    std::vector<InvokeEntry> firing_;  // the due invokes of the pass running now
+    std::size_t firingIndex_ = 0;
 
     int constructionDepth_ = 0;
     std::vector<GameObject*> constructed_;

@@ -1,9 +1,9 @@
 #pragma once
 // Axis-aligned box stored as center and extents (half the size). `==` compares both tolerantly.
+#include <fmt/format.h>
+
 #include <string>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "engine/math/mathf.h"
 #include "engine/math/ray.h"
@@ -30,7 +30,9 @@ struct Bounds {
         center = lo + extents;
     }
 
-    void Encapsulate(const Vector3& p) { SetMinMax(Vector3::Min(min(), p), Vector3::Max(max(), p)); }
+    void Encapsulate(const Vector3& p) {
+        SetMinMax(Vector3::Min(min(), p), Vector3::Max(max(), p));
+    }
     void Encapsulate(const Bounds& b) {
         Encapsulate(b.center - b.extents);
         Encapsulate(b.center + b.extents);
@@ -44,8 +46,8 @@ struct Bounds {
     // Inclusive on every face, so touching boxes intersect.
     constexpr bool Intersects(const Bounds& b) const {
         Vector3 lo = min(), hi = max(), blo = b.min(), bhi = b.max();
-        return lo.x <= bhi.x && hi.x >= blo.x && lo.y <= bhi.y && hi.y >= blo.y &&
-               lo.z <= bhi.z && hi.z >= blo.z;
+        return lo.x <= bhi.x && hi.x >= blo.x && lo.y <= bhi.y && hi.y >= blo.y && lo.z <= bhi.z &&
+               hi.z >= blo.z;
     }
     constexpr bool Contains(const Vector3& p) const {
         Vector3 lo = min(), hi = max();
@@ -58,7 +60,9 @@ struct Bounds {
         return {Mathf::Clamp(p.x, lo.x, hi.x), Mathf::Clamp(p.y, lo.y, hi.y),
                 Mathf::Clamp(p.z, lo.z, hi.z)};
     }
-    constexpr float SqrDistance(const Vector3& p) const { return (ClosestPoint(p) - p).sqrMagnitude(); }
+    constexpr float SqrDistance(const Vector3& p) const {
+        return (ClosestPoint(p) - p).sqrMagnitude();
+    }
 
     bool IntersectRay(const Ray& ray) const {
         float distance;

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/math/format.h"
+
 namespace engine {
 
 namespace {
@@ -14,7 +16,9 @@ std::uint8_t ToByte(float c) {
     return static_cast<std::uint8_t>(Mathf::Round(Mathf::Clamp01(c) * 255.0f));
 }
 
-int HtmlComponent(float c) { return Mathf::Clamp(Mathf::RoundToInt(c * 255.0f), 0, 255); }
+int HtmlComponent(float c) {
+    return Mathf::Clamp(Mathf::RoundToInt(c * 255.0f), 0, 255);
+}
 
 void RGBToHSVHelper(float offset, float dominant, float c1, float c2, float& H, float& S,
                     float& V) {
@@ -64,35 +68,43 @@ bool ParseHex(std::string_view hex, Color32& out) {
             out = {byte(d[0], d[1]), byte(d[2], d[3]), byte(d[4], d[5]),
                    hex.size() == 8 ? byte(d[6], d[7]) : std::uint8_t{255}};
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
 // HTML values of the names the original accepts.
 constexpr std::pair<std::string_view, Color32> kNamedColors[] = {
-    {"red", {255, 0, 0, 255}},        {"cyan", {0, 255, 255, 255}},
-    {"blue", {0, 0, 255, 255}},       {"darkblue", {0, 0, 139, 255}},
+    {"red", {255, 0, 0, 255}},           {"cyan", {0, 255, 255, 255}},
+    {"blue", {0, 0, 255, 255}},          {"darkblue", {0, 0, 139, 255}},
     {"lightblue", {173, 216, 230, 255}}, {"purple", {128, 0, 128, 255}},
-    {"yellow", {255, 255, 0, 255}},   {"lime", {0, 255, 0, 255}},
-    {"fuchsia", {255, 0, 255, 255}},  {"white", {255, 255, 255, 255}},
-    {"silver", {192, 192, 192, 255}}, {"grey", {128, 128, 128, 255}},
-    {"black", {0, 0, 0, 255}},        {"orange", {255, 165, 0, 255}},
-    {"brown", {165, 42, 42, 255}},    {"maroon", {128, 0, 0, 255}},
-    {"green", {0, 128, 0, 255}},      {"olive", {128, 128, 0, 255}},
-    {"navy", {0, 0, 128, 255}},       {"teal", {0, 128, 128, 255}},
-    {"aqua", {0, 255, 255, 255}},     {"magenta", {255, 0, 255, 255}},
+    {"yellow", {255, 255, 0, 255}},      {"lime", {0, 255, 0, 255}},
+    {"fuchsia", {255, 0, 255, 255}},     {"white", {255, 255, 255, 255}},
+    {"silver", {192, 192, 192, 255}},    {"grey", {128, 128, 128, 255}},
+    {"black", {0, 0, 0, 255}},           {"orange", {255, 165, 0, 255}},
+    {"brown", {165, 42, 42, 255}},       {"maroon", {128, 0, 0, 255}},
+    {"green", {0, 128, 0, 255}},         {"olive", {128, 128, 0, 255}},
+    {"navy", {0, 0, 128, 255}},          {"teal", {0, 128, 128, 255}},
+    {"aqua", {0, 255, 255, 255}},        {"magenta", {255, 0, 255, 255}},
 };
 
 }  // namespace
 
-float Color::operator[](int i) const { return const_cast<Color&>(*this)[i]; }
+float Color::operator[](int i) const {
+    return const_cast<Color&>(*this)[i];
+}
 float& Color::operator[](int i) {
     switch (i) {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw std::out_of_range("Invalid Color index!");
+        case 0:
+            return r;
+        case 1:
+            return g;
+        case 2:
+            return b;
+        case 3:
+            return a;
+        default:
+            throw std::out_of_range("Invalid Color index!");
     }
 }
 
@@ -107,7 +119,8 @@ Color Color::gamma() const {
 }
 
 std::string Color::ToString() const {
-    return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", r, g, b, a);
+    return fmt::format("RGBA({}, {}, {}, {})", detail::FormatFixed(r, 3), detail::FormatFixed(g, 3),
+                       detail::FormatFixed(b, 3), detail::FormatFixed(a, 3));
 }
 
 Color Color::HSVToRGB(float H, float S, float V, bool hdr) {
@@ -125,14 +138,28 @@ Color Color::HSVToRGB(float H, float S, float V, bool hdr) {
         float t = V * (1.0f - S * (1.0f - f));
         switch (i) {
             case 6:
-            case 0: out = {V, t, p}; break;
-            case 1: out = {q, V, p}; break;
-            case 2: out = {p, V, t}; break;
-            case 3: out = {p, q, V}; break;
-            case 4: out = {t, p, V}; break;
+            case 0:
+                out = {V, t, p};
+                break;
+            case 1:
+                out = {q, V, p};
+                break;
+            case 2:
+                out = {p, V, t};
+                break;
+            case 3:
+                out = {p, q, V};
+                break;
+            case 4:
+                out = {t, p, V};
+                break;
             case -1:
-            case 5: out = {V, p, q}; break;
-            default: out = {0.0f, 0.0f, 0.0f}; break;
+            case 5:
+                out = {V, p, q};
+                break;
+            default:
+                out = {0.0f, 0.0f, 0.0f};
+                break;
         }
     }
     if (!hdr) {
@@ -155,14 +182,21 @@ void Color::RGBToHSV(const Color& c, float& H, float& S, float& V) {
 
 Color32::Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
 
-std::uint8_t Color32::operator[](int i) const { return const_cast<Color32&>(*this)[i]; }
+std::uint8_t Color32::operator[](int i) const {
+    return const_cast<Color32&>(*this)[i];
+}
 std::uint8_t& Color32::operator[](int i) {
     switch (i) {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw std::out_of_range("Invalid Color32 index!");
+        case 0:
+            return r;
+        case 1:
+            return g;
+        case 2:
+            return b;
+        case 3:
+            return a;
+        default:
+            throw std::out_of_range("Invalid Color32 index!");
     }
 }
 
@@ -176,7 +210,9 @@ Color32 Color32::LerpUnclamped(const Color32& x, const Color32& y, float t) {
     return {lerp(x.r, y.r), lerp(x.g, y.g), lerp(x.b, y.b), lerp(x.a, y.a)};
 }
 
-std::string Color32::ToString() const { return fmt::format("RGBA({}, {}, {}, {})", r, g, b, a); }
+std::string Color32::ToString() const {
+    return fmt::format("RGBA({}, {}, {}, {})", r, g, b, a);
+}
 
 std::string ColorUtility::ToHtmlStringRGB(const Color& c) {
     return fmt::format("{:02X}{:02X}{:02X}", HtmlComponent(c.r), HtmlComponent(c.g),

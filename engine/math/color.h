@@ -99,7 +99,7 @@ struct Color32 {
     constexpr Color32() = default;
     constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_)
         : r(r_), g(g_), b(b_), a(a_) {}
-    Color32(const Color& c);  // NOLINT: implicit like the original
+    Color32(const Color& c);            // NOLINT: implicit like the original
     constexpr operator Color() const {  // NOLINT
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }

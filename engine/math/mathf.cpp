@@ -13,6 +13,13 @@ float detail::DetectFloatEpsilon() {
                         : std::numeric_limits<float>::denorm_min();
 }
 
+detail::SmoothDampTerms detail::SmoothDampTermsFor(float smoothTime, float deltaTime) {
+    smoothTime = Mathf::Max(0.0001f, smoothTime);
+    float omega = 2.0f / smoothTime;
+    float x = omega * deltaTime;
+    return {smoothTime, omega, 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x)};
+}
+
 int Mathf::ToIntSaturated(double d) {
     if (std::isnan(d)) return 0;
     if (d <= static_cast<double>(INT_MIN)) return INT_MIN;
@@ -47,13 +54,10 @@ float Mathf::Gamma(float value, float absmax, float gamma) {
 
 float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                         float maxSpeed, float deltaTime) {
-    smoothTime = Max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    auto [clampedTime, omega, exp] = detail::SmoothDampTermsFor(smoothTime, deltaTime);
     float change = current - target;
     float originalTo = target;
-    float maxChange = maxSpeed * smoothTime;
+    float maxChange = maxSpeed * clampedTime;
     change = Clamp(change, -maxChange, maxChange);
     target = current - change;
     float temp = (currentVelocity + omega * change) * deltaTime;
@@ -67,8 +71,8 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
     return output;
 }
 
-float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity,
-                             float smoothTime, float maxSpeed, float deltaTime) {
+float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
+                             float maxSpeed, float deltaTime) {
     target = current + DeltaAngle(current, target);
     return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
@@ -112,19 +116,31 @@ struct Permutation {
 };
 constexpr Permutation kPermutation;
 
-int Perm(int i) { return kPermutation.p[i & 255]; }
-float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+int Perm(int i) {
+    return kPermutation.p[i & 255];
+}
+float Fade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
 
 float Grad(int hash, float x, float y) {
     switch (hash & 7) {
-        case 0: return x + y;
-        case 1: return -x + y;
-        case 2: return x - y;
-        case 3: return -x - y;
-        case 4: return x;
-        case 5: return -x;
-        case 6: return y;
-        default: return -y;
+        case 0:
+            return x + y;
+        case 1:
+            return -x + y;
+        case 2:
+            return x - y;
+        case 3:
+            return -x - y;
+        case 4:
+            return x;
+        case 5:
+            return -x;
+        case 6:
+            return y;
+        default:
+            return -y;
     }
 }
 

@@ -20,10 +20,21 @@ inline constexpr bool kMixedArithmetic = (std::is_arithmetic_v<T> && ...) &&
 template <class... T>
 using Promoted = std::conditional_t<(std::is_floating_point_v<T> || ...), float, int>;
 
-inline float ViaDouble(double (*f)(double), float v) { return static_cast<float>(f(v)); }
+inline float ViaDouble(double (*f)(double), float v) {
+    return static_cast<float>(f(v));
+}
+
+// The smoothing terms shared by every SmoothDamp: the clamped smooth time, omega = 2 / time and
+// the decay factor (a polynomial fit of exp(-omega * dt)).
+struct SmoothDampTerms {
+    float smoothTime, omega, exp;
+};
+SmoothDampTerms SmoothDampTermsFor(float smoothTime, float deltaTime);
 
 // The exact comparison behind Equals: NaN equals NaN, 0 equals -0.
-constexpr bool FloatEquals(float a, float b) { return a == b || (a != a && b != b); }
+constexpr bool FloatEquals(float a, float b) {
+    return a == b || (a != a && b != b);
+}
 }  // namespace detail
 
 struct Mathf {
@@ -62,7 +73,9 @@ struct Mathf {
     // NaN gives 0 and out-of-range values saturate (the original leaves both to the platform).
     static int CeilToInt(float f) { return ToIntSaturated(std::ceil(static_cast<double>(f))); }
     static int FloorToInt(float f) { return ToIntSaturated(std::floor(static_cast<double>(f))); }
-    static int RoundToInt(float f) { return ToIntSaturated(std::nearbyint(static_cast<double>(f))); }
+    static int RoundToInt(float f) {
+        return ToIntSaturated(std::nearbyint(static_cast<double>(f)));
+    }
 
     // With NaN these return b, like the original's comparisons.
     static constexpr float Min(float a, float b) { return a < b ? a : b; }
@@ -87,19 +100,19 @@ struct Mathf {
     // Mixed int/float arguments resolve to the float overload, as the original's implicit
     // conversions do.
     template <class A, class B>
-        requires detail::kMixedArithmetic<A, B>
+    requires detail::kMixedArithmetic<A, B>
     static constexpr detail::Promoted<A, B> Min(A a, B b) {
         using T = detail::Promoted<A, B>;
         return Min(static_cast<T>(a), static_cast<T>(b));
     }
     template <class A, class B>
-        requires detail::kMixedArithmetic<A, B>
+    requires detail::kMixedArithmetic<A, B>
     static constexpr detail::Promoted<A, B> Max(A a, B b) {
         using T = detail::Promoted<A, B>;
         return Max(static_cast<T>(a), static_cast<T>(b));
     }
     template <class V, class L, class H>
-        requires detail::kMixedArithmetic<V, L, H>
+    requires detail::kMixedArithmetic<V, L, H>
     static constexpr detail::Promoted<V, L, H> Clamp(V v, L lo, H hi) {
         using T = detail::Promoted<V, L, H>;
         return Clamp(static_cast<T>(v), static_cast<T>(lo), static_cast<T>(hi));

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/math/format.h"
 #include "engine/math/plane.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace engine {
 namespace {
 
 // Storage order: index r + 4c.
-constexpr float Matrix4x4::* kElements[16] = {
+constexpr float Matrix4x4::*kElements[16] = {
     &Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30,
     &Matrix4x4::m01, &Matrix4x4::m11, &Matrix4x4::m21, &Matrix4x4::m31,
     &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
@@ -41,8 +42,8 @@ double Adjugate(const Matrix4x4& mat, double inv[16]) {
              m[8] * m[3] * m[13] - m[12] * m[1] * m[11] + m[12] * m[3] * m[9];
     inv[13] = m[0] * m[9] * m[14] - m[0] * m[10] * m[13] - m[8] * m[1] * m[14] +
               m[8] * m[2] * m[13] + m[12] * m[1] * m[10] - m[12] * m[2] * m[9];
-    inv[2] = m[1] * m[6] * m[15] - m[1] * m[7] * m[14] - m[5] * m[2] * m[15] +
-             m[5] * m[3] * m[14] + m[13] * m[2] * m[7] - m[13] * m[3] * m[6];
+    inv[2] = m[1] * m[6] * m[15] - m[1] * m[7] * m[14] - m[5] * m[2] * m[15] + m[5] * m[3] * m[14] +
+             m[13] * m[2] * m[7] - m[13] * m[3] * m[6];
     inv[6] = -m[0] * m[6] * m[15] + m[0] * m[7] * m[14] + m[4] * m[2] * m[15] -
              m[4] * m[3] * m[14] - m[12] * m[2] * m[7] + m[12] * m[3] * m[6];
     inv[10] = m[0] * m[5] * m[15] - m[0] * m[7] * m[13] - m[4] * m[1] * m[15] +
@@ -51,12 +52,12 @@ double Adjugate(const Matrix4x4& mat, double inv[16]) {
               m[4] * m[2] * m[13] - m[12] * m[1] * m[6] + m[12] * m[2] * m[5];
     inv[3] = -m[1] * m[6] * m[11] + m[1] * m[7] * m[10] + m[5] * m[2] * m[11] -
              m[5] * m[3] * m[10] - m[9] * m[2] * m[7] + m[9] * m[3] * m[6];
-    inv[7] = m[0] * m[6] * m[11] - m[0] * m[7] * m[10] - m[4] * m[2] * m[11] +
-             m[4] * m[3] * m[10] + m[8] * m[2] * m[7] - m[8] * m[3] * m[6];
-    inv[11] = -m[0] * m[5] * m[11] + m[0] * m[7] * m[9] + m[4] * m[1] * m[11] -
-              m[4] * m[3] * m[9] - m[8] * m[1] * m[7] + m[8] * m[3] * m[5];
-    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] +
-              m[4] * m[2] * m[9] + m[8] * m[1] * m[6] - m[8] * m[2] * m[5];
+    inv[7] = m[0] * m[6] * m[11] - m[0] * m[7] * m[10] - m[4] * m[2] * m[11] + m[4] * m[3] * m[10] +
+             m[8] * m[2] * m[7] - m[8] * m[3] * m[6];
+    inv[11] = -m[0] * m[5] * m[11] + m[0] * m[7] * m[9] + m[4] * m[1] * m[11] - m[4] * m[3] * m[9] -
+              m[8] * m[1] * m[7] + m[8] * m[3] * m[5];
+    inv[15] = m[0] * m[5] * m[10] - m[0] * m[6] * m[9] - m[4] * m[1] * m[10] + m[4] * m[2] * m[9] +
+              m[8] * m[1] * m[6] - m[8] * m[2] * m[5];
     return m[0] * inv[0] + m[1] * inv[4] + m[2] * inv[8] + m[3] * inv[12];
 }
 
@@ -69,7 +70,9 @@ float& Matrix4x4::operator()(int row, int column) {
     CheckIndex(row >= 0 && row < 4 && column >= 0 && column < 4);
     return this->*kElements[row + 4 * column];
 }
-float Matrix4x4::operator[](int index) const { return const_cast<Matrix4x4&>(*this)[index]; }
+float Matrix4x4::operator[](int index) const {
+    return const_cast<Matrix4x4&>(*this)[index];
+}
 float& Matrix4x4::operator[](int index) {
     CheckIndex(index >= 0 && index < 16);
     return this->*kElements[index];
@@ -122,7 +125,9 @@ float Matrix4x4::determinant() const {
     return static_cast<float>(Adjugate(*this, inv));
 }
 
-bool Matrix4x4::isIdentity() const { return Equals(identity()); }
+bool Matrix4x4::isIdentity() const {
+    return Equals(identity());
+}
 
 Quaternion Matrix4x4::rotation() const {
     Vector3 x = Vector3(m00, m10, m20).normalized();
@@ -204,8 +209,8 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 out;
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
-            out(r, c) = a(r, 0) * b(0, c) + a(r, 1) * b(1, c) + a(r, 2) * b(2, c) +
-                        a(r, 3) * b(3, c);
+            out(r, c) =
+                a(r, 0) * b(0, c) + a(r, 1) * b(1, c) + a(r, 2) * b(2, c) + a(r, 3) * b(3, c);
         }
     }
     return out;
@@ -221,8 +226,10 @@ bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
 std::string Matrix4x4::ToString() const {
     std::string s;
     for (int r = 0; r < 4; ++r) {
-        s += fmt::format("{:.5f}\t{:.5f}\t{:.5f}\t{:.5f}\n", (*this)(r, 0), (*this)(r, 1),
-                         (*this)(r, 2), (*this)(r, 3));
+        s += fmt::format("{}\t{}\t{}\t{}\n", detail::FormatFixed((*this)(r, 0), 5),
+                         detail::FormatFixed((*this)(r, 1), 5),
+                         detail::FormatFixed((*this)(r, 2), 5),
+                         detail::FormatFixed((*this)(r, 3), 5));
     }
     return s;
 }

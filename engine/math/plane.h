@@ -22,7 +22,9 @@ struct Plane {
     void SetNormalAndPosition(const Vector3& inNormal, const Vector3& inPoint) {
         *this = Plane(inNormal, inPoint);
     }
-    void Set3Points(const Vector3& a, const Vector3& b, const Vector3& c) { *this = Plane(a, b, c); }
+    void Set3Points(const Vector3& a, const Vector3& b, const Vector3& c) {
+        *this = Plane(a, b, c);
+    }
 
     Plane flipped() const { return FromRaw(-normal, -distance); }
     void Flip() { *this = flipped(); }

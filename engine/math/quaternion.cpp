@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/math/format.h"
+
 namespace engine {
 
 namespace {
@@ -19,9 +21,13 @@ float MakePositive(float degrees) {
     return degrees;
 }
 
-float Degrees(double radians) { return static_cast<float>(radians) * Mathf::Rad2Deg; }
+float Degrees(double radians) {
+    return static_cast<float>(radians) * Mathf::Rad2Deg;
+}
 
-Quaternion Scaled(const Quaternion& q, float s) { return {q.x * s, q.y * s, q.z * s, q.w * s}; }
+Quaternion Scaled(const Quaternion& q, float s) {
+    return {q.x * s, q.y * s, q.z * s, q.w * s};
+}
 
 Quaternion Sum(const Quaternion& a, const Quaternion& b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
@@ -29,19 +35,27 @@ Quaternion Sum(const Quaternion& a, const Quaternion& b) {
 
 }  // namespace
 
-float Quaternion::operator[](int i) const { return const_cast<Quaternion&>(*this)[i]; }
+float Quaternion::operator[](int i) const {
+    return const_cast<Quaternion&>(*this)[i];
+}
 float& Quaternion::operator[](int i) {
     switch (i) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
-        default: throw std::out_of_range("Invalid Quaternion index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
+        default:
+            throw std::out_of_range("Invalid Quaternion index!");
     }
 }
 
 std::string Quaternion::ToString() const {
-    return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", x, y, z, w);
+    return fmt::format("({}, {}, {}, {})", detail::FormatFixed(x, 2), detail::FormatFixed(y, 2),
+                       detail::FormatFixed(z, 2), detail::FormatFixed(w, 2));
 }
 
 Quaternion Quaternion::Euler(float ex, float ey, float ez) {

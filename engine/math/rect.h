@@ -1,9 +1,10 @@
 #pragma once
 // Axis-aligned 2D rectangle: (x, y) is the min corner and sizes may be negative. Compares exactly.
-#include <string>
-
 #include <fmt/format.h>
 
+#include <string>
+
+#include "engine/math/format.h"
 #include "engine/math/mathf.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -82,8 +83,9 @@ struct Rect {
     }
 
     std::string ToString() const {
-        return fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", x, y, width,
-                           height);
+        return fmt::format("(x:{}, y:{}, width:{}, height:{})", detail::FormatFixed(x, 2),
+                           detail::FormatFixed(y, 2), detail::FormatFixed(width, 2),
+                           detail::FormatFixed(height, 2));
     }
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;

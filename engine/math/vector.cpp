@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/math/format.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
@@ -61,13 +62,10 @@ template <class V>
 V SmoothDampN(const V& current, V target, V& velocity, float smoothTime, float maxSpeed,
               float deltaTime) {
     constexpr int N = kDim<V>;
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    auto [clampedTime, omega, exp] = detail::SmoothDampTermsFor(smoothTime, deltaTime);
     V change = current - target;
     V originalTo = target;
-    float maxChange = maxSpeed * smoothTime;
+    float maxChange = maxSpeed * clampedTime;
     float sqrmag = SqrLength(change);
     if (sqrmag > maxChange * maxChange) {
         float mag = Mathf::Sqrt(sqrmag);
@@ -93,7 +91,7 @@ std::string VectorString(const V& v) {
     std::string s = "(";
     for (int i = 0; i < kDim<V>; ++i) {
         if (i > 0) s += ", ";
-        s += fmt::format("{:.2f}", v[i]);
+        s += detail::FormatFixed(v[i], 2);
     }
     return s + ")";
 }
@@ -116,17 +114,28 @@ Vector3 detail::AnyPerpendicular(const Vector3& n) {
 
 // Vector2
 
-float Vector2::operator[](int i) const { return const_cast<Vector2&>(*this)[i]; }
+float Vector2::operator[](int i) const {
+    return const_cast<Vector2&>(*this)[i];
+}
 float& Vector2::operator[](int i) {
     switch (i) {
-        case 0: return x;
-        case 1: return y;
-        default: BadIndex("Vector2");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        default:
+            BadIndex("Vector2");
     }
 }
-std::string Vector2::ToString() const { return VectorString(*this); }
-Vector2 Vector2::Normalize(const Vector2& v) { return NormalizeN(v); }
-float Vector2::Angle(const Vector2& from, const Vector2& to) { return AngleN(from, to); }
+std::string Vector2::ToString() const {
+    return VectorString(*this);
+}
+Vector2 Vector2::Normalize(const Vector2& v) {
+    return NormalizeN(v);
+}
+float Vector2::Angle(const Vector2& from, const Vector2& to) {
+    return AngleN(from, to);
+}
 Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, float maxDelta) {
     return MoveTowardsN(current, target, maxDelta);
 }
@@ -140,18 +149,30 @@ Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength) {
 
 // Vector3
 
-float Vector3::operator[](int i) const { return const_cast<Vector3&>(*this)[i]; }
+float Vector3::operator[](int i) const {
+    return const_cast<Vector3&>(*this)[i];
+}
 float& Vector3::operator[](int i) {
     switch (i) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        default: BadIndex("Vector3");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        default:
+            BadIndex("Vector3");
     }
 }
-std::string Vector3::ToString() const { return VectorString(*this); }
-Vector3 Vector3::Normalize(const Vector3& v) { return NormalizeN(v); }
-float Vector3::Angle(const Vector3& from, const Vector3& to) { return AngleN(from, to); }
+std::string Vector3::ToString() const {
+    return VectorString(*this);
+}
+Vector3 Vector3::Normalize(const Vector3& v) {
+    return NormalizeN(v);
+}
+float Vector3::Angle(const Vector3& from, const Vector3& to) {
+    return AngleN(from, to);
+}
 float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
     return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
 }
@@ -191,8 +212,8 @@ Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     return Turn(an, axis, Mathf::Acos(dot) * t) * Mathf::LerpUnclamped(la, lb, t);
 }
 
-Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target,
-                               float maxRadiansDelta, float maxMagnitudeDelta) {
+Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
+                               float maxMagnitudeDelta) {
     float la = current.magnitude(), lb = target.magnitude();
     if (la <= kEpsilon || lb <= kEpsilon) {
         return MoveTowards(current, target, maxMagnitudeDelta);
@@ -216,25 +237,36 @@ void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent) {
 
 void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent, Vector3& binormal) {
     OrthoNormalize(normal, tangent);
-    binormal = Normalize(binormal - normal * Dot(normal, binormal) -
-                         tangent * Dot(tangent, binormal));
+    binormal =
+        Normalize(binormal - normal * Dot(normal, binormal) - tangent * Dot(tangent, binormal));
     if (binormal == zero()) binormal = Cross(normal, tangent);
 }
 
 // Vector4
 
-float Vector4::operator[](int i) const { return const_cast<Vector4&>(*this)[i]; }
+float Vector4::operator[](int i) const {
+    return const_cast<Vector4&>(*this)[i];
+}
 float& Vector4::operator[](int i) {
     switch (i) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
-        default: BadIndex("Vector4");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
+        default:
+            BadIndex("Vector4");
     }
 }
-std::string Vector4::ToString() const { return VectorString(*this); }
-Vector4 Vector4::Normalize(const Vector4& v) { return NormalizeN(v); }
+std::string Vector4::ToString() const {
+    return VectorString(*this);
+}
+Vector4 Vector4::Normalize(const Vector4& v) {
+    return NormalizeN(v);
+}
 Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target, float maxDelta) {
     return MoveTowardsN(current, target, maxDelta);
 }

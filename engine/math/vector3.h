@@ -23,9 +23,9 @@ struct Vector3 {
     // Implicit both ways, like the original: z is set to 0 or dropped. A template so that a
     // Vector4 converts through its own Vector3 conversion instead of ambiguously through Vector2.
     template <class V>
-        requires std::same_as<V, Vector2>
+    requires std::same_as<V, Vector2>
     constexpr Vector3(const V& v) : x(v.x), y(v.y), z(0.0f) {}  // NOLINT
-    constexpr operator Vector2() const { return {x, y}; }             // NOLINT
+    constexpr operator Vector2() const { return {x, y}; }       // NOLINT
 
     static constexpr Vector3 zero() { return {0.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 one() { return {1.0f, 1.0f, 1.0f}; }

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -33,7 +34,9 @@ constexpr float kTwoPi = Mathf::PI * 2.0f;
 
 }  // namespace
 
-void Random::InitState(int seed) { gState = Xorshift128::FromSeed(seed); }
+void Random::InitState(int seed) {
+    gState = Xorshift128::FromSeed(seed);
+}
 
 Random::State Random::GetState() {
     return {static_cast<std::int32_t>(gState.s[0]), static_cast<std::int32_t>(gState.s[1]),
@@ -47,7 +50,9 @@ void Random::SetState(const State& state) {
     gState.s[3] = static_cast<std::uint32_t>(state.s3);
 }
 
-std::uint32_t Random::NextUInt() { return gState.Next(); }
+std::uint32_t Random::NextUInt() {
+    return gState.Next();
+}
 
 float Random::value() {
     return static_cast<float>(NextUInt() & 0x7FFFFFu) / static_cast<float>(0x7FFFFF);
@@ -118,7 +123,9 @@ std::uint32_t SystemRandom::Below(std::uint32_t n) {
     }
 }
 
-int SystemRandom::Next() { return static_cast<int>(Below(static_cast<std::uint32_t>(INT_MAX))); }
+int SystemRandom::Next() {
+    return static_cast<int>(Below(static_cast<std::uint32_t>(INT_MAX)));
+}
 
 int SystemRandom::Next(int maxValue) {
     if (maxValue < 0) throw std::invalid_argument("maxValue must be non-negative");

@@ -43,7 +43,7 @@ public:
     static int Range(int min, int max);
     // Mixed int/float bounds take the float overload, like the original's implicit conversions.
     template <class A, class B>
-        requires detail::kMixedArithmetic<A, B>
+    requires detail::kMixedArithmetic<A, B>
     static detail::Promoted<A, B> Range(A min, B max) {
         using T = detail::Promoted<A, B>;
         return Range(static_cast<T>(min), static_cast<T>(max));

@@ -34,6 +34,10 @@ public:
     void OnDisable() override { Record(this, "OnDisable"); }
     void OnDestroy() override { Record(this, "OnDestroy"); }
     void Ping() { Record(this, "Ping"); }
+    void CancelAll() {
+        Record(this, "CancelAll");
+        CancelInvoke();
+    }
     void Shout(std::string s) { g_calls->push_back(name() + ".Shout " + s); }
 };
 
@@ -46,6 +50,7 @@ public:
 }  // namespace
 
 ENGINE_REGISTER(Recorder, MonoBehaviour, "Tests.Recorder", t.Method("Ping", &Recorder::Ping);
+                t.Method("CancelAll", &Recorder::CancelAll);
                 t.Method("Shout", &Recorder::Shout))
 ENGINE_REGISTER(Thrower, MonoBehaviour, "Tests.Thrower")
 
@@ -200,6 +205,15 @@ TEST_F(LifecycleTest, InvokeAndSendMessageCallMethodsByName) {
     EXPECT_TRUE(log.Has(LogType::Error, "SendMessage Missing has no receiver!"));
     r->Invoke("Nope", 0);
     EXPECT_TRUE(log.Has(LogType::Error, "Trying to Invoke method: Recorder.Nope couldn't be called."));
+}
+
+TEST_F(LifecycleTest, AnInvokeCancelledByAnEarlierOneInTheSamePassDoesNotRun) {
+    auto* r = Spawn<Recorder>("A");
+    r->Invoke("CancelAll", 0.1f);
+    r->Invoke("Ping", 0.1f);
+    Seconds(0.5);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "A.CancelAll"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "A.Ping"), 0);
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {

@@ -3,6 +3,7 @@
 // groups of them all end through IDisposable.
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace engine {
 

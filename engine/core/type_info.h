@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <typeindex>
 #include <vector>
 
@@ -26,6 +27,13 @@ struct FieldCodec;  // static void Read(const nlohmann::json&, T&, ReadContext&)
                     // static nlohmann::json Write(const T&, WriteContext&);
                     // static std::string TypeName();
 
+class InjectContext;
+
+// Filled by the dependency-injection layer for each handle form a member may take.
+template <class T, class Enable = void>
+struct InjectCodec;  // static void Inject(T&, InjectContext&, bool optional);
+                     // static T Get(InjectContext&);
+
 enum class TypeKind { Object, Component, Asset, Struct };
 
 struct FieldInfo {
@@ -42,6 +50,20 @@ struct MethodInfo {
     std::function<void(Object&, const std::any&)> invoke;
 };
 
+// A field or method filled by the injection container; `self` points at the declaring type's
+// instance (inherited entries are already cast).
+struct InjectMemberInfo {
+    std::string name;
+    bool isMethod = false;
+    std::function<void(void* self, InjectContext&)> inject;
+};
+
+// An interface the type implements, for binding under all of them.
+struct InterfaceInfo {
+    std::type_index type;
+    std::function<void*(void* self)> cast;
+};
+
 class TypeInfo {
 public:
     std::string fullName;  // namespace and name joined by dots
@@ -53,6 +75,11 @@ public:
     std::function<void*(Object*)> fromObject;         // converts to the declaring type
     std::vector<FieldInfo> fields;                    // own fields, in declaration order
     std::vector<MethodInfo> methods;                  // own methods
+    // Injection: members (the base's first, then own, in declaration order), every declared
+    // interface (inherited ones included), and an injected constructor for plain classes.
+    std::vector<InjectMemberInfo> injects;
+    std::vector<InterfaceInfo> interfaces;
+    std::function<std::shared_ptr<void>(InjectContext&)> construct;
 
     bool IsSubclassOf(const TypeInfo& other) const;  // true for the type itself too
     const MethodInfo* FindMethod(std::string_view name) const;  // walks the bases
@@ -127,6 +154,52 @@ public:
         return *this;
     }
 
+    // A field the injection container fills (an optional one keeps its value when nothing is bound).
+    template <class F>
+    TypeBuilder& Inject(std::string name, F C::*member, bool optional = false) {
+        type_.injects.push_back({std::move(name), false, [member, optional](void* self, InjectContext& ctx) {
+                                     InjectCodec<F>::Inject(static_cast<C*>(self)->*member, ctx, optional);
+                                 }});
+        return *this;
+    }
+    template <class F>
+    TypeBuilder& InjectOptional(std::string name, F C::*member) {
+        return Inject(std::move(name), member, true);
+    }
+
+    // A method called after the fields, every parameter resolved.
+    template <class... A>
+    TypeBuilder& InjectMethod(std::string name, void (C::*method)(A...)) {
+        type_.injects.push_back({std::move(name), true, [method](void* self, InjectContext& ctx) {
+                                     // Braces resolve the parameters left to right.
+                                     std::tuple<std::remove_cvref_t<A>...> args{
+                                         InjectCodec<std::remove_cvref_t<A>>::Get(ctx)...};
+                                     std::apply([&](auto&... a) { (static_cast<C*>(self)->*method)(a...); },
+                                                args);
+                                 }});
+        return *this;
+    }
+
+    // The constructor the container calls for a plain class, every parameter resolved.
+    template <class... A>
+    TypeBuilder& InjectConstructor() {
+        type_.construct = [](InjectContext& ctx) -> std::shared_ptr<void> {
+            std::tuple<std::remove_cvref_t<A>...> args{InjectCodec<std::remove_cvref_t<A>>::Get(ctx)...};
+            return std::apply([](auto&... a) { return std::make_shared<C>(a...); }, args);
+        };
+        return *this;
+    }
+
+    template <class I>
+    TypeBuilder& Interface() {
+        static_assert(std::is_base_of_v<I, C>, "the type does not implement that interface");
+        for (auto& i : type_.interfaces)
+            if (i.type == typeid(I)) return *this;
+        type_.interfaces.push_back(
+            {typeid(I), [](void* self) -> void* { return static_cast<I*>(static_cast<C*>(self)); }});
+        return *this;
+    }
+
 private:
     template <class Arg>
     static Arg AnyTo(const std::any& a) {
@@ -152,7 +225,17 @@ TypeInfo MakeType(std::string_view fullName) {
     t.fullName = std::string(fullName);
     auto dot = t.fullName.rfind('.');
     t.name = dot == std::string::npos ? t.fullName : t.fullName.substr(dot + 1);
-    if constexpr (!std::is_void_v<Base>) t.base = &Base::StaticType();
+    if constexpr (!std::is_void_v<Base>) {
+        t.base = &Base::StaticType();
+        // Inherited injection entries, cast from this type so callers need no base pointer.
+        auto up = [](void* self) -> void* { return static_cast<Base*>(static_cast<C*>(self)); };
+        for (auto& m : t.base->injects)
+            t.injects.push_back({m.name, m.isMethod, [up, f = m.inject](void* self, InjectContext& ctx) {
+                                     f(up(self), ctx);
+                                 }});
+        for (auto& i : t.base->interfaces)
+            t.interfaces.push_back({i.type, [up, f = i.cast](void* self) { return f(up(self)); }});
+    }
     t.cppType = typeid(C);
     t.kind = t.base ? t.base->kind : (std::is_base_of_v<Object, C> ? TypeKind::Object : TypeKind::Struct);
     if constexpr (std::is_base_of_v<Object, C>) {

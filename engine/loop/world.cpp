@@ -7,6 +7,7 @@
 #include "engine/app/quality_settings.h"
 #include "engine/app/screen.h"
 #include "engine/app/system_info.h"
+#include "engine/content/assets.h"
 #include "engine/content/content_error.h"
 #include "engine/log/log.h"
 #include "engine/prefs/player_prefs.h"
@@ -56,6 +57,7 @@ World::World(WorldSettings settings) : settings_(std::move(settings)) {
 
 World::~World() {
     Shutdown();
+    AssetStore::ReleaseWorld(this);
     PlayerPrefs::SetStore(nullptr);
     prefs_.reset();
     g_current = previous_;
@@ -299,9 +301,13 @@ void World::SyncLifecycle(GameObject* root) {
             auto* b = dynamic_cast<Behaviour*>(c);
             if (active) {
                 Awaken(c);
-                if (b && b->enabled_ && g->activeInHierarchy()) Enable(b);
-            } else if (b && b->enableCalled_) {
-                Disable(b);
+                if (b && b->enabled_ && g->activeInHierarchy())
+                    Enable(b);
+                else if (b && !b->enabled_ && b->enableCalled_)
+                    Disable(b);
+            } else if (b) {
+                if (b->enableCalled_) Disable(b);
+                // Routines end with the object's activity, enabled or not.
                 if (auto* m = dynamic_cast<MonoBehaviour*>(b)) StopRoutinesOf(m);
             }
         }
@@ -668,7 +674,7 @@ void World::PerformLoad(AsyncOperation& op) {
         constructed_.clear();
         constructionDepth_--;
         for (auto* r : roots)
-            if (IsAlive(r) && !r->transform()->parent()) objects_.erase(r);
+            if (IsAlive(r) && !r->transform()->parent() && r->scene() == handle) objects_.erase(r);
         std::erase_if(scenes_, [id = scene->id](auto& s) { return s->id == id; });
         op.Complete(false);
         return;

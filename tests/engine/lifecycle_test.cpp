@@ -116,6 +116,10 @@ TEST_F(LifecycleTest, DisabledComponentIsAwakenedButNotStartedOrUpdated) {
     r->SetEnabled(true);
     Frames(1);
     EXPECT_THAT(calls, ElementsAre("A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"));
+    calls.clear();
+    r->SetEnabled(false);
+    Frames(1);
+    EXPECT_THAT(calls, ElementsAre("A.OnDisable"));
 }
 
 TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsBeforeLateUpdateWithoutUpdate) {

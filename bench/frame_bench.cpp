@@ -1,0 +1,68 @@
+// One frame of the loop under load: many components with per-frame callbacks, many live
+// routines. The work inside each callback is a token, so the figures are the loop's own cost.
+#include <benchmark/benchmark.h>
+
+#include "engine/loop/time.h"
+#include "engine/loop/world.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Ticker : public engine::MonoBehaviour {
+public:
+    void Update() override { value_ += engine::Time::deltaTime(); }
+    void LateUpdate() override { value_ *= 0.5f; }
+
+private:
+    float value_ = 0;
+};
+
+class Host : public engine::MonoBehaviour {};
+
+engine::Routine Spin(long long& counter) {
+    for (;;) {
+        ++counter;
+        co_await engine::NextFrame{};
+    }
+}
+
+// Starts run in the first frame; the timing covers steady frames only.
+void Settle(engine::World& world) {
+    world.RunFrames(2, kFrame);
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+    engine::World world;
+    Settle(world);
+    for (auto _ : state) world.Step(kFrame);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithComponents(benchmark::State& state) {
+    engine::World world;
+    const auto count = state.range(0);
+    for (int64_t i = 0; i < count; ++i)
+        engine::GameObject::Create("Ticker")->AddComponent<Ticker>();
+    Settle(world);
+    for (auto _ : state) world.Step(kFrame);
+    state.counters["components"] = static_cast<double>(count);
+}
+BENCHMARK(BM_FrameWithComponents)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithRoutines(benchmark::State& state) {
+    engine::World world;
+    const auto count = state.range(0);
+    auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
+    long long resumed = 0;
+    for (int64_t i = 0; i < count; ++i) host->StartCoroutine(Spin(resumed));
+    Settle(world);
+    for (auto _ : state) world.Step(kFrame);
+    benchmark::DoNotOptimize(resumed);
+    state.counters["routines"] = static_cast<double>(world.liveRoutineCount());
+}
+BENCHMARK(BM_FrameWithRoutines)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

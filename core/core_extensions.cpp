@@ -1,0 +1,30 @@
+#include "core/core_extensions.h"
+
+#include <chrono>
+#include <cstdint>
+
+bool CoreExtensions::ToBoolean(std::string_view value) {
+    if (value.size() != 4) return false;
+    constexpr std::string_view kTrue = "true";
+    for (std::size_t i = 0; i < 4; ++i) {
+        char c = value[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != kTrue[i]) return false;
+    }
+    return true;
+}
+
+engine::SystemRandom& CoreExtensions::Random() {
+    // Seeded once, from the low 32 bits of the clock in 100-nanosecond ticks.
+    static engine::SystemRandom random([] {
+        auto now = std::chrono::system_clock::now().time_since_epoch();
+        auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>>(now);
+        return static_cast<int>(static_cast<std::uint32_t>(ticks.count()));
+    }());
+    return random;
+}
+
+std::unordered_map<const void*, CoreExtensions::Position>& CoreExtensions::Indexes() {
+    static std::unordered_map<const void*, Position> indexes;
+    return indexes;
+}

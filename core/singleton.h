@@ -1,0 +1,70 @@
+#pragma once
+// Self-creating, long-lived service components (CRTP: `class GameLoader : public
+// Singleton<GameLoader>`). `Instance()` makes the component on demand on a scene object of its
+// own, "(Singleton) " plus the type's simple name, kept across scene loads; initialisation runs
+// once, from the component's Awake. Subclasses set themselves up in OnInitialize; one that
+// overrides Awake or OnDestroy calls the base's.
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/type_name.h"
+#include "engine/events/event.h"
+#include "engine/scene/game_object.h"
+
+namespace Quillmoth::Core {
+
+template <class T>
+class Singleton : public engine::MonoBehaviour {
+    ENGINE_OBJECT(Singleton, engine::MonoBehaviour)
+public:
+    // Never null: creates (and so initialises) a new instance when there is none or the last
+    // one was destroyed.
+    static T* Instance() {
+        if (!instance) {
+            auto name = fmt::format("(Singleton) {0}", SimpleTypeName(TypeName<T>()));
+            auto* go = engine::GameObject::Create(std::move(name));
+            // Awake runs inside AddComponent, so initialisation is over before `instance` is set.
+            T* created = go->template AddComponent<T>();
+            instance = created;
+            engine::Object::DontDestroyOnLoad(go);
+        }
+        return instance.get();
+    }
+
+    bool IsInitialized() const { return isInitialized_; }
+    engine::Event<>& Initialized() { return initialized_; }
+
+    // At most once; an exception from OnInitialize leaves it to be tried again.
+    void Initialize() {
+        if (isInitialized_) return;
+        OnInitialize();
+        isInitialized_ = true;
+        initialized_.Invoke();
+    }
+
+protected:
+    Singleton() = default;
+
+    virtual void OnInitialize() {}
+
+    void Awake() override { Initialize(); }
+    // Whichever T is destroyed, the next Instance() makes a new one.
+    void OnDestroy() override { instance.reset(); }
+
+private:
+    static inline engine::Ref<T> instance;
+    bool isInitialized_ = false;
+    engine::Event<> initialized_;
+};
+
+// The base's type entry, for the chain of each subclass's registration; not registered by name,
+// since every T has its own.
+template <class T>
+const engine::TypeInfo& Singleton<T>::StaticType() {
+    static const engine::TypeInfo info =
+        engine::detail::MakeType<Singleton<T>, engine::MonoBehaviour>("Quillmoth.Core.Singleton`1");
+    return info;
+}
+
+}  // namespace Quillmoth::Core

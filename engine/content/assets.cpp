@@ -1,0 +1,138 @@
+#include "engine/content/assets.h"
+
+#include <algorithm>
+
+#include "engine/content/object_builder.h"
+#include "engine/content/scriptable_object.h"
+#include "engine/log/log.h"
+#include "engine/loop/world.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+namespace {
+
+std::map<const World*, std::unique_ptr<AssetStore>>& Stores() {
+    static std::map<const World*, std::unique_ptr<AssetStore>> stores;
+    return stores;
+}
+
+template <class Fn>
+void Guarded(const Object* context, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Debug::LogException(e, context);
+    }
+}
+
+}  // namespace
+
+AssetStore& AssetStore::Current() {
+    auto& slot = Stores()[World::TryCurrent()];
+    if (!slot) slot = std::make_unique<AssetStore>();
+    return *slot;
+}
+
+void AssetStore::ReleaseWorld(const World* world) {
+    auto it = Stores().find(world);
+    if (it == Stores().end()) return;
+    AssetStore& store = *it->second;
+    store.cache_.clear();
+    store.paths_.clear();
+    // Callbacks may make new instances; those go too.
+    while (!store.owned_.empty()) {
+        auto assets = std::move(store.owned_);
+        store.owned_.clear();
+        store.RunReleaseCallbacks(assets);
+    }
+    Stores().erase(world);
+}
+
+void AssetStore::RunReleaseCallbacks(std::vector<std::unique_ptr<Object>>& assets) {
+    for (auto& a : assets)
+        if (auto* so = dynamic_cast<ScriptableObject*>(a.get()); so && so->enabled_) {
+            so->enabled_ = false;
+            Guarded(so, [&] { so->OnDisable(); });
+        }
+    for (auto& a : assets)
+        if (auto* so = dynamic_cast<ScriptableObject*>(a.get()); so && so->awakened_)
+            Guarded(so, [&] { so->OnDestroy(); });
+}
+
+Object* AssetStore::Adopt(std::unique_ptr<Object> asset) {
+    owned_.push_back(std::move(asset));
+    return owned_.back().get();
+}
+
+void AssetStore::Free(Object* asset) {
+    if (!IsAlive(asset)) return;
+    paths_.erase(asset);
+    std::erase_if(cache_, [asset](auto& entry) { return entry.second.get() == asset; });
+    if (auto* go = dynamic_cast<GameObject*>(asset)) {
+        ObjectBuilder::Discard(go);
+        return;
+    }
+    auto it = std::find_if(owned_.begin(), owned_.end(), [asset](auto& p) { return p.get() == asset; });
+    if (it == owned_.end()) return;
+    std::vector<std::unique_ptr<Object>> one;
+    one.push_back(std::move(*it));
+    owned_.erase(it);
+    RunReleaseCallbacks(one);
+}
+
+void AssetStore::Awaken(ScriptableObject& so) {
+    if (!so.awakened_) {
+        so.awakened_ = true;
+        Guarded(&so, [&] { so.Awake(); });
+    }
+    if (!so.enabled_ && IsAlive(&so)) {
+        so.enabled_ = true;
+        Guarded(&so, [&] { so.OnEnable(); });
+    }
+}
+
+Object* AssetStore::Cached(const std::string& file) const {
+    auto it = cache_.find(file);
+    return it == cache_.end() ? nullptr : it->second.get();
+}
+
+void AssetStore::Cache(const std::string& file, Object* asset, std::string resourcePath) {
+    cache_[file] = asset;
+    paths_[asset] = std::move(resourcePath);
+}
+
+void AssetStore::Uncache(const std::string& file) {
+    auto it = cache_.find(file);
+    if (it == cache_.end()) return;
+    paths_.erase(it->second.get());
+    cache_.erase(it);
+}
+
+const std::string* AssetStore::ResourcePathOf(const Object* asset) const {
+    auto it = paths_.find(asset);
+    return it == paths_.end() ? nullptr : &it->second;
+}
+
+void AssetStore::UnloadUnused() {
+    std::vector<Object*> unused;
+    for (auto& [file, ref] : cache_) {
+        Object* o = ref.get();
+        // Handles share the object's life record: the object and the cache hold one each.
+        if (o && o->life().use_count() <= 2) unused.push_back(o);
+    }
+    std::erase_if(cache_, [](auto& entry) { return !entry.second; });
+    for (Object* o : unused) Free(o);
+}
+
+GameObject* AssetStore::TemplateHolder() {
+    if (!holder_) {
+        World& w = World::Current();
+        GameObject* h = w.CreateGameObject("[Templates]", w.persistentScene());
+        h->SetActive(false);
+        holder_ = h;
+    }
+    return holder_.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The asset store of one world: it owns configuration and text assets, caches what was loaded by
+// resource path and keeps the inactive holder that templates live under. Assets last as long as
+// their world; the world calls ReleaseWorld as it ends.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class GameObject;
+class ScriptableObject;
+class World;
+
+class AssetStore {
+public:
+    // The store of the current world (a separate one serves code running outside any world).
+    static AssetStore& Current();
+    // OnDisable, then OnDestroy of every configuration asset of `world`, then frees its assets.
+    static void ReleaseWorld(const World* world);
+
+    Object* Adopt(std::unique_ptr<Object> asset);
+    // Frees one asset now (a template is destroyed with its objects).
+    void Free(Object* asset);
+    static void Awaken(ScriptableObject& asset);  // Awake, then OnEnable
+
+    // Loaded assets by file, and the resource path each was loaded from.
+    Object* Cached(const std::string& file) const;
+    void Cache(const std::string& file, Object* asset, std::string resourcePath);
+    void Uncache(const std::string& file);
+    const std::string* ResourcePathOf(const Object* asset) const;
+    // Frees every loaded asset that no handle refers to any more.
+    void UnloadUnused();
+
+    // Inactive, in the persistent scene: templates under it get no callbacks and are not found.
+    GameObject* TemplateHolder();
+    std::set<std::string>& templatesLoading() { return templatesLoading_; }
+    bool sceneSourceAdded = false;
+
+private:
+    void RunReleaseCallbacks(std::vector<std::unique_ptr<Object>>& assets);
+
+    std::vector<std::unique_ptr<Object>> owned_;
+    std::map<std::string, Ref<Object>> cache_;
+    std::unordered_map<const Object*, std::string> paths_;
+    Ref<GameObject> holder_;
+    std::set<std::string> templatesLoading_;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/content/content_library.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/content/assets.h"
+#include "engine/content/object_builder.h"
+#include "engine/content/resources.h"
+#include "engine/loop/world.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path g_root;
+
+fs::path SceneFile(const std::string& name) {
+    return g_root.empty() ? fs::path() : g_root / "Scenes" / (name + ".json");
+}
+
+std::string SceneDisplay(const std::string& name) { return "Scenes/" + name + ".json"; }
+
+class ContentScenes : public SceneSource {
+public:
+    bool HasScene(const std::string& name) const override {
+        std::error_code ec;
+        return !g_root.empty() && fs::is_regular_file(SceneFile(name), ec);
+    }
+    void BuildScene(const std::string& name, Scene scene) override {
+        auto doc = ObjectBuilder::ReadJsonFile(SceneFile(name), SceneDisplay(name));
+        ObjectBuilder::BuildScene(doc, SceneDisplay(name), scene, nullptr);
+    }
+};
+
+// The scene names of build.json; nullopt without one.
+std::optional<std::vector<std::string>> ReadBuildList() {
+    fs::path file = g_root / "build.json";
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    auto doc = ObjectBuilder::ReadJsonFile(file, "build.json");
+    auto fail = [](const std::string& field, const std::string& what) {
+        throw ContentError("build.json", "", field, what);
+    };
+    if (!doc.is_object()) fail("", "expected {\"scenes\": [..]}");
+    for (auto& [key, value] : doc.items())
+        if (key != "scenes") fail(key, "unknown key '" + key + "'");
+    std::vector<std::string> scenes;
+    for (auto& s : doc.value("scenes", nlohmann::json::array())) {
+        if (!s.is_string()) fail("scenes", "expected scene names, got " + detail::Describe(s));
+        scenes.push_back(s.get<std::string>());
+    }
+    return scenes;
+}
+
+}  // namespace
+
+void Content::Mount(const fs::path& root) {
+    std::error_code ec;
+    g_root = fs::absolute(root, ec).lexically_normal();
+    World& w = World::Current();
+    if (!fs::is_directory(g_root, ec))
+        w.ReportContentError(fmt::format("Content folder '{}' does not exist", root.string()));
+    AssetStore& store = AssetStore::Current();
+    if (!store.sceneSourceAdded) {
+        w.AddSceneSource(std::make_shared<ContentScenes>());
+        store.sceneSourceAdded = true;
+    }
+    try {
+        if (auto scenes = ReadBuildList()) w.SetBuildScenes(std::move(*scenes));
+    } catch (const ContentError& e) {
+        w.ReportContentError(e.what());
+    }
+}
+
+const fs::path& Content::root() { return g_root; }
+
+std::vector<std::string> Content::Validate() {
+    std::vector<std::string> errors;
+    auto add = [&](const std::string& message) {
+        if (std::find(errors.begin(), errors.end(), message) == errors.end()) errors.push_back(message);
+    };
+    if (g_root.empty()) {
+        add("No content folder is mounted");
+        return errors;
+    }
+    std::optional<World> scratch;
+    if (!World::TryCurrent()) scratch.emplace();
+    World& w = World::Current();
+
+    try {
+        if (auto scenes = ReadBuildList())
+            for (auto& name : *scenes)
+                if (!ContentScenes().HasScene(name))
+                    add(ContentError("build.json", "", "scenes", "no scene '" + name + "'").what());
+    } catch (const ContentError& e) {
+        add(e.what());
+    }
+
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(g_root / "Scenes", ec))
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (auto& file : files) {
+        std::string display = SceneDisplay(file.stem().string());
+        // Built under an inactive holder: no callbacks, nothing found, all gone afterwards.
+        GameObject* holder = w.CreateGameObject("[Validation]", w.persistentScene());
+        holder->SetActive(false);
+        try {
+            auto doc = ObjectBuilder::ReadJsonFile(file, display);
+            ConstructionScope construction;
+            ObjectBuilder::BuildScene(doc, display, w.persistentScene(), holder->transform());
+        } catch (const ContentError& e) {
+            add(e.what());
+        } catch (const std::exception& e) {
+            add(display + ": " + e.what());
+        }
+        ObjectBuilder::Discard(holder);
+    }
+    for (auto& message : detail::ValidateResources()) add(message);
+    return errors;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The content folder of a runnable build:
+//   build.json              {"scenes": ["SCN_00_Bootstrap", ...]}  (optional: the build list)
+//   Scenes/<Name>.json      {"objects": [OBJECT, ...]}
+//   Resources/...           resources by path (see resources.h)
+// OBJECT:
+//   {"name": "Root", "tag": "Untagged", "layer": 0, "active": true,
+//    "position": [x, y, z], "rotation": [x, y, z, w] or {"euler": [x, y, z]}, "scale": [x, y, z],
+//    "components": [{"type": "Full.Type.Name", "enabled": true, "fields": {...}}, ...],
+//    "children": [OBJECT, ...]}
+// or a template instance, with overrides of name, tag, layer, active, position, rotation, scale:
+//   {"template": "Prefabs/Path", "name": "Door", "position": [1, 0, 0]}
+// Missing keys take their defaults; unknown keys are errors. Position, rotation and scale are
+// local. A template file holds one OBJECT; its root is named after the file unless it has a
+// name. References (see field_codec.h) name objects by path: in a scene from one of its roots
+// ("Root/Child"), in a template from the template root ("." is the root, "Child/X" below it).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Content {
+public:
+    // Sets the content root, lets the current world load `Scenes/*.json` by name and takes the
+    // build list from build.json.
+    static void Mount(const std::filesystem::path& root);
+    static const std::filesystem::path& root();
+
+    // Builds every scene and loads every configuration asset and template once, with no
+    // lifecycle callbacks on the scene objects; returns the message of every error.
+    static std::vector<std::string> Validate();
+};
+
+}  // namespace engine

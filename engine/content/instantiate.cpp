@@ -1,0 +1,73 @@
+#include "engine/content/instantiate.h"
+
+#include "engine/content/object_builder.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+namespace detail {
+
+Placement PlaceUnder(Transform* parent, bool worldPositionStays) {
+    return [parent, worldPositionStays](Transform& clone, const Transform& original) {
+        if (!parent) return;
+        if (worldPositionStays) {
+            clone.SetLocalPosition(original.position());
+            clone.SetLocalRotation(original.rotation());
+            clone.SetLocalScale(original.lossyScale());
+        }
+        clone.SetParent(parent, worldPositionStays);
+    };
+}
+
+Placement PlaceAt(const Vector3& position, const Quaternion& rotation, Transform* parent) {
+    return [position, rotation, parent](Transform& clone, const Transform&) {
+        if (parent) clone.SetParent(parent, false);
+        clone.SetPosition(position);
+        clone.SetRotation(rotation);
+    };
+}
+
+Object* InstantiateObject(Object* original, const Placement& place) {
+    if (!IsAlive(original)) throw std::invalid_argument("The Object you want to instantiate is null.");
+    auto* component = dynamic_cast<Component*>(original);
+    GameObject* go = component ? component->gameObject() : dynamic_cast<GameObject*>(original);
+    if (!go) throw std::invalid_argument("Instantiate takes a GameObject or a component");
+    GameObject* clone = nullptr;
+    {
+        ConstructionScope construction;
+        clone = ObjectBuilder::Clone(*go, Scene());
+        clone->SetName(go->name() + "(Clone)");
+        place(*clone->transform(), *go->transform());
+    }
+    if (!component) return clone;
+    // The same component of the clone: the same type, as many of it before.
+    const TypeInfo& type = component->GetType();
+    std::size_t before = 0;
+    for (std::size_t i = 0; i < go->componentCount() && go->GetComponentAtIndex(i) != component; ++i)
+        if (&go->GetComponentAtIndex(i)->GetType() == &type) before++;
+    for (std::size_t i = 0; i < clone->componentCount(); ++i) {
+        Component* c = clone->GetComponentAtIndex(i);
+        if (&c->GetType() == &type && before-- == 0) return c;
+    }
+    return nullptr;
+}
+
+ScriptableObject* InstantiateAsset(const ScriptableObject* original) {
+    if (!IsAlive(original)) throw std::invalid_argument("The Object you want to instantiate is null.");
+    return ObjectBuilder::CloneAsset(*original);
+}
+
+}  // namespace detail
+
+GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPositionStays) {
+    return static_cast<GameObject*>(
+        detail::InstantiateObject(original, detail::PlaceUnder(parent, worldPositionStays)));
+}
+
+GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    return static_cast<GameObject*>(
+        detail::InstantiateObject(original, detail::PlaceAt(position, rotation, parent)));
+}
+
+}  // namespace engine

@@ -1,0 +1,333 @@
+#include "engine/content/object_builder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <typeindex>
+
+#include <fmt/format.h>
+
+#include "engine/content/assets.h"
+#include "engine/content/resources.h"
+#include "engine/content/scriptable_object.h"
+#include "engine/log/log.h"
+#include "engine/loop/world.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+ConstructionScope::ConstructionScope() : world_(World::Current()) { world_.BeginConstruction(); }
+ConstructionScope::~ConstructionScope() { world_.EndConstruction(); }
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view kPlacementKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
+constexpr std::string_view kDefaultName = "New Game Object";
+
+template <class... Extra>
+void CheckKeys(const Json& node, ReadContext& ctx, Extra... extra) {
+    for (auto& [key, value] : node.items()) {
+        bool known = std::find(std::begin(kPlacementKeys), std::end(kPlacementKeys), key) !=
+                         std::end(kPlacementKeys) ||
+                     ((key == extra) || ...);
+        if (!known) {
+            ReadContext::FieldScope s(ctx, key);
+            ctx.Fail("unknown key '" + key + "'");
+        }
+    }
+}
+
+// The value under `key` read with its codec, or `value` when the key is missing.
+template <class T>
+T ReadKey(const Json& node, std::string_view key, T value, ReadContext& ctx) {
+    auto it = node.find(key);
+    if (it == node.end()) return value;
+    ReadContext::FieldScope s(ctx, key);
+    FieldCodec<T>::Read(*it, value, ctx);
+    return value;
+}
+
+const Json& ArrayAt(const Json& node, std::string_view key, ReadContext& ctx) {
+    static const Json empty = Json::array();
+    auto it = node.find(key);
+    if (it == node.end()) return empty;
+    if (!it->is_array()) {
+        ReadContext::FieldScope s(ctx, key);
+        ctx.Fail("expected an array, got " + detail::Describe(*it));
+    }
+    return *it;
+}
+
+std::string Child(const std::string& parentPath, const std::string& name) {
+    return parentPath.empty() ? name : parentPath + "/" + name;
+}
+
+}  // namespace
+
+Json ObjectBuilder::ReadJsonFile(const std::filesystem::path& file, const std::string& display) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(display, "", "", "the file cannot be read");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    } catch (const Json::parse_error& e) {
+        std::string what = e.what();  // "[json.exception.parse_error.101] parse error at line .."
+        auto tag = what.find("] ");
+        throw ContentError(display, "", "", "bad JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2)));
+    }
+}
+
+void ObjectBuilder::BeginScope(ReadContext& ctx, bool fromTemplateRoot) {
+    ctx.scope_ = std::make_shared<ReadContext::ObjectScope>();
+    ctx.scope_->fromTemplateRoot = fromTemplateRoot;
+}
+
+void ObjectBuilder::BuildScene(const Json& doc, const std::string& display, Scene scene, Transform* parent) {
+    ReadContext ctx(display);
+    BeginScope(ctx, false);
+    if (!doc.is_object()) ctx.Fail("expected {\"objects\": [..]}, got " + detail::Describe(doc));
+    for (auto& [key, value] : doc.items())
+        if (key != "objects") {
+            ReadContext::FieldScope s(ctx, key);
+            ctx.Fail("unknown key '" + key + "'");
+        }
+    for (auto& node : ArrayAt(doc, "objects", ctx))
+        BuildObject(node, parent, scene, ctx, true, "", std::string(kDefaultName));
+    ctx.object_.clear();
+    ctx.Resolve();
+}
+
+GameObject* ObjectBuilder::BuildTemplate(const Json& doc, const std::string& display,
+                                         const std::string& defaultName, Transform* holder,
+                                         const std::function<void(GameObject*)>& onBuilt) {
+    ReadContext ctx(display);
+    BeginScope(ctx, true);
+    ConstructionScope construction;
+    try {
+        GameObject* root = BuildObject(doc, holder, holder->gameObject()->scene(), ctx, true, "", defaultName);
+        onBuilt(root);
+        ctx.Resolve();
+        return root;
+    } catch (...) {
+        for (auto& r : ctx.scope_->roots) Discard(r.get());
+        throw;
+    }
+}
+
+GameObject* ObjectBuilder::Clone(const GameObject& original, Scene scene) {
+    WriteContext out;
+    out.MapSubtree(original);
+    out.KeepExternals();
+    Json doc = Write(original, out);
+    ReadContext ctx("copy of '" + original.name() + "'");
+    BeginScope(ctx, true);
+    ctx.externals_ = out.externals_;
+    try {
+        GameObject* root = BuildObject(doc, nullptr, scene, ctx, true, "", original.name());
+        ctx.Resolve();
+        return root;
+    } catch (...) {
+        for (auto& r : ctx.scope_->roots) Discard(r.get());
+        throw;
+    }
+}
+
+GameObject* ObjectBuilder::BuildObject(const Json& node, Transform* parent, Scene scene, ReadContext& ctx,
+                                       bool isRoot, const std::string& parentPath,
+                                       const std::string& defaultName) {
+    ctx.object_ = parentPath;
+    if (!node.is_object()) ctx.Fail("expected an object, got " + detail::Describe(node));
+    if (node.contains("template")) return BuildInstance(node, parent, scene, ctx, isRoot, parentPath);
+
+    std::string name = ReadKey<std::string>(node, "name", defaultName, ctx);
+    std::string path = Child(parentPath, name);
+    ctx.object_ = path;
+    CheckKeys(node, ctx, "components", "children");
+
+    GameObject* go = World::Current().CreateGameObject(name, scene);
+    if (parent) go->transform()->SetParent(parent, false);
+    if (isRoot) ctx.scope_->roots.emplace_back(go);
+    ReadPlacement(node, go, ctx);
+    const Json& components = ArrayAt(node, "components", ctx);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        ReadContext::FieldScope list(ctx, "components");
+        ReadContext::FieldScope item(ctx, i);
+        BuildComponent(components[i], go, ctx);
+    }
+    for (auto& child : ArrayAt(node, "children", ctx))
+        BuildObject(child, go->transform(), scene, ctx, false, path, std::string(kDefaultName));
+    ctx.object_ = path;
+    return go;
+}
+
+GameObject* ObjectBuilder::BuildInstance(const Json& node, Transform* parent, Scene scene, ReadContext& ctx,
+                                         bool isRoot, const std::string& parentPath) {
+    std::string templatePath = ReadKey<std::string>(node, "template", "", ctx);
+    // Until the template is loaded, messages name the instance after the template's file.
+    ctx.object_ = Child(parentPath, ReadKey(node, "name", templatePath.substr(templatePath.rfind('/') + 1), ctx));
+    GameObject* original = nullptr;
+    {
+        ReadContext::FieldScope s(ctx, "template");
+        if (detail::IsTemplateLoading(templatePath)) ctx.Fail("template '" + templatePath + "' contains itself");
+        Object* found = nullptr;
+        try {
+            found = detail::LoadResourceOrThrow(templatePath, GameObject::StaticType());
+        } catch (const ContentError& e) {
+            ctx.Fail("template '" + templatePath + "' is malformed: " + e.what());
+        }
+        original = dynamic_cast<GameObject*>(found);
+        if (!original) ctx.Fail("no template at '" + templatePath + "'");
+    }
+    std::string name = ReadKey<std::string>(node, "name", original->name(), ctx);
+    ctx.object_ = Child(parentPath, name);
+    CheckKeys(node, ctx, "template");
+
+    GameObject* go = Clone(*original, scene);
+    go->SetName(name);
+    if (parent) go->transform()->SetParent(parent, false);
+    if (isRoot) ctx.scope_->roots.emplace_back(go);
+    ReadPlacement(node, go, ctx);
+    return go;
+}
+
+void ObjectBuilder::ReadPlacement(const Json& node, GameObject* go, ReadContext& ctx) {
+    go->SetTag(ReadKey(node, "tag", go->tag(), ctx));
+    int layer = ReadKey(node, "layer", go->layer(), ctx);
+    if (layer < 0 || layer > 31) {
+        ReadContext::FieldScope s(ctx, "layer");
+        ctx.Fail(fmt::format("layer {} is not one of 0 to 31", layer));
+    }
+    go->SetLayer(layer);
+    go->SetActive(ReadKey(node, "active", go->activeSelf(), ctx));
+    Transform* t = go->transform();
+    t->SetLocalPosition(ReadKey(node, "position", t->localPosition(), ctx));
+    t->SetLocalRotation(ReadKey(node, "rotation", t->localRotation(), ctx));
+    t->SetLocalScale(ReadKey(node, "scale", t->localScale(), ctx));
+}
+
+void ObjectBuilder::BuildComponent(const Json& node, GameObject* go, ReadContext& ctx) {
+    if (!node.is_object()) ctx.Fail("expected {\"type\": ..}, got " + detail::Describe(node));
+    for (auto& [key, value] : node.items())
+        if (key != "type" && key != "enabled" && key != "fields") {
+            ReadContext::FieldScope s(ctx, key);
+            ctx.Fail("unknown key '" + key + "'");
+        }
+    auto typeName = ReadKey<std::string>(node, "type", "", ctx);
+    if (typeName.empty()) ctx.Fail("a component needs a \"type\"");
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+    if (!type) ctx.Fail("unknown type '" + typeName + "'");
+    if (type->kind != TypeKind::Component) ctx.Fail("'" + typeName + "' is not a component type");
+    if (type->IsSubclassOf(Transform::StaticType()))
+        ctx.Fail("the transform comes from position, rotation and scale");
+    if (!type->create) ctx.Fail("'" + typeName + "' cannot be created");
+    Component* c = go->AddComponent(*type);
+    if (!c) ctx.Fail("'" + typeName + "' could not be added");
+    if (!ReadKey(node, "enabled", true, ctx)) {
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (!b) ctx.Fail("'" + typeName + "' has no enabled flag");
+        b->SetEnabled(false);
+    }
+    auto fields = node.find("fields");
+    if (fields == node.end()) return;
+    // Field messages name the component type and the field: "Tamblin.Mover.speed".
+    auto saved = std::move(ctx.fieldPath_);
+    ctx.fieldPath_.clear();
+    try {
+        ReadContext::FieldScope s(ctx, typeName);
+        ReadFields(*fields, *type, [c](const TypeInfo& d) { return d.fromObject(c); }, ctx);
+    } catch (...) {
+        ctx.fieldPath_ = std::move(saved);
+        throw;
+    }
+    ctx.fieldPath_ = std::move(saved);
+}
+
+Json ObjectBuilder::Write(const GameObject& go, WriteContext& ctx) {
+    const Transform* t = go.transform();
+    Json j = {{"name", go.name()},
+              {"tag", go.tag()},
+              {"layer", go.layer()},
+              {"active", go.activeSelf()},
+              {"position", FieldCodec<Vector3>::Write(t->localPosition(), ctx)},
+              {"rotation", FieldCodec<Quaternion>::Write(t->localRotation(), ctx)},
+              {"scale", FieldCodec<Vector3>::Write(t->localScale(), ctx)}};
+    auto components = Json::array();
+    for (std::size_t i = 0; i < go.componentCount(); ++i) {
+        Component* c = go.GetComponentAtIndex(i);
+        if (!IsAlive(c) || c == t) continue;
+        const TypeInfo& type = c->GetType();
+        if (type.cppType != std::type_index(typeid(*c)) || !type.create) {
+            Debug::LogError(fmt::format("{} on '{}' cannot be copied: its type is not registered",
+                                        detail::DemangledName(typeid(*c)), go.name()),
+                            &go);
+            continue;
+        }
+        Json jc = {{"type", type.fullName}};
+        if (auto* b = dynamic_cast<const Behaviour*>(c)) jc["enabled"] = b->enabled();
+        jc["fields"] = WriteFields(type, [c](const TypeInfo& d) -> const void* { return d.fromObject(c); }, ctx);
+        components.push_back(std::move(jc));
+    }
+    j["components"] = std::move(components);
+    auto children = Json::array();
+    for (std::size_t i = 0; i < t->childCount(); ++i) children.push_back(Write(*t->GetChild(i)->gameObject(), ctx));
+    j["children"] = std::move(children);
+    return j;
+}
+
+ScriptableObject* ObjectBuilder::BuildAsset(const TypeInfo& type, const Json& fields, const std::string& display,
+                                            const std::string& name,
+                                            const std::function<void(ScriptableObject*)>& onCreated) {
+    ReadContext ctx(display);
+    ctx.object_ = name;
+    return MakeAsset(type, fields, name, ctx, onCreated);
+}
+
+ScriptableObject* ObjectBuilder::CloneAsset(const ScriptableObject& original) {
+    const TypeInfo& type = original.GetType();
+    if (type.cppType != std::type_index(typeid(original)) || !type.create)
+        throw std::invalid_argument(detail::DemangledName(typeid(original)) +
+                                    " cannot be copied: its type is not registered");
+    auto* self = const_cast<ScriptableObject*>(&original);
+    WriteContext out;
+    out.KeepExternals();
+    Json fields = WriteFields(type, [self](const TypeInfo& d) -> const void* { return d.fromObject(self); }, out);
+    ReadContext ctx("copy of '" + original.name() + "'");
+    ctx.externals_ = out.externals_;
+    return MakeAsset(type, fields, original.name() + "(Clone)", ctx, [](ScriptableObject*) {});
+}
+
+ScriptableObject* ObjectBuilder::MakeAsset(const TypeInfo& type, const Json& fields, const std::string& name,
+                                           ReadContext& ctx,
+                                           const std::function<void(ScriptableObject*)>& onCreated) {
+    auto obj = type.create();
+    auto* so = dynamic_cast<ScriptableObject*>(obj.get());
+    if (!so) ctx.Fail("'" + type.fullName + "' is not a ScriptableObject type");
+    so->SetName(name);
+    AssetStore& store = AssetStore::Current();
+    store.Adopt(std::move(obj));
+    try {
+        onCreated(so);
+        ReadFields(fields, type, [so](const TypeInfo& d) { return d.fromObject(so); }, ctx);
+        ctx.Resolve();
+    } catch (...) {
+        store.Free(so);
+        throw;
+    }
+    AssetStore::Awaken(*so);
+    return so;
+}
+
+void ObjectBuilder::Discard(GameObject* go) {
+    if (!IsAlive(go)) return;
+    if (World::Current().constructing()) {
+        // Still listed by the open build: keep it from waking, destroy it at the end of the frame.
+        go->SetActive(false);
+        Object::Destroy(go);
+    } else {
+        Object::DestroyImmediate(go);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+#include "engine/content/resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "engine/content/assets.h"
+#include "engine/content/content_library.h"
+#include "engine/content/object_builder.h"
+#include "engine/content/scriptable_object.h"
+#include "engine/content/text_asset.h"
+#include "engine/log/log.h"
+#include "engine/loop/world.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class FileKind { Asset, Template, Text };
+constexpr std::string_view kAssetSuffix = ".asset.json";
+constexpr std::string_view kTemplateSuffix = ".prefab.json";
+
+struct ResourceFile {
+    fs::path file;
+    std::string display;       // "Resources/Data/Config/X.asset.json", for messages
+    std::string resourcePath;  // "Data/Config/X"
+    std::string name;          // "X"
+    FileKind kind = FileKind::Text;
+};
+
+fs::path ResourceRoot() {
+    const fs::path& root = Content::root();
+    return root.empty() ? fs::path() : root / "Resources";
+}
+
+bool IsValidPath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    for (auto& part : fs::path(std::string(path)))
+        if (part == "..") return false;
+    return true;
+}
+
+std::optional<ResourceFile> Describe(const fs::path& file) {
+    std::string filename = file.filename().string();
+    ResourceFile rf;
+    std::size_t cut = 0;
+    if (filename.ends_with(kAssetSuffix)) {
+        rf.kind = FileKind::Asset;
+        cut = kAssetSuffix.size();
+    } else if (filename.ends_with(kTemplateSuffix)) {
+        rf.kind = FileKind::Template;
+        cut = kTemplateSuffix.size();
+    } else if (file.has_extension()) {
+        cut = file.extension().string().size();
+    } else {
+        return std::nullopt;
+    }
+    std::string rel = file.lexically_relative(ResourceRoot()).generic_string();
+    rf.file = file;
+    rf.display = "Resources/" + rel;
+    rf.resourcePath = rel.substr(0, rel.size() - cut);
+    rf.name = filename.substr(0, filename.size() - cut);
+    return rf;
+}
+
+std::optional<ResourceFile> FindFile(std::string_view path, FileKind kind) {
+    fs::path root = ResourceRoot();
+    if (root.empty() || !IsValidPath(path)) return std::nullopt;
+    fs::path rel(std::string{path});
+    fs::path dir = root / rel.parent_path();
+    std::string stem = rel.filename().string();
+    std::error_code ec;
+    if (kind != FileKind::Text) {
+        fs::path file = dir / (stem + std::string(kind == FileKind::Asset ? kAssetSuffix : kTemplateSuffix));
+        return fs::is_regular_file(file, ec) ? Describe(file) : std::nullopt;
+    }
+    if (!fs::is_directory(dir, ec)) return std::nullopt;
+    std::vector<fs::path> matches;
+    for (auto& entry : fs::directory_iterator(dir, ec))
+        if (entry.is_regular_file(ec) && entry.path().stem() == stem) matches.push_back(entry.path());
+    std::sort(matches.begin(), matches.end());
+    for (auto& m : matches)
+        if (auto rf = Describe(m); rf && rf->kind == FileKind::Text) return rf;
+    return std::nullopt;
+}
+
+std::vector<FileKind> KindsFor(const TypeInfo& type) {
+    if (type.IsSubclassOf(GameObject::StaticType()) || type.kind == TypeKind::Component) return {FileKind::Template};
+    if (type.IsSubclassOf(TextAsset::StaticType())) return {FileKind::Text};
+    if (type.IsSubclassOf(ScriptableObject::StaticType())) return {FileKind::Asset};
+    return {FileKind::Asset, FileKind::Template, FileKind::Text};
+}
+
+// A template stands for its root's components too.
+Object* Adapt(Object* o, const TypeInfo& type) {
+    if (!o) return nullptr;
+    if (type.kind == TypeKind::Component)
+        if (auto* go = dynamic_cast<GameObject*>(o)) return go->GetComponent(type);
+    return o->GetType().IsSubclassOf(type) ? o : nullptr;
+}
+
+ScriptableObject* LoadConfigAsset(const ResourceFile& rf, const std::string& key) {
+    auto doc = ObjectBuilder::ReadJsonFile(rf.file, rf.display);
+    auto fail = [&](const std::string& field, const std::string& what) {
+        throw ContentError(rf.display, rf.name, field, what);
+    };
+    if (!doc.is_object()) fail("", "expected {\"type\": .., \"fields\": {..}}, got " + detail::Describe(doc));
+    for (auto& [k, v] : doc.items())
+        if (k != "type" && k != "fields") fail(k, "unknown key '" + k + "'");
+    auto typeName = doc.find("type");
+    if (typeName == doc.end() || !typeName->is_string()) fail("type", "expected a type name");
+    const std::string& name = typeName->get_ref<const std::string&>();
+    const TypeInfo* type = TypeRegistry::Instance().Find(name);
+    if (!type) fail("type", "unknown type '" + name + "'");
+    if (!type->IsSubclassOf(ScriptableObject::StaticType()) || !type->create)
+        fail("type", "'" + name + "' is not a ScriptableObject type that can be created");
+    auto fields = doc.value("fields", nlohmann::json::object());
+    AssetStore& store = AssetStore::Current();
+    return ObjectBuilder::BuildAsset(*type, fields, rf.display, rf.name, [&](ScriptableObject* so) {
+        store.Cache(key, so, rf.resourcePath);  // before the fields: assets may refer to each other
+    });
+}
+
+GameObject* LoadTemplate(const ResourceFile& rf, const std::string& key) {
+    AssetStore& store = AssetStore::Current();
+    auto& loading = store.templatesLoading();
+    if (loading.count(key)) throw ContentError(rf.display, rf.name, "", "the template contains itself");
+    auto doc = ObjectBuilder::ReadJsonFile(rf.file, rf.display);
+    loading.insert(key);
+    struct Done {
+        std::set<std::string>& loading;
+        const std::string& key;
+        ~Done() { loading.erase(key); }
+    } done{loading, key};
+    try {
+        return ObjectBuilder::BuildTemplate(doc, rf.display, rf.name, store.TemplateHolder()->transform(),
+                                            [&](GameObject* root) { store.Cache(key, root, rf.resourcePath); });
+    } catch (...) {
+        store.Uncache(key);
+        throw;
+    }
+}
+
+Object* LoadFile(const ResourceFile& rf) {
+    AssetStore& store = AssetStore::Current();
+    std::string key = rf.file.string();
+    if (Object* cached = store.Cached(key)) return cached;
+    switch (rf.kind) {
+        case FileKind::Asset:
+            return LoadConfigAsset(rf, key);
+        case FileKind::Template:
+            return LoadTemplate(rf, key);
+        case FileKind::Text:
+            break;
+    }
+    std::ifstream in(rf.file, std::ios::binary);
+    if (!in) throw ContentError(rf.display, "", "", "the file cannot be read");
+    auto asset = std::make_unique<TextAsset>(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    asset->SetName(rf.name);
+    Object* o = store.Adopt(std::move(asset));
+    store.Cache(key, o, rf.resourcePath);
+    return o;
+}
+
+// Every resource file below `folder`, in path order.
+std::vector<ResourceFile> FilesBelow(std::string_view folder) {
+    std::vector<ResourceFile> out;
+    fs::path root = ResourceRoot();
+    if (root.empty() || (!folder.empty() && !IsValidPath(folder))) return out;
+    fs::path dir = folder.empty() ? root : root / std::string(folder);
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return out;
+    std::vector<fs::path> files;
+    for (auto& entry : fs::recursive_directory_iterator(dir, ec))
+        if (entry.is_regular_file(ec)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files)
+        if (auto rf = Describe(f)) out.push_back(std::move(*rf));
+    return out;
+}
+
+}  // namespace
+
+Object* Resources::Load(std::string_view path, const TypeInfo& type) {
+    try {
+        return detail::LoadResourceOrThrow(path, type);
+    } catch (const ContentError& e) {
+        detail::ReportContentError(e.what());
+        return nullptr;
+    }
+}
+
+std::vector<Object*> Resources::LoadAll(std::string_view folder, const TypeInfo& type) {
+    std::vector<Object*> out;
+    auto kinds = KindsFor(type);
+    for (auto& rf : FilesBelow(folder)) {
+        if (std::find(kinds.begin(), kinds.end(), rf.kind) == kinds.end()) continue;
+        try {
+            if (Object* o = Adapt(LoadFile(rf), type)) out.push_back(o);
+        } catch (const ContentError& e) {
+            detail::ReportContentError(e.what());
+        }
+    }
+    return out;
+}
+
+void Resources::UnloadUnusedAssets() { AssetStore::Current().UnloadUnused(); }
+
+namespace detail {
+
+Object* LoadResourceOrThrow(std::string_view path, const TypeInfo& type) {
+    for (FileKind kind : KindsFor(type))
+        if (auto rf = FindFile(path, kind)) return Adapt(LoadFile(*rf), type);
+    return nullptr;
+}
+
+const std::string* ResourcePathOf(const Object* asset) { return AssetStore::Current().ResourcePathOf(asset); }
+
+bool IsTemplateLoading(std::string_view path) {
+    auto rf = FindFile(path, FileKind::Template);
+    return rf && AssetStore::Current().templatesLoading().count(rf->file.string()) > 0;
+}
+
+std::vector<std::string> ValidateResources() {
+    std::vector<std::string> errors;
+    for (auto& rf : FilesBelow("")) {
+        if (rf.kind == FileKind::Text) continue;
+        try {
+            LoadFile(rf);
+        } catch (const ContentError& e) {
+            errors.push_back(e.what());
+        }
+    }
+    return errors;
+}
+
+void ReportContentError(const std::string& message) {
+    if (auto* w = World::TryCurrent())
+        w->ReportContentError(message);
+    else
+        Debug::LogError(message);
+}
+
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/threading/worker_pool.h"
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/threading/main_thread.h"
+#include "engine/threading/main_thread_queue.h"
+#include "engine/threading/run_logged.h"
+
+namespace engine {
+
+namespace {
+
+struct Job {
+    std::function<void()> work;
+    std::shared_ptr<MainThreadQueue> home;
+};
+
+class Pool {
+public:
+    ~Pool() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+
+    void Post(Job job) {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        // Every waiting job needs an idle thread of its own, or a job that blocks could starve it.
+        if (jobs_.size() <= idle_) {
+            wake_.notify_one();
+        } else {
+            threads_.emplace_back([this] { Work(); });
+        }
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            idle_++;
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            idle_--;
+            if (jobs_.empty()) return;  // stopping
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            {
+                detail::HomeQueueScope home(std::move(job.home));
+                detail::RunLogged(job.work, "worker-thread work");
+                job.work = nullptr;  // released while the home queue is still in place
+            }
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::vector<std::thread> threads_;
+    std::size_t idle_ = 0;
+    bool stopping_ = false;
+};
+
+Pool& ThePool() {
+    static Pool pool;
+    return pool;
+}
+
+}  // namespace
+
+void WorkerPool::Run(std::function<void()> work) {
+    std::shared_ptr<MainThreadQueue> home;
+    try {
+        home = MainThreadQueue::Current();
+    } catch (const std::logic_error&) {
+        // No world (or a foreign thread): the work simply has no way back.
+    }
+    ThePool().Post(Job{std::move(work), std::move(home)});
+}
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/tween/tween_manager.h"
+
+#include <cmath>
+#include <map>
+
+#include "engine/loop/world.h"
+
+namespace engine {
+namespace {
+
+// One manager per world. The frame hooks own the manager, so it goes when its world does; the
+// weak entry then expires, even if a later world reuses the address.
+std::map<const World*, std::weak_ptr<TweenManager>>& Registry() {
+    static std::map<const World*, std::weak_ptr<TweenManager>> r;
+    return r;
+}
+
+}  // namespace
+
+TweenManager::TweenManager(World& world) : world_(world) {
+    double now = world.clock().realTime;
+    for (double& t : lastRealTime_) t = now;
+}
+
+TweenManager::~TweenManager() = default;
+
+TweenManager* TweenManager::TryCurrent() {
+    World* w = World::TryCurrent();
+    if (!w) return nullptr;
+    auto it = Registry().find(w);
+    if (it == Registry().end()) return nullptr;
+    auto m = it->second.lock();
+    return m.get();
+}
+
+TweenManager& TweenManager::Current() {
+    if (auto* m = TryCurrent()) return *m;
+    World& w = World::Current();
+    auto m = std::make_shared<TweenManager>(w);
+    Registry()[&w] = m;
+    // The manager is reached through the registry; the hooks only hold it alive.
+    w.AddPhaseHook(FramePhase::Tweens, [m] {
+        auto& c = World::Current().clock();
+        m->Update(UpdateType::Normal, c.deltaTime, 0);
+    });
+    w.AddPhaseHook(FramePhase::Animation, [m] {
+        auto& c = World::Current().clock();
+        m->Update(UpdateType::Late, c.deltaTime, 0);
+    }, 1000);
+    w.AddPhaseHook(FramePhase::Physics, [m] {
+        auto& c = World::Current().clock();
+        m->Update(UpdateType::Fixed, c.fixedDeltaTime, c.fixedDeltaTime);
+    }, -1000);
+    for (auto it = Registry().begin(); it != Registry().end();)
+        it = it->second.expired() ? Registry().erase(it) : std::next(it);
+    return *m;
+}
+
+void TweenManager::Add(const TweenPtr& t) {
+    t->manager_ = this;
+    t->order_ = ++nextOrder_;
+    tweens_.push_back(t);
+}
+
+void TweenManager::Remove(const TweenPtr& t) {
+    std::erase_if(tweens_, [&](const TweenPtr& p) { return p == t; });
+}
+
+float TweenManager::RealDelta(UpdateType type) {
+    auto i = static_cast<std::size_t>(type);
+    double now = world_.clock().realTime;
+    float d = static_cast<float>(now - lastRealTime_[i]);
+    lastRealTime_[i] = now;
+    return d;
+}
+
+void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaTime) {
+    // Real time since this update type last ran; manual updates bring their own.
+    if (type == UpdateType::Normal || type == UpdateType::Late) unscaledDeltaTime = RealDelta(type);
+    if (type == UpdateType::Fixed && world_.clock().timeScale <= 0) return;
+    ++updating_;
+    std::size_t count = tweens_.size();
+    std::vector<Tween*> finished;
+    for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
+        TweenPtr t = tweens_[i];
+        if (!t->active_) {
+            finished.push_back(t.get());
+            continue;
+        }
+        if (t->updateType_ != type || !t->isPlaying_) continue;
+        t->creationLocked_ = true;
+        float dt = (t->isIndependentUpdate_ ? unscaledDeltaTime * unscaledTimeScale : deltaTime * timeScale) *
+                   t->timeScale_;
+        if (std::fabs(dt) < 1e-6f) continue;
+        if (!t->delayComplete_) {
+            t->elapsedDelay_ += dt;
+            if (t->elapsedDelay_ <= t->delay_) continue;
+            dt = t->elapsedDelay_ - t->delay_;
+            t->elapsedDelay_ = t->delay_;
+            t->delayComplete_ = true;
+            if (t->playedOnce_) t->Fire(t->onPlay);
+        }
+        if (!t->startupDone_ && !t->Startup()) {
+            t->active_ = false;
+            finished.push_back(t.get());
+            continue;
+        }
+        // Resting exactly on a loop's end (shown as D) is the next loop's 0.
+        float toPosition = !t->isComplete_ && t->position_ >= t->duration_ ? 0 : t->position_;
+        int toLoops = t->completedLoops_;
+        if (t->duration_ <= 0) {
+            toPosition = 0;
+            toLoops = t->loops_ == -1 ? toLoops + 1 : t->loops_;
+        } else {
+            toPosition += dt;
+            while (toPosition >= t->duration_ && (t->loops_ == -1 || toLoops < t->loops_)) {
+                toPosition -= t->duration_;
+                ++toLoops;
+            }
+            if (t->loops_ != -1 && toLoops >= t->loops_) toPosition = t->duration_;
+        }
+        if (t->MoveTimeline(toPosition, toLoops, UpdateMode::Update)) {
+            t->active_ = false;
+            finished.push_back(t.get());
+        }
+    }
+    --updating_;
+    if (updating_ == 0) {
+        for (Tween* t : finished) Despawn(*t);
+    }
+}
+
+void TweenManager::Kill(Tween& t) {
+    if (t.sequenceParent_) return;
+    bool wasActive = t.active_;
+    t.active_ = false;
+    if (!wasActive && !updating()) return;
+    if (!updating()) Despawn(t);
+}
+
+void TweenManager::Despawn(Tween& t) {
+    auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](const TweenPtr& p) { return p.get() == &t; });
+    if (it == tweens_.end()) return;
+    TweenPtr keep = *it;
+    tweens_.erase(it);
+    keep->active_ = false;
+    keep->isPlaying_ = false;
+    keep->Fire(keep->onKill);
+    std::function<void(Tween&)> killChildren = [&](Tween& parent) {
+        parent.ForEachChild([&](Tween& child) {
+            child.active_ = false;
+            child.isPlaying_ = false;
+            child.Fire(child.onKill);
+            killChildren(child);
+        });
+    };
+    killChildren(*keep);
+}
+
+}  // namespace engine

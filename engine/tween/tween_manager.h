@@ -1,0 +1,64 @@
+#pragma once
+// The active tweens of one world and the order they are stepped in. Internal to the tween
+// library: game code uses the static entry points of Tween.
+#include <memory>
+#include <vector>
+
+#include "engine/tween/tween.h"
+
+namespace engine {
+
+class World;
+
+class TweenManager {
+public:
+    explicit TweenManager(World& world);
+    ~TweenManager();
+
+    // The current world's manager, made (with its frame hooks) on first use.
+    static TweenManager& Current();
+    static TweenManager* TryCurrent();
+
+    void Add(const TweenPtr& t);
+    // Takes a tween off the active list without killing it (it joined a sequence).
+    void Remove(const TweenPtr& t);
+    // Steps the playing tweens of `type`; tweens made during the step wait for the next one.
+    void Update(UpdateType type, float deltaTime, float unscaledDeltaTime);
+    // Kills now, or marks and leaves the despawn to the running step.
+    void Kill(Tween& t);
+    // Calls `fn` on each top-level active tween that matches; returns the count.
+    template <class Pred, class Fn>
+    int ForEachMatching(Pred&& pred, Fn&& fn) {
+        auto snapshot = tweens_;
+        int n = 0;
+        for (auto& t : snapshot)
+            if (t->active_ && pred(*t)) {
+                fn(*t);
+                ++n;
+            }
+        return n;
+    }
+    const std::vector<TweenPtr>& tweens() const { return tweens_; }
+    bool updating() const { return updating_ > 0; }
+
+    bool initialized = false;
+    bool safeMode = true;
+    LogBehaviour logBehaviour = LogBehaviour::ErrorsOnly;
+    float timeScale = 1;
+    float unscaledTimeScale = 1;
+    TweenDefaults defaults;
+
+private:
+    void Despawn(Tween& t);
+    void Purge();
+    float RealDelta(UpdateType type);
+
+    World& world_;
+    std::vector<TweenPtr> tweens_;
+    int updating_ = 0;
+    std::uint64_t nextOrder_ = 0;
+    double lastRealTime_[4] = {0, 0, 0, 0};
+    std::vector<int> hooks_;
+};
+
+}  // namespace engine

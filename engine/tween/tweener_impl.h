@@ -1,0 +1,129 @@
+#pragma once
+// Template half of tween.h: typed tweeners and Tween::To.
+#include <exception>
+
+namespace engine {
+
+namespace detail {
+// Registers a new top-level tween with the current world's tween manager.
+void RegisterTween(const TweenPtr& t);
+bool TweenSafeMode();
+
+template <class T>
+T TweenDefaultEvaluate(const T& start, const T& change, const T& end, float f) {
+    if constexpr (std::is_same_v<T, Quaternion>) {
+        (void)change;
+        return Quaternion::Slerp(start, end, f);
+    } else {
+        (void)end;
+        return start + change * f;
+    }
+}
+}  // namespace detail
+
+template <class T>
+TweenerPtr<T> Tween::To(std::type_identity_t<std::function<T()>> getter,
+                        std::type_identity_t<std::function<void(T)>> setter, T endValue,
+                        float duration) {
+    static_assert(Tweenable<T>, "no tween plugin for this value type");
+    auto t = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), endValue, duration);
+    detail::RegisterTween(t);
+    return t;
+}
+
+template <class T>
+Tweener<T>::Tweener(Getter g, Setter s, T end, float duration)
+    : Tween(TweenType::Tweener), getter_(std::move(g)), setter_(std::move(s)), end_(end) {
+    duration_ = duration;
+}
+
+template <class T>
+TweenPtr Tweener<T>::From(bool isRelative) {
+    return From(end_, true, isRelative);
+}
+
+template <class T>
+TweenPtr Tweener<T>::From(T fromValue, bool setImmediately, bool isRelative) {
+    if (creationLocked_ || isFrom_) return shared_from_this();
+    T current;
+    try {
+        current = getter_();
+    } catch (const std::exception& e) {
+        if (!detail::TweenSafeMode()) throw;
+        ReportSafeModeError("reading the target", &e);
+        Kill();
+        return shared_from_this();
+    }
+    if constexpr (!std::is_same_v<T, Quaternion>) {
+        if (isRelative) fromValue = current + fromValue;
+    }
+    isFrom_ = true;
+    isRelative_ = false;
+    end_ = current;
+    start_ = fromValue;
+    if (setImmediately) setter_(fromValue);
+    return shared_from_this();
+}
+
+template <class T>
+TweenPtr Tweener<T>::ChangeEndValue(T newEnd, bool snapStartValue) {
+    end_ = newEnd;
+    if (startupDone_) {
+        if (snapStartValue) start_ = getter_();
+        if constexpr (!std::is_same_v<T, Quaternion>) change_ = end_ - start_;
+    }
+    return shared_from_this();
+}
+
+template <class T>
+bool Tweener<T>::Startup() {
+    startupDone_ = true;
+    if (!isFrom_) {
+        try {
+            start_ = getter_();
+        } catch (const std::exception& e) {
+            if (!detail::TweenSafeMode()) throw;
+            ReportSafeModeError("reading the start value", &e);
+            return false;
+        }
+        if constexpr (!std::is_same_v<T, Quaternion>) {
+            if (isRelative_) end_ = start_ + end_;
+        }
+    }
+    if constexpr (!std::is_same_v<T, Quaternion>) change_ = end_ - start_;
+    if (startupHook_) startupHook_(*this);
+    if (duration_ <= 0) ease_ = Ease::INTERNAL_Zero;
+    return true;
+}
+
+template <class T>
+T Tweener<T>::Evaluate(const T& start, float f) const {
+    return evaluate_ ? evaluate_(start, change_, end_, f)
+                     : detail::TweenDefaultEvaluate<T>(start, change_, end_, f);
+}
+
+template <class T>
+bool Tweener<T>::ApplyTween(float, int, int, bool useInversePosition, UpdateMode) {
+    float at = useInversePosition ? duration_ - position_ : position_;
+    float f = EaseAt(at, duration_);
+    T start = start_;
+    if constexpr (!std::is_same_v<T, Quaternion>) {
+        if (loopType_ == LoopType::Incremental) {
+            int k = position_ >= duration_ ? completedLoops_ - 1 : completedLoops_;
+            start = start_ + change_ * static_cast<float>(k);
+        }
+    }
+    if (!detail::TweenSafeMode()) {
+        setter_(Evaluate(start, f));
+        return false;
+    }
+    try {
+        setter_(Evaluate(start, f));
+    } catch (const std::exception& e) {
+        ReportSafeModeError("writing the value", &e);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// The player's command line.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace player {
+
+struct Options {
+    std::optional<std::filesystem::path> session;  // none: the built-in tour (or --seconds)
+    std::optional<std::filesystem::path> dataDir;  // none: a fresh temporary folder
+    std::optional<std::filesystem::path> logFile;
+    std::optional<std::filesystem::path> contentDir;  // none: the project's content folder
+    bool realtime = false;
+    std::optional<double> seconds;  // run this long with no session
+    bool help = false;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line was good
+    bool ok() const { return error.empty(); }
+};
+
+// `args` without the program name. Accepts `--name value` and `--name=value`.
+ParsedOptions ParseOptions(const std::vector<std::string_view>& args);
+
+std::string Usage();
+
+}  // namespace player

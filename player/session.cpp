@@ -1,0 +1,328 @@
+#include "player/session.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/application.h"
+#include "engine/loop/world.h"
+#include "player/log_record.h"
+#include "player/text.h"
+
+namespace player {
+
+const std::string_view kTourSession = R"(# The built-in tour: boot, look around, leave.
+expect-scene SCN_00_Bootstrap
+wait 1
+expect-scene SCN_00_Bootstrap
+quit
+)";
+
+namespace {
+
+// What a command's run asks of the session.
+struct Verdict {
+    enum Kind {
+        Next,       // go on with the next command
+        End,        // the session is over and passed
+        Failed,     // an expectation did not hold: `why`
+        Malformed,  // the command cannot run: `why`
+        Stopped,    // a frame stopped the run; the runner's result says why
+    } kind = Next;
+    std::string why;
+};
+
+}  // namespace
+
+// One command: its name, its syntax for messages, how its arguments parse (an error message, or
+// empty when they were good) and how it runs.
+struct CommandDef {
+    std::string_view name;
+    std::string_view usage;
+    std::string (*parse)(std::string_view args, Command& c);
+    Verdict (*run)(SessionRunner& runner, const Command& c);
+};
+
+namespace {
+
+// --- argument shapes ---------------------------------------------------------------------
+
+std::string NoArguments(std::string_view args, Command&) {
+    return args.empty() ? std::string() : "takes no arguments";
+}
+
+// "needs ...", with what was there instead, if anything.
+std::string Needs(std::string_view what, std::string_view args) {
+    if (args.empty()) return fmt::format("needs {}", what);
+    return fmt::format("needs {}, not '{}'", what, args);
+}
+
+std::string Seconds(std::string_view args, Command& c) {
+    auto n = ParseNumber(args);
+    if (!n || *n < 0) return Needs("a number of seconds of at least 0", args);
+    c.number = *n;
+    return {};
+}
+
+std::string FrameCount(std::string_view args, Command& c) {
+    auto n = ParseCount(args);
+    if (!n) return Needs("a whole number of frames of at least 0", args);
+    c.number = static_cast<double>(*n);
+    return {};
+}
+
+std::string RestOfLine(std::string_view args, Command& c) {
+    if (args.empty()) return "needs an argument";
+    c.argument = std::string(args);
+    return {};
+}
+
+std::string Pattern(std::string_view args, Command& c) {
+    if (args.empty()) return "needs a pattern";
+    try {
+        c.pattern.emplace(std::string(args), std::regex::ECMAScript);
+    } catch (const std::regex_error& e) {
+        return fmt::format("bad pattern: {}", e.what());
+    }
+    c.argument = std::string(args);
+    return {};
+}
+
+std::string OneWord(std::string_view args, std::string& word) {
+    std::string error;
+    auto words = SplitWords(args, error);
+    if (!error.empty()) return error;
+    if (words.size() != 1) return "needs exactly one argument (quote one with blanks)";
+    word = std::move(words[0]);
+    return {};
+}
+
+std::string Url(std::string_view args, Command& c) {
+    return OneWord(args, c.argument);
+}
+
+std::string Target(std::string_view args, Command& c) {
+    ScreenTarget t;
+    if (auto error = OneWord(args, t.object); !error.empty()) return error;
+    c.targets.push_back(std::move(t));
+    return {};
+}
+
+std::string Point(std::string_view args, Command& c) {
+    std::string error;
+    auto words = SplitWords(args, error);
+    if (!error.empty()) return error;
+    std::optional<double> x, y;
+    if (words.size() == 2) x = ParseNumber(words[0]), y = ParseNumber(words[1]);
+    if (!x || !y) return "needs two numbers, X and Y";
+    c.targets.push_back(ScreenTarget{{}, *x, *y});
+    return {};
+}
+
+// Two ends, each a target or two numbers, then the seconds the drag takes, if given.
+std::string Drag(std::string_view args, Command& c) {
+    std::string error;
+    auto words = SplitWords(args, error);
+    if (!error.empty()) return error;
+    std::size_t i = 0;
+    for (int end = 0; end < 2; ++end) {
+        if (i >= words.size()) return "needs a start and an end, each a target or X Y";
+        if (auto x = ParseNumber(words[i])) {
+            auto y = i + 1 < words.size() ? ParseNumber(words[i + 1]) : std::nullopt;
+            if (!y) return fmt::format("'{}' starts a point but no Y follows it", words[i]);
+            c.targets.push_back(ScreenTarget{{}, *x, *y});
+            i += 2;
+        } else {
+            c.targets.push_back(ScreenTarget{words[i], 0, 0});
+            i += 1;
+        }
+    }
+    if (i < words.size()) {
+        auto seconds = ParseNumber(words[i]);
+        if (!seconds || *seconds < 0 || i + 1 != words.size())
+            return "after the two ends, only the seconds the drag takes may follow";
+        c.duration = *seconds;
+    }
+    return {};
+}
+
+// --- runs --------------------------------------------------------------------------------
+
+Verdict RunWait(SessionRunner& r, const Command& c) {
+    auto& clock = r.world().clock();
+    double end = clock.realTime + c.number - 1e-9;
+    while (clock.realTime < end)
+        if (!r.Frame()) return {Verdict::Stopped, {}};
+    return {};
+}
+
+Verdict RunFrames(SessionRunner& r, const Command& c) {
+    for (long long i = 0; i < static_cast<long long>(c.number); ++i)
+        if (!r.Frame()) return {Verdict::Stopped, {}};
+    return {};
+}
+
+Verdict RunExpectLog(SessionRunner& r, const Command& c) {
+    if (r.log().FirstMatch(*c.pattern)) return {};
+    return {Verdict::Failed, "no log line so far matches"};
+}
+
+Verdict RunExpectNoLog(SessionRunner& r, const Command& c) {
+    auto match = r.log().FirstMatch(*c.pattern);
+    if (!match) return {};
+    return {Verdict::Failed, fmt::format("a log line matches: {}", FormatLogLine(*match))};
+}
+
+Verdict RunExpectScene(SessionRunner& r, const Command& c) {
+    const std::string& active = r.world().activeScene().name();
+    if (active == c.argument) return {};
+    return {Verdict::Failed, fmt::format("the active scene is '{}'", active)};
+}
+
+Verdict RunQuit(SessionRunner&, const Command&) {
+    return {Verdict::End, {}};
+}
+
+Verdict NeedsInput(SessionRunner&, const Command& c) {
+    return {Verdict::Malformed,
+            fmt::format("'{}' needs input support, which this build does not have yet", c.name())};
+}
+
+const CommandDef kCommands[] = {
+    {"wait", "wait SECONDS", Seconds, RunWait},
+    {"frames", "frames N", FrameCount, RunFrames},
+    {"expect-log", "expect-log REGEX", Pattern, RunExpectLog},
+    {"expect-no-log", "expect-no-log REGEX", Pattern, RunExpectNoLog},
+    {"expect-scene", "expect-scene NAME", RestOfLine, RunExpectScene},
+    {"quit", "quit", NoArguments, RunQuit},
+    {"tap", "tap TARGET", Target, NeedsInput},
+    {"tap-at", "tap-at X Y", Point, NeedsInput},
+    {"drag", "drag TARGET|X Y TARGET|X Y [SECONDS]", Drag, NeedsInput},
+    {"back", "back", NoArguments, NeedsInput},
+    {"deep-link", "deep-link URL", Url, NeedsInput},
+};
+
+const CommandDef* FindCommand(std::string_view name) {
+    for (auto& def : kCommands)
+        if (def.name == name) return &def;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string ContentErrorMessage(std::string_view error) {
+    return fmt::format("content error: {}", error);
+}
+
+std::string_view Command::name() const {
+    return def ? def->name : std::string_view();
+}
+
+ParsedSession ParseSession(std::string_view text, std::string file) {
+    ParsedSession parsed;
+    parsed.session.file = file;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        auto nl = text.find('\n');
+        std::string_view raw = text.substr(0, nl);
+        text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+        ++lineNumber;
+        std::string_view line = Trim(raw);
+        if (line.empty() || line.front() == '#') continue;
+
+        auto blank = line.find_first_of(" \t");
+        std::string_view name = line.substr(0, blank);
+        std::string_view args =
+            blank == std::string_view::npos ? std::string_view() : Trim(line.substr(blank));
+        auto error = [&](const std::string& why) {
+            parsed.errors.push_back(fmt::format("{}:{}: {}", file, lineNumber, why));
+        };
+        const CommandDef* def = FindCommand(name);
+        if (!def) {
+            error(fmt::format("unknown command '{}'", name));
+            continue;
+        }
+        Command c;
+        c.def = def;
+        c.line = lineNumber;
+        c.text = std::string(line);
+        if (std::string why = def->parse(args, c); !why.empty()) {
+            error(fmt::format("{}: {} (usage: {})", name, why, def->usage));
+            continue;
+        }
+        parsed.session.commands.push_back(std::move(c));
+    }
+    if (!parsed.ok()) parsed.session.commands.clear();
+    return parsed;
+}
+
+ParsedSession LoadSession(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ParsedSession parsed;
+        parsed.session.file = path.string();
+        parsed.errors.push_back(fmt::format("{}: cannot read the session file", path.string()));
+        return parsed;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseSession(text.str(), path.string());
+}
+
+SessionRunner::SessionRunner(engine::World& world, const LogRecord& log, FrameStep step)
+    : world_(world), log_(log), step_(std::move(step)) {
+    if (!step_) step_ = [](engine::World& w) { w.Step(1.0f / 60.0f); };
+}
+
+void SessionRunner::Stop(int exitCode, std::string message) {
+    result_.stopped = true;
+    result_.exitCode = exitCode;
+    if (!message.empty()) result_.messages.push_back(std::move(message));
+}
+
+bool SessionRunner::Frame() {
+    if (result_.stopped) return false;
+    step_(world_);
+    result_.frames++;
+    const auto& errors = world_.contentErrors();
+    if (errors.size() > contentErrorsSeen_) {
+        for (; contentErrorsSeen_ < errors.size(); ++contentErrorsSeen_)
+            result_.messages.push_back(ContentErrorMessage(errors[contentErrorsSeen_]));
+        Stop(kExitMalformed, {});
+        return false;
+    }
+    if (engine::Application::quitRequested()) {
+        result_.gameQuit = true;
+        Stop(engine::Application::exitCode(),
+             fmt::format("the game quit with exit code {}", engine::Application::exitCode()));
+        return false;
+    }
+    return true;
+}
+
+const SessionResult& SessionRunner::Run(const Session& session) {
+    for (const Command& c : session.commands) {
+        if (result_.stopped) break;
+        Verdict v = c.def->run(*this, c);
+        std::string where = fmt::format("{}:{}", session.file, c.line);
+        switch (v.kind) {
+            case Verdict::Next:
+                continue;
+            case Verdict::End:
+                return result_;
+            case Verdict::Failed:
+                Stop(kExitFailed, fmt::format("FAILED: {}: {}: {}", where, c.text, v.why));
+                break;
+            case Verdict::Malformed:
+                Stop(kExitMalformed, fmt::format("{}: {}", where, v.why));
+                break;
+            case Verdict::Stopped:
+                result_.messages.push_back(fmt::format("stopped at {}: {}", where, c.text));
+                break;
+        }
+    }
+    return result_;
+}
+
+}  // namespace player

@@ -1,0 +1,108 @@
+#pragma once
+// Scripted sessions: a text file of commands, one per line, parsed whole before anything runs and
+// then played against a world frame by frame. Independent of the player's main so tests drive it.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace player {
+
+class LogRecord;
+
+// The player's exit codes; a game that quits brings its own.
+inline constexpr int kExitPassed = 0;
+inline constexpr int kExitFailed = 1;     // an expectation did not hold
+inline constexpr int kExitMalformed = 2;  // bad options, session or content
+
+// How a content error shows in the run's messages.
+std::string ContentErrorMessage(std::string_view error);
+
+// The built-in tour, played when the player gets neither a session nor --seconds.
+extern const std::string_view kTourSession;
+inline constexpr std::string_view kTourFile = "<tour>";
+
+// Where a pointer command acts: a scene object (path or name), or a screen point in pixels.
+struct ScreenTarget {
+    std::string object;
+    double x = 0, y = 0;
+    bool IsPoint() const { return object.empty(); }
+};
+
+struct CommandDef;
+
+struct Command {
+    const CommandDef* def = nullptr;
+    int line = 0;
+    std::string text;                   // as written, for messages
+    std::string argument;               // expect-* pattern or scene name, deep-link URL
+    double number = 0;                  // wait seconds, frames count
+    std::optional<double> duration;     // drag seconds, when given
+    std::vector<ScreenTarget> targets;  // tap, tap-at: one; drag: from and to
+    std::optional<std::regex> pattern;  // expect-log, expect-no-log
+
+    std::string_view name() const;
+};
+
+struct Session {
+    std::string file;  // as named to the user, for messages
+    std::vector<Command> commands;
+};
+
+struct ParsedSession {
+    Session session;
+    std::vector<std::string> errors;  // "<file>:<line>: <why>", every bad line
+    bool ok() const { return errors.empty(); }
+};
+
+ParsedSession ParseSession(std::string_view text, std::string file);
+// Reads and parses a session file; a file that cannot be read is one error.
+ParsedSession LoadSession(const std::filesystem::path& path);
+
+struct SessionResult {
+    int exitCode = kExitPassed;
+    std::vector<std::string> messages;  // why the run failed or stopped, one line each
+    long long frames = 0;
+    bool gameQuit = false;  // the game asked to quit; exitCode is its code
+    bool stopped = false;   // the run ended before the session's end (quit, failure, error)
+};
+
+// Runs one frame of the world. The default steps 1/60 s of simulated time; the player's
+// real-time mode paces frames against the clock instead.
+using FrameStep = std::function<void(engine::World&)>;
+
+class SessionRunner {
+public:
+    SessionRunner(engine::World& world, const LogRecord& log, FrameStep step = {});
+
+    // One frame, then the checks every frame gets: content errors the world reported stop the
+    // run with kExitMalformed, a quit request from the game stops it with the game's code.
+    // False once the run has stopped.
+    bool Frame();
+
+    // Plays the commands in order until the end, `quit`, the first failed expectation, a command
+    // this build cannot run, or a stop. Does nothing when the run has already stopped.
+    const SessionResult& Run(const Session& session);
+
+    const SessionResult& result() const { return result_; }
+    engine::World& world() { return world_; }
+    const LogRecord& log() const { return log_; }
+
+private:
+    void Stop(int exitCode, std::string message);
+
+    engine::World& world_;
+    const LogRecord& log_;
+    FrameStep step_;
+    std::size_t contentErrorsSeen_ = 0;
+    SessionResult result_;
+};
+
+}  // namespace player

@@ -1,0 +1,590 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/content_library.h"
+#include "engine/content/field_codec.h"
+#include "engine/content/instantiate.h"
+#include "engine/content/resources.h"
+#include "engine/content/scriptable_object.h"
+#include "engine/content/text_asset.h"
+#include "tests/kit/world_test.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+void Record(const Object* who, const char* what) {
+    if (g_calls) g_calls->push_back(who->name() + "." + what);
+}
+
+enum class Mood { Happy, Sleepy, Grumpy };
+enum class Level : std::uint8_t { Low, Mid, High };
+
+}  // namespace
+
+namespace engine {
+template <>
+struct EnumNames<Mood> {
+    static const std::vector<std::pair<Mood, const char*>>& Get() {
+        static const std::vector<std::pair<Mood, const char*>> names{
+            {Mood::Happy, "Happy"}, {Mood::Sleepy, "Sleepy"}, {Mood::Grumpy, "Grumpy"}};
+        return names;
+    }
+};
+}  // namespace engine
+
+namespace {
+
+class Probe;
+
+class Marker : public MonoBehaviour {
+    ENGINE_OBJECT(Marker, MonoBehaviour)
+public:
+    int id = 0;
+    Ref<Probe> owner;  // Probe refers back: two types whose fields name each other
+    bool awakened = false;
+    void Awake() override { awakened = true; }
+};
+
+class GameConfig : public ScriptableObject {
+    ENGINE_OBJECT(GameConfig, ScriptableObject)
+public:
+    float speed = 1;
+    std::string title;
+    Mood mood = Mood::Happy;
+    Ref<GameObject> ball;
+    void Awake() override { Record(this, "Awake"); }
+    void OnEnable() override { Record(this, "OnEnable"); }
+    void OnDisable() override { Record(this, "OnDisable"); }
+    void OnDestroy() override { Record(this, "OnDestroy"); }
+};
+
+class Spinner : public MonoBehaviour {
+    ENGINE_OBJECT(Spinner, MonoBehaviour)
+public:
+    Ref<Transform> target;
+    Ref<GameObject> self;
+    Ref<GameConfig> config;
+    float speed = 0;
+    bool awakened = false;
+    bool targetReadyAtAwake = false;
+    void Awake() override {
+        awakened = true;
+        targetReadyAtAwake = target && target->parent() == transform();
+    }
+};
+
+struct Entry {
+    ENGINE_STRUCT(Entry)
+    int id = 0;
+    Vector3 where;
+    Ref<Marker> buddy;
+};
+
+// A field of every codec kind; Awake notes whether values and references were in place.
+class Probe : public MonoBehaviour {
+    ENGINE_OBJECT(Probe, MonoBehaviour)
+public:
+    bool flag = false;
+    int count = 0;
+    std::int64_t big = 0;
+    std::uint8_t small = 0;
+    float ratio = 0;
+    double precise = 0;
+    std::string label;
+    Mood mood = Mood::Happy;
+    Level level = Level::Low;
+    Vector2 v2;
+    Vector3 v3{9, 9, 9};
+    Vector4 v4;
+    Vector2Int cell;
+    Vector3Int cube;
+    Quaternion turn;
+    Color tint;
+    Color shade;
+    Rect area;
+    Bounds box;
+    std::vector<int> numbers;
+    std::array<float, 3> triple{};
+    std::map<std::string, int> scores;
+    Entry entry;
+    std::vector<Entry> entries;
+    Ref<GameObject> hand;
+    Ref<Marker> handMarker;
+    Ref<Marker> second;
+    Ref<GameConfig> config;
+    Ref<TextAsset> text;
+    Ref<GameObject> ballTemplate;
+    Ref<Spinner> spinner;
+    Ref<GameObject> nothing;
+
+    bool sawValues = false;
+    bool sawReferences = false;
+    void Awake() override {
+        sawValues = count == -7 && entries.size() == 2 && label == "héllo";
+        sawReferences = hand && handMarker && second && config && text && ballTemplate && spinner &&
+                        entry.buddy && entries.size() == 2 && entries[1].buddy;
+    }
+};
+
+// The values the fixture scene gives a Probe.
+void FillValues(Probe& p) {
+    p.flag = true;
+    p.count = -7;
+    p.big = 5000000000;
+    p.small = 200;
+    p.ratio = 0.25f;
+    p.precise = 0.125;
+    p.label = "héllo";
+    p.mood = Mood::Sleepy;
+    p.level = Level::High;
+    p.v2 = {1, 2};
+    p.v3 = {1, 9, 3};
+    p.v4 = {1, 2, 3, 4};
+    p.cell = {4, 5};
+    p.cube = {1, 2, 3};
+    p.turn = Quaternion::identity();
+    p.tint = {1, 0, 0, 128.0f / 255.0f};
+    p.shade = {0.1f, 0.2f, 0.3f, 1};
+    p.area = {0, 0, 10, 5};
+    p.box = Bounds({0, 1, 0}, {2, 2, 2});
+    p.numbers = {1, 2, 3};
+    p.triple = {1.5f, 2.5f, 3.5f};
+    p.scores = {{"a", 1}, {"b", 2}};
+    p.entry.id = 4;
+    p.entry.where = {1, 1, 1};
+    p.entries.resize(2);
+    p.entries[0].id = 1;
+    p.entries[1].id = 2;
+    p.entries[1].where = {0, 2, 0};
+}
+
+void ExpectSameValues(const Probe& a, const Probe& b) {
+    EXPECT_EQ(a.flag, b.flag);
+    EXPECT_EQ(a.count, b.count);
+    EXPECT_EQ(a.big, b.big);
+    EXPECT_EQ(a.small, b.small);
+    EXPECT_EQ(a.ratio, b.ratio);
+    EXPECT_EQ(a.precise, b.precise);
+    EXPECT_EQ(a.label, b.label);
+    EXPECT_EQ(a.mood, b.mood);
+    EXPECT_EQ(a.level, b.level);
+    EXPECT_TRUE(a.v2 == b.v2);
+    EXPECT_TRUE(a.v3 == b.v3);
+    EXPECT_TRUE(a.v4 == b.v4);
+    EXPECT_TRUE(a.cell == b.cell);
+    EXPECT_TRUE(a.cube == b.cube);
+    EXPECT_TRUE(a.turn == b.turn);
+    EXPECT_TRUE(a.tint == b.tint);
+    EXPECT_TRUE(a.shade == b.shade);
+    EXPECT_TRUE(a.area == b.area);
+    EXPECT_TRUE(a.box == b.box);
+    EXPECT_EQ(a.numbers, b.numbers);
+    EXPECT_EQ(a.triple, b.triple);
+    EXPECT_EQ(a.scores, b.scores);
+    EXPECT_EQ(a.entry.id, b.entry.id);
+    EXPECT_TRUE(a.entry.where == b.entry.where);
+    ASSERT_EQ(a.entries.size(), b.entries.size());
+    for (std::size_t i = 0; i < a.entries.size(); ++i) {
+        EXPECT_EQ(a.entries[i].id, b.entries[i].id);
+        EXPECT_TRUE(a.entries[i].where == b.entries[i].where);
+    }
+}
+
+}  // namespace
+
+ENGINE_REGISTER(Marker, MonoBehaviour, "ContentTests.Marker", t.Field("id", &Marker::id);
+                t.Field("owner", &Marker::owner))
+ENGINE_REGISTER(GameConfig, ScriptableObject, "ContentTests.GameConfig", t.Field("speed", &GameConfig::speed);
+                t.Field("title", &GameConfig::title); t.Field("mood", &GameConfig::mood);
+                t.Field("ball", &GameConfig::ball))
+ENGINE_REGISTER(Spinner, MonoBehaviour, "ContentTests.Spinner", t.Field("target", &Spinner::target);
+                t.Field("self", &Spinner::self); t.Field("config", &Spinner::config);
+                t.Field("speed", &Spinner::speed))
+ENGINE_REGISTER(Entry, void, "ContentTests.Entry", t.Field("id", &Entry::id); t.Field("where", &Entry::where);
+                t.Field("buddy", &Entry::buddy))
+ENGINE_REGISTER(Probe, MonoBehaviour, "ContentTests.Probe", t.Field("flag", &Probe::flag);
+                t.Field("count", &Probe::count); t.Field("big", &Probe::big); t.Field("small", &Probe::small);
+                t.Field("ratio", &Probe::ratio); t.Field("precise", &Probe::precise);
+                t.Field("label", &Probe::label); t.Field("mood", &Probe::mood); t.Field("level", &Probe::level);
+                t.Field("v2", &Probe::v2); t.Field("v3", &Probe::v3); t.Field("v4", &Probe::v4);
+                t.Field("cell", &Probe::cell); t.Field("cube", &Probe::cube); t.Field("turn", &Probe::turn);
+                t.Field("tint", &Probe::tint); t.Field("shade", &Probe::shade); t.Field("area", &Probe::area);
+                t.Field("box", &Probe::box); t.Field("numbers", &Probe::numbers);
+                t.Field("triple", &Probe::triple); t.Field("scores", &Probe::scores);
+                t.Field("entry", &Probe::entry); t.Field("entries", &Probe::entries);
+                t.Field("hand", &Probe::hand); t.Field("handMarker", &Probe::handMarker);
+                t.Field("second", &Probe::second); t.Field("config", &Probe::config);
+                t.Field("text", &Probe::text); t.Field("ballTemplate", &Probe::ballTemplate);
+                t.Field("spinner", &Probe::spinner); t.Field("nothing", &Probe::nothing))
+
+class ContentTest : public testkit::WorldTest {
+protected:
+    std::vector<std::string> calls;
+    void SetUp() override {
+        g_calls = &calls;
+        Content::Mount(std::filesystem::path(TAMBLIN_SOURCE_DIR) / "tests/engine/fixtures/content");
+    }
+    void TearDown() override { g_calls = nullptr; }
+
+    void LoadMain() {
+        SceneManager::LoadScene("SCN_Main");
+        Frames(1);
+        ASSERT_EQ(SceneManager::GetActiveScene().name(), "SCN_Main") << log.Dump();
+    }
+};
+
+TEST_F(ContentTest, FieldTypeNamesAreReadable) {
+    auto names = [](const TypeInfo& t) {
+        std::map<std::string, std::string> out;
+        t.ForEachField([&](const TypeInfo&, const FieldInfo& f) { out[f.name] = f.typeName; });
+        return out;
+    };
+    auto probe = names(Probe::StaticType());
+    EXPECT_EQ(probe["ratio"], "float");
+    EXPECT_EQ(probe["small"], "byte");
+    EXPECT_EQ(probe["v3"], "Vector3");
+    EXPECT_EQ(probe["triple"], "float[3]");
+    EXPECT_EQ(probe["entries"], "List<ContentTests.Entry>");
+    EXPECT_EQ(probe["scores"], "Map<string,int>");
+    EXPECT_EQ(probe["spinner"], "Ref<ContentTests.Spinner>");
+    EXPECT_EQ(probe["hand"], "Ref<Engine.GameObject>");
+    EXPECT_EQ(probe["mood"], "Mood");
+    // Marker registers before Probe, so its field shows the C++ name of the type.
+    EXPECT_EQ(names(Marker::StaticType())["owner"], "Ref<Probe>");
+}
+
+TEST_F(ContentTest, SceneFillsEveryFieldKindAndResolvesReferencesBeforeAwake) {
+    LoadMain();
+    EXPECT_THAT(world.buildScenes(), ElementsAre("SCN_Main"));
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 0);
+
+    GameObject* root = GameObject::Find("Root");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->tag(), "Player");
+    EXPECT_EQ(root->layer(), 5);
+    EXPECT_TRUE(root->transform()->localPosition() == Vector3(1, 2, 3));
+    EXPECT_TRUE(root->transform()->localRotation() == Quaternion::Euler(0, 90, 0));
+    EXPECT_TRUE(root->transform()->localScale() == Vector3(2, 2, 2));
+
+    auto* p = root->GetComponent<Probe>();
+    ASSERT_NE(p, nullptr);
+    Probe expected;
+    FillValues(expected);
+    ExpectSameValues(*p, expected);
+    EXPECT_TRUE(p->sawValues);
+    EXPECT_TRUE(p->sawReferences);
+
+    // References reach inactive objects; a component field takes the first of its type unless
+    // an index is given.
+    Transform* hand = root->transform()->Find("Arm/Hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FALSE(hand->gameObject()->activeInHierarchy());
+    EXPECT_EQ(p->hand.get(), hand->gameObject());
+    EXPECT_EQ(p->handMarker->id, 1);
+    EXPECT_EQ(p->second->id, 2);
+    EXPECT_EQ(p->entry.buddy.get(), p->handMarker.get());
+    EXPECT_FALSE(p->handMarker->awakened);
+    EXPECT_EQ(p->nothing, nullptr);
+
+    auto* side = GameObject::Find("Side")->GetComponent<Marker>();
+    EXPECT_EQ(p->entries[1].buddy.get(), side);
+    EXPECT_FALSE(side->enabled());
+    EXPECT_TRUE(side->awakened);  // a disabled component on an active object still wakes
+
+    EXPECT_EQ(p->config.get(), Resources::Load<GameConfig>("Data/Config/GameConfig"));
+    EXPECT_EQ(p->config->mood, Mood::Grumpy);
+    EXPECT_EQ(p->text.get(), Resources::Load<TextAsset>("Data/Config/AppConfig"));
+    EXPECT_EQ(p->ballTemplate.get(), Resources::Load<GameObject>("Prefabs/Ball"));
+    EXPECT_EQ(p->spinner.get(), GameObject::Find("Ball1")->GetComponent<Spinner>());
+    EXPECT_TRUE(world.contentErrors().empty()) << log.Dump();
+}
+
+TEST_F(ContentTest, TemplateInstancesAreIndependentAndTheTemplateStaysAsleep) {
+    LoadMain();
+    auto* tmpl = Resources::Load<GameObject>("Prefabs/Ball");
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_EQ(tmpl->name(), "Ball");  // named after its file
+    EXPECT_TRUE(tmpl->activeSelf());
+    EXPECT_FALSE(tmpl->activeInHierarchy());
+    EXPECT_EQ(GameObject::Find("Ball"), nullptr);
+    auto* tmplSpinner = tmpl->GetComponent<Spinner>();
+    EXPECT_EQ(tmplSpinner->target.get(), tmpl->transform()->Find("Visual"));
+    EXPECT_EQ(tmplSpinner->self.get(), tmpl);
+    EXPECT_EQ(tmplSpinner->config->ball.get(), tmpl);  // the config and the template refer to each other
+
+    GameObject* ball1 = GameObject::Find("Ball1");
+    auto* s1 = ball1->GetComponent<Spinner>();
+    EXPECT_EQ(ball1->layer(), 3);
+    EXPECT_TRUE(ball1->transform()->position() == Vector3(5, 0, 0));
+    EXPECT_EQ(s1->target.get(), ball1->transform()->Find("Visual"));
+    EXPECT_EQ(s1->self.get(), ball1);
+    EXPECT_EQ(s1->config.get(), tmplSpinner->config.get());
+    EXPECT_TRUE(s1->targetReadyAtAwake);
+
+    GameObject* ball2 = SceneManager::GetActiveScene().GetRootGameObjects().back();
+    EXPECT_EQ(ball2->name(), "Ball2");
+    EXPECT_FALSE(ball2->activeSelf());
+    EXPECT_FALSE(ball2->GetComponent<Spinner>()->awakened);
+
+    // Instantiated twice: each clone's references point into itself; Awake runs in the call.
+    GameObject* a = Instantiate(tmpl);
+    GameObject* b = Instantiate(tmpl, Vector3(0, 0, 7), Quaternion::identity());
+    EXPECT_EQ(a->name(), "Ball(Clone)");
+    EXPECT_EQ(a->scene(), SceneManager::GetActiveScene());
+    EXPECT_EQ(a->transform()->parent(), nullptr);
+    for (GameObject* clone : {a, b}) {
+        auto* s = clone->GetComponent<Spinner>();
+        EXPECT_TRUE(s->awakened);
+        EXPECT_TRUE(s->targetReadyAtAwake);
+        EXPECT_EQ(s->self.get(), clone);
+        EXPECT_TRUE(clone->transform()->Find("Visual")->GetComponent<Marker>()->awakened);
+    }
+    EXPECT_NE(a->GetComponent<Spinner>()->target.get(), b->GetComponent<Spinner>()->target.get());
+    EXPECT_TRUE(b->transform()->position() == Vector3(0, 0, 7));
+    EXPECT_FALSE(tmplSpinner->awakened);
+    EXPECT_FALSE(tmpl->transform()->Find("Visual")->GetComponent<Marker>()->awakened);
+}
+
+TEST_F(ContentTest, InstantiateCopiesThroughTheFieldTablesAndKeepsOutsideReferences) {
+    auto* outside = GameObject::Create("Outside");
+    auto* outsideMarker = outside->AddComponent<Marker>();
+    auto* outsideSpinner = outside->AddComponent<Spinner>();
+
+    GameObject* orig = GameObject::Create("Orig");
+    orig->transform()->SetLocalPosition({1, 0, 0});
+    // Two children of one name: references to the second must not land on the first.
+    GameObject* hands[2];
+    for (auto*& h : hands) {
+        h = GameObject::Create("Hand");
+        h->transform()->SetParent(orig->transform());
+    }
+    auto* m1 = hands[0]->AddComponent<Marker>();
+    m1->id = 1;
+    auto* m2 = hands[1]->AddComponent<Marker>();
+    m2->id = 2;
+    auto* p = orig->AddComponent<Probe>();
+    FillValues(*p);
+    p->hand = hands[1];
+    p->handMarker = m1;
+    p->second = m2;
+    p->config = ScriptableObject::CreateInstance<GameConfig>();
+    p->text = Resources::Load<TextAsset>("Text/Hello");
+    p->ballTemplate = Resources::Load<GameObject>("Prefabs/Ball");
+    p->spinner = outsideSpinner;
+    p->entry.buddy = m2;
+    p->entries[1].buddy = outsideMarker;
+
+    GameObject* clone = Instantiate(orig);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->name(), "Orig(Clone)");
+    EXPECT_TRUE(clone->transform()->localPosition() == Vector3(1, 0, 0));
+    auto* c = clone->GetComponent<Probe>();
+    ExpectSameValues(*c, *p);
+    EXPECT_TRUE(c->sawReferences);
+    Transform* ct = clone->transform();
+    EXPECT_EQ(c->hand.get(), ct->GetChild(1)->gameObject());
+    EXPECT_EQ(c->handMarker->gameObject(), ct->GetChild(0)->gameObject());
+    EXPECT_EQ(c->second->gameObject(), ct->GetChild(1)->gameObject());
+    EXPECT_EQ(c->entry.buddy.get(), c->second.get());
+    EXPECT_EQ(c->config.get(), p->config.get());
+    EXPECT_EQ(c->text.get(), p->text.get());
+    EXPECT_EQ(c->spinner.get(), outsideSpinner);
+    EXPECT_EQ(c->entries[1].buddy.get(), outsideMarker);
+
+    // The component form returns the clone's matching component.
+    Marker* m2Clone = Instantiate(m2);
+    EXPECT_EQ(m2Clone->id, 2);
+    EXPECT_EQ(m2Clone->gameObject()->name(), "Hand(Clone)");
+    EXPECT_TRUE(m2Clone->awakened);
+}
+
+TEST_F(ContentTest, InstantiateKeepsActiveFlagAndPlacement) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    GameObject* orig = GameObject::Create("Orig");
+    orig->transform()->SetPosition({1, 2, 3});
+    auto* m = orig->AddComponent<Marker>();
+    m->id = 5;
+    orig->SetActive(false);
+
+    GameObject* sleeping = Instantiate(orig);
+    EXPECT_FALSE(sleeping->activeSelf());
+    EXPECT_FALSE(sleeping->GetComponent<Marker>()->awakened);
+    sleeping->SetActive(true);
+    EXPECT_TRUE(sleeping->GetComponent<Marker>()->awakened);
+
+    orig->SetActive(true);
+    GameObject* local = Instantiate(orig, parent->transform());
+    EXPECT_EQ(local->transform()->parent(), parent->transform());
+    EXPECT_TRUE(local->transform()->position() == Vector3(11, 2, 3));
+    GameObject* kept = Instantiate(orig, parent->transform(), true);
+    EXPECT_TRUE(kept->transform()->position() == Vector3(1, 2, 3));
+    EXPECT_EQ(kept->GetComponent<Marker>()->id, 5);
+    EXPECT_THROW(Instantiate(static_cast<GameObject*>(nullptr)), std::invalid_argument);
+}
+
+TEST_F(ContentTest, ResourcesCacheByPathAndLoadTextTemplatesAndAssets) {
+    auto* config = Resources::Load<GameConfig>("Data/Config/GameConfig");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(Resources::Load<GameConfig>("Data/Config/GameConfig"), config);
+    EXPECT_EQ(Resources::Load<Object>("Data/Config/GameConfig"), config);
+    EXPECT_EQ(config->name(), "GameConfig");
+    EXPECT_EQ(config->speed, 2.5f);
+    EXPECT_EQ(config->title, "Meadow");
+    EXPECT_THAT(calls, ElementsAre("GameConfig.Awake", "GameConfig.OnEnable"));
+
+    auto* xml = Resources::Load<TextAsset>("Data/Config/AppConfig");
+    ASSERT_NE(xml, nullptr);
+    EXPECT_THAT(xml->text(), HasSubstr("<entry key=\"volume\">0.8</entry>"));
+    EXPECT_EQ(xml->bytes().size(), xml->text().size());
+    EXPECT_EQ(Resources::Load<TextAsset>("Data/Config/GameConfig"), nullptr);  // not a text file
+
+    // A template loads as its root's components too.
+    auto* tmpl = Resources::Load<GameObject>("Prefabs/Ball");
+    EXPECT_EQ(Resources::Load<Spinner>("Prefabs/Ball"), tmpl->GetComponent<Spinner>());
+
+    auto all = Resources::LoadAll<Object>("Data");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0], xml);
+    EXPECT_EQ(all[1], config);
+    EXPECT_EQ(Resources::LoadAll<TextAsset>("").size(), 2u);
+
+    EXPECT_EQ(Resources::Load<GameConfig>("Data/Config/Nope"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("../content/build"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error), 0) << log.Dump();
+
+    // Unused assets go; one a handle holds stays.
+    int helloId = Resources::Load<TextAsset>("Text/Hello")->GetInstanceID();
+    Ref<TextAsset> held = xml;
+    Resources::UnloadUnusedAssets();
+    EXPECT_EQ(Resources::Load<TextAsset>("Data/Config/AppConfig"), held.get());
+    EXPECT_NE(Resources::Load<TextAsset>("Text/Hello")->GetInstanceID(), helloId);
+}
+
+TEST(ContentAssetTest, ScriptableObjectsWakeWhenMadeAndGoWithTheirWorld) {
+    std::vector<std::string> calls;
+    g_calls = &calls;
+    {
+        World world;
+        testkit::LogCapture log;
+        auto* config = ScriptableObject::CreateInstance<GameConfig>();
+        EXPECT_THAT(calls, ElementsAre(".Awake", ".OnEnable"));  // unnamed, like the original's
+        config->SetName("A");
+        config->speed = 4;
+        auto* copy = Instantiate(config);
+        EXPECT_EQ(copy->name(), "A(Clone)");
+        EXPECT_EQ(copy->speed, 4.0f);
+        EXPECT_NE(copy, config);
+        EXPECT_THAT(calls, ElementsAre(".Awake", ".OnEnable", "A(Clone).Awake", "A(Clone).OnEnable"));
+        calls.clear();
+        EXPECT_EQ(ScriptableObject::CreateInstance(Marker::StaticType()), nullptr);
+        EXPECT_EQ(log.Count(LogType::Error), 1);
+    }
+    EXPECT_THAT(calls, ElementsAre("A.OnDisable", "A(Clone).OnDisable", "A.OnDestroy", "A(Clone).OnDestroy"));
+    g_calls = nullptr;
+}
+
+// --- malformed content ---------------------------------------------------------------------------
+
+class MalformedContentTest : public testkit::WorldTest {
+protected:
+    std::filesystem::path root;
+
+    void SetUp() override {
+        root = std::filesystem::path(::testing::TempDir()) /
+               ("content_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(root);
+        Write("Resources/Data/Broken.asset.json",
+              R"({"type": "ContentTests.GameConfig", "fields": {"speed": "fast"}})");
+        Write("Resources/Data/Note.txt", "just text");
+        Write("Resources/Prefabs/Loop.prefab.json", R"({"template": "Prefabs/Loop"})");
+        Content::Mount(root);
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    void Write(const std::string& rel, const std::string& text) {
+        std::filesystem::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel) << text;
+    }
+};
+
+TEST_F(MalformedContentTest, EveryErrorNamesFileObjectAndFieldAndKeepsTheOldScene) {
+    LoadScene("Keep", [](Scene) { GameObject::Create("Keeper"); });
+    struct Case {
+        const char* what;
+        const char* scene;
+        std::vector<std::string> expected;
+    };
+    const std::string probe = R"({"objects": [{"name": "Root", "components": [{"type": "ContentTests.Probe", "fields": )";
+    const Case cases[] = {
+        {"bad JSON", R"({"objects": [{"name": "A",, }]})", {"Scenes/Bad.json", "bad JSON", "line 1"}},
+        {"unknown type",
+         R"({"objects": [{"name": "Root", "children": [{"name": "Kid", "components": [{"type": "ContentTests.Nope"}]}]}]})",
+         {"object 'Root/Kid'", "field 'components[0]'", "unknown type 'ContentTests.Nope'"}},
+        {"unknown field", R"({"objects": [{"name": "Root", "components": [{"type": "ContentTests.Marker", "fields": {"idd": 1}}]}]})",
+         {"object 'Root'", "field 'ContentTests.Marker.idd'", "has no field 'idd'"}},
+        {"unknown object key", R"({"objects": [{"name": "Root", "postion": [1, 2, 3]}]})",
+         {"object 'Root'", "field 'postion'", "unknown key"}},
+        {"wrong value type", R"({"objects": [{"name": "Root", "components": [{"type": "ContentTests.Marker", "fields": {"id": "one"}}]}]})",
+         {"field 'ContentTests.Marker.id'", "expected an integer, got \"one\""}},
+        {"wrong nested value", R"({"entries": [{}, {"where": [1, 2]}]}}]}]})",
+         {"field 'ContentTests.Probe.entries[1].where'", "expected an array of 3"}},
+        {"bad enum name", R"({"mood": "Angry"}}]}]})", {"field 'ContentTests.Probe.mood'", "Happy, Sleepy, Grumpy"}},
+        {"missing object", R"({"hand": {"ref": "Root/Nope"}}}]}]})",
+         {"object 'Root'", "field 'ContentTests.Probe.hand'", "no object at 'Root/Nope'"}},
+        {"wrong component", R"({"handMarker": {"ref": "Root"}}}]}]})",
+         {"field 'ContentTests.Probe.handMarker'", "has no ContentTests.Marker component"}},
+        {"missing asset", R"({"config": {"asset": "Data/Nope"}}}]}]})",
+         {"field 'ContentTests.Probe.config'", "no asset at 'Data/Nope'"}},
+        {"asset of another type", R"({"config": {"asset": "Data/Note"}}}]}]})",
+         {"field 'ContentTests.Probe.config'", "is not a ContentTests.GameConfig"}},
+        {"malformed asset", R"({"config": {"asset": "Data/Broken"}}}]}]})",
+         {"field 'ContentTests.Probe.config'", "Resources/Data/Broken.asset.json", "field 'speed'"}},
+        {"missing template", R"({"objects": [{"template": "Prefabs/Nope"}]})",
+         {"object 'Nope', field 'template'", "no template at"}},
+        {"template inside itself", R"({"objects": [{"template": "Prefabs/Loop"}]})", {"contains itself"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string scene = c.scene;
+        if (scene.find("\"objects\"") == std::string::npos) scene = probe + scene;
+        Write("Scenes/Bad.json", scene);
+        std::size_t before = world.contentErrors().size();
+        auto op = world.LoadSceneAsync("Bad", LoadSceneMode::Single);
+        ASSERT_TRUE(RunUntil([&] { return op->isDone(); }));
+        EXPECT_FALSE(op->succeeded());
+        ASSERT_EQ(world.contentErrors().size(), before + 1);
+        for (auto& part : c.expected) EXPECT_THAT(world.contentErrors().back(), HasSubstr(part));
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), "Keep");
+        EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+        EXPECT_EQ(GameObject::Find("Root"), nullptr);
+    }
+}
+
+TEST_F(MalformedContentTest, ValidateAndLoadReportMalformedAssets) {
+    Write("Scenes/Bad.json", R"({"objects": [{"name": "Root", "components": [{"type": "ContentTests.Nope"}]}]})");
+    Write("Scenes/Good.json", R"({"objects": [{"name": "Fine", "components": [{"type": "ContentTests.Marker"}]}]})");
+    auto errors = Content::Validate();
+    ASSERT_EQ(errors.size(), 3u) << ::testing::PrintToString(errors);
+    EXPECT_THAT(errors[0], HasSubstr("Scenes/Bad.json: object 'Root'"));
+    EXPECT_THAT(errors[1], HasSubstr("Resources/Data/Broken.asset.json: object 'Broken', field 'speed'"));
+    EXPECT_THAT(errors[2], HasSubstr("Resources/Prefabs/Loop.prefab.json"));
+    // Validation leaves nothing behind and wakes nothing.
+    EXPECT_EQ(GameObject::Find("Fine"), nullptr);
+    for (auto* r : world.AllRootObjects()) EXPECT_NE(r->name(), "[Validation]");
+
+    EXPECT_EQ(Resources::Load<GameConfig>("Data/Broken"), nullptr);
+    ASSERT_FALSE(world.contentErrors().empty());
+    EXPECT_THAT(world.contentErrors().back(), HasSubstr("field 'speed': expected a number, got \"fast\""));
+}
+
+TEST_F(ContentTest, ValidateAcceptsTheFixture) {
+    EXPECT_THAT(Content::Validate(), ::testing::IsEmpty());
+    EXPECT_EQ(GameObject::Find("Root"), nullptr);
+}

@@ -1,0 +1,451 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/transform.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_effects.h"
+#include "engine/tween/tween_shortcuts.h"
+#include "engine/tween/tween_wait.h"
+#include "tests/kit/world_test.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::FloatNear;
+using ::testing::Pointwise;
+
+namespace {
+
+struct EaseCase {
+    Ease ease;
+    float u;
+    float expected;
+};
+
+class EaseTest : public ::testing::TestWithParam<EaseCase> {};
+
+TEST_P(EaseTest, MatchesTheCurveAtKnownPoints) {
+    auto c = GetParam();
+    EXPECT_NEAR(Easing::Evaluate(c.ease, c.u * 2.0f, 2.0f), c.expected, 2e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, EaseTest,
+    ::testing::Values(EaseCase{Ease::Linear, 0.3f, 0.3f}, EaseCase{Ease::InQuad, 0.5f, 0.25f},
+                      EaseCase{Ease::OutQuad, 0.5f, 0.75f}, EaseCase{Ease::Unset, 0.5f, 0.75f},
+                      EaseCase{Ease::InOutQuad, 0.25f, 0.125f}, EaseCase{Ease::InOutQuad, 0.75f, 0.875f},
+                      EaseCase{Ease::InSine, 0.5f, 0.29289322f}, EaseCase{Ease::InOutSine, 0.5f, 0.5f},
+                      EaseCase{Ease::OutCubic, 0.5f, 0.875f}, EaseCase{Ease::InOutQuint, 0.75f, 0.984375f},
+                      EaseCase{Ease::InExpo, 0.0f, 0.0f}, EaseCase{Ease::OutExpo, 0.5f, 0.96875f},
+                      EaseCase{Ease::OutExpo, 1.0f, 1.0f}, EaseCase{Ease::InCirc, 0.5f, 0.13397460f},
+                      EaseCase{Ease::InBack, 0.5f, -0.0876975f}, EaseCase{Ease::OutBack, 0.5f, 1.0876975f},
+                      EaseCase{Ease::InOutBack, 0.25f, -0.09968184f}, EaseCase{Ease::OutBounce, 0.5f, 0.765625f},
+                      EaseCase{Ease::InBounce, 0.5f, 0.234375f}, EaseCase{Ease::InElastic, 0.0f, 0.0f},
+                      EaseCase{Ease::OutElastic, 1.0f, 1.0f}, EaseCase{Ease::INTERNAL_Zero, 0.0f, 1.0f}));
+
+TEST(EaseElasticTest, DefaultAmplitudeShiftsByTheArcsineNotAQuarterPeriod) {
+    // Duration 1: period 0.3, amplitude 1.70158 gives a shift of about 0.09998 periods.
+    EXPECT_NEAR(Easing::Evaluate(Ease::OutElastic, 0.5f, 1.0f), 0.97836626f, 1e-5f);
+    EXPECT_NEAR(Easing::Evaluate(Ease::InElastic, 0.5f, 1.0f), -0.05288374f, 1e-5f);
+}
+
+class Mover : public MonoBehaviour {};
+
+}  // namespace
+
+class TweenTest : public testkit::WorldTest {
+protected:
+    float value = 0;
+    std::vector<std::string> calls;
+
+    TweenerPtr<float> FloatTween(float end, float duration) {
+        return Tween::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
+    }
+    // Values after each of `n` steps of `dt`.
+    std::vector<float> Trace(int n, float dt) {
+        std::vector<float> out;
+        for (int i = 0; i < n; ++i) {
+            Frames(1, dt);
+            out.push_back(value);
+        }
+        return out;
+    }
+    void Record(const TweenPtr& t, const std::string& prefix = "") {
+        t->OnStart([this, prefix] { calls.push_back(prefix + "start"); });
+        t->OnPlay([this, prefix] { calls.push_back(prefix + "play"); });
+        t->OnUpdate([this, prefix] { calls.push_back(prefix + "update"); });
+        t->OnStepComplete([this, prefix] { calls.push_back(prefix + "step"); });
+        t->OnComplete([this, prefix] { calls.push_back(prefix + "complete"); });
+        t->OnKill([this, prefix] { calls.push_back(prefix + "kill"); });
+    }
+};
+
+TEST_F(TweenTest, ReadsTheStartAtTheFirstStepAndShowsTheFirstDeltaAtOnce) {
+    auto t = FloatTween(10, 1);
+    t->SetEase(Ease::Linear);
+    value = 2;  // changed after creation: still the start
+    EXPECT_EQ(value, 2);
+    EXPECT_THAT(Trace(4, 0.25f), Pointwise(FloatNear(1e-5f), {4.0f, 6.0f, 8.0f, 10.0f}));
+    EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(TweenTest, DefaultEaseIsOutQuad) {
+    FloatTween(10, 1);
+    Frames(2, 0.25f);
+    EXPECT_NEAR(value, 7.5f, 1e-5f);
+}
+
+TEST_F(TweenTest, DelayHoldsOnceThenTheExcessCountsTheSameFrame) {
+    auto t = FloatTween(10, 1);
+    t->SetEase(Ease::Linear)->SetDelay(0.5f)->SetLoops(2, LoopType::Restart);
+    EXPECT_TRUE(t->IsPlaying());
+    EXPECT_THAT(Trace(1, 0.3f), ElementsAre(0.0f));
+    EXPECT_FALSE(t->IsInitialized());
+    // The 0.1 s past the delay counts in the frame that ends it; the second loop has no delay.
+    EXPECT_THAT(Trace(5, 0.3f), Pointwise(FloatNear(1e-4f), {1.0f, 4.0f, 7.0f, 10.0f, 3.0f}));
+}
+
+struct LoopCase {
+    LoopType type;
+    std::vector<float> values;
+};
+
+class TweenLoopTest : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(TweenLoopTest, TwoLoopsStepByStep) {
+    auto t = FloatTween(8, 1);
+    t->SetEase(Ease::Linear)->SetLoops(2, GetParam().type);
+    int steps = 0;
+    t->OnStepComplete([&] { ++steps; });
+    EXPECT_THAT(Trace(8, 0.25f), Pointwise(FloatNear(1e-5f), GetParam().values));
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(t->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TweenLoopTest,
+                         ::testing::Values(LoopCase{LoopType::Restart, {2, 4, 6, 8, 2, 4, 6, 8}},
+                                           LoopCase{LoopType::Yoyo, {2, 4, 6, 8, 6, 4, 2, 0}},
+                                           LoopCase{LoopType::Incremental, {2, 4, 6, 8, 10, 12, 14, 16}}));
+
+TEST_F(TweenTest, CallbacksRunInTheLibraryOrder) {
+    auto t = FloatTween(1, 0.5f);
+    Record(t);
+    Frames(1, 0.25f);
+    EXPECT_THAT(calls, ElementsAre("start", "play", "update"));
+    calls.clear();
+    Frames(1, 0.25f);
+    EXPECT_THAT(calls, ElementsAre("update", "step", "complete", "kill"));
+}
+
+TEST_F(TweenTest, CompleteJumpsWithoutStartOrStepCallbacksAndKillSkipsComplete) {
+    auto a = FloatTween(10, 1);
+    Record(a, "a.");
+    a->Complete();
+    EXPECT_EQ(value, 10);
+    EXPECT_THAT(calls, ElementsAre("a.update", "a.complete", "a.kill"));
+    EXPECT_FALSE(a->IsActive());
+
+    calls.clear();
+    auto b = FloatTween(0, 1);
+    Record(b, "b.");
+    Frames(1, 0.25f);
+    calls.clear();
+    float held = value;
+    b->Kill();
+    EXPECT_THAT(calls, ElementsAre("b.kill"));
+    EXPECT_EQ(value, held);
+
+    auto forever = FloatTween(5, 1);
+    forever->SetLoops(-1);
+    forever->Complete();
+    EXPECT_TRUE(forever->IsActive());
+    EXPECT_NE(value, 5);
+}
+
+TEST_F(TweenTest, KillAndCompleteByTargetAndId) {
+    auto* tr = Spawn<Mover>()->transform();
+    auto byTarget = TweenMove(tr, {5, 0, 0}, 1);
+    auto byString = FloatTween(10, 1);
+    byString->SetId("7");
+    float other = 0;
+    auto byInt = Tween::To<float>([&] { return other; }, [&](float v) { other = v; }, 3, 1);
+    byInt->SetId(7);
+    bool completed = false;
+    byInt->OnComplete([&] { completed = true; });
+
+    EXPECT_EQ(Tween::KillTweens(tr), 1);
+    EXPECT_FALSE(byTarget->IsActive());
+    EXPECT_EQ(tr->position(), Vector3::zero());
+
+    EXPECT_EQ(Tween::KillTweens(std::string("8")), 0);
+    EXPECT_EQ(Tween::CompleteTweens("7"), 1);  // the string id only
+    EXPECT_EQ(value, 10);
+    EXPECT_FALSE(byString->IsActive());
+    EXPECT_TRUE(byInt->IsActive());
+
+    EXPECT_EQ(Tween::KillTweens(7, true), 1);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(other, 3);
+    EXPECT_EQ(Tween::TotalActiveTweens(), 0);
+}
+
+TEST_F(TweenTest, KillFromACallbackIsDeferredToTheManager) {
+    float other = 0;
+    auto first = FloatTween(10, 1);
+    auto second = Tween::To<float>([&] { return other; }, [&](float v) { other = v; }, 10, 1);
+    bool secondKilled = false;
+    second->OnKill([&] { secondKilled = true; });
+    first->OnUpdate([&] {
+        second->Kill();
+        EXPECT_FALSE(second->IsActive());
+        EXPECT_FALSE(secondKilled);
+    });
+    Frames(1, 0.25f);
+    EXPECT_TRUE(secondKilled);
+    EXPECT_EQ(other, 0);  // never stepped
+    EXPECT_GT(value, 0);
+}
+
+TEST_F(TweenTest, TimeScaleAndIndependentUpdate) {
+    float unscaled = 0;
+    FloatTween(1, 1)->SetEase(Ease::Linear);
+    Tween::To<float>([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1, 1)
+        ->SetEase(Ease::Linear)
+        ->SetUpdate(true);
+    Time::SetTimeScale(0.5f);
+    Frames(1, 0.2f);
+    EXPECT_NEAR(value, 0.1f, 1e-5f);
+    EXPECT_NEAR(unscaled, 0.2f, 1e-5f);
+    Time::SetTimeScale(0);
+    Frames(1, 0.2f);
+    EXPECT_NEAR(value, 0.1f, 1e-5f);
+    EXPECT_NEAR(unscaled, 0.4f, 1e-5f);
+    Time::SetTimeScale(1);
+    Tween::SetGlobalTimeScale(2);
+    Frames(1, 0.1f);
+    EXPECT_NEAR(value, 0.3f, 1e-5f);
+    EXPECT_NEAR(unscaled, 0.5f, 1e-5f);  // the global scale is for scaled tweens
+}
+
+TEST_F(TweenTest, PausePlayAndRestart) {
+    auto t = FloatTween(1, 1);
+    t->SetEase(Ease::Linear);
+    Frames(1, 0.25f);
+    t->Pause();
+    EXPECT_FALSE(t->IsPlaying());
+    Frames(2, 0.25f);
+    EXPECT_NEAR(value, 0.25f, 1e-6f);
+    t->Play();
+    Frames(1, 0.25f);
+    EXPECT_NEAR(value, 0.5f, 1e-6f);
+
+    int starts = 0;
+    t->OnStart([&] { ++starts; });
+    t->Restart();  // back to the captured start at once, playing; OnStart only ever fires once
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(t->IsPlaying());
+    Frames(1, 0.25f);
+    EXPECT_NEAR(value, 0.25f, 1e-6f);
+    EXPECT_EQ(starts, 0);
+}
+
+TEST_F(TweenTest, RelativeAndFrom) {
+    value = 3;
+    FloatTween(2, 1)->SetRelative()->SetEase(Ease::Linear);
+    Frames(4, 0.25f);
+    EXPECT_NEAR(value, 5, 1e-6f);
+
+    FloatTween(0, 1)->From()->SetEase(Ease::Linear);  // from 0 back to 5, snapped at once
+    EXPECT_EQ(value, 0);
+    Frames(2, 0.25f);
+    EXPECT_NEAR(value, 2.5f, 1e-6f);
+}
+
+TEST_F(TweenTest, DestroyedTargetKillsTheTweenInSafeMode) {
+    auto* mover = Spawn<Mover>();
+    auto t = TweenMove(mover->transform(), {1, 2, 3}, 1);
+    bool killed = false, completed = false;
+    t->OnKill([&] { killed = true; })->OnComplete([&] { completed = true; });
+    Frames(1);
+    Object::Destroy(mover->gameObject());
+    Frames(2);
+    EXPECT_TRUE(killed);
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(TweenTest, AxisAndRotationShortcuts) {
+    auto* tr = Spawn<Mover>()->transform();
+    tr->SetPosition({1, 2, 3});
+    TweenMoveX(tr, 5, 1)->SetEase(Ease::Linear);
+    tr->SetEulerAngles({0, 350, 0});
+    TweenRotate(tr, {0, 10, 0}, 1)->SetEase(Ease::Linear);
+    Frames(2, 0.25f);
+    tr->SetPosition({tr->position().x, 7, 3});  // the other axes stay free
+    Frames(1, 0.25f);
+    EXPECT_NEAR(tr->position().x, 4, 1e-5f);
+    EXPECT_NEAR(tr->position().y, 7, 1e-5f);
+    // The short way: 350 -> 370 (10), three quarters there.
+    float y = tr->eulerAngles().y;
+    EXPECT_NEAR(y, 5, 1e-3f);
+}
+
+TEST_F(TweenTest, SequencePlacesAppendJoinIntervalAndCallbacks) {
+    float b = 0, c = 0;
+    auto s = Tween::NewSequence();
+    s->Append(FloatTween(1, 1)->SetEase(Ease::Linear))
+        ->Join(Tween::To<float>([&] { return b; }, [&](float v) { b = v; }, 1, 0.5f)->SetEase(Ease::Linear))
+        ->AppendInterval(0.5f)
+        ->AppendCallback([&] { calls.push_back("callback@" + std::to_string(Time::frameCount())); })
+        ->Append(Tween::To<float>([&] { return c; }, [&](float v) { c = v; }, 1, 1)->SetEase(Ease::Linear));
+    bool done = false;
+    s->OnComplete([&] { done = true; });
+    EXPECT_FLOAT_EQ(s->Duration(), 2.5f);
+    EXPECT_EQ(Tween::TotalActiveTweens(), 1);  // the children left the active list
+
+    Frames(1, 0.25f);
+    EXPECT_NEAR(value, 0.25f, 1e-5f);
+    EXPECT_NEAR(b, 0.5f, 1e-5f);
+    Frames(2, 0.25f);  // 0.75: the joined tween is done
+    EXPECT_NEAR(b, 1, 1e-5f);
+    Frames(3, 0.25f);  // 1.5: the callback's time
+    EXPECT_THAT(calls, ElementsAre("callback@6"));
+    EXPECT_NEAR(value, 1, 1e-5f);
+    EXPECT_EQ(c, 0);
+    Frames(1, 0.25f);
+    EXPECT_NEAR(c, 0.25f, 1e-5f);
+    Frames(3, 0.25f);
+    EXPECT_NEAR(c, 1, 1e-5f);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(s->IsActive());
+    EXPECT_THAT(calls, ElementsAre("callback@6"));
+}
+
+TEST_F(TweenTest, SequenceInsertPrependAndKillOfChildren) {
+    float b = 0;
+    auto first = FloatTween(1, 1);
+    auto second = Tween::To<float>([&] { return b; }, [&](float v) { b = v; }, 1, 1);
+    Record(first, "a.");
+    auto s = Tween::NewSequence();
+    s->Insert(0.5f, first)->Prepend(second)->OnKill([this] { calls.push_back("seq.kill"); });
+    EXPECT_FLOAT_EQ(s->Duration(), 2.5f);
+    Frames(4, 0.25f);
+    EXPECT_NEAR(b, 1, 1e-5f);
+    EXPECT_EQ(value, 0);  // starts at 1.5
+    first->Kill();        // a child is not killable on its own
+    EXPECT_TRUE(first->IsActive());
+    s->Kill();
+    EXPECT_THAT(calls, ElementsAre("seq.kill", "a.kill"));
+}
+
+TEST_F(TweenTest, DelayedCallAndWaitForCompletion) {
+    auto* host = Spawn<Mover>();
+    int fired = 0;
+    DelayedCall(0.5f, [&] { ++fired; });
+    Time::SetTimeScale(0);  // real time by default
+    Frames(1, 0.25f);
+    EXPECT_EQ(fired, 0);
+    Frames(1, 0.25f);
+    EXPECT_EQ(fired, 1);
+    Time::SetTimeScale(1);
+
+    auto t = FloatTween(1, 0.5f);
+    bool waited = false;
+    host->StartCoroutine([](TweenPtr tw, bool& flag) -> Routine {
+        co_await WaitForCompletion(tw);
+        flag = true;
+    }(t, waited));
+    Frames(1, 0.25f);
+    EXPECT_FALSE(waited);
+    Frames(2, 0.25f);
+    EXPECT_TRUE(waited);
+}
+
+TEST_F(TweenTest, SequenceLoopsReplayChildrenAndCallbacks) {
+    struct Case {
+        LoopType type;
+        std::vector<float> values;
+        std::vector<std::string> calls;
+    } cases[] = {
+        // Restart: the child rewinds and the callback at 0.5 fires again.
+        {LoopType::Restart, {2, 4, 4, 4, 2, 4, 4, 4}, {"cb", "cb"}},
+        // Yoyo: the return leg runs the child backwards and passes the callback again.
+        {LoopType::Yoyo, {2, 4, 4, 4, 4, 4, 2, 0}, {"cb", "cb"}},
+    };
+    for (const auto& c : cases) {
+        value = 0;
+        calls.clear();
+        auto s = Tween::NewSequence();
+        s->Append(FloatTween(4, 0.5f)->SetEase(Ease::Linear))
+            ->AppendCallback([this] { calls.push_back("cb"); })
+            ->AppendInterval(0.5f)
+            ->SetLoops(2, c.type);
+        EXPECT_THAT(Trace(8, 0.25f), Pointwise(FloatNear(1e-5f), c.values));
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_FALSE(s->IsActive());
+    }
+}
+
+TEST_F(TweenTest, SequenceCompleteSendsChildrenToTheirEnds) {
+    for (bool withCallbacks : {false, true}) {
+        value = 0;
+        calls.clear();
+        auto child = FloatTween(3, 1);
+        child->OnComplete([this] { calls.push_back("child.complete"); });
+        auto s = Tween::NewSequence();
+        s->AppendCallback([this] { calls.push_back("internal"); })->Append(child);
+        s->OnComplete([this] { calls.push_back("seq.complete"); });
+        s->Complete(withCallbacks);
+        EXPECT_EQ(value, 3);
+        if (withCallbacks)
+            EXPECT_THAT(calls, ElementsAre("internal", "child.complete", "seq.complete"));
+        else
+            EXPECT_THAT(calls, ElementsAre("child.complete", "seq.complete"));
+        EXPECT_FALSE(s->IsActive());
+    }
+}
+
+TEST_F(TweenTest, PunchVisitsItsKeyframesAndReturns) {
+    auto* tr = Spawn<Mover>()->transform();
+    tr->SetLocalPosition({10, 0, 0});
+    // Half a second, vibrato 10: five segments lasting 1..5 fifteenths of the duration.
+    auto t = TweenPunchPosition(tr, {1, 0, 0}, 0.5f);
+    t->SetEase(Ease::InBounce);  // ignored: segments ease themselves
+    const float dt = 1.0f / 30.0f;
+    std::vector<float> atSegmentEnds;
+    for (int frames : {1, 2, 3, 4, 5}) {
+        Frames(frames, dt);
+        atSegmentEnds.push_back(tr->localPosition().x - 10);
+    }
+    EXPECT_THAT(atSegmentEnds, Pointwise(FloatNear(1e-3f), {1.0f, -0.8f, 0.6f, -0.4f, 0.0f}));
+    EXPECT_FALSE(t->IsActive());
+    EXPECT_EQ(TweenPunchScale(tr, {1, 1, 1}, 0), nullptr);
+}
+
+TEST_F(TweenTest, ShakeStaysWithinStrengthAndEndsAtRest) {
+    auto* tr = Spawn<Mover>()->transform();
+    tr->SetLocalPosition({1, 2, 3});
+    auto t = TweenShakePosition(tr, 0.5f, 0.3f);
+    float largest = 0;
+    while (t->IsActive()) {
+        Frames(1);
+        largest = std::max(largest, Vector3::Distance(tr->localPosition(), {1, 2, 3}));
+    }
+    EXPECT_GT(largest, 0);
+    EXPECT_LE(largest, 0.3f + 1e-4f);
+    EXPECT_LT(Vector3::Distance(tr->localPosition(), {1, 2, 3}), 1e-5f);
+}
+
+TEST_F(TweenTest, JumpHopsAndLandsOnTheEnd) {
+    auto* tr = Spawn<Mover>()->transform();
+    auto s = TweenJump(tr, {4, 2, -1}, 1, 2, 1);
+    EXPECT_EQ(Tween::KillTweens(tr), 1);  // the sequence targets the transform
+    tr->SetPosition(Vector3::zero());
+    s = TweenJump(tr, {4, 2, -1}, 1, 2, 1);
+    float highest = 0;
+    while (s->IsActive()) {
+        Frames(1);
+        highest = std::max(highest, tr->position().y);
+    }
+    EXPECT_GT(highest, 2.0f);
+    EXPECT_LT(Vector3::Distance(tr->position(), {4, 2, -1}), 1e-4f);
+}

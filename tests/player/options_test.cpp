@@ -1,0 +1,59 @@
+#include "player/options.h"
+
+#include <gmock/gmock.h>
+
+using namespace player;
+
+namespace {
+
+ParsedOptions Parse(std::vector<std::string_view> args) {
+    return ParseOptions(args);
+}
+
+}  // namespace
+
+TEST(PlayerOptions, NoArgumentsMeanTheTourOnTheDefaults) {
+    auto p = Parse({});
+    ASSERT_TRUE(p.ok());
+    EXPECT_FALSE(p.options.session || p.options.dataDir || p.options.logFile ||
+                 p.options.contentDir || p.options.seconds || p.options.realtime || p.options.help);
+}
+
+TEST(PlayerOptions, EveryOptionInBothSpellings) {
+    auto p = Parse({"--session", "a.session", "--data-dir=d", "--log", "run.log", "--content=c",
+                    "--realtime"});
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(*p.options.session, "a.session");
+    EXPECT_EQ(*p.options.dataDir, "d");
+    EXPECT_EQ(*p.options.logFile, "run.log");
+    EXPECT_EQ(*p.options.contentDir, "c");
+    EXPECT_TRUE(p.options.realtime);
+
+    auto s = Parse({"--seconds=2.5", "--help"});
+    ASSERT_TRUE(s.ok()) << s.error;
+    EXPECT_EQ(*s.options.seconds, 2.5);
+    EXPECT_TRUE(s.options.help);
+}
+
+TEST(PlayerOptions, BadCommandLinesSayWhatIsWrong) {
+    struct Row {
+        std::vector<std::string_view> args;
+        const char* error;
+    };
+    const Row rows[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-h"}, "unknown option '-h'"},
+        {{"extra.session"}, "unexpected argument 'extra.session'"},
+        {{"--session"}, "--session needs a value: --session FILE"},
+        {{"--session="}, "--session needs a non-empty path"},
+        {{"--seconds", "-1"}, "--seconds needs a number of seconds of at least 0, not '-1'"},
+        {{"--seconds", "soon"}, "--seconds needs a number of seconds of at least 0, not 'soon'"},
+        {{"--realtime=yes"}, "--realtime takes no value"},
+        {{"--session", "a", "--seconds", "1"},
+         "--seconds runs without a session; drop one of --session and --seconds"},
+    };
+    for (const Row& row : rows) {
+        auto p = Parse(row.args);
+        EXPECT_EQ(p.error, row.error) << ::testing::PrintToString(row.args);
+    }
+}

@@ -1,0 +1,149 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "player/session.h"
+
+using namespace player;
+using ::testing::ElementsAre;
+
+namespace {
+
+// A parsed command in one line of text, so a table can say what each line must become.
+std::string Describe(const Command& c) {
+    std::string s(c.name());
+    if (c.name() == "wait" || c.name() == "frames") s += fmt::format(" n={}", c.number);
+    if (!c.argument.empty()) s += " arg=" + c.argument;
+    for (auto& t : c.targets)
+        s += t.IsPoint() ? fmt::format(" @({},{})", t.x, t.y) : " @" + t.object;
+    if (c.duration) s += fmt::format(" d={}", *c.duration);
+    return s;
+}
+
+struct GoodLine {
+    const char* text;
+    const char* parsed;
+};
+
+const GoodLine kGoodLines[] = {
+    {"wait 1.5", "wait n=1.5"},
+    {"wait   0  ", "wait n=0"},
+    {"wait\t2\r", "wait n=2"},
+    {"frames 12", "frames n=12"},
+    {R"(expect-log ^Loaded (.+) in \d+ ms$)", R"(expect-log arg=^Loaded (.+) in \d+ ms$)"},
+    {"expect-no-log   two  words  ", "expect-no-log arg=two  words"},
+    {"expect-scene SCN_01_Menu", "expect-scene arg=SCN_01_Menu"},
+    {"quit", "quit"},
+    {"tap Canvas/Play", "tap @Canvas/Play"},
+    {R"(tap "Play Button")", "tap @Play Button"},
+    {"tap-at 120 -4.5", "tap-at @(120,-4.5)"},
+    {"drag A B", "drag @A @B"},
+    {"drag 1 2 B 0.25", "drag @(1,2) @B d=0.25"},
+    {"drag A 3 4", "drag @A @(3,4)"},
+    {"drag 1 2 3 4 5", "drag @(1,2) @(3,4) d=5"},
+    {"back", "back"},
+    {"deep-link tamblin://pack/2", "deep-link arg=tamblin://pack/2"},
+};
+
+struct BadLine {
+    const char* text;
+    const char* error;  // the whole message after "t.session:1: "
+};
+
+const BadLine kBadLines[] = {
+    {"Wait 1", "unknown command 'Wait'"},
+    {"wait", "wait: needs a number of seconds of at least 0 (usage: wait SECONDS)"},
+    {"wait -1", "wait: needs a number of seconds of at least 0, not '-1' (usage: wait SECONDS)"},
+    {"wait 1s", "wait: needs a number of seconds of at least 0, not '1s' (usage: wait SECONDS)"},
+    {"wait inf", "wait: needs a number of seconds of at least 0, not 'inf' (usage: wait SECONDS)"},
+    {"wait 1 # settle",
+     "wait: needs a number of seconds of at least 0, not '1 # settle' (usage: wait SECONDS)"},
+    {"frames 1.5",
+     "frames: needs a whole number of frames of at least 0, not '1.5' (usage: frames N)"},
+    {"frames -2",
+     "frames: needs a whole number of frames of at least 0, not '-2' (usage: frames N)"},
+    {"expect-log", "expect-log: needs a pattern (usage: expect-log REGEX)"},
+    {"expect-scene", "expect-scene: needs an argument (usage: expect-scene NAME)"},
+    {"quit now", "quit: takes no arguments (usage: quit)"},
+    {"back 1", "back: takes no arguments (usage: back)"},
+    {"tap", "tap: needs exactly one argument (quote one with blanks) (usage: tap TARGET)"},
+    {"tap Play Button",
+     "tap: needs exactly one argument (quote one with blanks) (usage: tap TARGET)"},
+    {R"(tap "Play)", "tap: unclosed quote (usage: tap TARGET)"},
+    {R"(tap "Play"x)", "tap: a quoted word must end at a blank (usage: tap TARGET)"},
+    {"tap-at 1", "tap-at: needs two numbers, X and Y (usage: tap-at X Y)"},
+    {"tap-at 1 x", "tap-at: needs two numbers, X and Y (usage: tap-at X Y)"},
+    {"tap-at 1 2 3", "tap-at: needs two numbers, X and Y (usage: tap-at X Y)"},
+    {"drag A",
+     "drag: needs a start and an end, each a target or X Y (usage: drag TARGET|X Y TARGET|X Y "
+     "[SECONDS])"},
+    {"drag 1 B",
+     "drag: '1' starts a point but no Y follows it (usage: drag TARGET|X Y TARGET|X Y [SECONDS])"},
+    {"drag A B -1",
+     "drag: after the two ends, only the seconds the drag takes may follow (usage: drag TARGET|X Y "
+     "TARGET|X Y [SECONDS])"},
+    {"drag A B C",
+     "drag: after the two ends, only the seconds the drag takes may follow (usage: drag TARGET|X Y "
+     "TARGET|X Y [SECONDS])"},
+    {"drag A B 1 2",
+     "drag: after the two ends, only the seconds the drag takes may follow (usage: drag TARGET|X Y "
+     "TARGET|X Y [SECONDS])"},
+    {"deep-link a b",
+     "deep-link: needs exactly one argument (quote one with blanks) (usage: deep-link URL)"},
+};
+
+}  // namespace
+
+TEST(SessionParse, GoodLinesBecomeTheirCommands) {
+    for (const auto& row : kGoodLines) {
+        auto parsed = ParseSession(row.text, "t.session");
+        ASSERT_TRUE(parsed.ok()) << row.text << ": " << parsed.errors.front();
+        ASSERT_EQ(parsed.session.commands.size(), 1u) << row.text;
+        EXPECT_EQ(Describe(parsed.session.commands[0]), row.parsed) << row.text;
+    }
+}
+
+TEST(SessionParse, BadLinesAreReportedWithTheirLine) {
+    for (const auto& row : kBadLines) {
+        auto parsed = ParseSession(row.text, "t.session");
+        EXPECT_THAT(parsed.errors, ElementsAre(std::string("t.session:1: ") + row.error))
+            << row.text;
+        EXPECT_TRUE(parsed.session.commands.empty()) << row.text;
+    }
+}
+
+TEST(SessionParse, PatternsAreCheckedBeforeAnythingRuns) {
+    auto parsed = ParseSession("expect-log [unclosed", "t.session");
+    ASSERT_EQ(parsed.errors.size(), 1u);
+    EXPECT_THAT(parsed.errors[0], ::testing::StartsWith("t.session:1: expect-log: bad pattern: "));
+}
+
+TEST(SessionParse, CommentsAndBlankLinesAreSkippedButCounted) {
+    auto parsed = ParseSession(
+        "# a session\n"
+        "\n"
+        "   # indented comment\n"
+        "wait 1\n"
+        "\r\n"
+        "expect-log #1 is here\n",
+        "t.session");
+    ASSERT_TRUE(parsed.ok());
+    ASSERT_EQ(parsed.session.commands.size(), 2u);
+    EXPECT_EQ(parsed.session.commands[0].line, 4);
+    EXPECT_EQ(parsed.session.commands[1].line, 6);
+    EXPECT_EQ(parsed.session.commands[1].argument, "#1 is here");  // a '#' past the command is text
+}
+
+TEST(SessionParse, EveryBadLineIsReportedAndNothingIsKept) {
+    auto parsed = ParseSession("wait 1\nbogus\nframes 2\nframes x\nquit\n", "t.session");
+    EXPECT_THAT(
+        parsed.errors,
+        ElementsAre("t.session:2: unknown command 'bogus'",
+                    "t.session:4: frames: needs a whole number of frames of at least 0, not 'x' "
+                    "(usage: frames N)"));
+    EXPECT_TRUE(parsed.session.commands.empty());
+}
+
+TEST(SessionParse, AMissingFileIsOneError) {
+    auto parsed = LoadSession("no/such/file.session");
+    EXPECT_THAT(parsed.errors, ElementsAre("no/such/file.session: cannot read the session file"));
+}

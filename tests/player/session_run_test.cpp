@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "engine/app/application.h"
+#include "engine/scene/component.h"
+#include "player/log_record.h"
+#include "player/session.h"
+#include "tests/kit/world_test.h"
+
+using namespace engine;
+using namespace player;
+using ::testing::ElementsAre;
+
+namespace {
+
+// Does one thing on its n-th Update: logs a line, quits the game, or reports broken content.
+class OnUpdate : public MonoBehaviour {
+public:
+    int at = 30;
+    std::function<void()> action;
+    void Update() override {
+        if (++updates_ == at) action();
+    }
+
+private:
+    int updates_ = 0;
+};
+
+}  // namespace
+
+class SessionRunTest : public testkit::WorldTest {
+protected:
+    LogRecord record;
+
+    void SetUp() override {
+        LoadScene("SCN_A", [](Scene) {});
+        framesBefore = Time::frameCount();
+    }
+
+    // Parses (which must succeed) and plays `text` on a fresh runner over the fixture's world.
+    SessionResult Play(std::string_view text, std::string file = "t.session") {
+        auto parsed = ParseSession(text, std::move(file));
+        EXPECT_TRUE(parsed.ok()) << ::testing::PrintToString(parsed.errors);
+        SessionRunner runner(world, record);
+        return runner.Run(parsed.session);
+    }
+    void At(int update, std::function<void()> action) {
+        auto* c = Spawn<OnUpdate>("Actor");
+        c->at = update;
+        c->action = std::move(action);
+    }
+    int FramesRun() const { return Time::frameCount() - framesBefore; }
+
+    int framesBefore = 0;
+};
+
+TEST_F(SessionRunTest, WaitsAndFrameCountsStepSimulatedFrames) {
+    struct Row {
+        const char* session;
+        int frames;
+    };
+    // Frames of 1/60 s until the time has passed: a partial frame counts as one.
+    for (Row row :
+         {Row{"wait 1", 60}, Row{"wait 0.5", 30}, Row{"wait 0", 0}, Row{"wait 0.01", 1},
+          Row{"frames 7", 7}, Row{"frames 0", 0}, Row{"wait 0.5\nframes 3\nwait 0.25", 48}}) {
+        int before = Time::frameCount();
+        auto result = Play(row.session);
+        EXPECT_EQ(result.exitCode, kExitPassed) << row.session;
+        EXPECT_EQ(Time::frameCount() - before, row.frames) << row.session;
+        EXPECT_EQ(result.frames, row.frames) << row.session;
+    }
+}
+
+TEST_F(SessionRunTest, ExpectationsSeeWhatHappenedSoFar) {
+    At(30, [] { Debug::LogWarning("spoken\nin two lines"); });
+    auto result = Play(
+        "expect-no-log spoken\n"
+        "expect-scene SCN_A\n"
+        "wait 0.5\n"
+        "expect-log ^spok.n\n"
+        "expect-log two lines$\n");
+    EXPECT_EQ(result.exitCode, kExitPassed) << ::testing::PrintToString(result.messages);
+    EXPECT_TRUE(result.messages.empty());
+}
+
+TEST_F(SessionRunTest, TheFirstFailedExpectationEndsTheRunWithItsLine) {
+    struct Row {
+        const char* session;
+        const char* message;
+        int frames;
+    };
+    const Row rows[] = {
+        {"expect-log spoken\nwait 1",
+         "FAILED: t.session:1: expect-log spoken: no log line so far matches", 0},
+        {"wait 1\nexpect-no-log sp.ken\nwait 1",
+         "FAILED: t.session:2: expect-no-log sp.ken: a log line matches: [Warning] spoken\\nin two "
+         "lines",
+         60},
+        {"# first\nframes 2\nexpect-scene SCN_B\nframes 5",
+         "FAILED: t.session:3: expect-scene SCN_B: the active scene is 'SCN_A'", 2},
+    };
+    At(30, [] { Debug::LogWarning("spoken\nin two lines"); });
+    for (const Row& row : rows) {
+        auto result = Play(row.session);
+        EXPECT_EQ(result.exitCode, kExitFailed) << row.session;
+        EXPECT_THAT(result.messages, ElementsAre(row.message)) << row.session;
+        EXPECT_EQ(result.frames, row.frames) << row.session;
+    }
+}
+
+TEST_F(SessionRunTest, QuitEndsTheSessionAsPassed) {
+    auto result = Play("frames 1\nquit\nexpect-scene Nowhere\nframes 10");
+    EXPECT_EQ(result.exitCode, kExitPassed);
+    EXPECT_FALSE(result.gameQuit);
+    EXPECT_EQ(FramesRun(), 1);
+}
+
+TEST_F(SessionRunTest, TheGameQuittingStopsTheRunWithItsCode) {
+    At(30, [] { Application::Quit(3); });
+    auto result = Play("wait 2\nexpect-scene Nowhere");
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_TRUE(result.gameQuit);
+    EXPECT_EQ(FramesRun(), 30);
+    EXPECT_THAT(result.messages,
+                ElementsAre("the game quit with exit code 3", "stopped at t.session:1: wait 2"));
+}
+
+TEST_F(SessionRunTest, ContentErrorsDuringTheRunStopItAsMalformed) {
+    At(10, [this] {
+        world.ReportContentError("Scenes/SCN_B.json: object 'Door': unknown component");
+        Application::Quit(0);  // content errors outrank the game's own code
+    });
+    auto result = Play("frames 60\nquit");
+    EXPECT_EQ(result.exitCode, kExitMalformed);
+    EXPECT_EQ(FramesRun(), 10);
+    EXPECT_THAT(result.messages,
+                ElementsAre("content error: Scenes/SCN_B.json: object 'Door': unknown component",
+                            "stopped at t.session:1: frames 60"));
+}
+
+TEST_F(SessionRunTest, InputCommandsFailTheRunUntilInputExists) {
+    for (const char* command :
+         {"tap Play", "tap-at 10 20", "drag A 1 2 0.5", "back", "deep-link app://x"}) {
+        int before = Time::frameCount();
+        auto result = Play(std::string("frames 2\n") + command + "\nframes 5");
+        std::string name(std::string_view(command).substr(0, std::string_view(command).find(' ')));
+        EXPECT_EQ(result.exitCode, kExitMalformed) << command;
+        EXPECT_THAT(result.messages, ElementsAre("t.session:2: '" + name +
+                                                 "' needs input support, which this build does not "
+                                                 "have yet"))
+            << command;
+        EXPECT_EQ(Time::frameCount() - before, 2) << command;
+    }
+}
+
+TEST_F(SessionRunTest, TheTourPassesOnTheBootstrapScene) {
+    LoadScene("SCN_00_Bootstrap", [](Scene) {});
+    auto result = Play(kTourSession, std::string(kTourFile));
+    EXPECT_EQ(result.exitCode, kExitPassed) << ::testing::PrintToString(result.messages);
+    EXPECT_GE(result.frames, 60);
+}

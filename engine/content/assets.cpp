@@ -73,7 +73,8 @@ void AssetStore::Free(Object* asset) {
         ObjectBuilder::Discard(go);
         return;
     }
-    auto it = std::find_if(owned_.begin(), owned_.end(), [asset](auto& p) { return p.get() == asset; });
+    auto it =
+        std::find_if(owned_.begin(), owned_.end(), [asset](auto& p) { return p.get() == asset; });
     if (it == owned_.end()) return;
     std::vector<std::unique_ptr<Object>> one;
     one.push_back(std::move(*it));

@@ -1,9 +1,9 @@
 #include "engine/content/content_library.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
-
-#include <fmt/format.h>
 
 #include "engine/content/assets.h"
 #include "engine/content/object_builder.h"
@@ -23,7 +23,9 @@ fs::path SceneFile(const std::string& name) {
     return g_root.empty() ? fs::path() : g_root / "Scenes" / (name + ".json");
 }
 
-std::string SceneDisplay(const std::string& name) { return "Scenes/" + name + ".json"; }
+std::string SceneDisplay(const std::string& name) {
+    return "Scenes/" + name + ".json";
+}
 
 class ContentScenes : public SceneSource {
 public:
@@ -77,12 +79,15 @@ void Content::Mount(const fs::path& root) {
     }
 }
 
-const fs::path& Content::root() { return g_root; }
+const fs::path& Content::root() {
+    return g_root;
+}
 
 std::vector<std::string> Content::Validate() {
     std::vector<std::string> errors;
     auto add = [&](const std::string& message) {
-        if (std::find(errors.begin(), errors.end(), message) == errors.end()) errors.push_back(message);
+        if (std::find(errors.begin(), errors.end(), message) == errors.end())
+            errors.push_back(message);
     };
     if (g_root.empty()) {
         add("No content folder is mounted");
@@ -104,7 +109,8 @@ std::vector<std::string> Content::Validate() {
     std::vector<fs::path> files;
     std::error_code ec;
     for (auto& entry : fs::directory_iterator(g_root / "Scenes", ec))
-        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".json")
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (auto& file : files) {
         std::string display = SceneDisplay(file.stem().string());

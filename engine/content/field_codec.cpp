@@ -1,12 +1,11 @@
 #include "engine/content/field_codec.h"
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-
-#include <fmt/format.h>
 
 #include "engine/content/resources.h"
 #include "engine/scene/game_object.h"
@@ -48,7 +47,9 @@ ReadContext::FieldScope::FieldScope(ReadContext& ctx, std::string_view name) : c
 ReadContext::FieldScope::FieldScope(ReadContext& ctx, std::size_t index) : ctx_(ctx) {
     ctx_.fieldPath_.push_back("[" + std::to_string(index) + "]");
 }
-ReadContext::FieldScope::~FieldScope() { ctx_.fieldPath_.pop_back(); }
+ReadContext::FieldScope::~FieldScope() {
+    ctx_.fieldPath_.pop_back();
+}
 
 void ReadContext::ReadReference(const nlohmann::json& j, const TypeInfo& expected,
                                 std::function<bool(Object*)> assign) {
@@ -82,7 +83,8 @@ void ReadContext::ReadReference(const nlohmann::json& j, const TypeInfo& expecte
             if (!externals_ || r.external >= externals_->size()) Fail("no such external object");
             forms++;
         } else if (key == "component") {
-            if (!value.is_string()) Fail("\"component\" takes a type name, got " + detail::Describe(value));
+            if (!value.is_string())
+                Fail("\"component\" takes a type name, got " + detail::Describe(value));
             r.component = TypeRegistry::Instance().Find(value.get_ref<const std::string&>());
             if (!r.component || r.component->kind != TypeKind::Component)
                 Fail("unknown component type '" + value.get<std::string>() + "'");
@@ -95,7 +97,8 @@ void ReadContext::ReadReference(const nlohmann::json& j, const TypeInfo& expecte
         }
     }
     if (forms != 1) Fail("a reference takes one of \"ref\" and \"asset\"");
-    if (hasComponentKeys && r.kind != Reference::Kind::Path) Fail("\"component\" goes with \"ref\"");
+    if (hasComponentKeys && r.kind != Reference::Kind::Path)
+        Fail("\"component\" goes with \"ref\"");
     if (r.kind == Reference::Kind::Path) {
         if (!scope_) Fail("an asset cannot refer to scene objects");
         if (expected.kind == TypeKind::Asset)
@@ -180,7 +183,9 @@ Component* NthComponent(const GameObject& g, const TypeInfo& type, std::size_t n
 }  // namespace
 
 Object* ReadContext::Find(const Reference& r) const {
-    auto fail = [&](const std::string& what) { throw ContentError(file_, r.object, r.field, what); };
+    auto fail = [&](const std::string& what) {
+        throw ContentError(file_, r.object, r.field, what);
+    };
     switch (r.kind) {
         case Reference::Kind::External:
             return (*r.externals)[r.external].get();
@@ -189,12 +194,14 @@ Object* ReadContext::Find(const Reference& r) const {
             bool other = false;
             try {
                 o = detail::LoadResourceOrThrow(r.asset, *r.expected);
-                if (!o) other = detail::LoadResourceOrThrow(r.asset, Object::StaticType()) != nullptr;
+                if (!o)
+                    other = detail::LoadResourceOrThrow(r.asset, Object::StaticType()) != nullptr;
             } catch (const ContentError& e) {
                 fail("asset '" + r.asset + "' is malformed: " + e.what());
             }
-            if (!o) fail(other ? "asset '" + r.asset + "' is not a " + r.expected->fullName
-                               : "no asset at '" + r.asset + "'");
+            if (!o)
+                fail(other ? "asset '" + r.asset + "' is not a " + r.expected->fullName
+                           : "no asset at '" + r.asset + "'");
             return o;
         }
         case Reference::Kind::Path:
@@ -225,12 +232,14 @@ void WriteContext::MapSubtree(const GameObject& root) {
     // A name path while each name is the first of its siblings (Transform::Find takes the
     // first), child indices from the first ambiguous step on.
     std::function<void(const GameObject&, const std::string&, const nlohmann::json&, bool)> visit =
-        [&](const GameObject& g, const std::string& path, const nlohmann::json& indices, bool named) {
+        [&](const GameObject& g, const std::string& path, const nlohmann::json& indices,
+            bool named) {
             auto* t = g.transform();
             for (std::size_t i = 0; i < t->childCount(); ++i) {
                 const GameObject& c = *t->GetChild(i)->gameObject();
                 const std::string& name = c.name();
-                bool usable = named && !name.empty() && name != "." && name.find('/') == std::string::npos;
+                bool usable =
+                    named && !name.empty() && name != "." && name.find('/') == std::string::npos;
                 for (std::size_t k = 0; usable && k < i; ++k)
                     if (t->GetChild(k)->gameObject()->name() == name) usable = false;
                 auto childIndices = indices;
@@ -243,7 +252,9 @@ void WriteContext::MapSubtree(const GameObject& root) {
     visit(root, "", nlohmann::json::array(), true);
 }
 
-void WriteContext::KeepExternals() { externals_ = std::make_shared<std::vector<Ref<Object>>>(); }
+void WriteContext::KeepExternals() {
+    externals_ = std::make_shared<std::vector<Ref<Object>>>();
+}
 
 nlohmann::json WriteContext::WriteReference(const Object* o) {
     if (!IsAlive(o)) return nullptr;
@@ -294,7 +305,8 @@ void ReadFields(const nlohmann::json& j, const TypeInfo& type,
     }
 }
 
-nlohmann::json WriteFields(const TypeInfo& type, const std::function<const void*(const TypeInfo&)>& self,
+nlohmann::json WriteFields(const TypeInfo& type,
+                           const std::function<const void*(const TypeInfo&)>& self,
                            WriteContext& ctx) {
     auto out = nlohmann::json::object();
     type.ForEachField([&](const TypeInfo& declaring, const FieldInfo& f) {
@@ -314,12 +326,13 @@ std::string Describe(const nlohmann::json& j) {
 
 std::string DemangledName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                             std::free);
+    std::unique_ptr<char, void (*)(void*)> d(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string s = status == 0 && d ? d.get() : type.name();
     for (std::string anon = "(anonymous namespace)::"; s.find(anon) != std::string::npos;)
         s.erase(s.find(anon), anon.size());
-    for (auto at = s.find("::"); at != std::string::npos; at = s.find("::", at)) s.replace(at, 2, ".");
+    for (auto at = s.find("::"); at != std::string::npos; at = s.find("::", at))
+        s.replace(at, 2, ".");
     // The engine's own types register as "Engine.X".
     if (s.starts_with("engine.")) s[0] = 'E';
     return s;
@@ -330,7 +343,8 @@ double ReadNumber(const nlohmann::json& j, ReadContext& ctx) {
     return j.get<double>();
 }
 
-std::int64_t ReadInteger(const nlohmann::json& j, std::int64_t min, std::uint64_t max, ReadContext& ctx) {
+std::int64_t ReadInteger(const nlohmann::json& j, std::int64_t min, std::uint64_t max,
+                         ReadContext& ctx) {
     auto outOfRange = [&] { ctx.Fail("value " + Describe(j) + " is out of range"); };
     if (j.is_number_unsigned()) {
         auto u = j.get<std::uint64_t>();
@@ -384,7 +398,8 @@ void FieldCodec<Color>::Read(const nlohmann::json& j, Color& v, ReadContext& ctx
     if (j.is_string()) {
         Color c;
         if (!ColorUtility::TryParseHtmlString(j.get_ref<const std::string&>(), c))
-            ctx.Fail("expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\", got " + detail::Describe(j));
+            ctx.Fail("expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\", got " +
+                     detail::Describe(j));
         v = c;
         return;
     }
@@ -393,7 +408,8 @@ void FieldCodec<Color>::Read(const nlohmann::json& j, Color& v, ReadContext& ctx
 }
 
 void FieldCodec<Bounds>::Read(const nlohmann::json& j, Bounds& v, ReadContext& ctx) {
-    if (!j.is_object()) ctx.Fail("expected {\"center\": .., \"size\": ..}, got " + detail::Describe(j));
+    if (!j.is_object())
+        ctx.Fail("expected {\"center\": .., \"size\": ..}, got " + detail::Describe(j));
     Vector3 center = v.center, size = v.size();
     for (auto& [key, value] : j.items()) {
         ReadContext::FieldScope s(ctx, key);

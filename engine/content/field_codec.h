@@ -15,7 +15,8 @@
 //   std::vector, std::array                 JSON arrays (an array's length must match)
 //   std::map<std::string, T>                a JSON object
 //   ENGINE_STRUCT types                     a JSON object of their registered fields
-//   Ref<T>                                  null, {"ref": "A/B"}, {"ref": "A/B", "component": "X.Y"}
+//   Ref<T>                                  null, {"ref": "A/B"}, {"ref": "A/B", "component":
+//   "X.Y"}
 //                                           (plus "index": n for the n-th of that type) or
 //                                           {"asset": "Resources/Path"}
 // In the object form of a vector, members left out keep the field's current value.
@@ -25,6 +26,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,8 +34,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/content/content_error.h"
 #include "engine/core/object.h"
@@ -52,12 +52,12 @@ namespace engine {
 
 class GameObject;
 
-// Names of an enum's values in content. Specialise it right after the enum, before any field of
-// that enum is registered:
+// Names of an enum's values in content. Give the enum its own EnumNames right after the enum,
+// before any field of that enum is registered:
 //   template <> struct EnumNames<Mood> {
 //       static const std::vector<std::pair<Mood, const char*>>& Get();
 //   };
-// Without a specialisation the enum reads and writes as its integer value.
+// Without one the enum reads and writes as its integer value.
 template <class E>
 struct EnumNames {};
 
@@ -161,7 +161,9 @@ std::string ReadableName() {
 }
 
 template <class T>
-constexpr bool kHasEnumNames = requires { EnumNames<T>::Get(); };
+constexpr bool kHasEnumNames = requires {
+    EnumNames<T>::Get();
+};
 
 template <class T>
 constexpr bool kIsEngineStruct = !std::is_base_of_v<Object, T> && requires {
@@ -220,10 +222,14 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static std::string TypeName() {
         constexpr bool s = std::is_signed_v<T>;
         switch (sizeof(T)) {
-            case 1: return s ? "sbyte" : "byte";
-            case 2: return s ? "short" : "ushort";
-            case 4: return s ? "int" : "uint";
-            default: return s ? "long" : "ulong";
+            case 1:
+                return s ? "sbyte" : "byte";
+            case 2:
+                return s ? "short" : "ushort";
+            case 4:
+                return s ? "int" : "uint";
+            default:
+                return s ? "long" : "ulong";
         }
     }
 };
@@ -258,7 +264,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                     }
                     names += names.empty() ? name : std::string(", ") + name;
                 }
-                ctx.Fail(TypeName() + " has no value " + detail::Describe(j) + " (one of " + names + ")");
+                ctx.Fail(TypeName() + " has no value " + detail::Describe(j) + " (one of " + names +
+                         ")");
             }
         }
         U u{};
@@ -279,7 +286,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 template <>
 struct FieldCodec<Vector2> : detail::MemberwiseCodec<FieldCodec<Vector2>, Vector2, float, 2> {
-    static constexpr detail::Members<Vector2, float, 2> kMembers{{{"x", &Vector2::x}, {"y", &Vector2::y}}};
+    static constexpr detail::Members<Vector2, float, 2> kMembers{
+        {{"x", &Vector2::x}, {"y", &Vector2::y}}};
     static constexpr const char* kName = "Vector2";
 };
 template <>
@@ -295,12 +303,15 @@ struct FieldCodec<Vector4> : detail::MemberwiseCodec<FieldCodec<Vector4>, Vector
     static constexpr const char* kName = "Vector4";
 };
 template <>
-struct FieldCodec<Vector2Int> : detail::MemberwiseCodec<FieldCodec<Vector2Int>, Vector2Int, int, 2> {
-    static constexpr detail::Members<Vector2Int, int, 2> kMembers{{{"x", &Vector2Int::x}, {"y", &Vector2Int::y}}};
+struct FieldCodec<Vector2Int>
+    : detail::MemberwiseCodec<FieldCodec<Vector2Int>, Vector2Int, int, 2> {
+    static constexpr detail::Members<Vector2Int, int, 2> kMembers{
+        {{"x", &Vector2Int::x}, {"y", &Vector2Int::y}}};
     static constexpr const char* kName = "Vector2Int";
 };
 template <>
-struct FieldCodec<Vector3Int> : detail::MemberwiseCodec<FieldCodec<Vector3Int>, Vector3Int, int, 3> {
+struct FieldCodec<Vector3Int>
+    : detail::MemberwiseCodec<FieldCodec<Vector3Int>, Vector3Int, int, 3> {
     static constexpr detail::Members<Vector3Int, int, 3> kMembers{
         {{"x", &Vector3Int::x}, {"y", &Vector3Int::y}, {"z", &Vector3Int::z}}};
     static constexpr const char* kName = "Vector3Int";
@@ -314,10 +325,14 @@ struct FieldCodec<Rect> : detail::MemberwiseCodec<FieldCodec<Rect>, Rect, float,
 
 template <>
 struct FieldCodec<Quaternion> {
-    static constexpr detail::Members<Quaternion, float, 4> kMembers{
-        {{"x", &Quaternion::x}, {"y", &Quaternion::y}, {"z", &Quaternion::z}, {"w", &Quaternion::w}}};
+    static constexpr detail::Members<Quaternion, float, 4> kMembers{{{"x", &Quaternion::x},
+                                                                     {"y", &Quaternion::y},
+                                                                     {"z", &Quaternion::z},
+                                                                     {"w", &Quaternion::w}}};
     static void Read(const nlohmann::json& j, Quaternion& v, ReadContext& ctx);
-    static nlohmann::json Write(const Quaternion& v, WriteContext&) { return detail::WriteMembers(v, kMembers); }
+    static nlohmann::json Write(const Quaternion& v, WriteContext&) {
+        return detail::WriteMembers(v, kMembers);
+    }
     static std::string TypeName() { return "Quaternion"; }
 };
 
@@ -326,7 +341,9 @@ struct FieldCodec<Color> {
     static constexpr detail::Members<Color, float, 4> kMembers{
         {{"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a}}};
     static void Read(const nlohmann::json& j, Color& v, ReadContext& ctx);
-    static nlohmann::json Write(const Color& v, WriteContext&) { return detail::WriteMembers(v, kMembers); }
+    static nlohmann::json Write(const Color& v, WriteContext&) {
+        return detail::WriteMembers(v, kMembers);
+    }
     static std::string TypeName() { return "Color"; }
 };
 
@@ -384,7 +401,9 @@ struct FieldCodec<std::array<T, N>> {
         for (auto& e : v) out.push_back(FieldCodec<T>::Write(e, ctx));
         return out;
     }
-    static std::string TypeName() { return FieldCodec<T>::TypeName() + "[" + std::to_string(N) + "]"; }
+    static std::string TypeName() {
+        return FieldCodec<T>::TypeName() + "[" + std::to_string(N) + "]";
+    }
 };
 
 template <class T, class C, class A>
@@ -412,10 +431,12 @@ struct FieldCodec<T, std::enable_if_t<detail::kIsEngineStruct<T>>> {
     static void Read(const nlohmann::json& j, T& v, ReadContext& ctx) {
         if (!j.is_object()) ctx.Fail("expected an object, got " + detail::Describe(j));
         // A struct and its registered bases share one address.
-        ReadFields(j, T::StaticType(), [&v](const TypeInfo&) -> void* { return &v; }, ctx);
+        ReadFields(
+            j, T::StaticType(), [&v](const TypeInfo&) -> void* { return &v; }, ctx);
     }
     static nlohmann::json Write(const T& v, WriteContext& ctx) {
-        return WriteFields(T::StaticType(), [&v](const TypeInfo&) -> const void* { return &v; }, ctx);
+        return WriteFields(
+            T::StaticType(), [&v](const TypeInfo&) -> const void* { return &v; }, ctx);
     }
     static std::string TypeName() { return detail::ReadableName<T>(); }
 };
@@ -430,7 +451,9 @@ struct FieldCodec<Ref<T>> {
             return true;
         });
     }
-    static nlohmann::json Write(const Ref<T>& v, WriteContext& ctx) { return ctx.WriteReference(v.get()); }
+    static nlohmann::json Write(const Ref<T>& v, WriteContext& ctx) {
+        return ctx.WriteReference(v.get());
+    }
     static std::string TypeName() { return "Ref<" + detail::ReadableName<T>() + ">"; }
 };
 

@@ -28,7 +28,8 @@ Placement PlaceAt(const Vector3& position, const Quaternion& rotation, Transform
 }
 
 Object* InstantiateObject(Object* original, const Placement& place) {
-    if (!IsAlive(original)) throw std::invalid_argument("The Object you want to instantiate is null.");
+    if (!IsAlive(original))
+        throw std::invalid_argument("The Object you want to instantiate is null.");
     auto* component = dynamic_cast<Component*>(original);
     GameObject* go = component ? component->gameObject() : dynamic_cast<GameObject*>(original);
     if (!go) throw std::invalid_argument("Instantiate takes a GameObject or a component");
@@ -43,7 +44,8 @@ Object* InstantiateObject(Object* original, const Placement& place) {
     // The same component of the clone: the same type, as many of it before.
     const TypeInfo& type = component->GetType();
     std::size_t before = 0;
-    for (std::size_t i = 0; i < go->componentCount() && go->GetComponentAtIndex(i) != component; ++i)
+    for (std::size_t i = 0; i < go->componentCount() && go->GetComponentAtIndex(i) != component;
+         ++i)
         if (&go->GetComponentAtIndex(i)->GetType() == &type) before++;
     for (std::size_t i = 0; i < clone->componentCount(); ++i) {
         Component* c = clone->GetComponentAtIndex(i);
@@ -53,7 +55,8 @@ Object* InstantiateObject(Object* original, const Placement& place) {
 }
 
 ScriptableObject* InstantiateAsset(const ScriptableObject* original) {
-    if (!IsAlive(original)) throw std::invalid_argument("The Object you want to instantiate is null.");
+    if (!IsAlive(original))
+        throw std::invalid_argument("The Object you want to instantiate is null.");
     return ObjectBuilder::CloneAsset(*original);
 }
 

@@ -38,23 +38,22 @@ GameObject* Instantiate(GameObject* original, const Vector3& position, const Qua
 
 // Clones the component's object; returns the clone's matching component.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(T* original, Transform* parent = nullptr, bool worldPositionStays = false) {
+requires std::is_base_of_v<Component, T> T* Instantiate(T* original, Transform* parent = nullptr,
+                                                        bool worldPositionStays = false) {
     return static_cast<T*>(
         detail::InstantiateObject(original, detail::PlaceUnder(parent, worldPositionStays)));
 }
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(T* original, const Vector3& position, const Quaternion& rotation,
-               Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(T* original, const Vector3& position,
+                                                        const Quaternion& rotation,
+                                                        Transform* parent = nullptr) {
     return static_cast<T*>(
         detail::InstantiateObject(original, detail::PlaceAt(position, rotation, parent)));
 }
 
 // A copy of a configuration asset, owned by the asset store like CreateInstance's.
 template <class T>
-    requires std::is_base_of_v<ScriptableObject, T>
-T* Instantiate(T* original) {
+requires std::is_base_of_v<ScriptableObject, T> T* Instantiate(T* original) {
     return static_cast<T*>(detail::InstantiateAsset(original));
 }
 

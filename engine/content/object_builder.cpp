@@ -1,11 +1,11 @@
 #include "engine/content/object_builder.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <typeindex>
-
-#include <fmt/format.h>
 
 #include "engine/content/assets.h"
 #include "engine/content/resources.h"
@@ -16,14 +16,19 @@
 
 namespace engine {
 
-ConstructionScope::ConstructionScope() : world_(World::Current()) { world_.BeginConstruction(); }
-ConstructionScope::~ConstructionScope() { world_.EndConstruction(); }
+ConstructionScope::ConstructionScope() : world_(World::Current()) {
+    world_.BeginConstruction();
+}
+ConstructionScope::~ConstructionScope() {
+    world_.EndConstruction();
+}
 
 namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::string_view kPlacementKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
+constexpr std::string_view kPlacementKeys[] = {"name",     "tag",      "layer", "active",
+                                               "position", "rotation", "scale"};
 constexpr std::string_view kDefaultName = "New Game Object";
 
 template <class... Extra>
@@ -75,7 +80,8 @@ Json ObjectBuilder::ReadJsonFile(const std::filesystem::path& file, const std::s
     } catch (const Json::parse_error& e) {
         std::string what = e.what();  // "[json.exception.parse_error.101] parse error at line .."
         auto tag = what.find("] ");
-        throw ContentError(display, "", "", "bad JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2)));
+        throw ContentError(display, "", "",
+                           "bad JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2)));
     }
 }
 
@@ -84,7 +90,8 @@ void ObjectBuilder::BeginScope(ReadContext& ctx, bool fromTemplateRoot) {
     ctx.scope_->fromTemplateRoot = fromTemplateRoot;
 }
 
-void ObjectBuilder::BuildScene(const Json& doc, const std::string& display, Scene scene, Transform* parent) {
+void ObjectBuilder::BuildScene(const Json& doc, const std::string& display, Scene scene,
+                               Transform* parent) {
     ReadContext ctx(display);
     BeginScope(ctx, false);
     if (!doc.is_object()) ctx.Fail("expected {\"objects\": [..]}, got " + detail::Describe(doc));
@@ -106,7 +113,8 @@ GameObject* ObjectBuilder::BuildTemplate(const Json& doc, const std::string& dis
     BeginScope(ctx, true);
     ConstructionScope construction;
     try {
-        GameObject* root = BuildObject(doc, holder, holder->gameObject()->scene(), ctx, true, "", defaultName);
+        GameObject* root =
+            BuildObject(doc, holder, holder->gameObject()->scene(), ctx, true, "", defaultName);
         onBuilt(root);
         ctx.Resolve();
         return root;
@@ -134,12 +142,13 @@ GameObject* ObjectBuilder::Clone(const GameObject& original, Scene scene) {
     }
 }
 
-GameObject* ObjectBuilder::BuildObject(const Json& node, Transform* parent, Scene scene, ReadContext& ctx,
-                                       bool isRoot, const std::string& parentPath,
+GameObject* ObjectBuilder::BuildObject(const Json& node, Transform* parent, Scene scene,
+                                       ReadContext& ctx, bool isRoot, const std::string& parentPath,
                                        const std::string& defaultName) {
     ctx.object_ = parentPath;
     if (!node.is_object()) ctx.Fail("expected an object, got " + detail::Describe(node));
-    if (node.contains("template")) return BuildInstance(node, parent, scene, ctx, isRoot, parentPath);
+    if (node.contains("template"))
+        return BuildInstance(node, parent, scene, ctx, isRoot, parentPath);
 
     std::string name = ReadKey<std::string>(node, "name", defaultName, ctx);
     std::string path = Child(parentPath, name);
@@ -162,15 +171,18 @@ GameObject* ObjectBuilder::BuildObject(const Json& node, Transform* parent, Scen
     return go;
 }
 
-GameObject* ObjectBuilder::BuildInstance(const Json& node, Transform* parent, Scene scene, ReadContext& ctx,
-                                         bool isRoot, const std::string& parentPath) {
+GameObject* ObjectBuilder::BuildInstance(const Json& node, Transform* parent, Scene scene,
+                                         ReadContext& ctx, bool isRoot,
+                                         const std::string& parentPath) {
     std::string templatePath = ReadKey<std::string>(node, "template", "", ctx);
     // Until the template is loaded, messages name the instance after the template's file.
-    ctx.object_ = Child(parentPath, ReadKey(node, "name", templatePath.substr(templatePath.rfind('/') + 1), ctx));
+    ctx.object_ = Child(
+        parentPath, ReadKey(node, "name", templatePath.substr(templatePath.rfind('/') + 1), ctx));
     GameObject* original = nullptr;
     {
         ReadContext::FieldScope s(ctx, "template");
-        if (detail::IsTemplateLoading(templatePath)) ctx.Fail("template '" + templatePath + "' contains itself");
+        if (detail::IsTemplateLoading(templatePath))
+            ctx.Fail("template '" + templatePath + "' contains itself");
         Object* found = nullptr;
         try {
             found = detail::LoadResourceOrThrow(templatePath, GameObject::StaticType());
@@ -236,7 +248,8 @@ void ObjectBuilder::BuildComponent(const Json& node, GameObject* go, ReadContext
     ctx.fieldPath_.clear();
     try {
         ReadContext::FieldScope s(ctx, typeName);
-        ReadFields(*fields, *type, [c](const TypeInfo& d) { return d.fromObject(c); }, ctx);
+        ReadFields(
+            *fields, *type, [c](const TypeInfo& d) { return d.fromObject(c); }, ctx);
     } catch (...) {
         ctx.fieldPath_ = std::move(saved);
         throw;
@@ -266,19 +279,21 @@ Json ObjectBuilder::Write(const GameObject& go, WriteContext& ctx) {
         }
         Json jc = {{"type", type.fullName}};
         if (auto* b = dynamic_cast<const Behaviour*>(c)) jc["enabled"] = b->enabled();
-        jc["fields"] = WriteFields(type, [c](const TypeInfo& d) -> const void* { return d.fromObject(c); }, ctx);
+        jc["fields"] = WriteFields(
+            type, [c](const TypeInfo& d) -> const void* { return d.fromObject(c); }, ctx);
         components.push_back(std::move(jc));
     }
     j["components"] = std::move(components);
     auto children = Json::array();
-    for (std::size_t i = 0; i < t->childCount(); ++i) children.push_back(Write(*t->GetChild(i)->gameObject(), ctx));
+    for (std::size_t i = 0; i < t->childCount(); ++i)
+        children.push_back(Write(*t->GetChild(i)->gameObject(), ctx));
     j["children"] = std::move(children);
     return j;
 }
 
-ScriptableObject* ObjectBuilder::BuildAsset(const TypeInfo& type, const Json& fields, const std::string& display,
-                                            const std::string& name,
-                                            const std::function<void(ScriptableObject*)>& onCreated) {
+ScriptableObject* ObjectBuilder::BuildAsset(
+    const TypeInfo& type, const Json& fields, const std::string& display, const std::string& name,
+    const std::function<void(ScriptableObject*)>& onCreated) {
     ReadContext ctx(display);
     ctx.object_ = name;
     return MakeAsset(type, fields, name, ctx, onCreated);
@@ -292,15 +307,16 @@ ScriptableObject* ObjectBuilder::CloneAsset(const ScriptableObject& original) {
     auto* self = const_cast<ScriptableObject*>(&original);
     WriteContext out;
     out.KeepExternals();
-    Json fields = WriteFields(type, [self](const TypeInfo& d) -> const void* { return d.fromObject(self); }, out);
+    Json fields = WriteFields(
+        type, [self](const TypeInfo& d) -> const void* { return d.fromObject(self); }, out);
     ReadContext ctx("copy of '" + original.name() + "'");
     ctx.externals_ = out.externals_;
     return MakeAsset(type, fields, original.name() + "(Clone)", ctx, [](ScriptableObject*) {});
 }
 
-ScriptableObject* ObjectBuilder::MakeAsset(const TypeInfo& type, const Json& fields, const std::string& name,
-                                           ReadContext& ctx,
-                                           const std::function<void(ScriptableObject*)>& onCreated) {
+ScriptableObject* ObjectBuilder::MakeAsset(
+    const TypeInfo& type, const Json& fields, const std::string& name, ReadContext& ctx,
+    const std::function<void(ScriptableObject*)>& onCreated) {
     auto obj = type.create();
     auto* so = dynamic_cast<ScriptableObject*>(obj.get());
     if (!so) ctx.Fail("'" + type.fullName + "' is not a ScriptableObject type");
@@ -309,7 +325,8 @@ ScriptableObject* ObjectBuilder::MakeAsset(const TypeInfo& type, const Json& fie
     store.Adopt(std::move(obj));
     try {
         onCreated(so);
-        ReadFields(fields, type, [so](const TypeInfo& d) { return d.fromObject(so); }, ctx);
+        ReadFields(
+            fields, type, [so](const TypeInfo& d) { return d.fromObject(so); }, ctx);
         ctx.Resolve();
     } catch (...) {
         store.Free(so);

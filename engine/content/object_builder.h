@@ -4,9 +4,8 @@
 // relative paths, everything else kept as it is) and built again like a template.
 #include <filesystem>
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/content/field_codec.h"
 #include "engine/scene/scene.h"
@@ -33,7 +32,8 @@ private:
 class ObjectBuilder {
 public:
     // A syntax error is a ContentError naming `display` and the line.
-    static nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& display);
+    static nlohmann::json ReadJsonFile(const std::filesystem::path& file,
+                                       const std::string& display);
 
     // A scene file's objects, as roots of `scene` or, when `parent` is given, under it. Runs
     // inside the caller's construction scope; references are resolved before it returns.

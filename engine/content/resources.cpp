@@ -39,7 +39,8 @@ fs::path ResourceRoot() {
 }
 
 bool IsValidPath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos)
+        return false;
     for (auto& part : fs::path(std::string(path)))
         if (part == "..") return false;
     return true;
@@ -76,13 +77,15 @@ std::optional<ResourceFile> FindFile(std::string_view path, FileKind kind) {
     std::string stem = rel.filename().string();
     std::error_code ec;
     if (kind != FileKind::Text) {
-        fs::path file = dir / (stem + std::string(kind == FileKind::Asset ? kAssetSuffix : kTemplateSuffix));
+        fs::path file =
+            dir / (stem + std::string(kind == FileKind::Asset ? kAssetSuffix : kTemplateSuffix));
         return fs::is_regular_file(file, ec) ? Describe(file) : std::nullopt;
     }
     if (!fs::is_directory(dir, ec)) return std::nullopt;
     std::vector<fs::path> matches;
     for (auto& entry : fs::directory_iterator(dir, ec))
-        if (entry.is_regular_file(ec) && entry.path().stem() == stem) matches.push_back(entry.path());
+        if (entry.is_regular_file(ec) && entry.path().stem() == stem)
+            matches.push_back(entry.path());
     std::sort(matches.begin(), matches.end());
     for (auto& m : matches)
         if (auto rf = Describe(m); rf && rf->kind == FileKind::Text) return rf;
@@ -90,7 +93,8 @@ std::optional<ResourceFile> FindFile(std::string_view path, FileKind kind) {
 }
 
 std::vector<FileKind> KindsFor(const TypeInfo& type) {
-    if (type.IsSubclassOf(GameObject::StaticType()) || type.kind == TypeKind::Component) return {FileKind::Template};
+    if (type.IsSubclassOf(GameObject::StaticType()) || type.kind == TypeKind::Component)
+        return {FileKind::Template};
     if (type.IsSubclassOf(TextAsset::StaticType())) return {FileKind::Text};
     if (type.IsSubclassOf(ScriptableObject::StaticType())) return {FileKind::Asset};
     return {FileKind::Asset, FileKind::Template, FileKind::Text};
@@ -109,7 +113,8 @@ ScriptableObject* LoadConfigAsset(const ResourceFile& rf, const std::string& key
     auto fail = [&](const std::string& field, const std::string& what) {
         throw ContentError(rf.display, rf.name, field, what);
     };
-    if (!doc.is_object()) fail("", "expected {\"type\": .., \"fields\": {..}}, got " + detail::Describe(doc));
+    if (!doc.is_object())
+        fail("", "expected {\"type\": .., \"fields\": {..}}, got " + detail::Describe(doc));
     for (auto& [k, v] : doc.items())
         if (k != "type" && k != "fields") fail(k, "unknown key '" + k + "'");
     auto typeName = doc.find("type");
@@ -129,7 +134,8 @@ ScriptableObject* LoadConfigAsset(const ResourceFile& rf, const std::string& key
 GameObject* LoadTemplate(const ResourceFile& rf, const std::string& key) {
     AssetStore& store = AssetStore::Current();
     auto& loading = store.templatesLoading();
-    if (loading.count(key)) throw ContentError(rf.display, rf.name, "", "the template contains itself");
+    if (loading.count(key))
+        throw ContentError(rf.display, rf.name, "", "the template contains itself");
     auto doc = ObjectBuilder::ReadJsonFile(rf.file, rf.display);
     loading.insert(key);
     struct Done {
@@ -138,8 +144,9 @@ GameObject* LoadTemplate(const ResourceFile& rf, const std::string& key) {
         ~Done() { loading.erase(key); }
     } done{loading, key};
     try {
-        return ObjectBuilder::BuildTemplate(doc, rf.display, rf.name, store.TemplateHolder()->transform(),
-                                            [&](GameObject* root) { store.Cache(key, root, rf.resourcePath); });
+        return ObjectBuilder::BuildTemplate(
+            doc, rf.display, rf.name, store.TemplateHolder()->transform(),
+            [&](GameObject* root) { store.Cache(key, root, rf.resourcePath); });
     } catch (...) {
         store.Uncache(key);
         throw;
@@ -210,7 +217,9 @@ std::vector<Object*> Resources::LoadAll(std::string_view folder, const TypeInfo&
     return out;
 }
 
-void Resources::UnloadUnusedAssets() { AssetStore::Current().UnloadUnused(); }
+void Resources::UnloadUnusedAssets() {
+    AssetStore::Current().UnloadUnused();
+}
 
 namespace detail {
 
@@ -220,7 +229,9 @@ Object* LoadResourceOrThrow(std::string_view path, const TypeInfo& type) {
     return nullptr;
 }
 
-const std::string* ResourcePathOf(const Object* asset) { return AssetStore::Current().ResourcePathOf(asset); }
+const std::string* ResourcePathOf(const Object* asset) {
+    return AssetStore::Current().ResourcePathOf(asset);
+}
 
 bool IsTemplateLoading(std::string_view path) {
     auto rf = FindFile(path, FileKind::Template);

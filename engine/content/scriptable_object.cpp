@@ -8,7 +8,8 @@ namespace engine {
 
 ScriptableObject* ScriptableObject::CreateInstance(const TypeInfo& type) {
     if (!type.IsSubclassOf(StaticType()) || !type.create) {
-        Debug::LogError("CreateInstance: " + type.fullName + " is not a ScriptableObject type that can be created");
+        Debug::LogError("CreateInstance: " + type.fullName +
+                        " is not a ScriptableObject type that can be created");
         return nullptr;
     }
     auto obj = type.create();
@@ -28,4 +29,5 @@ ScriptableObject* ScriptableObject::Adopt(std::unique_ptr<ScriptableObject> inst
 
 ENGINE_REGISTER(engine::ScriptableObject, engine::Object, "Engine.ScriptableObject",
                 t.Kind(engine::TypeKind::Asset))
-ENGINE_REGISTER(engine::TextAsset, engine::Object, "Engine.TextAsset", t.Kind(engine::TypeKind::Asset))
+ENGINE_REGISTER(engine::TextAsset, engine::Object, "Engine.TextAsset",
+                t.Kind(engine::TypeKind::Asset))

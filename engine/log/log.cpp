@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/loop/time.h"
+#include "engine/threading/main_thread.h"
 
 namespace engine {
 
@@ -48,7 +49,8 @@ void Debug::Write(LogType type, std::string_view message, const Object* context,
     entry.message = std::string(message);
     entry.stackTrace = std::string(stackTrace);
     if (context) entry.contextName = context->name();
-    entry.frame = Time::frameCount();
+    // Other threads log too; only the main thread may read the world's clock.
+    entry.frame = MainThread::IsMainThread() ? Time::frameCount() : -1;
     auto& l = listeners();
     std::lock_guard lock(l.mutex);
     // A listener may add or remove listeners; call the ones present when the message arrived.

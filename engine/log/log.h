@@ -25,7 +25,7 @@ struct LogEntry {
     std::string message;
     std::string stackTrace;
     std::string contextName;  // name of the context object, empty without one
-    int frame = 0;
+    int frame = 0;  // -1 when logged from another thread
 };
 
 using LogListener = std::function<void(const LogEntry&)>;

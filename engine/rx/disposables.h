@@ -1,6 +1,6 @@
 #pragma once
 // Groups of disposables.
-#include <utility>  // before disposable.h, which uses std::exchange
+#include <utility>
 #include <vector>
 
 #include "engine/core/disposable.h"

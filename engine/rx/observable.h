@@ -22,10 +22,10 @@
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
-#include <utility>  // before disposable.h, which uses std::exchange
+#include <utility>
 
 #include "engine/core/disposable.h"
-#include "engine/rx/errors.h"
+#include "engine/core/errors.h"
 
 namespace engine {
 class Component;

@@ -104,9 +104,6 @@ DisposablePtr CancellationToken::Register(std::function<void()> callback) const 
 OperationCanceledException::OperationCanceledException(CancellationToken token)
     : std::runtime_error("The operation was canceled."), token_(std::move(token)) {}
 
-ObjectDisposedException::ObjectDisposedException(const std::string& objectName)
-    : std::logic_error("Cannot access a disposed object. Object name: '" + objectName + "'.") {}
-
 // --- source ----------------------------------------------------------------------------------
 
 CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<detail::CancellationState>()) {}
@@ -114,7 +111,7 @@ CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<det
 bool CancellationTokenSource::IsCancellationRequested() const { return state_->cancelled.load(); }
 
 void CancellationTokenSource::ThrowIfDisposed() const {
-    if (state_->disposed.load()) throw ObjectDisposedException("CancellationTokenSource");
+    if (state_->disposed.load()) throw ObjectDisposedException::ForObject("CancellationTokenSource");
 }
 
 CancellationToken CancellationTokenSource::Token() const {

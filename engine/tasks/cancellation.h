@@ -7,10 +7,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <utility>  // before disposable.h, which uses std::exchange
+#include <utility>
 #include <vector>
 
 #include "engine/core/disposable.h"
+#include "engine/core/errors.h"
 #include "engine/tasks/delay_type.h"
 
 namespace engine {
@@ -49,12 +50,6 @@ public:
 
 private:
     CancellationToken token_;
-};
-
-// Thrown by a source used after Dispose.
-class ObjectDisposedException : public std::logic_error {
-public:
-    explicit ObjectDisposedException(const std::string& objectName);
 };
 
 // A handle to one cancellation source; copies share it.

@@ -9,10 +9,12 @@
 //         co_await Task<>::WhenAll(Step(token), Other(token));
 //     }
 //
-// A task may be awaited any number of times. A faulted task whose exception nobody looked at is
+// A task may be awaited any number of times. Its awaiters resume on the thread that completes it
+// (the main thread for every wait here). A faulted task whose exception nobody looked at is
 // logged when its last handle goes; Forget() logs it as soon as it faults. Work that can never
 // resume (its completion source, wait or world is gone) is dropped: the suspended coroutines are
-// destroyed, so their locals are released.
+// destroyed, so their locals are released. A lambda coroutine keeps its captures in the lambda
+// object, which must outlive the task.
 #include <atomic>
 #include <coroutine>
 #include <cstddef>

@@ -1,14 +1,18 @@
 #pragma once
-// Exceptions the reactive streams raise where the original raised its runtime's standard ones.
-// They live in `engine` rather than `engine::rx` so other engine parts can raise the same types.
+// The engine's own exception types where the original raised its runtime's standard ones; every
+// engine part raises these same types.
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 
-// A member was used after Dispose (a disposed subject, for one).
+// A member was used after Dispose.
 class ObjectDisposedException : public std::logic_error {
 public:
     using std::logic_error::logic_error;
+    static ObjectDisposedException ForObject(const std::string& objectName) {
+        return ObjectDisposedException("Cannot access a disposed object. Object name: '" + objectName + "'.");
+    }
 };
 
 // A call that is not valid in the object's current state (First of an empty stream, for one).

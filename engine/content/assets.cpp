@@ -5,6 +5,7 @@
 #include "engine/content/object_builder.h"
 #include "engine/content/scriptable_object.h"
 #include "engine/log/log.h"
+#include "engine/log/run_logged.h"
 #include "engine/loop/world.h"
 #include "engine/scene/game_object.h"
 
@@ -19,11 +20,7 @@ std::map<const World*, std::unique_ptr<AssetStore>>& Stores() {
 
 template <class Fn>
 void Guarded(const Object* context, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Debug::LogException(e, context);
-    }
+    detail::RunLogged(fn, "an asset callback", context);
 }
 
 }  // namespace

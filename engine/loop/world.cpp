@@ -10,6 +10,7 @@
 #include "engine/content/assets.h"
 #include "engine/content/content_error.h"
 #include "engine/log/log.h"
+#include "engine/log/run_logged.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
@@ -23,13 +24,7 @@ World* g_current = nullptr;
 // goes on, as in the original engine.
 template <class Fn>
 void Guarded(const Object* context, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Debug::LogException(e, context);
-    } catch (...) {
-        Debug::LogError("Unknown exception in a callback", context);
-    }
+    detail::RunLogged(fn, "a callback", context);
 }
 }  // namespace
 
@@ -422,6 +417,8 @@ void World::DestroyImmediate(Object* obj) {
             return;
         }
         DestroyComponentNow(c);
+    } else {
+        AssetStore::Current().Free(obj);
     }
 }
 
@@ -446,6 +443,8 @@ void World::ProcessDestroys() {
                 DestroyGameObjectNow(go);
             else if (auto* c = dynamic_cast<Component*>(obj))
                 DestroyComponentNow(c);
+            else
+                AssetStore::Current().Free(obj);
         }
     }
 }

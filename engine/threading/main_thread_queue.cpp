@@ -5,7 +5,7 @@
 
 #include "engine/threading/main_thread.h"
 #include "engine/threading/main_thread_loop.h"
-#include "engine/threading/run_logged.h"
+#include "engine/log/run_logged.h"
 
 namespace engine {
 

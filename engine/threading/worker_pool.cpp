@@ -9,7 +9,7 @@
 
 #include "engine/threading/main_thread.h"
 #include "engine/threading/main_thread_queue.h"
-#include "engine/threading/run_logged.h"
+#include "engine/log/run_logged.h"
 
 namespace engine {
 

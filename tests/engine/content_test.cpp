@@ -200,21 +200,24 @@ void ExpectSameValues(const Probe& a, const Probe& b) {
 
 ENGINE_REGISTER(Marker, MonoBehaviour, "ContentTests.Marker", t.Field("id", &Marker::id);
                 t.Field("owner", &Marker::owner))
-ENGINE_REGISTER(GameConfig, ScriptableObject, "ContentTests.GameConfig", t.Field("speed", &GameConfig::speed);
+ENGINE_REGISTER(GameConfig, ScriptableObject, "ContentTests.GameConfig",
+                t.Field("speed", &GameConfig::speed);
                 t.Field("title", &GameConfig::title); t.Field("mood", &GameConfig::mood);
                 t.Field("ball", &GameConfig::ball))
 ENGINE_REGISTER(Spinner, MonoBehaviour, "ContentTests.Spinner", t.Field("target", &Spinner::target);
                 t.Field("self", &Spinner::self); t.Field("config", &Spinner::config);
                 t.Field("speed", &Spinner::speed))
-ENGINE_REGISTER(Entry, void, "ContentTests.Entry", t.Field("id", &Entry::id); t.Field("where", &Entry::where);
-                t.Field("buddy", &Entry::buddy))
+ENGINE_REGISTER(Entry, void, "ContentTests.Entry", t.Field("id", &Entry::id);
+                t.Field("where", &Entry::where); t.Field("buddy", &Entry::buddy))
 ENGINE_REGISTER(Probe, MonoBehaviour, "ContentTests.Probe", t.Field("flag", &Probe::flag);
-                t.Field("count", &Probe::count); t.Field("big", &Probe::big); t.Field("small", &Probe::small);
-                t.Field("ratio", &Probe::ratio); t.Field("precise", &Probe::precise);
-                t.Field("label", &Probe::label); t.Field("mood", &Probe::mood); t.Field("level", &Probe::level);
+                t.Field("count", &Probe::count); t.Field("big", &Probe::big);
+                t.Field("small", &Probe::small); t.Field("ratio", &Probe::ratio);
+                t.Field("precise", &Probe::precise); t.Field("label", &Probe::label);
+                t.Field("mood", &Probe::mood); t.Field("level", &Probe::level);
                 t.Field("v2", &Probe::v2); t.Field("v3", &Probe::v3); t.Field("v4", &Probe::v4);
-                t.Field("cell", &Probe::cell); t.Field("cube", &Probe::cube); t.Field("turn", &Probe::turn);
-                t.Field("tint", &Probe::tint); t.Field("shade", &Probe::shade); t.Field("area", &Probe::area);
+                t.Field("cell", &Probe::cell); t.Field("cube", &Probe::cube);
+                t.Field("turn", &Probe::turn); t.Field("tint", &Probe::tint);
+                t.Field("shade", &Probe::shade); t.Field("area", &Probe::area);
                 t.Field("box", &Probe::box); t.Field("numbers", &Probe::numbers);
                 t.Field("triple", &Probe::triple); t.Field("scores", &Probe::scores);
                 t.Field("entry", &Probe::entry); t.Field("entries", &Probe::entries);
@@ -316,7 +319,8 @@ TEST_F(ContentTest, TemplateInstancesAreIndependentAndTheTemplateStaysAsleep) {
     auto* tmplSpinner = tmpl->GetComponent<Spinner>();
     EXPECT_EQ(tmplSpinner->target.get(), tmpl->transform()->Find("Visual"));
     EXPECT_EQ(tmplSpinner->self.get(), tmpl);
-    EXPECT_EQ(tmplSpinner->config->ball.get(), tmpl);  // the config and the template refer to each other
+    // The config and the template refer to each other.
+    EXPECT_EQ(tmplSpinner->config->ball.get(), tmpl);
 
     GameObject* ball1 = GameObject::Find("Ball1");
     auto* s1 = ball1->GetComponent<Spinner>();
@@ -481,12 +485,14 @@ TEST(ContentAssetTest, ScriptableObjectsWakeWhenMadeAndGoWithTheirWorld) {
         EXPECT_EQ(copy->name(), "A(Clone)");
         EXPECT_EQ(copy->speed, 4.0f);
         EXPECT_NE(copy, config);
-        EXPECT_THAT(calls, ElementsAre(".Awake", ".OnEnable", "A(Clone).Awake", "A(Clone).OnEnable"));
+        EXPECT_THAT(calls,
+                    ElementsAre(".Awake", ".OnEnable", "A(Clone).Awake", "A(Clone).OnEnable"));
         calls.clear();
         EXPECT_EQ(ScriptableObject::CreateInstance(Marker::StaticType()), nullptr);
         EXPECT_EQ(log.Count(LogType::Error), 1);
     }
-    EXPECT_THAT(calls, ElementsAre("A.OnDisable", "A(Clone).OnDisable", "A.OnDestroy", "A(Clone).OnDestroy"));
+    EXPECT_THAT(calls, ElementsAre("A.OnDisable", "A(Clone).OnDisable", "A.OnDestroy",
+                                   "A(Clone).OnDestroy"));
     g_calls = nullptr;
 }
 
@@ -498,7 +504,8 @@ protected:
 
     void SetUp() override {
         root = std::filesystem::path(::testing::TempDir()) /
-               ("content_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("content_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         Write("Resources/Data/Broken.asset.json",
               R"({"type": "ContentTests.GameConfig", "fields": {"speed": "fast"}})");
@@ -521,34 +528,52 @@ TEST_F(MalformedContentTest, EveryErrorNamesFileObjectAndFieldAndKeepsTheOldScen
         const char* scene;
         std::vector<std::string> expected;
     };
-    const std::string probe = R"({"objects": [{"name": "Root", "components": [{"type": "ContentTests.Probe", "fields": )";
+    const std::string probe =
+        R"({"objects": [{"name": "Root", "components": [{"type": "ContentTests.Probe", "fields": )";
     const Case cases[] = {
-        {"bad JSON", R"({"objects": [{"name": "A",, }]})", {"Scenes/Bad.json", "bad JSON", "line 1"}},
+        {"bad JSON",
+         R"({"objects": [{"name": "A",, }]})",
+         {"Scenes/Bad.json", "bad JSON", "line 1"}},
         {"unknown type",
          R"({"objects": [{"name": "Root", "children": [{"name": "Kid", "components": [{"type": "ContentTests.Nope"}]}]}]})",
          {"object 'Root/Kid'", "field 'components[0]'", "unknown type 'ContentTests.Nope'"}},
-        {"unknown field", R"({"objects": [{"name": "Root", "components": [{"type": "ContentTests.Marker", "fields": {"idd": 1}}]}]})",
+        {"unknown field",
+         R"({"objects": [{"name": "Root", "components": [{"type": "ContentTests.Marker", "fields": {"idd": 1}}]}]})",
          {"object 'Root'", "field 'ContentTests.Marker.idd'", "has no field 'idd'"}},
-        {"unknown object key", R"({"objects": [{"name": "Root", "postion": [1, 2, 3]}]})",
+        {"unknown object key",
+         R"({"objects": [{"name": "Root", "postion": [1, 2, 3]}]})",
          {"object 'Root'", "field 'postion'", "unknown key"}},
-        {"wrong value type", R"({"objects": [{"name": "Root", "components": [{"type": "ContentTests.Marker", "fields": {"id": "one"}}]}]})",
+        {"wrong value type",
+         R"({"objects": [{"name": "Root", "components": [{"type": "ContentTests.Marker", "fields": {"id": "one"}}]}]})",
          {"field 'ContentTests.Marker.id'", "expected an integer, got \"one\""}},
-        {"wrong nested value", R"({"entries": [{}, {"where": [1, 2]}]}}]}]})",
+        {"wrong nested value",
+         R"({"entries": [{}, {"where": [1, 2]}]}}]}]})",
          {"field 'ContentTests.Probe.entries[1].where'", "expected an array of 3"}},
-        {"bad enum name", R"({"mood": "Angry"}}]}]})", {"field 'ContentTests.Probe.mood'", "Happy, Sleepy, Grumpy"}},
-        {"missing object", R"({"hand": {"ref": "Root/Nope"}}}]}]})",
+        {"bad enum name",
+         R"({"mood": "Angry"}}]}]})",
+         {"field 'ContentTests.Probe.mood'", "Happy, Sleepy, Grumpy"}},
+        {"missing object",
+         R"({"hand": {"ref": "Root/Nope"}}}]}]})",
          {"object 'Root'", "field 'ContentTests.Probe.hand'", "no object at 'Root/Nope'"}},
-        {"wrong component", R"({"handMarker": {"ref": "Root"}}}]}]})",
+        {"wrong component",
+         R"({"handMarker": {"ref": "Root"}}}]}]})",
          {"field 'ContentTests.Probe.handMarker'", "has no ContentTests.Marker component"}},
-        {"missing asset", R"({"config": {"asset": "Data/Nope"}}}]}]})",
+        {"missing asset",
+         R"({"config": {"asset": "Data/Nope"}}}]}]})",
          {"field 'ContentTests.Probe.config'", "no asset at 'Data/Nope'"}},
-        {"asset of another type", R"({"config": {"asset": "Data/Note"}}}]}]})",
+        {"asset of another type",
+         R"({"config": {"asset": "Data/Note"}}}]}]})",
          {"field 'ContentTests.Probe.config'", "is not a ContentTests.GameConfig"}},
-        {"malformed asset", R"({"config": {"asset": "Data/Broken"}}}]}]})",
-         {"field 'ContentTests.Probe.config'", "Resources/Data/Broken.asset.json", "field 'speed'"}},
-        {"missing template", R"({"objects": [{"template": "Prefabs/Nope"}]})",
+        {"malformed asset",
+         R"({"config": {"asset": "Data/Broken"}}}]}]})",
+         {"field 'ContentTests.Probe.config'", "Resources/Data/Broken.asset.json",
+          "field 'speed'"}},
+        {"missing template",
+         R"({"objects": [{"template": "Prefabs/Nope"}]})",
          {"object 'Nope', field 'template'", "no template at"}},
-        {"template inside itself", R"({"objects": [{"template": "Prefabs/Loop"}]})", {"contains itself"}},
+        {"template inside itself",
+         R"({"objects": [{"template": "Prefabs/Loop"}]})",
+         {"contains itself"}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -568,12 +593,15 @@ TEST_F(MalformedContentTest, EveryErrorNamesFileObjectAndFieldAndKeepsTheOldScen
 }
 
 TEST_F(MalformedContentTest, ValidateAndLoadReportMalformedAssets) {
-    Write("Scenes/Bad.json", R"({"objects": [{"name": "Root", "components": [{"type": "ContentTests.Nope"}]}]})");
-    Write("Scenes/Good.json", R"({"objects": [{"name": "Fine", "components": [{"type": "ContentTests.Marker"}]}]})");
+    Write("Scenes/Bad.json",
+          R"({"objects": [{"name": "Root", "components": [{"type": "ContentTests.Nope"}]}]})");
+    Write("Scenes/Good.json",
+          R"({"objects": [{"name": "Fine", "components": [{"type": "ContentTests.Marker"}]}]})");
     auto errors = Content::Validate();
     ASSERT_EQ(errors.size(), 3u) << ::testing::PrintToString(errors);
     EXPECT_THAT(errors[0], HasSubstr("Scenes/Bad.json: object 'Root'"));
-    EXPECT_THAT(errors[1], HasSubstr("Resources/Data/Broken.asset.json: object 'Broken', field 'speed'"));
+    EXPECT_THAT(errors[1],
+                HasSubstr("Resources/Data/Broken.asset.json: object 'Broken', field 'speed'"));
     EXPECT_THAT(errors[2], HasSubstr("Resources/Prefabs/Loop.prefab.json"));
     // Validation leaves nothing behind and wakes nothing.
     EXPECT_EQ(GameObject::Find("Fine"), nullptr);
@@ -581,10 +609,22 @@ TEST_F(MalformedContentTest, ValidateAndLoadReportMalformedAssets) {
 
     EXPECT_EQ(Resources::Load<GameConfig>("Data/Broken"), nullptr);
     ASSERT_FALSE(world.contentErrors().empty());
-    EXPECT_THAT(world.contentErrors().back(), HasSubstr("field 'speed': expected a number, got \"fast\""));
+    EXPECT_THAT(world.contentErrors().back(),
+                HasSubstr("field 'speed': expected a number, got \"fast\""));
 }
 
 TEST_F(ContentTest, ValidateAcceptsTheFixture) {
     EXPECT_THAT(Content::Validate(), ::testing::IsEmpty());
     EXPECT_EQ(GameObject::Find("Root"), nullptr);
+}
+
+TEST_F(ContentTest, DestroyFreesAConfigurationAssetAtTheEndOfTheFrame) {
+    Ref<ScriptableObject> asset = ScriptableObject::CreateInstance<ScriptableObject>();
+    Object::Destroy(asset.get());
+    EXPECT_TRUE(asset);
+    Frames(1);
+    EXPECT_FALSE(asset);
+    Ref<ScriptableObject> now = ScriptableObject::CreateInstance<ScriptableObject>();
+    Object::DestroyImmediate(now.get());
+    EXPECT_FALSE(now);
 }

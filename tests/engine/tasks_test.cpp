@@ -226,16 +226,12 @@ TEST_F(TasksTest, WhenAllGivesValuesInOrderAndEndsAtTheFirstFault) {
     failing.TrySetException(std::make_exception_ptr(std::runtime_error("first")));
     EXPECT_TRUE(mixed.IsFaulted());
     late.TrySetException(std::make_exception_ptr(std::runtime_error("second")));  // discarded
-    EXPECT_THROW(
-        {
-            try {
-                mixed.GetResult();
-            } catch (const std::runtime_error& e) {
-                EXPECT_STREQ(e.what(), "first");
-                throw;
-            }
-        },
-        std::runtime_error);
+    try {
+        mixed.GetResult();
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "first");
+    }
 
     EXPECT_TRUE(Task<>::WhenAll(std::vector<Task<>>{}).IsCompletedSuccessfully());
     Frames(1);

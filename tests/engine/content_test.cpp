@@ -231,13 +231,12 @@ protected:
     std::vector<std::string> calls;
     void SetUp() override {
         g_calls = &calls;
-        Content::Mount(std::filesystem::path(TAMBLIN_SOURCE_DIR) / "tests/engine/fixtures/content");
+        MountContent("tests/engine/fixtures/content");
     }
     void TearDown() override { g_calls = nullptr; }
 
     void LoadMain() {
-        SceneManager::LoadScene("SCN_Main");
-        Frames(1);
+        ASSERT_TRUE(LoadContentScene("SCN_Main").IsValid()) << log.Dump();
         ASSERT_EQ(SceneManager::GetActiveScene().name(), "SCN_Main") << log.Dump();
     }
 };

@@ -1,5 +1,9 @@
 #include "tests/kit/world_test.h"
 
+#include <filesystem>
+
+#include "engine/content/content_library.h"
+
 namespace testkit {
 
 LogCapture::LogCapture() {
@@ -59,6 +63,17 @@ engine::Scene WorldTest::LoadScene(const std::string& name, std::function<void(e
     if (!op) return {};
     world.RunUntil([&] { return op->isDone(); }, 5.0, kFrame);
     return op->scene();
+}
+
+void WorldTest::MountContent(const std::string& relativeDir) {
+    engine::Content::Mount(std::filesystem::path(TAMBLIN_SOURCE_DIR) / relativeDir);
+}
+
+engine::Scene WorldTest::LoadContentScene(const std::string& name, engine::LoadSceneMode mode) {
+    auto op = world.LoadSceneAsync(name, mode);
+    if (!op) return {};
+    world.RunUntil([&] { return op->isDone(); }, 5.0, kFrame);
+    return op->succeeded() ? op->scene() : engine::Scene();
 }
 
 }  // namespace testkit

@@ -56,6 +56,12 @@ protected:
     // Registers a scene built by `build` and loads it (single mode), stepping until it is loaded.
     engine::Scene LoadScene(const std::string& name, std::function<void(engine::Scene)> build,
                             engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
+    // Mounts a content folder given relative to the source tree (for fixtures under tests/).
+    void MountContent(const std::string& relativeDir);
+    // Loads a scene of the mounted content (single mode) and steps until it is loaded; an
+    // invalid scene when it failed (the log says why).
+    engine::Scene LoadContentScene(const std::string& name,
+                                   engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
     // A new active root object with one component of type T.
     template <class T>
     T* Spawn(const std::string& name = "Test") {

@@ -156,6 +156,14 @@ public:
     }
     static void RaiseDeepLinkActivated(const std::string& url);
 
+    // Raised once when the run ends: after every OnApplicationQuit, before any object is
+    // destroyed. The world raises it from Shutdown.
+    static EventHandle AddQuitting(std::function<void()> listener) {
+        return state().quitting.Add(std::move(listener));
+    }
+    static void RemoveQuitting(EventHandle handle) { state().quitting.Remove(handle); }
+    static void RaiseQuitting() { state().quitting.Invoke(); }
+
 private:
     struct State {
         std::string persistentDataPath;
@@ -177,6 +185,7 @@ private:
         std::vector<std::string> openedUrls;
         std::string absoluteURL;
         Event<const std::string&> deepLinkActivated;
+        Event<> quitting;
     };
     static State& state();
 };

@@ -67,6 +67,7 @@ World* World::TryCurrent() { return g_current; }
 void World::Shutdown() {
     if (shutDown_) return;
     ForEachBehaviour([](MonoBehaviour* b) { Guarded(b, [&] { b->OnApplicationQuit(); }); });
+    detail::RunLogged([] { Application::RaiseQuitting(); }, "Application.quitting");
     if (prefs_) prefs_->Save();  // the original saves preferences on quit
     for (auto& s : scenes_) UnloadSceneObjects(*s);
     routines_.clear();

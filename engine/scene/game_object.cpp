@@ -16,6 +16,20 @@ GameObject* GameObject::Create(std::string name, Scene scene) {
     return World::Current().CreateGameObject(std::move(name), scene);
 }
 
+GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform) {
+    GameObject* go = Create(std::move(name));
+    if (!transform) return go;
+    // Swapped before anything can see the object: no parent, no children, no handles yet.
+    Transform* plain = go->transform_;
+    transform->gameObject_ = go;
+    transform->sequence_ = plain->sequence_;
+    transform->awakened_ = true;
+    transform->Object::SetName(go->name());
+    go->transform_ = transform.get();
+    go->components_.front() = std::move(transform);
+    return go;
+}
+
 Scene GameObject::scene() const { return Scene(sceneId_); }
 
 void GameObject::SetName(std::string name) {

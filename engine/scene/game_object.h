@@ -20,6 +20,12 @@ public:
     // A new root object in the active scene (or in `scene`).
     static GameObject* Create(std::string name = "New Game Object");
     static GameObject* Create(std::string name, Scene scene);
+    // A new root object whose transform is a TTransform (a RectTransform for interface objects).
+    template <class TTransform>
+    static GameObject* CreateWith(std::string name = "New Game Object") {
+        return CreateWithTransform(std::move(name), std::unique_ptr<Transform>(new TTransform()));
+    }
+    static GameObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform);
 
     Transform* transform() const { return transform_; }
     Scene scene() const;

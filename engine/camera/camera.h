@@ -1,0 +1,75 @@
+#pragma once
+// A camera: its projection and the conversions between world, viewport (0..1 from the lower
+// left) and screen (pixels from the lower left) points. The camera looks down its forward axis;
+// in its own view space it looks down -z. The depth (z) of a screen or viewport point is the
+// distance along the forward axis, negative behind the camera.
+#include <optional>
+
+#include "engine/math/matrix4x4.h"
+#include "engine/math/ray.h"
+#include "engine/math/rect.h"
+#include "engine/math/vector3.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera : public Behaviour {
+    ENGINE_OBJECT(Camera, Behaviour)
+public:
+    // The first enabled camera on an active object tagged "MainCamera", in hierarchy order of
+    // the loaded scenes; null when there is none.
+    static Camera* main();
+
+    float fieldOfView() const { return m_FieldOfView; }  // vertical, degrees
+    void SetFieldOfView(float degrees) { m_FieldOfView = degrees; }
+    bool orthographic() const { return m_Orthographic; }
+    void SetOrthographic(bool value) { m_Orthographic = value; }
+    float orthographicSize() const { return m_OrthographicSize; }  // half the view's height
+    void SetOrthographicSize(float size) { m_OrthographicSize = size; }
+    float nearClipPlane() const { return m_NearClipPlane; }
+    void SetNearClipPlane(float d) { m_NearClipPlane = d; }
+    float farClipPlane() const { return m_FarClipPlane; }
+    void SetFarClipPlane(float d) { m_FarClipPlane = d; }
+    float depth() const { return m_Depth; }
+    void SetDepth(float d) { m_Depth = d; }
+    int cullingMask() const { return m_CullingMask; }
+    void SetCullingMask(int mask) { m_CullingMask = mask; }
+
+    // The part of the screen it draws to, in viewport units.
+    Rect rect() const { return m_Rect; }
+    void SetRect(const Rect& r) { m_Rect = r; }
+    Rect pixelRect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Width over height of the pixel rectangle unless set; ResetAspect goes back to that.
+    float aspect() const;
+    void SetAspect(float aspect) { aspectOverride_ = aspect; }
+    void ResetAspect() { aspectOverride_.reset(); }
+
+    Matrix4x4 projectionMatrix() const;
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 cameraToWorldMatrix() const { return worldToCameraMatrix().inverse(); }
+
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    Vector3 ScreenToViewportPoint(const Vector3& screen) const;
+    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
+    // From the near plane through the point (z is ignored); along forward when orthographic.
+    Ray ViewportPointToRay(const Vector3& viewport) const;
+    Ray ScreenPointToRay(const Vector3& screen) const;
+
+private:
+    float m_FieldOfView = 60.0f;
+    bool m_Orthographic = false;
+    float m_OrthographicSize = 5.0f;
+    float m_NearClipPlane = 0.3f;
+    float m_FarClipPlane = 1000.0f;
+    float m_Depth = 0.0f;
+    int m_CullingMask = -1;
+    Rect m_Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    std::optional<float> aspectOverride_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// The interface's event system: which object is selected and the drag threshold. The current one
+// is the first of the enabled event systems in enable order. Pointer routing comes later.
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class EventSystem : public MonoBehaviour {
+    ENGINE_OBJECT(EventSystem, MonoBehaviour)
+public:
+    // Null when no event system is enabled.
+    static EventSystem* current();
+    // Makes `system` the current one (it moves to the front of the enabled ones).
+    static void SetCurrent(EventSystem* system);
+
+    GameObject* currentSelectedGameObject() const { return m_CurrentSelected.get(); }
+    // Selected on Start when nothing is selected yet.
+    GameObject* firstSelectedGameObject() const { return m_FirstSelected.get(); }
+    void SetFirstSelectedGameObject(GameObject* go);
+    void SetSelectedGameObject(GameObject* selected);
+
+    // Pixels a pointer must move before a drag begins.
+    int pixelDragThreshold() const { return m_DragThreshold; }
+    void SetPixelDragThreshold(int pixels) { m_DragThreshold = pixels; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+private:
+    Ref<GameObject> m_FirstSelected;
+    Ref<GameObject> m_CurrentSelected;
+    int m_DragThreshold = 10;
+};
+
+}  // namespace engine

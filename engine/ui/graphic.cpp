@@ -1,0 +1,29 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/content/field_codec.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+void Graphic::SetColor(const Color& c) {
+    if (m_Color == c) return;
+    m_Color = c;
+    SetVerticesDirty();
+}
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Graphic::canvas() const {
+    for (GameObject* g = gameObject(); g; g = g->parentObject())
+        for (auto* c : g->GetComponents<Canvas>())
+            if (IsAlive(c) && c->enabled()) return c;
+    return nullptr;
+}
+
+}  // namespace engine
+
+ENGINE_REGISTER(engine::Graphic, engine::MonoBehaviour, "Engine.UI.Graphic",
+                t.Field("m_Color", &engine::Graphic::m_Color);
+                t.Field("m_RaycastTarget", &engine::Graphic::m_RaycastTarget))

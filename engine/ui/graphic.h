@@ -1,0 +1,47 @@
+#pragma once
+// Base of everything an interface draws. Changes mark the graphic for a rebuild of its geometry
+// (vertices) or of its material; the canvas update that would rebuild it clears the marks
+// (Rebuild), so until then they say what a frame would redo.
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public MonoBehaviour {
+    ENGINE_OBJECT(Graphic, MonoBehaviour)
+public:
+    Color color() const { return m_Color; }
+    void SetColor(const Color& c);
+    bool raycastTarget() const { return m_RaycastTarget; }
+    void SetRaycastTarget(bool value) { m_RaycastTarget = value; }
+
+    RectTransform* rectTransform() const;
+    // The nearest enabled canvas at or above the graphic.
+    Canvas* canvas() const;
+
+    void SetAllDirty() {
+        SetVerticesDirty();
+        SetMaterialDirty();
+    }
+    virtual void SetVerticesDirty() { verticesDirty_ = true; }
+    virtual void SetMaterialDirty() { materialDirty_ = true; }
+    bool verticesDirty() const { return verticesDirty_; }
+    bool materialDirty() const { return materialDirty_; }
+    // What the canvas update does for a marked graphic.
+    virtual void Rebuild() { verticesDirty_ = materialDirty_ = false; }
+
+    void OnEnable() override { SetAllDirty(); }
+
+protected:
+    Color m_Color = Color::white();
+    bool m_RaycastTarget = true;
+
+private:
+    bool verticesDirty_ = false;
+    bool materialDirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "interaction/actors/actions/collections/actor_refence_pooling.h"
+
+namespace Game::Interaction::Actors::Actions::Collections {
+
+void ActorRefencePooling::InitActorReferencePool() {
+    actorReferencePool_ = std::make_unique<Pool>([] { return std::make_shared<ActionInfo::ActorReference>(); },
+                                                 [](ActionInfo::ActorReference& r) { r.Reset(); }, true,
+                                                 kDefaultCapacity, kMaxSize);
+}
+
+void ActorRefencePooling::DisposeActorReferencePool() {
+    if (actorReferencePool_) actorReferencePool_->Clear();
+    actorReferencePool_.reset();
+}
+
+}  // namespace Game::Interaction::Actors::Actions::Collections

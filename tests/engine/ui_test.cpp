@@ -1,0 +1,210 @@
+#include "engine/app/application.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "tests/kit/world_test.h"
+
+using namespace engine;
+
+namespace {
+
+testing::AssertionResult Near(const Vector2& a, const Vector2& b) {
+    if ((a - b).magnitude() <= 1e-4f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << a.ToString() << " vs " << b.ToString();
+}
+testing::AssertionResult SameRect(const Rect& a, const Rect& b) {
+    if (Near(a.position(), b.position()) && Near(a.size(), b.size())) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << a.ToString() << " vs " << b.ToString();
+}
+
+class RectTransformTest : public testkit::WorldTest {
+protected:
+    // A 400 x 300 root rectangle with its pivot in the middle.
+    RectTransform* parent = MakeRect("Parent");
+
+    void SetUp() override { parent->SetSizeDelta({400, 300}); }
+
+    static RectTransform* MakeRect(const std::string& name, RectTransform* under = nullptr) {
+        auto* rt = dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name)->transform());
+        if (under) rt->SetParent(under, false);
+        return rt;
+    }
+};
+
+TEST_F(RectTransformTest, ObjectCarriesItInPlaceOfAPlainTransform) {
+    GameObject* go = parent->gameObject();
+    EXPECT_EQ(go->GetComponent<RectTransform>(), parent);
+    EXPECT_EQ(go->GetComponentAtIndex(0), parent);
+    EXPECT_EQ(parent->gameObject()->name(), "Parent");
+    RectTransform* child = MakeRect("Child", parent);
+    EXPECT_EQ(parent->GetChild(0), child);
+    EXPECT_EQ(child->parentSize(), Vector2(400, 300));
+    // Without a parent rectangle the size is the size delta.
+    EXPECT_TRUE(SameRect(parent->rect(), {-200, -150, 400, 300}));
+}
+
+TEST_F(RectTransformTest, RectAndLocalPositionAgainstTheParent) {
+    struct Case {
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        Rect rect;
+        Vector2 localPosition;
+    } cases[] = {
+        // stretched with a 10 x 5 margin
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-190, -145, 380, 290}, {0, 0}},
+        // centred anchor, top-left pivot
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {10, 20}, {100, 50}, {0, -50, 100, 50}, {10, 20}},
+        // lower-left anchor
+        {{0, 0}, {0, 0}, {0.5f, 0.5f}, {50, 40}, {100, 100}, {-50, -50, 100, 100}, {-150, -110}},
+        // full width strip along the top, pivot on its upper edge
+        {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {-200, -30, 400, 30}, {0, 150}},
+    };
+    for (auto& c : cases) {
+        RectTransform* rt = MakeRect("Child", parent);
+        rt->SetAnchorMin(c.anchorMin);
+        rt->SetAnchorMax(c.anchorMax);
+        rt->SetPivot(c.pivot);
+        rt->SetSizeDelta(c.sizeDelta);
+        rt->SetAnchoredPosition(c.anchoredPosition);
+        EXPECT_TRUE(SameRect(rt->rect(), c.rect)) << c.rect.ToString();
+        Vector3 lp = rt->localPosition();
+        EXPECT_TRUE(Near({lp.x, lp.y}, c.localPosition)) << c.rect.ToString();
+        EXPECT_TRUE(Near(rt->anchoredPosition(), c.anchoredPosition));
+    }
+}
+
+TEST_F(RectTransformTest, OffsetsMoveOneEdgeAndKeepTheOther) {
+    RectTransform* rt = MakeRect("Child", parent);
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetPivot({0.25f, 0.5f});
+    rt->SetSizeDelta({-20, -10});
+    rt->SetAnchoredPosition({0, 0});
+    EXPECT_TRUE(Near(rt->offsetMin(), {5, 5}));
+    EXPECT_TRUE(Near(rt->offsetMax(), {-15, -5}));
+
+    rt->SetOffsetMin({25, 0});
+    EXPECT_TRUE(Near(rt->offsetMin(), {25, 0}));
+    EXPECT_TRUE(Near(rt->offsetMax(), {-15, -5}));
+    rt->SetOffsetMax({-30, -40});
+    EXPECT_TRUE(Near(rt->offsetMin(), {25, 0}));
+    EXPECT_TRUE(Near(rt->offsetMax(), {-30, -40}));
+    EXPECT_TRUE(SameRect(rt->rect(), {-0.25f * 345, -130, 345, 260}));
+}
+
+TEST_F(RectTransformTest, SizeWithCurrentAnchorsGrowsAboutThePivot) {
+    RectTransform* rt = MakeRect("Child", parent);
+    rt->SetAnchorMin({0.25f, 0});
+    rt->SetAnchorMax({0.75f, 1});
+    rt->SetAnchoredPosition({7, 3});
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 260);
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 100);
+    EXPECT_TRUE(Near(rt->sizeDelta(), {60, -200}));
+    EXPECT_TRUE(Near(rt->rect().size(), {260, 100}));
+    EXPECT_TRUE(Near(rt->anchoredPosition(), {7, 3}));
+}
+
+TEST_F(RectTransformTest, ResizingAParentKeepsTheChildrensAnchoredPositions) {
+    RectTransform* corner = MakeRect("Corner", parent);
+    corner->SetAnchorMin({1, 1});
+    corner->SetAnchorMax({1, 1});
+    corner->SetAnchoredPosition({-10, -10});
+    RectTransform* inner = MakeRect("Inner", corner);
+    inner->SetAnchorMin({0, 0});
+    inner->SetAnchorMax({0, 0});
+    inner->SetAnchoredPosition({5, 5});
+    EXPECT_FLOAT_EQ(corner->localPosition().x, 190);
+
+    parent->SetSizeDelta({600, 300});
+    EXPECT_FLOAT_EQ(corner->localPosition().x, 290);
+    EXPECT_TRUE(Near(corner->anchoredPosition(), {-10, -10}));
+    corner->SetSizeDelta({40, 40});  // the inner one is anchored to the corner's lower left
+    EXPECT_TRUE(Near(inner->anchoredPosition(), {5, 5}));
+    EXPECT_FLOAT_EQ(inner->localPosition().x, -15);
+    auto world = inner->GetWorldCorners();
+    EXPECT_FLOAT_EQ(world[0].x, 290 - 15 - 50);
+}
+
+class UiTest : public testkit::WorldTest {};
+
+TEST_F(UiTest, CurrentEventSystemIsTheFirstEnabled) {
+    EXPECT_EQ(EventSystem::current(), nullptr);
+    auto* a = Spawn<EventSystem>("A");
+    auto* b = Spawn<EventSystem>("B");
+    EXPECT_EQ(EventSystem::current(), a);
+    a->SetEnabled(false);
+    EXPECT_EQ(EventSystem::current(), b);
+    a->SetEnabled(true);
+    EXPECT_EQ(EventSystem::current(), b);
+    EventSystem::SetCurrent(a);
+    EXPECT_EQ(EventSystem::current(), a);
+    Object::DestroyImmediate(a->gameObject());
+    EXPECT_EQ(EventSystem::current(), b);
+    EXPECT_EQ(b->pixelDragThreshold(), 10);
+}
+
+TEST_F(UiTest, FieldsHaveTheFocusWhileTheirObjectIsSelected) {
+    auto* es = Spawn<EventSystem>("EventSystem");
+    auto* plain = Spawn<InputField>("Plain");
+    auto* rich = Spawn<RichTextInputField>("Rich");
+    es->SetFirstSelectedGameObject(rich->gameObject());
+    EXPECT_FALSE(rich->isFocused());
+    Frames(1);  // Start selects the first selected object
+    EXPECT_TRUE(rich->isFocused());
+    EXPECT_FALSE(plain->isFocused());
+    es->SetSelectedGameObject(plain->gameObject());
+    EXPECT_TRUE(plain->isFocused());
+    Object::DestroyImmediate(plain->gameObject());
+    EXPECT_EQ(es->currentSelectedGameObject(), nullptr);
+}
+
+TEST_F(UiTest, GraphicFindsItsCanvasAndRectangle) {
+    GameObject* root = GameObject::CreateWith<RectTransform>("Root");
+    auto* outer = root->AddComponent<Canvas>();
+    GameObject* nested = GameObject::CreateWith<RectTransform>("Nested");
+    nested->transform()->SetParent(root->transform());
+    auto* inner = nested->AddComponent<Canvas>();
+    GameObject* item = GameObject::CreateWith<RectTransform>("Item");
+    item->transform()->SetParent(nested->transform());
+    auto* g = item->AddComponent<Graphic>();
+    EXPECT_EQ(g->canvas(), inner);
+    EXPECT_EQ(g->rectTransform(), item->transform());
+    EXPECT_FALSE(inner->isRootCanvas());
+    EXPECT_EQ(inner->rootCanvas(), outer);
+    inner->SetEnabled(false);
+    EXPECT_EQ(g->canvas(), outer);
+
+    EXPECT_TRUE(g->verticesDirty());  // enabling marks everything
+    g->Rebuild();
+    g->SetMaterialDirty();
+    EXPECT_FALSE(g->verticesDirty());
+    EXPECT_TRUE(g->materialDirty());
+}
+
+TEST_F(UiTest, ScrollViewFallsBackToItsOwnRectangle) {
+    GameObject* go = GameObject::CreateWith<RectTransform>("Scroll");
+    auto* scroll = go->AddComponent<ScrollRect>();
+    EXPECT_EQ(scroll->viewRect(), go->transform());
+    GameObject* vp = GameObject::CreateWith<RectTransform>("Viewport");
+    scroll->SetViewport(dynamic_cast<RectTransform*>(vp->transform()));
+    EXPECT_EQ(scroll->viewRect(), vp->transform());
+}
+
+TEST_F(UiTest, QuittingIsRaisedAfterOnApplicationQuitBeforeObjectsGo) {
+    std::vector<std::string> events;
+    struct Quitter : MonoBehaviour {
+        std::vector<std::string>* events = nullptr;
+        void OnApplicationQuit() override { events->push_back("OnApplicationQuit"); }
+        void OnDestroy() override { events->push_back("OnDestroy"); }
+    };
+    Spawn<Quitter>()->events = &events;
+    Application::AddQuitting([&] { events.push_back("quitting"); });
+    Application::AddQuitting([] { throw std::runtime_error("listener failed"); });
+    world.Shutdown();
+    EXPECT_EQ(events, (std::vector<std::string>{"OnApplicationQuit", "quitting", "OnDestroy"}));
+    EXPECT_TRUE(log.Has(LogType::Exception, "std::runtime_error: listener failed")) << log.Dump();
+}
+
+}  // namespace

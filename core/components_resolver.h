@@ -29,14 +29,16 @@ public:
         return root && root->activeInHierarchy();
     }
 
-    // The first component of that type on the object the path names (anywhere below the root).
+    // The first component of that type on the object the path names (anywhere below the root);
+    // null when no object matches.
     BaseComponentType* Resolve(const engine::TypeInfo& componentType, std::string_view path) const {
         auto* go = uiResolver_->FindSceneObjectAnywhere(path);
-        return dynamic_cast<BaseComponentType*>(go->GetComponent(componentType));
+        return go ? dynamic_cast<BaseComponentType*>(go->GetComponent(componentType)) : nullptr;
     }
     template <class ComponentType>
     ComponentType* Resolve(std::string_view path) const {
         auto* go = uiResolver_->FindSceneObjectAnywhere(path);
+        if (!go) return nullptr;
         auto* c = go->template GetComponent<ComponentType>();
         return dynamic_cast<BaseComponentType*>(c) ? c : nullptr;
     }

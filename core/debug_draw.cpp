@@ -16,6 +16,11 @@ void Line(const engine::Vector3& a, const engine::Vector3& b, const engine::Colo
 
 void DebugDraw::SetLineSink(LineSink sink) { Sink() = std::move(sink); }
 
+void DebugDraw::DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration,
+                         bool depthTest) {
+    if (auto& sink = Sink()) sink(start, end, color, duration, depthTest);
+}
+
 void DebugDraw::DrawEllipse(const Vector3& pos, const Vector3& forward, const Vector3& up, float radiusX,
                             float radiusY, int segments, const Color& color, float duration) {
     // Local +Z onto `up`, local +Y towards `forward`.

@@ -23,6 +23,11 @@ public:
     using LineSink = std::function<void(const Vector3&, const Vector3&, const Color&, float, bool)>;
     static void SetLineSink(LineSink sink);
 
+    // One line through the sink; the building block of every shape below and of the curve
+    // tools' debug drawing.
+    static void DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration = 0.0f,
+                         bool depthTest = true);
+
     // A closed outline of `segments` lines in the plane across `up`, its Y radius along
     // `forward`, starting at angle 0 on its local X axis. Nothing for segments <= 0.
     static void DrawEllipse(const Vector3& pos, const Vector3& forward, const Vector3& up, float radiusX,

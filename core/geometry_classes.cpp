@@ -1,5 +1,7 @@
 #include "core/geometry_classes.h"
 
+#include <optional>
+
 #include "engine/app/screen.h"
 #include "engine/camera/camera.h"
 #include "engine/loop/time.h"
@@ -17,16 +19,16 @@ namespace {
 
 float Cross2D(const Vector2& a, const Vector2& b) { return a.x * b.y - a.y * b.x; }
 
-// How far the spring has carried the parameter from current toward target this frame; 0 when
-// there is nothing left to turn (and then the velocity is spent).
-float DampedTurnFraction(const Quaternion& current, const Quaternion& target, float& velocity,
+// How far along from current to target the spring has carried this frame; none when there is
+// nothing left to turn (and then the velocity is spent).
+std::optional<float> DampedTurnFraction(const Quaternion& current, const Quaternion& target, float& velocity,
                          float smoothTime) {
     float c = Mathf::Min(Mathf::Abs(Quaternion::Dot(current, target)), 1.0f);
     float angle = c > 0.999999f ? 0.0f : 2.0f * Mathf::Acos(c) * 57.29578f;
     angle = Mathf::Clamp(angle, 0.0f, 179.0f);
     if (angle == 0.0f) {
         velocity = 0.0f;
-        return -1.0f;
+        return std::nullopt;
     }
     float damped = Mathf::SmoothDamp(angle, 0.0f, velocity, smoothTime, Mathf::Infinity,
                                      engine::Time::deltaTime());
@@ -50,15 +52,15 @@ Vector3 ScreenSidePosition(const Vector3& refPos, const engine::Camera* camera, 
 Quaternion GeometryClasses::SmoothDampRotation(const Quaternion& currentRotation,
                                                const Quaternion& targetRotation,
                                                float& currentVelocity, float smoothTime) {
-    float t = DampedTurnFraction(currentRotation, targetRotation, currentVelocity, smoothTime);
-    return t < 0.0f ? targetRotation : Quaternion::Slerp(currentRotation, targetRotation, t);
+    auto t = DampedTurnFraction(currentRotation, targetRotation, currentVelocity, smoothTime);
+    return t ? Quaternion::Slerp(currentRotation, targetRotation, *t) : targetRotation;
 }
 
 Quaternion GeometryClasses::SmoothDampUnclampedRotation(const Quaternion& currentRotation,
                                                         const Quaternion& targetRotation,
                                                         float& currentVelocity, float smoothTime) {
-    float t = DampedTurnFraction(currentRotation, targetRotation, currentVelocity, smoothTime);
-    return t < 0.0f ? targetRotation : Quaternion::SlerpUnclamped(currentRotation, targetRotation, t);
+    auto t = DampedTurnFraction(currentRotation, targetRotation, currentVelocity, smoothTime);
+    return t ? Quaternion::SlerpUnclamped(currentRotation, targetRotation, *t) : targetRotation;
 }
 
 float GeometryClasses::GetNormalizedProgressValue(float progressValue, float refZeroValue,

@@ -120,7 +120,10 @@ engine::Routine UpdateService::DelayRoutine(Action action, float seconds,
 
 UpdateService::UpdateService() : _mainThreadScheduler(std::make_unique<MainThreadScheduler>()) {}
 
-UpdateService::~UpdateService() = default;
+// The runner may outlive the scene's container, which owns this service.
+UpdateService::~UpdateService() {
+    if (RunnerExists()) _coroutineRunner->RemoveOnUpdate(Delegate<>(this, &UpdateService::Update));
+}
 
 void UpdateService::Initialize() {
     if (auto* o = dynamic_cast<engine::Object*>(_coroutineRunner.get())) runnerLife_ = o->life();

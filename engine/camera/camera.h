@@ -10,6 +10,7 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 

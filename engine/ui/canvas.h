@@ -1,5 +1,5 @@
 #pragma once
-// The root of a piece of interface: how it is drawn and in which order among other canvases.
+// The root of an interface tree: how it is drawn and in which order among other canvases.
 #include "engine/scene/component.h"
 
 namespace engine {

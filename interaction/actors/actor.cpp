@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/enum_name.h"
+#include "engine/content/field_codec.h"
 
 namespace Game::Interaction::Actors {
 

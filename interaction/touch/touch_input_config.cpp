@@ -1,5 +1,7 @@
 #include "interaction/touch/touch_input_config.h"
 
+#include "engine/content/field_codec.h"
+
 namespace Game::Interaction::Touch {
 
 ENGINE_REGISTER(TouchInputConfig::HighLevelTouchConfig, void,

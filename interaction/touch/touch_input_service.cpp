@@ -1,5 +1,7 @@
 #include "interaction/touch/touch_input_service.h"
 
+#include "engine/di/di_container.h"
+
 namespace Game::Interaction::Touch {
 
 TouchInputService::TouchInputService(engine::PlayerInput* playerInput, TouchInputConfig* touchInputConfig)

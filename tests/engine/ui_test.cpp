@@ -192,7 +192,9 @@ TEST_F(UiTest, ScrollViewFallsBackToItsOwnRectangle) {
     EXPECT_EQ(scroll->viewRect(), vp->transform());
 }
 
-TEST_F(UiTest, QuittingIsRaisedAfterOnApplicationQuitBeforeObjectsGo) {
+class QuittingTest : public testkit::WorldTest {};
+
+TEST_F(QuittingTest, RaisedAfterOnApplicationQuitBeforeObjectsGo) {
     std::vector<std::string> events;
     struct Quitter : MonoBehaviour {
         std::vector<std::string>* events = nullptr;

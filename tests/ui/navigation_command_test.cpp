@@ -2,36 +2,19 @@
 
 #include <memory>
 
-#include "ui/navigation_service.h"
+#include "ui/navigation_command.h"
 
 namespace {
 
-using Tamblin::UI::INavigationService;
 using Tamblin::UI::NavigationCommand;
 using Tamblin::UI::TerminatingNavigationCommand;
 
-// The stack rules the terminating signal stands for: it empties the stack and is never stored.
-class RecordingStack final : public INavigationService {
-public:
-    void PushNavigationCommand(std::shared_ptr<NavigationCommand> command) override {
-        if (std::dynamic_pointer_cast<TerminatingNavigationCommand>(command)) {
-            depth = 0;
-            return;
-        }
-        ++depth;
-    }
-    void PopNavigationCommand() override {}
-    int depth = 0;
-};
-
-TEST(NavigationCommandTest, TerminatingCommandIsRecognisedThroughTheBaseAndItsBackDoesNothing) {
-    RecordingStack stack;
-    stack.PushNavigationCommand(std::make_shared<TerminatingNavigationCommand>());
-    std::shared_ptr<NavigationCommand> terminating = std::make_shared<TerminatingNavigationCommand>();
-    EXPECT_NO_THROW(terminating->Back());
-    stack.depth = 2;
-    stack.PushNavigationCommand(terminating);
-    EXPECT_EQ(stack.depth, 0);
+// The stack tells the clearing signal from real steps by type, through the base pointer it is
+// handed; running its back action must be harmless.
+TEST(NavigationCommandTest, TheTerminatingCommandIsKnownThroughItsBaseAndHasNoBackAction) {
+    std::shared_ptr<NavigationCommand> command = std::make_shared<TerminatingNavigationCommand>();
+    EXPECT_NE(std::dynamic_pointer_cast<TerminatingNavigationCommand>(command), nullptr);
+    EXPECT_NO_THROW(command->Back());
 }
 
 }  // namespace

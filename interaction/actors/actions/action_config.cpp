@@ -1,5 +1,7 @@
 #include "interaction/actors/actions/action_config.h"
 
+#include "engine/content/field_codec.h"
+
 namespace Game::Interaction::Actors::Actions {
 
 ENGINE_REGISTER(ActionConfig, Core::Config::ConfigBase, "Game.Interaction.Actors.Actions.ActionConfig",

@@ -1,0 +1,89 @@
+// Tweens under load: one frame with many running tweens, and with many tweens that something
+// awaits. Each figure is one steady frame, World::Step(1/60 s).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/loop/world.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_wait.h"
+
+// The game's awaitable steps live in core/; they join when the benchmark links it.
+#ifdef TAMBLIN_BENCH_CORE
+#include "core/transform_from_to_tween.h"
+#endif
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Host : public engine::MonoBehaviour {};
+
+// Starts and the tween library's set-up run in the first frames; the timing covers steady frames.
+void Settle(engine::World& world) {
+    world.RunFrames(2, kFrame);
+}
+
+// Float tweens on their own values, looping for ever so none ends while it is measured.
+void BM_RunningTweens(benchmark::State& state) {
+    engine::World world;
+    const auto count = state.range(0);
+    std::vector<float> values(static_cast<std::size_t>(count));
+    for (auto& v : values)
+        engine::Tween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 2.0f)->SetLoops(-1);
+    Settle(world);
+    for (auto _ : state) world.Step(kFrame);
+    benchmark::DoNotOptimize(values.data());
+    state.counters["tweens"] = static_cast<double>(engine::Tween::TotalPlayingTweens());
+}
+BENCHMARK(BM_RunningTweens)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+// Library tweens, each awaited by a routine that polls it every frame.
+void BM_AwaitedLibraryTweens(benchmark::State& state) {
+    engine::World world;
+    const auto count = state.range(0);
+    auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
+    std::vector<float> values(static_cast<std::size_t>(count));
+    for (auto& v : values) {
+        auto t = engine::Tween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1e6f);
+        host->StartCoroutine(engine::WaitForCompletion(t));
+    }
+    Settle(world);
+    for (auto _ : state) world.Step(kFrame);
+    benchmark::DoNotOptimize(values.data());
+    state.counters["tweens"] = static_cast<double>(count);
+}
+BENCHMARK(BM_AwaitedLibraryTweens)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+
+#ifdef TAMBLIN_BENCH_CORE
+// The game's awaitable moves: each re-schedules itself once per frame on the main-thread
+// scheduler, and an async flow awaits its task.
+engine::Task<> AwaitMove(std::shared_ptr<Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTweens::
+                                             TransformFromToTween>
+                             move) {
+    co_await move->Task();
+}
+
+void BM_AwaitableTweens(benchmark::State& state) {
+    using Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTweens::TransformFromToTween;
+    engine::World world;
+    const auto count = state.range(0);
+    std::vector<engine::Task<>> flows;
+    for (int64_t i = 0; i < count; ++i) {
+        auto* target = engine::GameObject::Create("Mover")->transform();
+        auto move = std::make_shared<TransformFromToTween>(target, engine::Vector3(0, 0, 0),
+                                                           engine::Vector3(0, 10, 0), 1e6f);
+        move->Start();
+        flows.push_back(AwaitMove(move));
+    }
+    Settle(world);
+    for (auto _ : state) world.Step(kFrame);
+    state.counters["tweens"] = static_cast<double>(count);
+}
+BENCHMARK(BM_AwaitableTweens)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+#endif
+
+}  // namespace

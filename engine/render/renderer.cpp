@@ -1,0 +1,27 @@
+#include "engine/render/renderer.h"
+
+#include "engine/content/field_codec.h"
+#include "engine/core/object.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+void Renderer::SetIsVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    auto* go = gameObject();
+    if (!go) return;
+    // Handles, since a notice may destroy or add components.
+    std::vector<Ref<MonoBehaviour>> receivers;
+    for (auto* b : go->GetComponents<MonoBehaviour>()) receivers.emplace_back(b);
+    for (auto& r : receivers) {
+        if (!r) continue;
+        if (visible) r->OnBecameVisible();
+        else r->OnBecameInvisible();
+    }
+}
+
+}  // namespace engine
+
+ENGINE_REGISTER(engine::Renderer, engine::Component, "Engine.Renderer",
+                t.Field("m_Enabled", &engine::Renderer::m_Enabled))

@@ -1,0 +1,71 @@
+#pragma once
+// A 2D texture as a CPU pixel buffer. Set/GetPixel work on the CPU copy; Apply uploads it, and
+// `uploadedPixels` is what a draw would sample. Pixels are stored at the format's precision: the
+// 8-bit formats round every channel to 1/255, RGB24 has no alpha (it reads as 1), Alpha8 keeps
+// only alpha (colour reads as white). Rows go from the bottom up; x, y = 0, 0 is lower left.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/type_info.h"
+#include "engine/math/color.h"
+
+namespace engine {
+
+enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5, RGBAFloat = 20 };
+enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
+
+class Texture2D : public Object {
+    ENGINE_OBJECT(Texture2D, Object)
+public:
+    Texture2D() : Texture2D(0, 0) {}
+    // New pixels are transparent black (white for Alpha8, opaque black for RGB24).
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    TextureFormat format() const { return format_; }
+    bool mipChain() const { return mipChain_; }
+    TextureWrapMode wrapMode() const { return wrapMode_; }
+    void SetWrapMode(TextureWrapMode m) { wrapMode_ = m; }
+
+    // Coordinates outside the texture wrap or clamp by wrapMode; on an empty texture GetPixel
+    // is clear and SetPixel does nothing.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const Color& color);
+    // Bilinear sample at u, v in 0..1 (pixel centres at (i + 0.5) / size).
+    Color GetPixelBilinear(float u, float v) const;
+    // Row by row from the bottom.
+    std::vector<Color> GetPixels() const { return pixels_; }
+    // Throws std::invalid_argument unless there are exactly width × height colours.
+    void SetPixels(const std::vector<Color>& colors);
+    std::vector<Color32> GetPixels32() const;
+    void SetPixels32(const std::vector<Color32>& colors);
+    // Changes size (and format) and clears the pixels.
+    void Reinitialize(int width, int height, TextureFormat format);
+    void Reinitialize(int width, int height) { Reinitialize(width, height, format_); }
+
+    // Copies the CPU pixels to the drawable copy.
+    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
+    const std::vector<Color>& uploadedPixels() const { return uploaded_; }
+    int applyCount() const { return applyCount_; }
+    // Once Apply was asked to make it unreadable, pixel reads and writes throw std::logic_error.
+    bool isReadable() const { return readable_; }
+
+private:
+    Color Quantise(const Color& c) const;
+    std::size_t Index(int x, int y) const;
+    void CheckReadable() const;
+
+    int width_ = 0;
+    int height_ = 0;
+    TextureFormat format_ = TextureFormat::RGBA32;
+    bool mipChain_ = false;
+    TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
+    bool readable_ = true;
+    int applyCount_ = 0;
+    std::vector<Color> pixels_;
+    std::vector<Color> uploaded_;
+};
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include <any>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/actor_action_to_game_event.h"
+#include "core/delegate_list.h"
+#include "core/game_event_args_config.h"
+#include "core/game_event_service.h"
+#include "core/game_starter.h"
+#include "core/identifiable.h"
+#include "core/on_game_event_invoker.h"
+#include "core/service_container.h"
+#include "engine/di/context.h"
+#include "engine/content/field_codec.h"
+#include "engine/di/installer.h"
+#include "tests/core/core_test.h"
+#include "ui/navigation_service.h"
+
+using namespace engine;
+using Game::GameInternal::Controller::GameStarter;
+using Game::Interaction::Actors::IActor;
+using Game::Interaction::Actors::Actions::ActionStatus;
+using Quillmoth::Core::ServiceContainer;
+using Tamblin::GameEvents::GameEvent;
+using Tamblin::GameEvents::Service::GameEventService;
+using Tamblin::GameEvents::Service::Interfaces::IGameEventService;
+using ::testing::ElementsAre;
+
+namespace GameEventTests {
+
+// An actor as far as the relay needs one.
+class FakeActor : public MonoBehaviour, public IActor {
+    ENGINE_OBJECT(FakeActor, MonoBehaviour)
+public:
+    const std::unordered_set<std::string>& Tags() const override { return tags_; }
+    const std::string& Name() const override { return name(); }
+    bool HasTag(const std::string& tag) const override { return tags_.contains(tag); }
+    void RaiseActionEvent(const ActionEvent& e) override { events_.Invoke(e); }
+    void AddOnActionEvent(ActionEventDelegate handler) override { events_.Add(std::move(handler)); }
+    void RemoveOnActionEvent(const ActionEventDelegate& handler) override { events_.Remove(handler); }
+    std::size_t Listeners() const { return events_.Count(); }
+
+private:
+    std::unordered_set<std::string> tags_;
+    Quillmoth::Core::DelegateList<const ActionEvent&> events_;
+};
+
+class FakeActionConfig : public Core::Config::ConfigBase, public Core::Interfaces::IIdentifiable<std::string> {
+    ENGINE_OBJECT(FakeActionConfig, Core::Config::ConfigBase)
+public:
+    std::string Id() const override { return _id; }
+    std::string _id;
+};
+
+class Probe : public MonoBehaviour {
+    ENGINE_OBJECT(Probe, MonoBehaviour)
+public:
+    void Hit() { ++hits; }
+    int hits = 0;
+};
+
+class BusInstaller : public MonoInstaller {
+    ENGINE_OBJECT(BusInstaller, MonoInstaller)
+public:
+    void InstallBindings() override { Container().Bind<IGameEventService>().To<GameEventService>().AsSingle(); }
+};
+
+ENGINE_REGISTER(FakeActor, MonoBehaviour, "GameEventTests.FakeActor")
+ENGINE_REGISTER(FakeActionConfig, Core::Config::ConfigBase, "GameEventTests.FakeActionConfig",
+                t.Field("_id", &FakeActionConfig::_id))
+ENGINE_REGISTER(Probe, MonoBehaviour, "GameEventTests.Probe", t.Method("Hit", &Probe::Hit))
+ENGINE_REGISTER(BusInstaller, MonoInstaller, "GameEventTests.BusInstaller")
+
+std::string IdOf(const GameEvent& e) {
+    return e.Id();
+}
+
+TEST(GameEventServiceTest, AThrowingHandlerIsLoggedByMessageAndStopsTheRestButNotTheStream) {
+    testkit::LogCapture log;
+    GameEventService bus;
+    std::vector<std::string> trace;
+    auto second = IGameEventService::OnGameEventDelegate([&](const GameEvent&) { trace.push_back("second"); });
+    bus.AddOnGameEvent([](const GameEvent&) { throw std::runtime_error("handler broke"); });
+    bus.AddOnGameEvent(second);
+    bus.OnGameEventRx()->Subscribe([&](const GameEvent& e) { trace.push_back("stream " + e.Id()); });
+
+    bus.Raise(GameEvent(nullptr, "A"));
+    EXPECT_THAT(trace, ElementsAre("stream A"));
+    EXPECT_TRUE(log.Has(LogType::Error, "handler broke"));
+
+    bus.Dispose();  // handlers go, the stream stays
+    bus.AddOnGameEvent(second);
+    bus.AddOnGameEvent(second);
+    bus.RemoveOnGameEvent(second);
+    bus.Raise(GameEvent(nullptr, "B", 7));
+    EXPECT_THAT(trace, ElementsAre("stream A", "second", "stream B"));
+}
+
+class GameSceneTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        // The scene names these types only in content; naming them here links their registration
+        // even where the core archive is not linked whole.
+        Tamblin::GameEvents::Components::ActorActionToGameEvent::StaticType();
+        Tamblin::GameEvents::Service::OnGameEventInvoker::StaticType();
+        MountContent("tests/core/fixtures/game_events");
+        ASSERT_TRUE(LoadContentScene("SCN_GameEvents").IsValid()) << log.Dump();
+        bus = GameObject::Find("Context")->GetComponent<SceneContext>()->Container()->Resolve<IGameEventService>();
+        bus->OnGameEventRx()->Subscribe([this](const GameEvent& e) { raised.push_back(e.Id()); });
+    }
+    std::shared_ptr<IGameEventService> bus;
+    std::vector<std::string> raised;
+};
+
+TEST_F(GameSceneTest, TheStarterRaisesItsEventOnEveryEnableAndTheInvokerAnswersOnlyItsOwnId) {
+    auto* starter = GameObject::Find("Starter");
+    auto* probe = GameObject::Find("Invoker")->GetComponent<Probe>();
+    // The starter comes before the invoker in the scene, so the scene's own start went unheard.
+    EXPECT_EQ(probe->hits, 0);
+
+    raised.clear();
+    starter->SetActive(false);
+    starter->SetActive(true);
+    EXPECT_THAT(raised, ElementsAre("Started"));
+    EXPECT_EQ(probe->hits, 1);
+    EXPECT_TRUE(log.Has(LogType::Log, "TEST"));  // the second call of the list
+
+    bus->Raise(GameEvent(nullptr, "Other"));
+    bus->Raise(GameEvent(nullptr, "started"));  // ids compare exactly
+    EXPECT_EQ(probe->hits, 1);
+
+    // Disabled, the invoker hears nothing.
+    GameObject::Find("Invoker")->SetActive(false);
+    bus->Raise(GameEvent(nullptr, "Started"));
+    EXPECT_EQ(probe->hits, 1);
+}
+
+TEST_F(GameSceneTest, TheRelayRaisesOnlyForItsActionAndStatusWithTheActorAsSender) {
+    auto* actor = GameObject::Find("Actor")->GetComponent<FakeActor>();
+    std::any sender;
+    bus->AddOnGameEvent([&](const GameEvent& e) { sender = e.Sender(); });
+    raised.clear();
+
+    actor->RaiseActionEvent({actor, "Jump", ActionStatus::Started});
+    actor->RaiseActionEvent({actor, "Walk", ActionStatus::Finished});
+    EXPECT_TRUE(raised.empty());
+    actor->RaiseActionEvent({actor, "Jump", ActionStatus::Finished});
+    EXPECT_THAT(raised, ElementsAre("Jumped"));
+    EXPECT_EQ(std::any_cast<IActor*>(sender), static_cast<IActor*>(actor));
+
+    GameObject::Find("Relay")->SetActive(false);
+    EXPECT_EQ(actor->Listeners(), 0u);
+    actor->RaiseActionEvent({actor, "Jump", ActionStatus::Finished});
+    EXPECT_THAT(raised, ElementsAre("Jumped"));
+}
+
+class CountingNavigation final : public Tamblin::UI::INavigationService {
+public:
+    void PushNavigationCommand(std::shared_ptr<Tamblin::UI::NavigationCommand>) override {}
+    void PopNavigationCommand() override { ++pops; }
+    int pops = 0;
+};
+
+TEST_F(GameSceneTest, EndGamePopsTheRegisteredNavigationStack) {
+    auto* starter = GameObject::Find("Starter")->GetComponent<GameStarter>();
+    starter->EndGame();  // nothing registered: the container's warning, nothing else
+    EXPECT_TRUE(log.Has(LogType::Warning, "No service exists for type Tamblin.UI.INavigationService"));
+
+    CountingNavigation navigation;
+    ServiceContainer::AddService<Tamblin::UI::INavigationService>(&navigation);
+    starter->EndGame();
+    EXPECT_EQ(navigation.pops, 1);
+}
+
+TEST(GameEventArgsConfigTest, TheSupportFrameworkAssetGivesItsStateAsTheArgument) {
+    World world;
+    auto* base = ScriptableObject::CreateInstance<Game::GameEvents::Config::GameEventArgsConfigBase>();
+    EXPECT_FALSE(base->Args().has_value());
+    auto* config =
+        ScriptableObject::CreateInstance<Game::Levels::SupportFramework::Config::SupportFrameworkGameEventArgsConfig>();
+    config->SupportFrameworkState = Game::Levels::SupportFramework::Model::SupportFrameworkState::TikoDrone;
+    EXPECT_EQ(std::any_cast<Game::Levels::SupportFramework::Model::SupportFrameworkState>(config->Args()),
+              Game::Levels::SupportFramework::Model::SupportFrameworkState::TikoDrone);
+}
+
+}  // namespace GameEventTests

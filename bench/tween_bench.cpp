@@ -11,10 +11,7 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_wait.h"
 
-// The game's awaitable steps live in core/; they join when the benchmark links it.
-#ifdef TAMBLIN_BENCH_CORE
 #include "core/transform_from_to_tween.h"
-#endif
 
 namespace {
 
@@ -58,7 +55,6 @@ void BM_AwaitedLibraryTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_AwaitedLibraryTweens)->Arg(1'000)->Unit(benchmark::kMicrosecond);
 
-#ifdef TAMBLIN_BENCH_CORE
 // The game's awaitable moves: each re-schedules itself once per frame on the main-thread
 // scheduler, and an async flow awaits its task.
 engine::Task<> AwaitMove(std::shared_ptr<Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTweens::
@@ -84,6 +80,5 @@ void BM_AwaitableTweens(benchmark::State& state) {
     state.counters["tweens"] = static_cast<double>(count);
 }
 BENCHMARK(BM_AwaitableTweens)->Arg(1'000)->Unit(benchmark::kMicrosecond);
-#endif
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "core/debug_draw.h"
 
+#include "engine/physics/collider.h"
+#include "engine/scene/transform.h"
+
 #include "engine/math/mathf.h"
 
 namespace Core::Util::DebugDraw {
@@ -56,6 +59,11 @@ void DebugDraw::DrawPosition(const Vector3& pos, float size, const Color& color,
     Line(pos, pos + Vector3::up() * size, color, duration);
     Line(pos, pos + Vector3::forward() * size, color, duration);
     Line(pos, pos + Vector3::right() * size, color, duration);
+}
+
+void DebugDraw::DrawColliderBox(const engine::Collider& collider, const Color& color, float duration) {
+    const auto* t = collider.transform();
+    DrawBounds(collider.bounds(), t->position(), t->rotation(), color, duration);
 }
 
 void DebugDraw::DrawBounds(const engine::Bounds& bounds, const Vector3& position,

@@ -3,14 +3,17 @@
 // drawn as debug lines with depth testing off, so they show through geometry.
 //
 // The lines go to the line sink, which is meant to be the engine's debug-line call; until the
-// engine has one, nothing is set and drawing costs only the arithmetic. Colliders' boxes wait for
-// the engine's colliders.
+// engine has one, nothing is set and drawing costs only the arithmetic.
 #include <functional>
 
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace Core::Util::DebugDraw {
 
@@ -44,6 +47,9 @@ public:
     // own centre is ignored) and turned by `rotation`.
     static void DrawBounds(const engine::Bounds& bounds, const Vector3& position,
                            const engine::Quaternion& rotation, const Color& color, float duration);
+    // The collider's world bounds, around its own transform's position and turned by its
+    // rotation (an offset centre is not followed).
+    static void DrawColliderBox(const engine::Collider& collider, const Color& color, float duration);
 };
 
 }  // namespace Core::Util::DebugDraw

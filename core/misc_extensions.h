@@ -2,12 +2,18 @@
 // Extension operations on lists, arrays and routines shared across the game. "None" for an
 // element is the element type's default value (null for pointers and handles).
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/animation/animation_curve.h"
 #include "engine/animation/gradient.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
+
+namespace engine {
+class AudioSource;
+class Texture2D;
+}  // namespace engine
 
 class MiscExtensions {
 public:
@@ -18,6 +24,14 @@ public:
     // Same key counts, key times exactly equal, alphas exactly equal and colours equal by the
     // engine's colour test.
     static bool IsEquivalent(const engine::Gradient& gradient, const engine::Gradient& other);
+
+    // The source's own clip once more, at full volume scale, over what it already plays.
+    static void PlayOneShot(engine::AudioSource* source);
+
+    // A new RGBA texture (no mipmaps, owned by the caller) painted with the gradient: row i
+    // (vertical) or column i gets the colour at i / (steps - 1). Callers pass at least 2 steps.
+    static std::unique_ptr<engine::Texture2D> ToGradientTexture(const engine::Gradient& gradient, int outputWidth,
+                                                                int outputHeight, bool isVertical = true);
 
     // Stops a frame-stepped routine on the component that started it.
     static void Stop(const engine::Coroutine& routine, engine::MonoBehaviour* component) {

@@ -39,11 +39,11 @@ public:
 
     bool running() const { return timer != nullptr; }
 
-protected:
-    // One registered handler, drawn uniformly; nothing when none is registered. Exceptions of
-    // the handler are not caught here.
+    // Each tick: one registered handler, drawn uniformly; nothing when none is registered.
+    // Exceptions of the handler are not caught here. Subclasses may replace it.
     virtual void HandleTimeOut(std::int64_t counter);
 
+protected:
     std::vector<ITimeOutHandler*> timeOutHandlers;
 
 private:

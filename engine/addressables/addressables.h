@@ -79,8 +79,9 @@ public:
     T* Result() const { return dynamic_cast<T*>(ResultObject()); }
     // The original's Completed event: handlers get the handle.
     void AddCompleted(std::function<void(AsyncOperationHandle<T>)> handler) const {
-        auto self = *this;
-        AddCompletedRaw([self, h = std::move(handler)] { h(self); });
+        // Weak: the operation keeps its handlers, which must not keep it.
+        std::weak_ptr<detail::AddressableOperation> self = op_;
+        AddCompletedRaw([self, h = std::move(handler)] { h(AsyncOperationHandle<T>(self.lock())); });
     }
 };
 

@@ -1,8 +1,11 @@
 #include "engine/content/field_codec.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/raycast_hit.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
+
+Bounds Collider::bounds() const { return Bounds(transform()->position(), Vector3::zero()); }
 
 Transform* RaycastHit::transform() const {
     Collider* c = collider_.get();

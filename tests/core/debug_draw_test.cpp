@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/debug_draw.h"
+#include "engine/loop/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/game_object.h"
 
 using Core::Util::DebugDraw::DebugDraw;
 using engine::Bounds;
@@ -84,3 +87,22 @@ TEST_F(DebugDrawTest, APositionIsThreeAxisLines) {
 }
 
 }  // namespace
+
+TEST_F(DebugDrawTest, AColliderBoxSitsOnItsTransformNotOnItsOffsetCentre) {
+    engine::World world;
+    auto* go = engine::GameObject::Create("Box");
+    go->transform()->SetPosition(Vector3(5, 0, 0));
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetCenter(Vector3(0, 3, 0));
+    box->SetSize(Vector3(2, 2, 2));
+    DebugDraw::DrawColliderBox(*box, Color(1, 0, 0, 1), 2.0f);
+    ASSERT_EQ(lines.size(), 12u);
+    Bounds around;
+    around.SetMinMax(lines[0].a, lines[0].a);
+    for (auto& l : lines) {
+        around.Encapsulate(l.a);
+        around.Encapsulate(l.b);
+    }
+    EXPECT_TRUE(around.center == Vector3(5, 0, 0));
+    EXPECT_TRUE(around.extents == Vector3(1, 1, 1));
+}

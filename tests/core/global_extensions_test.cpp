@@ -4,7 +4,12 @@
 #include "core/misc_extensions.h"
 #include "core/player_pref_keys.h"
 #include "core/string_extensions.h"
+#include "core/ui_extensions.h"
 #include "core/vector_extensions.h"
+#include "engine/audio/audio_source.h"
+#include "engine/loop/world.h"
+#include "engine/render/texture2d.h"
+#include "engine/scene/game_object.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -157,3 +162,51 @@ TEST(PlayerPrefKeysTest, TheCatalogueListsEveryKeyOnceWithItsType) {
 }
 
 }  // namespace
+
+TEST(MiscExtensionsTest, GradientTextureRowsAndColumnsFollowTheGradient) {
+    engine::World world;
+    engine::Gradient g;
+    g.SetKeys({{engine::Color(0, 0, 0, 1), 0.0f}, {engine::Color(1, 1, 1, 1), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+    auto vertical = MiscExtensions::ToGradientTexture(g, 3, 5);
+    EXPECT_EQ(vertical->width(), 3);
+    EXPECT_EQ(vertical->applyCount(), 1);
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_NEAR(vertical->GetPixel(x, 0).r, 0.0f, 1e-2);
+        EXPECT_NEAR(vertical->GetPixel(x, 2).r, 0.5f, 1e-2);
+        EXPECT_NEAR(vertical->GetPixel(x, 4).r, 1.0f, 1e-2);
+    }
+    auto horizontal = MiscExtensions::ToGradientTexture(g, 2, 4, false);
+    EXPECT_NEAR(horizontal->GetPixel(0, 3).r, 0.0f, 1e-2);
+    EXPECT_NEAR(horizontal->GetPixel(1, 3).r, 1.0f, 1e-2);
+}
+
+TEST(MiscExtensionsTest, PlayOneShotReplaysTheSourcesOwnClipAtFullScale) {
+    engine::World world;
+    auto* source = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
+    auto* clip = engine::ScriptableObject::CreateInstance<engine::AudioClip>();
+    source->SetClip(clip);
+    source->Play();
+    MiscExtensions::PlayOneShot(source);
+    ASSERT_EQ(source->oneShots().size(), 1u);
+    EXPECT_EQ(source->oneShots()[0].clip.get(), clip);
+    EXPECT_EQ(source->oneShots()[0].volumeScale, 1.0f);
+    EXPECT_TRUE(source->isPlaying());
+}
+
+TEST(UIExtensionsTest, SetRectSizeGivesTheTargetSizeWhateverTheAnchors) {
+    engine::World world;
+    auto* parent = engine::GameObject::CreateWith<engine::RectTransform>("Panel");
+    auto* prt = static_cast<engine::RectTransform*>(parent->transform());
+    prt->SetSizeDelta(Vector2(400, 200));
+    auto* child = engine::GameObject::CreateWith<engine::RectTransform>("Button");
+    auto* rt = static_cast<engine::RectTransform*>(child->transform());
+    rt->SetParent(prt, false);
+    rt->SetAnchorMin(Vector2(0, 0.5f));
+    rt->SetAnchorMax(Vector2(1, 0.5f));
+    UIExtensions::SetRectSize(rt, Vector2(100, 50));
+    EXPECT_TRUE(rt->sizeDelta() == Vector2(-300, 50));
+    EXPECT_TRUE(rt->rect().size() == Vector2(100, 50));
+    auto* plain = engine::GameObject::CreateWith<engine::RectTransform>("Loose");
+    EXPECT_THROW(UIExtensions::SetRectSize(static_cast<engine::RectTransform*>(plain->transform()), Vector2(1, 1)),
+                 std::invalid_argument);
+}

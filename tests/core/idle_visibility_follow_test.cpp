@@ -63,6 +63,15 @@ TEST_F(IdleTimeOutTest, HandlersAreKeptOnceAndOnlyRegisteredOnesAreAsked) {
     EXPECT_EQ(handler.calls.size(), 1u);
 }
 
+TEST_F(IdleTimeOutTest, EachTimeOutAsksOneHandlerDrawnAtRandom) {
+    CountingHandler other;
+    manager.Register(&other);
+    for (int i = 0; i < 200; ++i) manager.HandleTimeOut(i);
+    EXPECT_EQ(handler.calls.size() + other.calls.size(), 200u);
+    EXPECT_GT(handler.calls.size(), 60u);
+    EXPECT_GT(other.calls.size(), 60u);
+}
+
 struct VisibilityTarget : Tamblin::IVisibilityChangeHandler {
     std::vector<bool> changes;
     void HandleVisibilityChanged(bool isVisible) override { changes.push_back(isVisible); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actor_tags_utils.h"
 #include "core/components_resolver.h"
 #include "core/coroutine_runner.h"
 #include "core/di/di_context_provider.h"
@@ -149,6 +150,7 @@ TEST_F(GameSceneTest, ActorTagsAreMatchedExactly) {
     auto* actor = Object("Pibbo")->GetComponent<Game::Interaction::Actors::Actor>();
     EXPECT_EQ(actor->Name(), "actor_character_pibbo");
     EXPECT_TRUE(actor->HasTag("pc"));
+    EXPECT_TRUE(actor->HasTag(Core::Util::Tags::ActorTagsUtils::PlayerCharacter));
     EXPECT_TRUE(actor->HasTag("hero"));
     EXPECT_FALSE(actor->HasTag("PC"));
     EXPECT_FALSE(actor->HasTag("pc "));

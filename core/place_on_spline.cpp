@@ -1,5 +1,6 @@
 #include "core/place_on_spline.h"
 
+#include "engine/animation/animation_fields.h"
 #include "engine/app/application.h"
 #include "engine/content/field_codec.h"
 #include "engine/log/log.h"
@@ -36,5 +37,6 @@ ENGINE_REGISTER(PlaceOnSpline, engine::MonoBehaviour, "PlaceOnSpline", t.Field("
                 t.Field("_useLocalUp", &PlaceOnSpline::_useLocalUp);
                 t.Field("_upTarget", &PlaceOnSpline::_upTarget);
                 t.Field("lookForward", &PlaceOnSpline::lookForward); t.Field("inverse", &PlaceOnSpline::inverse);
+                t.Field("EasingCurve", &PlaceOnSpline::EasingCurve);
                 t.Field("ProgressMin", &PlaceOnSpline::ProgressMin);
                 t.Field("ProgressMax", &PlaceOnSpline::ProgressMax))

@@ -18,6 +18,14 @@ std::vector<std::string> UIExtensions::SplitLines(std::string_view text, const s
     return lines;
 }
 
+std::vector<std::string> UIExtensions::SplitLines(const engine::Text& textElement) {
+    const auto& info = textElement.textInfo();
+    std::vector<int> firstCharacters;
+    firstCharacters.reserve(info.lineInfo.size());
+    for (const auto& line : info.lineInfo) firstCharacters.push_back(line.firstCharacterIndex);
+    return SplitLines(textElement.text(), firstCharacters);
+}
+
 int UIExtensions::NumCornersVisible(const engine::RectTransform* element, const engine::Camera* camera) {
     screenRect = engine::Rect(0, 0, static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height()));

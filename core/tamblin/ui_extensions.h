@@ -11,6 +11,7 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector3.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace Tamblin {
 
@@ -20,6 +21,8 @@ public:
     // the end), so breaks and trailing spaces stay in the lines. `lineFirstCharacters` are the
     // first character indices the text layout produced, in order.
     static std::vector<std::string> SplitLines(std::string_view text, const std::vector<int>& lineFirstCharacters);
+    // The element's text cut at the line starts of its layout; one line gives the whole text.
+    static std::vector<std::string> SplitLines(const engine::Text& textElement);
 
     static bool IsFullyVisible(const engine::RectTransform* element, const engine::Camera* camera) {
         return NumCornersVisible(element, camera) == 4;

@@ -53,19 +53,11 @@ Catalogue& CurrentCatalogue() {
 // The operations of one world and the hook that completes them.
 class AddressablesSystem {
 public:
-    static AddressablesSystem& Current() {
-        World& w = World::Current();
-        auto& registry = Registry();
-        if (auto it = registry.find(&w); it != registry.end())
-            if (auto s = it->second.lock()) return *s;
-        auto s = std::make_shared<AddressablesSystem>();
-        registry[&w] = s;
-        // The hook keeps the system alive for the world's life.
-        w.AddPhaseHook(FramePhase::Input, [s] { s->CompleteDue(); }, -500);
-        for (auto it = registry.begin(); it != registry.end();)
-            it = it->second.expired() ? registry.erase(it) : std::next(it);
-        return *s;
+    explicit AddressablesSystem(World& w) {
+        w.AddPhaseHook(FramePhase::Input, [this] { CompleteDue(); }, -500);
     }
+
+    static AddressablesSystem& Current() { return World::Current().GetSystem<AddressablesSystem>(); }
 
     detail::OperationPtr Load(std::string_view address, const TypeInfo& type) {
         Key key{std::string(address), &type};
@@ -98,11 +90,6 @@ private:
             return address != o.address ? address < o.address : std::less<const TypeInfo*>()(type, o.type);
         }
     };
-
-    static std::unordered_map<const World*, std::weak_ptr<AddressablesSystem>>& Registry() {
-        static std::unordered_map<const World*, std::weak_ptr<AddressablesSystem>> registry;
-        return registry;
-    }
 
     void CompleteDue() {
         int frame = World::Current().clock().frameCount;

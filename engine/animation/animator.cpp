@@ -40,8 +40,13 @@ namespace {
 
 // Every animator of one world, advanced in the animation phase in creation order. The frame
 // hook owns the list, so it goes with its world.
+// Every animator of one world, advanced at the animation phase.
 struct AnimatorSystem {
     std::vector<Ref<Animator>> animators;
+
+    explicit AnimatorSystem(World& w) {
+        w.AddPhaseHook(FramePhase::Animation, [this] { Step(World::Current().clock().deltaTime); });
+    }
 
     void Step(float deltaTime) {
         std::size_t n = animators.size();  // animators made during the pass wait for the next
@@ -53,22 +58,7 @@ struct AnimatorSystem {
     }
 };
 
-std::map<const World*, std::weak_ptr<AnimatorSystem>>& Registry() {
-    static std::map<const World*, std::weak_ptr<AnimatorSystem>> r;
-    return r;
-}
-
-AnimatorSystem& CurrentSystem() {
-    World& w = World::Current();
-    if (auto it = Registry().find(&w); it != Registry().end())
-        if (auto s = it->second.lock()) return *s;
-    auto s = std::make_shared<AnimatorSystem>();
-    Registry()[&w] = s;
-    w.AddPhaseHook(FramePhase::Animation, [s] { s->Step(World::Current().clock().deltaTime); });
-    for (auto it = Registry().begin(); it != Registry().end();)
-        it = it->second.expired() ? Registry().erase(it) : std::next(it);
-    return *s;
-}
+AnimatorSystem& CurrentSystem() { return World::Current().GetSystem<AnimatorSystem>(); }
 
 const char* TypeText(AnimatorControllerParameterType t) {
     switch (t) {

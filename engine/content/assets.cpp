@@ -13,10 +13,6 @@ namespace engine {
 
 namespace {
 
-std::map<const World*, std::unique_ptr<AssetStore>>& Stores() {
-    static std::map<const World*, std::unique_ptr<AssetStore>> stores;
-    return stores;
-}
 
 template <class Fn>
 void Guarded(const Object* context, Fn&& fn) {
@@ -26,15 +22,15 @@ void Guarded(const Object* context, Fn&& fn) {
 }  // namespace
 
 AssetStore& AssetStore::Current() {
-    auto& slot = Stores()[World::TryCurrent()];
-    if (!slot) slot = std::make_unique<AssetStore>();
-    return *slot;
+    if (World* w = World::TryCurrent()) return w->GetSystem<AssetStore>();
+    static AssetStore outside;
+    return outside;
 }
 
 void AssetStore::ReleaseWorld(const World* world) {
-    auto it = Stores().find(world);
-    if (it == Stores().end()) return;
-    AssetStore& store = *it->second;
+    AssetStore* found = world ? world->TryGetSystem<AssetStore>() : nullptr;
+    if (!found) return;
+    AssetStore& store = *found;
     store.cache_.clear();
     store.paths_.clear();
     // Callbacks may make new instances; those go too.
@@ -43,7 +39,6 @@ void AssetStore::ReleaseWorld(const World* world) {
         store.owned_.clear();
         store.RunReleaseCallbacks(assets);
     }
-    Stores().erase(world);
 }
 
 void AssetStore::RunReleaseCallbacks(std::vector<std::unique_ptr<Object>>& assets) {

@@ -19,6 +19,9 @@ class World;
 
 class AssetStore {
 public:
+    AssetStore() = default;
+    explicit AssetStore(World&) {}
+
     // The store of the current world (a separate one serves code running outside any world).
     static AssetStore& Current();
     // OnDisable, then OnDestroy of every configuration asset of `world`, then frees its assets.

@@ -14,11 +14,6 @@
 namespace engine {
 namespace {
 
-std::map<const World*, std::weak_ptr<InputState>>& Registry() {
-    static std::map<const World*, std::weak_ptr<InputState>> r;
-    return r;
-}
-
 InputState::Button* FindKey(KeyCode key) {
     auto* s = InputState::TryCurrent();
     if (!s) return nullptr;
@@ -56,26 +51,17 @@ float ActionPhaseValue(TouchPhase p) {
 
 // ---- state ------------------------------------------------------------------------------------
 
-InputState::InputState(World& world) : world_(world) {}
+InputState::InputState(World& world) : world_(world) {
+    // Before any other input-phase hook, so they read this frame's devices and actions.
+    world.AddPhaseHook(FramePhase::Input, [this] { ApplyFrame(); }, -1000);
+}
 
 InputState* InputState::TryCurrent() {
     World* w = World::TryCurrent();
-    if (!w) return nullptr;
-    auto it = Registry().find(w);
-    return it == Registry().end() ? nullptr : it->second.lock().get();
+    return w ? w->TryGetSystem<InputState>() : nullptr;
 }
 
-InputState& InputState::Current() {
-    if (auto* s = TryCurrent()) return *s;
-    World& w = World::Current();
-    auto s = std::make_shared<InputState>(w);
-    Registry()[&w] = s;
-    // Before any other input-phase hook, so they read this frame's devices and actions.
-    w.AddPhaseHook(FramePhase::Input, [s] { s->ApplyFrame(); }, -1000);
-    for (auto it = Registry().begin(); it != Registry().end();)
-        it = it->second.expired() ? Registry().erase(it) : std::next(it);
-    return *s;
-}
+InputState& InputState::Current() { return World::Current().GetSystem<InputState>(); }
 
 int InputState::Frame() const { return world_.clock().frameCount; }
 

@@ -53,6 +53,9 @@ World::World(WorldSettings settings) : settings_(std::move(settings)) {
 World::~World() {
     Shutdown();
     AssetStore::ReleaseWorld(this);
+    hooks_.clear();
+    systems_.clear();
+    while (!systemOrder_.empty()) systemOrder_.pop_back();
     PlayerPrefs::SetStore(nullptr);
     prefs_.reset();
     g_current = previous_;

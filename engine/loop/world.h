@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -151,6 +152,25 @@ public:
 
     PrefsStore* prefs() const { return prefs_.get(); }
 
+    // --- per-world engine systems ---
+    // One object of T per world (the tween manager, the animator system, input state...), made
+    // on first use as T(World&) — its constructor adds the phase hooks it needs — and destroyed
+    // with the world, after every scene object.
+    template <class T>
+    T& GetSystem() {
+        if (T* existing = TryGetSystem<T>()) return *existing;
+        auto made = std::make_shared<T>(*this);
+        T& ref = *made;
+        systems_.emplace(std::type_index(typeid(T)), made);
+        systemOrder_.push_back(std::move(made));
+        return ref;
+    }
+    template <class T>
+    T* TryGetSystem() const {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     // Internal bookkeeping used by the scene types.
     struct SceneData {
         int id = 0;
@@ -252,6 +272,8 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
 
     std::unique_ptr<PrefsStore> prefs_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> systems_;
+    std::vector<std::shared_ptr<void>> systemOrder_;  // destroyed newest first
 };
 
 }  // namespace engine

@@ -1,11 +1,56 @@
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
 
 #include "engine/content/field_codec.h"
+#include "engine/loop/world.h"
+#include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
+
+template <>
+struct EnumNames<ParticleSystemSimulationSpace> {
+    static const std::vector<std::pair<ParticleSystemSimulationSpace, const char*>>& Get() {
+        static const std::vector<std::pair<ParticleSystemSimulationSpace, const char*>> names = {
+            {ParticleSystemSimulationSpace::Local, "Local"},
+            {ParticleSystemSimulationSpace::World, "World"},
+            {ParticleSystemSimulationSpace::Custom, "Custom"}};
+        return names;
+    }
+};
+
+namespace {
+
+// Every particle system of one world, stepped in the render phase in creation order.
+struct ParticleSimulation {
+    std::vector<Ref<ParticleSystem>> systems;
+
+    explicit ParticleSimulation(World& w) {
+        w.AddPhaseHook(FramePhase::Render, [this] { Step(World::Current().clock().deltaTime); });
+    }
+
+    void Step(float deltaTime) {
+        std::size_t n = systems.size();  // systems made during the pass wait for the next
+        for (std::size_t i = 0; i < n; ++i) {
+            ParticleSystem* ps = systems[i].get();
+            if (ps && ps->gameObject() && ps->gameObject()->activeInHierarchy()) ps->Simulate(deltaTime);
+        }
+        std::erase_if(systems, [](const Ref<ParticleSystem>& s) { return !s; });
+    }
+};
+
+void Track(ParticleSystem* ps) {
+    if (World* w = World::TryCurrent()) w->GetSystem<ParticleSimulation>().systems.emplace_back(ps);
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem() { Track(this); }
 
 ParticleSystem::State ParticleSystem::state() const {
     if (touched_) return state_;
@@ -26,6 +71,7 @@ bool ParticleSystem::isPlaying() const { return state() == State::Playing; }
 
 void ParticleSystem::Play(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& ps) {
+        if (ps.state() == State::Stopped) ps.playTime_ = 0;  // playing or paused ones go on
         ps.touched_ = true;
         ps.state_ = State::Playing;
         ps.stopping_ = false;
@@ -36,11 +82,11 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
     ForEach(withChildren, [behavior](ParticleSystem& ps) {
         bool wasRunning = ps.state() != State::Stopped;
         ps.touched_ = true;
-        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear || ps.particleCount_ == 0 ||
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear || ps.particles_.empty() ||
             !wasRunning) {
             ps.state_ = State::Stopped;
             ps.stopping_ = false;
-            ps.particleCount_ = 0;
+            ps.particles_.clear();
         } else {
             ps.state_ = State::Playing;
             ps.stopping_ = true;
@@ -60,8 +106,76 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::SetParticleCount(int count) {
-    particleCount_ = std::clamp(count, 0, std::max(0, m_Main.maxParticles));
-    if (particleCount_ == 0 && stopping_) {
+    auto target = static_cast<std::size_t>(std::clamp(count, 0, std::max(0, m_Main.maxParticles)));
+    if (target > particles_.size())
+        Emit(static_cast<int>(target - particles_.size()));
+    else
+        particles_.resize(target);
+    if (particles_.empty() && stopping_) {
+        state_ = State::Stopped;
+        stopping_ = false;
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    int room = std::max(0, m_Main.maxParticles) - particleCount();
+    count = std::min(count, room);
+    if (count <= 0) return;
+    bool world = m_Main.simulationSpace == ParticleSystemSimulationSpace::World && transform();
+    Particle p;
+    p.position = world ? transform()->position() : Vector3::zero();
+    p.velocity = (world ? transform()->forward() : Vector3::forward()) * m_Main.startSpeed;
+    p.startLifetime = p.remainingLifetime = m_Main.startLifetime;
+    p.startSize = m_Main.startSize;
+    p.startColor = m_Main.startColor;
+    p.rotation = m_Main.startRotation * Mathf::Rad2Deg;
+    // Seeds of its own, so emitting never moves the shared random source.
+    for (int i = 0; i < count; ++i) {
+        p.randomSeed = ++nextSeed_;
+        particles_.push_back(p);
+    }
+}
+
+int ParticleSystem::GetParticles(std::span<Particle> buffer) const {
+    std::size_t n = std::min(buffer.size(), particles_.size());
+    std::copy_n(particles_.begin(), n, buffer.begin());
+    return static_cast<int>(n);
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> buffer, int size) {
+    std::size_t n = size < 0 ? buffer.size() : std::min(buffer.size(), static_cast<std::size_t>(size));
+    n = std::min(n, static_cast<std::size_t>(std::max(0, m_Main.maxParticles)));
+    particles_.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void ParticleSystem::Simulate(float deltaTime) {
+    State s = state();
+    if (s == State::Paused) return;
+    float dt = deltaTime * m_Main.simulationSpeed;
+    std::size_t live = 0;
+    for (auto& p : particles_) {
+        p.remainingLifetime -= dt;
+        if (p.remainingLifetime <= 0) continue;
+        p.position += p.velocity * dt;
+        particles_[live++] = p;
+    }
+    particles_.resize(live);
+    if (s == State::Playing && !stopping_) {
+        if (m_Emission.enabled && m_Emission.rateOverTime > 0) {
+            emitDebt_ += m_Emission.rateOverTime * dt;
+            float whole = std::floor(emitDebt_);
+            emitDebt_ -= whole;
+            Emit(static_cast<int>(std::min(whole, static_cast<float>(m_Main.maxParticles))));
+        }
+        playTime_ += dt;
+        if (!m_Main.loop && playTime_ >= m_Main.duration) {
+            touched_ = true;
+            state_ = State::Playing;
+            stopping_ = true;
+        }
+    }
+    if (stopping_ && particles_.empty()) {
+        touched_ = true;
         state_ = State::Stopped;
         stopping_ = false;
     }
@@ -76,10 +190,13 @@ ENGINE_REGISTER(engine::ParticleSystemMainModule, void, "Engine.ParticleSystem.M
                 t.Field("startLifetime", &engine::ParticleSystemMainModule::startLifetime);
                 t.Field("startSpeed", &engine::ParticleSystemMainModule::startSpeed);
                 t.Field("startSize", &engine::ParticleSystemMainModule::startSize);
+                t.Field("startRotation", &engine::ParticleSystemMainModule::startRotation);
                 t.Field("startColor", &engine::ParticleSystemMainModule::startColor);
                 t.Field("gravityModifier", &engine::ParticleSystemMainModule::gravityModifier);
                 t.Field("simulationSpeed", &engine::ParticleSystemMainModule::simulationSpeed);
                 t.Field("playOnAwake", &engine::ParticleSystemMainModule::playOnAwake);
+                t.Field("prewarm", &engine::ParticleSystemMainModule::prewarm);
+                t.Field("simulationSpace", &engine::ParticleSystemMainModule::simulationSpace);
                 t.Field("maxParticles", &engine::ParticleSystemMainModule::maxParticles))
 ENGINE_REGISTER(engine::ParticleSystemEmissionModule, void, "Engine.ParticleSystem.EmissionModule",
                 t.Field("enabled", &engine::ParticleSystemEmissionModule::enabled);

@@ -1,14 +1,31 @@
 #pragma once
 // A particle system as state: whether it plays, emits or is paused, and the module values game
-// code reads and writes (main settings, emission rate). Particles are not simulated; a host or
-// test that needs a live count sets it. Like the original, a system on an active object plays
-// from the start when its main module says playOnAwake, until something stops it.
+// code reads and writes (main settings, emission rate). Like the original, a system on an active
+// object plays from the start when its main module says playOnAwake, until something stops it.
+//
+// Particles are records with a minimal simulation, advanced once per frame in the render phase
+// (after LateUpdate, so records handed over by scripts in LateUpdate are stepped in that frame):
+// unless paused, each particle ages by the frame's delta times simulationSpeed and dies at zero
+// remaining lifetime, and moves by its velocity; no gravity, shape, size or colour over life.
+// While emitting with the emission module on, rateOverTime particles per second are born at the
+// system's origin moving along its forward axis at startSpeed; a system that does not loop stops
+// emitting after `duration` seconds. Code that takes emission over switches the module off and
+// uses Emit or SetParticles. The stand-in does not prewarm its own emission; `prewarm` is read
+// by code that emits itself.
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "engine/math/color.h"
+#include "engine/math/vector3.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+
+// Where particle positions live: the system's local space, or the world.
+enum class ParticleSystemSimulationSpace { Local = 0, World = 1, Custom = 2 };
 
 struct ParticleSystemMainModule {
     ENGINE_STRUCT(ParticleSystemMainModule)
@@ -19,10 +36,13 @@ public:
     float startLifetime = 5.0f;
     float startSpeed = 5.0f;
     float startSize = 1.0f;
+    float startRotation = 0.0f;  // radians, as in the original's module
     Color startColor = Color::white();
     float gravityModifier = 0.0f;
     float simulationSpeed = 1.0f;
     bool playOnAwake = true;
+    bool prewarm = false;
+    ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
     int maxParticles = 1000;
 };
 
@@ -37,6 +57,20 @@ public:
 class ParticleSystem : public Component {
     ENGINE_OBJECT(ParticleSystem, Component)
 public:
+    // One particle. Position and velocity are in the simulation space; rotation is in degrees.
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        float startLifetime = 0.0f;
+        float remainingLifetime = 0.0f;
+        float startSize = 1.0f;
+        Color startColor = Color::white();
+        float rotation = 0.0f;
+        std::uint32_t randomSeed = 0;
+    };
+
+    ParticleSystem();
+
     ParticleSystemMainModule& main() { return m_Main; }
     const ParticleSystemMainModule& main() const { return m_Main; }
     ParticleSystemEmissionModule& emission() { return m_Emission; }
@@ -55,10 +89,23 @@ public:
     bool isPaused() const { return state() == State::Paused; }
     bool isStopped() const { return state() == State::Stopped; }
 
-    int particleCount() const { return particleCount_; }
-    // Host side: how many particles are alive (clamped to 0..maxParticles). When a stopping
-    // system's last particle dies, it is stopped.
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    // Host side: how many particles are alive (clamped to 0..maxParticles): new ones are born
+    // as by Emit, extra ones die from the end. When a stopping system's last particle dies, it
+    // is stopped.
     void SetParticleCount(int count);
+
+    // Births `count` particles with the main module's start values (up to maxParticles), whether
+    // or not the system plays.
+    void Emit(int count);
+    // Copies live particles into `buffer`, as many as fit; returns how many were copied.
+    int GetParticles(std::span<Particle> buffer) const;
+    // Replaces every particle with the first `size` records of `buffer` (all of them when size
+    // is negative), at most maxParticles. Records with no remaining lifetime die in the next step.
+    void SetParticles(std::span<const Particle> buffer, int size = -1);
+
+    // One simulation step; the frame loop calls it in the render phase.
+    void Simulate(float deltaTime);
 
 private:
     enum class State { Stopped, Playing, Paused };
@@ -71,7 +118,10 @@ private:
     bool touched_ = false;  // until the first Play/Stop/Pause the main module's playOnAwake rules
     State state_ = State::Stopped;
     bool stopping_ = false;  // stopped emitting, particles still alive
-    int particleCount_ = 0;
+    std::vector<Particle> particles_;
+    float emitDebt_ = 0.0f;   // fractions of a particle owed by the emission rate
+    float playTime_ = 0.0f;   // seconds emitted since the last Play, for non-looping systems
+    std::uint32_t nextSeed_ = 0;
 };
 
 }  // namespace engine

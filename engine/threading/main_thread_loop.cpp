@@ -1,6 +1,5 @@
 #include "engine/threading/main_thread_loop.h"
 
-#include <map>
 #include <stdexcept>
 
 #include "engine/loop/world.h"
@@ -13,32 +12,20 @@ namespace engine {
 namespace {
 // Late in their phases, so input and other hooks of the same phase come first.
 constexpr int kHookOrder = 1000;
-
-// The world's hooks hold its loop; the weak entry lets a later world at the same address start
-// afresh once the old loop is gone.
-std::map<const World*, std::weak_ptr<MainThreadLoop>>& Registry() {
-    static std::map<const World*, std::weak_ptr<MainThreadLoop>> registry;
-    return registry;
-}
 }  // namespace
 
 MainThreadLoop& MainThreadLoop::Current() {
     if (!MainThread::IsMainThread()) throw std::logic_error("The frame loop is reached from the main thread only");
-    World& world = World::Current();
-    auto& registry = Registry();
-    if (auto loop = registry[&world].lock()) return *loop;
-    std::erase_if(registry, [](const auto& e) { return e.second.expired(); });
-    auto loop = std::make_shared<MainThreadLoop>();
-    world.AddPhaseHook(FramePhase::Input, [loop] {
-        loop->queue_->Drain();
-        loop->Run(LoopTiming::Update);
-    }, kHookOrder);
-    world.AddPhaseHook(FramePhase::Render, [loop] { loop->Run(LoopTiming::EndOfFrame); }, kHookOrder);
-    registry[&world] = loop;
-    return *loop;
+    return World::Current().GetSystem<MainThreadLoop>();
 }
 
-MainThreadLoop::MainThreadLoop() : queue_(std::make_shared<MainThreadQueue>()) {}
+MainThreadLoop::MainThreadLoop(World& world) : queue_(std::make_shared<MainThreadQueue>()) {
+    world.AddPhaseHook(FramePhase::Input, [this] {
+        queue_->Drain();
+        Run(LoopTiming::Update);
+    }, kHookOrder);
+    world.AddPhaseHook(FramePhase::Render, [this] { Run(LoopTiming::EndOfFrame); }, kHookOrder);
+}
 
 MainThreadLoop::~MainThreadLoop() { queue_->Close(); }
 

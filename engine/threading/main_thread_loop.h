@@ -20,7 +20,7 @@ public:
     // The current world's loop, attached to the world on first use. Main thread only.
     static MainThreadLoop& Current();
 
-    MainThreadLoop();
+    explicit MainThreadLoop(World& world);
     ~MainThreadLoop();
     MainThreadLoop(const MainThreadLoop&) = delete;
     MainThreadLoop& operator=(const MainThreadLoop&) = delete;

@@ -1,60 +1,34 @@
 #include "engine/tween/tween_manager.h"
 
 #include <cmath>
-#include <map>
 
 #include "engine/loop/world.h"
 
 namespace engine {
-namespace {
-
-// One manager per world. The frame hooks own the manager, so it goes when its world does; the
-// weak entry then expires, even if a later world reuses the address.
-std::map<const World*, std::weak_ptr<TweenManager>>& Registry() {
-    static std::map<const World*, std::weak_ptr<TweenManager>> r;
-    return r;
-}
-
-}  // namespace
 
 TweenManager::TweenManager(World& world) : world_(world) {
     double now = world.clock().realTime;
     for (double& t : lastRealTime_) t = now;
+    world.AddPhaseHook(FramePhase::Tweens, [this] {
+        Update(UpdateType::Normal, world_.clock().deltaTime, 0);
+    });
+    world.AddPhaseHook(FramePhase::Animation, [this] {
+        Update(UpdateType::Late, world_.clock().deltaTime, 0);
+    }, 1000);
+    world.AddPhaseHook(FramePhase::Physics, [this] {
+        auto& c = world_.clock();
+        Update(UpdateType::Fixed, c.fixedDeltaTime, c.fixedDeltaTime);
+    }, -1000);
 }
 
 TweenManager::~TweenManager() = default;
 
 TweenManager* TweenManager::TryCurrent() {
     World* w = World::TryCurrent();
-    if (!w) return nullptr;
-    auto it = Registry().find(w);
-    if (it == Registry().end()) return nullptr;
-    auto m = it->second.lock();
-    return m.get();
+    return w ? w->TryGetSystem<TweenManager>() : nullptr;
 }
 
-TweenManager& TweenManager::Current() {
-    if (auto* m = TryCurrent()) return *m;
-    World& w = World::Current();
-    auto m = std::make_shared<TweenManager>(w);
-    Registry()[&w] = m;
-    // The manager is reached through the registry; the hooks only hold it alive.
-    w.AddPhaseHook(FramePhase::Tweens, [m] {
-        auto& c = World::Current().clock();
-        m->Update(UpdateType::Normal, c.deltaTime, 0);
-    });
-    w.AddPhaseHook(FramePhase::Animation, [m] {
-        auto& c = World::Current().clock();
-        m->Update(UpdateType::Late, c.deltaTime, 0);
-    }, 1000);
-    w.AddPhaseHook(FramePhase::Physics, [m] {
-        auto& c = World::Current().clock();
-        m->Update(UpdateType::Fixed, c.fixedDeltaTime, c.fixedDeltaTime);
-    }, -1000);
-    for (auto it = Registry().begin(); it != Registry().end();)
-        it = it->second.expired() ? Registry().erase(it) : std::next(it);
-    return *m;
-}
+TweenManager& TweenManager::Current() { return World::Current().GetSystem<TweenManager>(); }
 
 void TweenManager::Add(const TweenPtr& t) {
     t->manager_ = this;

@@ -1,4 +1,4 @@
-#include "core/vimmet/utils_geometry.h"
+#include "core/vimmet/utils.h"
 #include "core/vimmet/canvas_positioning_extensions.h"
 
 #include <vector>
@@ -16,8 +16,7 @@ using engine::Ray;
 using engine::Vector2;
 using engine::Vector3;
 using Vimmet::CanvasPositioningExtensions;
-// The geometry half of Vimmet::Utils, tested directly so it does not wait on the other half.
-using Utils = Vimmet::UtilsGeometry;
+using Vimmet::Utils;
 
 using namespace coretest;
 

@@ -109,13 +109,13 @@ TEST_F(ComponentViewTest, EachShowOwnsAGroupThatTheHideEnds) {
     ComponentViewExtensions::AddTo(Disposable::Create([&] { ++disposed; }), *view);  // hidden: at once
     EXPECT_EQ(disposed, 2);
 
-    auto* go = view->gameObject();
+    engine::Ref<engine::GameObject> go = view->gameObject();
     view->Show();
     view->Dispose();
     view->Dispose();
     EXPECT_FALSE(view->IsShown());
     Frames(1);
-    EXPECT_FALSE(IsAlive(go));
+    EXPECT_FALSE(go);
 }
 
 TEST_F(ComponentViewTest, AFailingBeforeShowLeavesTheViewShownWithNothingElseDone) {

@@ -41,10 +41,10 @@ void BezierLine::CalculateVertsDistancesAndRotations(int quality) {
     rotations.assign(count, Quaternion());
     TotalDistance = 0.0f;
     for (std::size_t i = 1; i < count; ++i) {
-        Vector3 piece = LineVerts[i] - LineVerts[i - 1];
-        TotalDistance += piece.magnitude();
+        Vector3 segment = LineVerts[i] - LineVerts[i - 1];
+        TotalDistance += segment.magnitude();
         distances[i] = TotalDistance;
-        rotations[i - 1] = Quaternion::LookRotation(piece, Vector3::up());
+        rotations[i - 1] = Quaternion::LookRotation(segment, Vector3::up());
     }
     if (count >= 2) rotations[count - 1] = rotations[count - 2];
 }

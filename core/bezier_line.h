@@ -19,7 +19,7 @@ public:
     void CalculateVertsDistancesAndRotations(int quality);
 
     // t is the fraction 0..1 (clamped) of TotalDistance. Fewer than two samples give the zero
-    // vector and the identity rotation; a zero-length piece gives its start sample.
+    // vector and the identity rotation; a zero-length segment gives its start sample.
     engine::Vector3 GetPoint(float t) const;
     engine::Quaternion GetRotation(float t) const;
 
@@ -34,7 +34,7 @@ private:
         std::size_t index;
         float fraction;
     };
-    // The first piece whose span of lengths holds the distance; none with fewer than two samples.
+    // The first segment whose span of lengths holds the distance; none with fewer than two samples.
     std::optional<Position> Find(float t) const;
 
     std::vector<float> distances;

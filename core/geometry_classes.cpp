@@ -1,5 +1,7 @@
 #include "core/geometry_classes.h"
 
+#include "engine/ui/canvas_scaler.h"
+
 #include <optional>
 
 #include "engine/app/screen.h"
@@ -149,6 +151,13 @@ bool GeometryClasses::IsOrderClockWise(std::span<const Vector2> verts) {
         sum += (next.x - v.x) * (v.y + next.y);
     }
     return sum > 0.0f;
+}
+
+Vector2 GeometryClasses::WorldToCanvasPosition(const Vector3& worldPos, const engine::CanvasScaler* canvasScaler,
+                                              const engine::Camera* camera) {
+    const Vector3 v = camera->WorldToViewportPoint(worldPos);
+    const float h = canvasScaler->referenceResolution().y;
+    return Vector2(v.x * h * camera->aspect(), v.y * h);
 }
 
 Vector3 GeometryClasses::ScreenLeftPosition(const Vector3& refPos, const engine::Camera* camera) {

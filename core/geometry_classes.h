@@ -1,6 +1,6 @@
 #pragma once
 // The franchise game's geometry: damped turning, ray and plane hits, angle folding, 2D outline
-// tests (the toy bricks use them to stay apart), canvas positions and the side edges of the view.
+// tests (the toy bricks use them to stay apart) and the side edges of the view.
 #include <span>
 
 #include "engine/math/color.h"
@@ -87,7 +87,8 @@ public:
     static bool IsPointInsideOutline(const Vector2& p, std::span<const Vector2> verts);
     static bool IsOrderClockWise(std::span<const Vector2> verts);
 
-    // In canvas units of the scaler's reference height, from the lower left of the view.
+    // (vx × H × camera aspect, vy × H) with (vx, vy) the camera's viewport point of worldPos
+    // and H the scaler's reference height.
     static Vector2 WorldToCanvasPosition(const Vector3& worldPos, const engine::CanvasScaler* canvasScaler,
                                          const engine::Camera* camera);
 

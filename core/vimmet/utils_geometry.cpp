@@ -205,11 +205,11 @@ engine::Ray UtilsGeometry::EvaluateRayAgainstLineProjection(const Ray& ray, std:
     if (Cast(downward, last, lastDir)) return Ray(last, lastDir);
 
     for (std::size_t j = 0; j + 1 < n; ++j) {
-        Vector3 piece = points[j + 1] - points[j];
-        Vector3 dir = piece.normalized();
+        Vector3 segment = points[j + 1] - points[j];
+        Vector3 dir = segment.normalized();
         auto e = Cast(downward, points[j], dir);
         if (!e) continue;
-        if (*e * *e < piece.sqrMagnitude()) return Ray(points[j] + dir * *e, dir);
+        if (*e * *e < segment.sqrMagnitude()) return Ray(points[j] + dir * *e, dir);
         if (j + 2 == n) return Ray(last, dir);
     }
 
@@ -219,11 +219,11 @@ engine::Ray UtilsGeometry::EvaluateRayAgainstLineProjection(const Ray& ray, std:
         return Ray(first, (points[1] - first).normalized());
 
     for (std::size_t k = n - 1; k >= 1; --k) {
-        Vector3 piece = points[k] - points[k - 1];
-        Vector3 dir = piece.normalized();
+        Vector3 segment = points[k] - points[k - 1];
+        Vector3 dir = segment.normalized();
         auto e = Cast(upward, points[k], dir);
         if (!e) continue;
-        if (*e * *e < piece.sqrMagnitude()) return Ray(points[k] + dir * *e, dir);
+        if (*e * *e < segment.sqrMagnitude()) return Ray(points[k] + dir * *e, dir);
         if (k == 1) return Ray(first, (points[1] - points[0]).normalized());
     }
 

@@ -89,7 +89,7 @@ public:
     }
 
     // Where the polyline crosses the vertical plane holding the ray, with the direction of the
-    // crossed piece; past the ends, the end point. When nothing crosses, the point of the line
+    // crossed segment; past the ends, the end point. When nothing crosses, the point of the line
     // nearest to the ray's origin with a zero direction.
     static engine::Ray EvaluateRayAgainstLineProjection(const engine::Ray& ray,
                                                         std::span<const Vector3> linePoints);

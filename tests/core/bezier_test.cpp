@@ -100,13 +100,13 @@ TEST(BezierLineTest, TurningWayPointsFaceAlongTheCurve) {
 }
 
 TEST(BezierLineTest, DegenerateLinesStayFinite) {
-    // Every sample at one place: each piece has zero length, so the start sample is kept.
+    // Every sample at one place: each segment has zero length, so the start sample is kept.
     BezierPoint still({1, 2, 3}, {1, 2, 3}, {1, 2, 3});
     BezierLine flat(std::vector<BezierPoint>{still, still}, 4);
     EXPECT_FLOAT_EQ(flat.TotalDistance, 0.0f);
     EXPECT_TRUE(Near(flat.GetPoint(0.5f), {1, 2, 3}));
 
-    // A single sample has no piece at all.
+    // A single sample has no segment at all.
     BezierLine single(std::vector<BezierPoint>{still}, 4);
     EXPECT_TRUE(Near(single.GetPoint(0.5f), Vector3::zero()));
     EXPECT_TRUE(single.GetRotation(0.5f) == Quaternion::identity());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/camera/camera.h"
+#include "engine/ui/canvas_scaler.h"
 #include "tests/core/view_geometry.h"
 #include "tests/kit/world_test.h"
 
@@ -142,6 +143,20 @@ TEST_F(GeometryClassesTest, ScreenSidePositionsAtTheHeightAndDepthOfAPoint) {
     camera->transform()->SetPosition({3, 0, 0});
     EXPECT_TRUE(Near(G::ScreenLeftPosition({-100, 2, 5}, camera), {3 - kHalfWidth10 / 2, 2, 5}));
     EXPECT_TRUE(Near(G::ScreenRightPosition({100, 2, 5}, camera), {3 + kHalfWidth10 / 2, 2, 5}));
+}
+
+TEST_F(GeometryClassesTest, WorldToCanvasPositionScalesTheViewportByTheReferenceHeight) {
+    auto* camera = Spawn<engine::Camera>("Cam");
+    auto* scaler = Spawn<engine::CanvasScaler>("Canvas");
+    scaler->SetReferenceResolution({1280, 720});
+    // The view's centre is viewport (0.5, 0.5): (0.5 x 720 x 16/9, 0.5 x 720) = (640, 360).
+    auto centre = G::WorldToCanvasPosition({0, 0, 10}, scaler, camera);
+    EXPECT_NEAR(centre.x, 640.0f, 1e-2f);
+    EXPECT_NEAR(centre.y, 360.0f, 1e-2f);
+    // The top-right corner at depth 10 is viewport (1, 1).
+    auto corner = G::WorldToCanvasPosition({kHalfWidth10, kHalfHeight10, 10}, scaler, camera);
+    EXPECT_NEAR(corner.x, 1280.0f, 0.5f);
+    EXPECT_NEAR(corner.y, 720.0f, 0.5f);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(VimmetGeometryTest, RayAgainstLineProjection) {
         Vector3 origin, direction;
         const char* what;
     } cases[] = {
-        {{{-1, 0, 5}, {1, 0, 5}}, {0, 0, 5}, {1, 0, 0}, "a piece crosses"},
+        {{{-1, 0, 5}, {1, 0, 5}}, {0, 0, 5}, {1, 0, 0}, "a segment crosses"},
         {{{-3, 0, 5}, {-2, 0, 5}}, {-2, 0, 5}, {1, 0, 0}, "the line would cross past its end"},
         {{{1, 0, 5}, {2, 0, 5}}, {1, 0, 5}, {1, 0, 0}, "the line would cross before its start"},
         {{{7, 3, 2}}, {7, 3, 2}, {}, "a single point"},

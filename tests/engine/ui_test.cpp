@@ -1,5 +1,9 @@
+#include <cmath>
+
 #include "engine/app/application.h"
+#include "engine/app/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
@@ -210,3 +214,43 @@ TEST_F(QuittingTest, RaisedAfterOnApplicationQuitBeforeObjectsGo) {
 }
 
 }  // namespace
+
+TEST_F(RectTransformTest, CanvasScalerSetsTheRootCanvasScaleForEachMode) {
+    auto* go = engine::GameObject::Create("Canvas");
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    auto* scaler = go->AddComponent<engine::CanvasScaler>();
+    using Mode = engine::CanvasScaler::ScaleMode;
+    using Match = engine::CanvasScaler::ScreenMatchMode;
+    scaler->SetUiScaleMode(Mode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({960, 540});
+    struct Case {
+        Match match;
+        float weight;
+        float scale;
+    } cases[] = {
+        {Match::MatchWidthOrHeight, 0.0f, 2.0f},  // 1920 / 960
+        {Match::MatchWidthOrHeight, 1.0f, 2.0f},  // 1080 / 540
+        {Match::Expand, 0.0f, 2.0f},
+    };
+    for (auto& c : cases) {
+        scaler->SetScreenMatchMode(c.match);
+        scaler->SetMatchWidthOrHeight(c.weight);
+        Frames(1);
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+    }
+    // A 4:3 reference on a 16:9 screen: width ratio 2, height ratio 1.8; half-way is their
+    // geometric mean.
+    scaler->SetReferenceResolution({960, 600});
+    scaler->SetScreenMatchMode(Match::MatchWidthOrHeight);
+    scaler->SetMatchWidthOrHeight(0.5f);
+    Frames(1);
+    EXPECT_NEAR(canvas->scaleFactor(), std::sqrt(2.0f * 1.8f), 1e-4f);
+    scaler->SetScreenMatchMode(Match::Shrink);
+    Frames(1);
+    EXPECT_NEAR(canvas->scaleFactor(), 2.0f, 1e-4f);
+    scaler->SetUiScaleMode(Mode::ConstantPhysicalSize);  // 320 dpi in points: 320 / 72
+    Frames(1);
+    EXPECT_NEAR(canvas->scaleFactor(), 320.0f / 72.0f, 1e-4f);
+    scaler->SetEnabled(false);
+    EXPECT_EQ(canvas->scaleFactor(), 1.0f);
+}

@@ -809,6 +809,7 @@ Coroutine World::StartRoutine(MonoBehaviour* owner, Routine routine) {
     state->ownerLife = owner->life();
     state->sequence = NextSequence();
     routines_.push_back(state);
+    owner->routineCount_++;
     resumeDepth_++;
     state->running = true;
     h.resume();
@@ -823,6 +824,7 @@ void World::StopRoutine(const Coroutine& c) {
 }
 
 void World::StopRoutinesOf(const MonoBehaviour* owner) {
+    if (owner->routineCount_ == 0) return;  // the common case on deactivation
     for (auto& s : routines_)
         if (s->owner == owner) s->stopped = true;
 }
@@ -880,7 +882,11 @@ void World::ResumeRoutines(WaitKind kind) {
 
 void World::CleanRoutines() {
     if (resumeDepth_ > 0) return;
-    std::erase_if(routines_, [](auto& s) { return (s->done || s->stopped) && !s->running; });
+    std::erase_if(routines_, [](auto& s) {
+        if (!(s->done || s->stopped) || s->running) return false;
+        if (s->ownerLife && s->ownerLife->object) s->owner->routineCount_--;
+        return true;
+    });
 }
 
 // --- invokes ---------------------------------------------------------------------------------

@@ -103,6 +103,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     std::size_t updateSlot_ = SIZE_MAX;
+    int routineCount_ = 0;  // routines started on it and not yet cleaned up
 };
 
 }  // namespace engine

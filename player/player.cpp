@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/app/application.h"
+#include "engine/app/runtime_initialize.h"
 #include "engine/content/content_library.h"
 #include "engine/loop/world.h"
 #include "engine/scene/scene_manager.h"
@@ -139,6 +140,8 @@ SessionResult Play(const Options& o, const Session& session, const fs::path& con
         for (auto& e : errors) failed.messages.push_back(ContentErrorMessage(e));
         return failed;
     }
+    // Game start-up code sees the content but no scene yet.
+    engine::RuntimeInitialize::Run(engine::RuntimeInitialize::When::BeforeSceneLoad);
     std::string first =
         world.buildScenes().empty() ? std::string(kFirstScene) : world.buildScenes().front();
     auto load = world.LoadSceneAsync(first, engine::LoadSceneMode::Single);
@@ -156,6 +159,7 @@ SessionResult Play(const Options& o, const Session& session, const fs::path& con
             ContentErrorMessage(fmt::format("scene '{}' did not load", first)));
         return failed;
     }
+    engine::RuntimeInitialize::Run(engine::RuntimeInitialize::When::AfterSceneLoad);
     return runner.Run(session);
 }
 

@@ -1,0 +1,144 @@
+#include "engine/backend/backend_remote_config.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::optional<double> Number(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string Text(const RemoteDefault& value) {
+    struct Visitor {
+        std::string operator()(const std::string& s) const { return s; }
+        std::string operator()(bool b) const { return b ? "true" : "false"; }
+        std::string operator()(std::int64_t i) const { return std::to_string(i); }
+        std::string operator()(double d) const { return fmt::format("{}", d); }
+    };
+    return std::visit(Visitor{}, value);
+}
+
+std::string Text(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+}  // namespace
+
+bool ConfigValue::BooleanValue() const {
+    static const char* const kTrue[] = {"1", "true", "t", "yes", "y", "on"};
+    const std::string lower = Lower(text_);
+    return std::any_of(std::begin(kTrue), std::end(kTrue), [&](const char* t) { return lower == t; });
+}
+
+std::int64_t ConfigValue::LongValue() const {
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(text_.data(), text_.data() + text_.size(), value);
+    if (error == std::errc() && end == text_.data() + text_.size()) return value;
+    auto number = Number(text_);
+    return number ? static_cast<std::int64_t>(*number) : 0;
+}
+
+double ConfigValue::DoubleValue() const { return Number(text_).value_or(0.0); }
+
+Task<> BackendRemoteConfig::SetDefaultsAsync(std::map<std::string, RemoteDefault> defaults) {
+    co_await Task<>::NextFrame();
+    defaults_.clear();
+    for (const auto& [key, value] : defaults) defaults_[key] = Text(value);
+}
+
+std::map<std::string, std::string> BackendRemoteConfig::ReadSource() const {
+    std::string path = fetchUrl_;
+    if (path.rfind("http://", 0) == 0 || path.rfind("https://", 0) == 0) {
+        throw RemoteConfigFetchError("HTTP sources are not supported yet: " + path);
+    }
+    if (path.rfind("file://", 0) == 0) path = path.substr(7);
+    if (path.empty()) throw RemoteConfigFetchError("No fetch source set");
+    std::ifstream in(path);
+    if (!in) throw RemoteConfigFetchError("Cannot read " + path);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    nlohmann::json root = nlohmann::json::parse(buffer.str(), nullptr, false);
+    if (!root.is_object()) throw RemoteConfigFetchError("Not a JSON object: " + path);
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : root.items()) values[key] = Text(value);
+    return values;
+}
+
+Task<> BackendRemoteConfig::FetchAsync() {
+    co_await Task<>::NextFrame();
+    const auto now = std::chrono::system_clock::now();
+    info_.lastFetchStatus = LastFetchStatus::Failure;
+    if (throttledUntil_ && now < *throttledUntil_) {
+        info_.lastFetchFailureReason = FetchFailureReason::Throttled;
+        info_.throttledEndTime = throttledUntil_;
+        throw RemoteConfigFetchError("Fetch throttled");
+    }
+    try {
+        fetched_ = ReadSource();
+    } catch (const RemoteConfigFetchError&) {
+        info_.lastFetchFailureReason = FetchFailureReason::Error;
+        throw;
+    }
+    info_.lastFetchStatus = LastFetchStatus::Success;
+    info_.fetchTime = now;
+}
+
+Task<bool> BackendRemoteConfig::ActivateAsync() {
+    co_await Task<>::NextFrame();
+    if (!fetched_) co_return false;
+    active_ = std::move(*fetched_);
+    fetched_.reset();
+    co_return true;
+}
+
+Task<bool> BackendRemoteConfig::FetchAndActivateAsync() {
+    co_await FetchAsync();
+    co_return co_await ActivateAsync();
+}
+
+ConfigValue BackendRemoteConfig::GetValue(const std::string& key) const {
+    if (auto it = active_.find(key); it != active_.end()) {
+        return {it->second, ValueSource::RemoteValue};
+    }
+    if (auto it = defaults_.find(key); it != defaults_.end()) {
+        return {it->second, ValueSource::DefaultValue};
+    }
+    return {};
+}
+
+std::vector<std::string> BackendRemoteConfig::Keys() const { return GetKeysByPrefix(""); }
+
+std::vector<std::string> BackendRemoteConfig::GetKeysByPrefix(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    for (const auto* set : {&active_, &defaults_}) {
+        for (const auto& [key, value] : *set) {
+            if (key.rfind(prefix, 0) == 0) keys.push_back(key);
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
+void BackendRemoteConfig::Reset() { *this = BackendRemoteConfig(); }
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/l10n/localization_manager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_map>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/application.h"
+#include "engine/content/resources.h"
+#include "engine/content/text_asset.h"
+#include "engine/log/log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kTermsResource = "Localization/Terms";
+
+struct Term {
+    std::string name;
+    std::unordered_map<std::string, std::string> texts;  // by language name
+};
+
+struct Tables {
+    std::vector<LanguageInfo> languages;
+    std::vector<Term> terms;  // in content order
+    std::unordered_map<std::string, std::size_t> index;
+};
+
+struct State {
+    bool loaded = false;
+    Tables tables;
+    std::optional<std::string> chosen;
+    Event<> changed;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+const LanguageInfo* FindLanguage(std::string_view name) {
+    for (const auto& l : state().tables.languages)
+        if (l.name == name) return &l;
+    return nullptr;
+}
+
+Tables Parse(std::string_view text) {
+    auto doc = nlohmann::ordered_json::parse(text);  // keeps the content's term order
+    Tables t;
+    for (const auto& entry : doc.at("languages")) {
+        LanguageInfo info;
+        if (entry.is_string()) {
+            info.name = entry.get<std::string>();
+        } else {
+            info.name = entry.at("name").get<std::string>();
+            if (entry.contains("code")) info.code = entry.at("code").get<std::string>();
+        }
+        t.languages.push_back(std::move(info));
+    }
+    if (doc.contains("terms")) {
+        for (const auto& [name, texts] : doc.at("terms").items()) {
+            Term term{name, {}};
+            for (const auto& [language, value] : texts.items()) term.texts[language] = value.get<std::string>();
+            t.index[name] = t.terms.size();
+            t.terms.push_back(std::move(term));
+        }
+    }
+    return t;
+}
+
+bool Install(std::string_view json) {
+    try {
+        state().tables = Parse(json);
+    } catch (const nlohmann::json::exception& e) {
+        Debug::LogError(fmt::format("[Localization] Malformed term tables: {}", e.what()));
+        return false;
+    }
+    state().loaded = true;
+    if (state().chosen && !FindLanguage(*state().chosen)) state().chosen.reset();
+    return true;
+}
+
+const Tables& tables() {
+    auto& s = state();
+    if (!s.loaded) {
+        s.loaded = true;  // a missing or broken resource is not read again on every lookup
+        if (auto* asset = Resources::Load<TextAsset>(kTermsResource)) Install(asset->text());
+    }
+    return s.tables;
+}
+
+const LanguageInfo* Current() {
+    const auto& t = tables();
+    if (t.languages.empty()) return nullptr;
+    if (state().chosen)
+        if (const auto* l = FindLanguage(*state().chosen)) return l;
+    if (const auto* l = FindLanguage(SystemLanguageName(Application::systemLanguage()))) return l;
+    return &t.languages.front();
+}
+
+bool Choose(const LanguageInfo& language) {
+    const auto* before = Current();
+    bool changed = before == nullptr || before->name != language.name;
+    state().chosen = language.name;
+    if (changed) state().changed.Invoke();
+    return true;
+}
+
+}  // namespace
+
+bool LocalizationManager::LoadTerms(std::string_view json) { return Install(json); }
+
+const std::vector<LanguageInfo>& LocalizationManager::GetAllLanguages() { return tables().languages; }
+
+std::string LocalizationManager::CurrentLanguage() {
+    const auto* l = Current();
+    return l ? l->name : std::string();
+}
+
+std::string LocalizationManager::CurrentLanguageCode() {
+    const auto* l = Current();
+    return l ? l->code : std::string();
+}
+
+bool LocalizationManager::SetCurrentLanguage(std::string_view name) {
+    tables();
+    const auto* l = FindLanguage(name);
+    return l && Choose(*l);
+}
+
+bool LocalizationManager::SetCurrentLanguageCode(std::string_view code) {
+    if (code.empty()) return false;
+    for (const auto& l : tables().languages)
+        if (EqualsIgnoreCase(l.code, code)) return Choose(l);
+    return false;
+}
+
+Event<>& LocalizationManager::OnLocalizeEvent() { return state().changed; }
+
+std::optional<std::string> LocalizationManager::TryGetTranslation(std::string_view term,
+                                                                  std::string_view language) {
+    const auto& t = tables();
+    auto it = t.index.find(std::string(term));
+    if (term.empty() || it == t.index.end()) return std::nullopt;
+    const auto& texts = t.terms[it->second].texts;
+    auto textIn = [&](const std::string& name) -> const std::string* {
+        auto found = texts.find(name);
+        return found != texts.end() && !found->second.empty() ? &found->second : nullptr;
+    };
+    std::string wanted = language.empty() ? CurrentLanguage() : std::string(language);
+    if (const auto* text = textIn(wanted)) return *text;
+    if (!t.languages.empty())
+        if (const auto* text = textIn(t.languages.front().name)) return *text;
+    return std::string();
+}
+
+std::string LocalizationManager::GetTranslation(std::string_view term) {
+    return TryGetTranslation(term).value_or(std::string());
+}
+
+std::string LocalizationManager::GetTranslation(std::string_view term, bool& found) {
+    auto text = TryGetTranslation(term);
+    found = text.has_value();
+    return text.value_or(std::string());
+}
+
+std::string LocalizationManager::GetTranslation(std::string_view term, bool, int, bool, bool, GameObject*,
+                                                const std::optional<std::string>& overrideLanguage, bool) {
+    return TryGetTranslation(term, overrideLanguage.value_or(std::string())).value_or(std::string());
+}
+
+std::string_view LocalizationManager::CategoryOf(std::string_view term) {
+    auto slash = term.find('/');
+    return slash == std::string_view::npos ? std::string_view() : term.substr(0, slash);
+}
+
+std::vector<std::string> LocalizationManager::GetCategories() {
+    std::vector<std::string> out;
+    for (const auto& term : tables().terms) {
+        std::string category(CategoryOf(term.name));
+        if (std::ranges::find(out, category) == out.end()) out.push_back(std::move(category));
+    }
+    return out;
+}
+
+std::vector<std::string> LocalizationManager::GetTermsList(std::string_view category) {
+    std::vector<std::string> out;
+    for (const auto& term : tables().terms)
+        if (CategoryOf(term.name) == category) out.push_back(term.name);
+    return out;
+}
+
+void LocalizationManager::Reset() {
+    auto& s = state();
+    s.loaded = false;
+    s.tables = {};
+    s.chosen.reset();
+    s.changed.Clear();
+}
+
+}  // namespace engine

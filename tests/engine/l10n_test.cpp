@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/application.h"
+#include "engine/l10n/localization_manager.h"
+#include "tests/kit/world_test.h"
+
+namespace engine {
+namespace {
+
+class L10nTest : public testkit::WorldTest {
+protected:
+    void SetUp() override {
+        LocalizationManager::Reset();
+        Application::SetSystemLanguage(SystemLanguage::English);
+        MountContent("tests/engine/fixtures/l10n_audio_content");
+    }
+    void TearDown() override {
+        LocalizationManager::Reset();
+        Application::SetSystemLanguage(SystemLanguage::English);
+    }
+};
+
+TEST_F(L10nTest, ReadsTheTermTablesFromContentOnFirstUse) {
+    ASSERT_EQ(LocalizationManager::GetAllLanguages().size(), 3u);
+    EXPECT_EQ(LocalizationManager::GetAllLanguages()[1].code, "fr");
+    EXPECT_EQ(LocalizationManager::GetAllLanguages()[2].code, "");
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");
+    EXPECT_EQ(LocalizationManager::GetTranslation("Languages/English (en-us)"), "English (US)");
+    EXPECT_EQ(LocalizationManager::GetCategories(), (std::vector<std::string>{"UI", "Languages", ""}));
+    EXPECT_EQ(LocalizationManager::GetTermsList("UI"),
+              (std::vector<std::string>{"UI/ui_yes", "UI/ui_ok", "UI/app-rating_message"}));
+}
+
+TEST_F(L10nTest, StartsInTheDeviceLanguageWhenTheTablesHaveIt) {
+    Application::SetSystemLanguage(SystemLanguage::French);
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "French");
+    LocalizationManager::Reset();
+    Application::SetSystemLanguage(SystemLanguage::Japanese);
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");
+}
+
+TEST_F(L10nTest, LookupFallsBackToTheFirstLanguageAndReportsUnknownTerms) {
+    ASSERT_TRUE(LocalizationManager::SetCurrentLanguage("French"));
+    struct Case {
+        const char* term;
+        const char* text;
+        bool found;
+    };
+    for (const Case& c : {Case{"UI/ui_yes", "Oui", true}, Case{"UI/ui_ok", "OK", true},  // empty text falls back
+                          Case{"Languages/English (en-us)", "English (US)", true},
+                          Case{"Loose", "", true},  // neither language has text
+                          Case{"UI/app_rating_message", "", false}, Case{"", "", false}}) {
+        bool found = !c.found;
+        EXPECT_EQ(LocalizationManager::GetTranslation(c.term, found), c.text) << c.term;
+        EXPECT_EQ(found, c.found) << c.term;
+    }
+    EXPECT_EQ(LocalizationManager::GetTranslation("UI/ui_yes", true, 0, true, false, nullptr, "German", true), "Ja");
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "French");
+}
+
+TEST_F(L10nTest, LanguageChangesByNameOrCodeAndRaisesTheEventOnlyOnARealChange) {
+    int raised = 0;
+    LocalizationManager::OnLocalizeEvent() += [&] { ++raised; };
+    EXPECT_TRUE(LocalizationManager::SetCurrentLanguage("English"));  // already current
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(LocalizationManager::SetCurrentLanguage("french"));
+    EXPECT_FALSE(LocalizationManager::SetCurrentLanguageCode(""));  // German has no code
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");
+    EXPECT_TRUE(LocalizationManager::SetCurrentLanguageCode("FR"));
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "fr");
+    EXPECT_EQ(LocalizationManager::GetTranslation("UI/app-rating_message"), "L'appli vous plaît ?");
+}
+
+TEST_F(L10nTest, MalformedTablesAreReportedAndKeepTheOldOnes) {
+    ASSERT_TRUE(LocalizationManager::SetCurrentLanguage("German"));
+    EXPECT_FALSE(LocalizationManager::LoadTerms(R"({"terms": {}})"));
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_EQ(LocalizationManager::GetTranslation("UI/ui_yes"), "Ja");
+    // New tables without the chosen language go back to the starting one.
+    ASSERT_TRUE(LocalizationManager::LoadTerms(R"({"languages": ["Spanish", "English"],
+        "terms": {"UI/ui_yes": {"Spanish": "Sí", "English": "Yes"}}})"));
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");
+    EXPECT_EQ(LocalizationManager::GetTranslation("UI/ui_yes"), "Yes");
+}
+
+}  // namespace
+}  // namespace engine

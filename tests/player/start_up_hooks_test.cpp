@@ -1,0 +1,63 @@
+// The player runs the start-up hooks around the first scene: before its components wake, and
+// once it has loaded, before the session plays.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/app/runtime_initialize.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "player/player.h"
+#include "player/session.h"  // kExitPassed
+
+using namespace engine;
+using ::testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class AwakeProbe : public MonoBehaviour {
+    ENGINE_OBJECT(AwakeProbe, MonoBehaviour)
+public:
+    void Awake() override { calls.push_back("Awake"); }
+    // One entry per run of consecutive frames.
+    void Update() override {
+        if (calls.back() != "Update") calls.push_back("Update");
+    }
+};
+
+// Like the app's start-up: an object kept across loads, made before any scene exists.
+void BeforeFirstScene() {
+    calls.push_back("before");
+    auto* kept = GameObject::Create("Kept");
+    Object::DontDestroyOnLoad(kept);
+}
+void AfterFirstScene() {
+    calls.push_back(GameObject::Find("Kept") && GameObject::Find("Probe") ? "after, both there"
+                                                                          : "after");
+}
+
+ENGINE_RUNTIME_INITIALIZE(BeforeSceneLoad, BeforeFirstScene)
+ENGINE_RUNTIME_INITIALIZE(AfterSceneLoad, AfterFirstScene)
+
+}  // namespace
+
+ENGINE_REGISTER(AwakeProbe, MonoBehaviour, "PlayerHooksTests.AwakeProbe")
+
+TEST(PlayerStartUpHooksTest, RunBeforeTheFirstSceneWakesAndAfterItHasLoaded) {
+    calls.clear();
+    player::Options options;
+    options.contentDir = std::string(TAMBLIN_SOURCE_DIR) + "/tests/player/hooks_content";
+    options.seconds = 0.1;
+    ASSERT_EQ(player::Run(options), player::kExitPassed);
+    // Boot frames may update the scene before it counts as loaded; the session's come after.
+    std::vector<std::string> hooksAndAwake;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(hooksAndAwake),
+                 [](const std::string& c) { return c != "Update"; });
+    EXPECT_THAT(hooksAndAwake, ElementsAre("before", "Awake", "after, both there"));
+    EXPECT_EQ(calls.back(), "Update") << ::testing::PrintToString(calls);
+}

@@ -9,6 +9,19 @@
 //   {"assets": {"Pictures/Cat": "Resources/Art/Cat", ...}, "labels": {"pictures": ["Pictures/Cat"]}}
 // An asset's location is a resource path (see engine/content/resources.h) below "Resources/".
 // A missing catalogue is an empty one. State is per world.
+//
+// Scenes load by address: "scenes" maps an address to a scene name of the world
+// ({"scenes": {"Menu": "SCN_MainMenu"}}); an address not listed there is taken as the scene name.
+//
+// Remote content is grouped by label under "remote":
+//   {"remote": {"pack1": {"baseUrl": "file://Remote/pack1",
+//                         "bundles": [{"name": "pack1_art.bundle", "size": 1234}, ...]}}}
+// "baseUrl" defaults to "file://Remote/<label>". A file:// URL with a relative path is relative
+// to the content folder; "file:///abs" is absolute. Other schemes fail until there is an HTTP
+// client. A download copies each bundle to `<cache>/<label>/<name>`, where <cache> is
+// Application::temporaryCachePath() or else persistentDataPath/"AddressablesCache". A bundle counts
+// as cached when that file exists with the listed size. A label that is only in "labels" has
+// nothing remote: its download size is 0. A label in neither is an error.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +30,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/type_info.h"
+#include "engine/scene/scene_manager.h"
 
 namespace engine {
 
@@ -36,6 +50,13 @@ struct AddressableOperation {
     bool released = false;
     int startFrame = 0;
     std::vector<std::function<void()>> completed;  // while running
+    // Per-frame work from the frame after the start; true once done (status set).
+    std::function<bool(AddressableOperation&)> step;
+    long long downloadSize = 0;  // a size query's answer
+    long long totalBytes = 0;    // a download's bytes to fetch
+    long long downloadedBytes = 0;
+    Scene scene;
+    bool releaseOnUnload = false;
     bool isDone() const { return status != AsyncOperationStatus::None; }
 };
 using OperationPtr = std::shared_ptr<AddressableOperation>;
@@ -51,7 +72,15 @@ public:
     bool IsValid() const { return op_ && !op_->released; }
     bool IsDone() const { return IsValid() && op_->isDone(); }
     AsyncOperationStatus Status() const { return IsValid() ? op_->status : AsyncOperationStatus::None; }
-    float PercentComplete() const { return IsDone() ? 1.0f : 0.0f; }
+    // Downloads report their bytes; other operations jump from 0 to 1.
+    float PercentComplete() const;
+    // A download's bytes (total 0 for other operations).
+    struct DownloadStatus {
+        long long TotalBytes = 0;
+        long long DownloadedBytes = 0;
+        float Percent() const { return TotalBytes > 0 ? float(double(DownloadedBytes) / double(TotalBytes)) : 1.0f; }
+    };
+    DownloadStatus GetDownloadStatus() const;
     // Empty unless it failed.
     const std::string& OperationException() const;
     // The asset once succeeded, else null.
@@ -62,6 +91,12 @@ public:
 
     friend bool operator==(const AsyncOperationHandleBase& a, const AsyncOperationHandleBase& b) {
         return a.op_ == b.op_;
+    }
+
+    // Runs at once when done; otherwise when the operation completes, in the order added.
+    void AddCompleted(std::function<void(AsyncOperationHandleBase)> handler) const {
+        std::weak_ptr<detail::AddressableOperation> self = op_;
+        AddCompletedRaw([self, h = std::move(handler)] { h(AsyncOperationHandleBase(self.lock())); });
     }
 
 protected:
@@ -82,6 +117,34 @@ public:
         // Weak: the operation keeps its handlers, which must not keep it.
         std::weak_ptr<detail::AddressableOperation> self = op_;
         AddCompletedRaw([self, h = std::move(handler)] { h(AsyncOperationHandle<T>(self.lock())); });
+    }
+};
+
+// A scene loaded by address.
+struct SceneInstance {
+    engine::Scene Scene;
+};
+
+// The answer of a download-size query, in bytes.
+class DownloadSizeHandle : public AsyncOperationHandleBase {
+public:
+    DownloadSizeHandle() = default;
+    explicit DownloadSizeHandle(detail::OperationPtr op) : AsyncOperationHandleBase(std::move(op)) {}
+    long long Result() const { return IsDone() ? op_->downloadSize : 0; }
+    void AddCompleted(std::function<void(DownloadSizeHandle)> handler) const {
+        std::weak_ptr<detail::AddressableOperation> self = op_;
+        AddCompletedRaw([self, h = std::move(handler)] { h(DownloadSizeHandle(self.lock())); });
+    }
+};
+
+class SceneHandle : public AsyncOperationHandleBase {
+public:
+    SceneHandle() = default;
+    explicit SceneHandle(detail::OperationPtr op) : AsyncOperationHandleBase(std::move(op)) {}
+    SceneInstance Result() const { return {IsValid() ? op_->scene : engine::Scene()}; }
+    void AddCompleted(std::function<void(SceneHandle)> handler) const {
+        std::weak_ptr<detail::AddressableOperation> self = op_;
+        AddCompletedRaw([self, h = std::move(handler)] { h(SceneHandle(self.lock())); });
     }
 };
 
@@ -129,6 +192,24 @@ public:
     }
     // One reference less; releasing an invalid handle logs an error and does nothing.
     static void Release(const AsyncOperationHandleBase& handle);
+
+    // Loads the scene behind the address through the world's scene loading; completes on a later
+    // frame. With releaseOnUnload, unloading the scene (any way) releases the handle.
+    static SceneHandle LoadSceneAsync(std::string_view address, LoadSceneMode mode = LoadSceneMode::Single,
+                                      bool activateOnLoad = true, int priority = 100, bool releaseOnUnload = true);
+    // Unloads a scene loaded by address and releases its handle. Null (with an error) for an
+    // invalid or unfinished handle.
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const SceneHandle& handle);
+
+    // Bytes of the label's remote bundles not yet in the cache (0 once cached).
+    static DownloadSizeHandle GetDownloadSizeAsync(std::string_view label);
+    // Copies the label's uncached bundles into the cache, one bundle a frame from the next frame,
+    // reporting progress through GetDownloadStatus/PercentComplete. Not released automatically.
+    static AsyncOperationHandleBase DownloadDependenciesAsync(std::string_view label);
+    // Deletes the label's cached bundles; completes on the next frame.
+    static AsyncOperationHandleBase ClearDependencyCacheAsync(std::string_view label);
+    // The folder downloads go to (empty when there is no data folder).
+    static std::string CacheFolder();
 
     // The catalogue's view: where an address points (empty when unknown) and a label's addresses.
     static std::string LocationOf(std::string_view address);

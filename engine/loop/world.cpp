@@ -84,7 +84,6 @@ void World::Shutdown() {
 void World::Step(float realDelta) {
     if (realDelta < 0) realDelta = 0;
     auto& c = clock_;
-    pastEndOfFrame_ = false;
     c.frameCount++;
     c.realTime += realDelta;
     float unscaled = std::min(realDelta, c.maximumDeltaTime);
@@ -109,7 +108,6 @@ void World::Step(float realDelta) {
     RunUpdateList(&MonoBehaviour::LateUpdate);
     RunPhase(FramePhase::Render);
     ResumeRoutines(WaitKind::EndOfFrame);
-    pastEndOfFrame_ = true;
     ProcessDestroys();
     CleanRoutines();
 }

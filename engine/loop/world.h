@@ -147,8 +147,6 @@ public:
     };
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
-    // Where the current frame is; end-of-frame waits begun after that point wait a frame more.
-    bool pastEndOfFrame() const { return pastEndOfFrame_; }
 
     PrefsStore* prefs() const { return prefs_.get(); }
 
@@ -235,7 +233,6 @@ private:
     World* previous_ = nullptr;
     bool shutDown_ = false;
     Clock clock_;
-    bool pastEndOfFrame_ = false;
     std::uint64_t sequence_ = 0;
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;

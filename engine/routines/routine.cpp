@@ -49,7 +49,6 @@ double RealNow() {
 }
 int FrameNow() {
     auto* w = World::TryCurrent();
-    // An end-of-frame wait begun after the frame's end-of-frame pass belongs to the next frame.
     return w ? w->clock().frameCount : 0;
 }
 long long FixedStepNow() {

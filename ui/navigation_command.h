@@ -13,7 +13,7 @@ public:
 class TerminatingNavigationCommand final : public NavigationCommand {
 public:
     TerminatingNavigationCommand() = default;
-    void Back() override;
+    void Back() override {}
 };
 
 }  // namespace Tamblin::UI

@@ -418,3 +418,5 @@ std::vector<std::string> Addressables::AddressesWithLabel(std::string_view label
 
 ENGINE_REGISTER(engine::AssetReference, void, "Engine.AddressableAssets.AssetReference",
                 t.Field("m_AssetGUID", &engine::AssetReference::m_AssetGUID))
+ENGINE_REGISTER(engine::AssetLabelReference, void, "Engine.AddressableAssets.AssetLabelReference",
+                t.Field("m_labelString", &engine::AssetLabelReference::m_labelString))

@@ -180,6 +180,21 @@ private:
     AsyncOperationHandleBase operation_;
 };
 
+// A label set in the editor (the field "m_labelString"); it addresses every asset or remote
+// group carrying the label.
+struct AssetLabelReference {
+    ENGINE_STRUCT(AssetLabelReference)
+public:
+    AssetLabelReference() = default;
+    explicit AssetLabelReference(std::string label) : m_labelString(std::move(label)) {}
+
+    const std::string& labelString() const { return m_labelString; }
+    const std::string& RuntimeKey() const { return m_labelString; }
+    bool RuntimeKeyIsValid() const { return !m_labelString.empty(); }
+
+    std::string m_labelString;
+};
+
 class Addressables {
 public:
     template <class T>

@@ -1,7 +1,0 @@
-#include "ui/navigation_command.h"
-
-namespace Tamblin::UI {
-
-void TerminatingNavigationCommand::Back() {}
-
-}  // namespace Tamblin::UI

@@ -12,10 +12,22 @@
 
 namespace player {
 
-const std::string_view kTourSession = R"(# The built-in tour: boot, look around, leave.
+const std::string_view kTourSession = R"(# The built-in tour: start-up, bootstrap, splash,
+# then the main menu through the loading scene; then leave.
 expect-scene SCN_00_Bootstrap
-wait 1
-expect-scene SCN_00_Bootstrap
+expect-log ^GameLoader::DisableEngineAnalytics - disabling Engine Analytics at runtime!$
+expect-log ^App Setup\.\.\.$
+expect-log ^\[GameLoader::OnInitialize\] Calling InitRemoteServices$
+expect-log ^GAME LOADER - Active Scene Changed from  to SCN_00_Bootstrap $
+wait 0.5
+expect-log ^\[Bootstrap::LoadRoutine\]  Loading first scene \(SCN_01_Splash\)$
+expect-scene SCN_01_Splash
+expect-log ^GAME LOADER - Active Scene Changed from  to SCN_01_Splash $
+wait 4
+expect-log ^GAME LOADER - Active Scene Changed from  to SCN_LoadingScene $
+expect-log ^GAME LOADER - Active Scene Changed from SCN_LoadingScene to SCN_MainMenu $
+expect-scene SCN_MainMenu
+expect-no-log ^No service exists for type
 quit
 )";
 

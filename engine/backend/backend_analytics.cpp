@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/application.h"
@@ -26,6 +28,16 @@ void BackendAnalytics::SetCurrentScreen(const std::string& screenName,
     BackendParameters parameters{{"screen_name", screenName}};
     if (className) parameters.emplace_back("screen_class", *className);
     Record({BackendAnalyticsRecord::Kind::ScreenView, kScreenViewEvent, std::move(parameters)});
+}
+
+Task<std::string> BackendAnalytics::GetAnalyticsInstanceIdAsync() {
+    co_await Task<>::NextFrame();
+    if (instanceId_.empty()) {
+        std::random_device device;
+        std::mt19937_64 random(device());
+        instanceId_ = fmt::format("{:016x}{:016x}", random(), random());
+    }
+    co_return instanceId_;
 }
 
 void BackendAnalytics::SetUserId(const std::string& id) {

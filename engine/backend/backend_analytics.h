@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/tasks/task.h"
+
 namespace engine {
 
 using BackendParameters = std::vector<std::pair<std::string, std::string>>;
@@ -42,6 +44,9 @@ public:
     // Forgets the user id and properties (the recorded events stay).
     void ResetAnalyticsData();
 
+    // This installation's analytics instance id (random, kept until Reset); next frame.
+    Task<std::string> GetAnalyticsInstanceIdAsync();
+
     const std::vector<BackendAnalyticsRecord>& records() const { return records_; }
     // The file the lines go to; empty while the data folder is not set.
     static std::string FilePath();
@@ -54,6 +59,7 @@ private:
     bool collectionEnabled_ = true;
     double sessionTimeoutSeconds_ = 1800.0;
     std::optional<std::string> userId_;
+    std::string instanceId_;
     BackendParameters userProperties_;
     std::vector<BackendAnalyticsRecord> records_;
     bool writeFailureReported_ = false;

@@ -90,7 +90,7 @@ Task<> BackendRemoteConfig::FetchAsync() {
     if (throttledUntil_ && now < *throttledUntil_) {
         info_.lastFetchFailureReason = FetchFailureReason::Throttled;
         info_.throttledEndTime = throttledUntil_;
-        throw RemoteConfigFetchError("Fetch throttled");
+        throw RemoteConfigFetchError("Fetch throttled", MessagingError::Throttled);
     }
     try {
         fetched_ = ReadSource();

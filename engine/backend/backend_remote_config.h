@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/backend/backend_error.h"
 #include "engine/tasks/task.h"
 
 namespace engine {
@@ -49,9 +50,11 @@ struct ConfigInfo {
 };
 
 // What a failed fetch task throws; the reason is in Info() as well.
-class RemoteConfigFetchError : public std::runtime_error {
+class RemoteConfigFetchError : public BackendException {
 public:
-    using std::runtime_error::runtime_error;
+    explicit RemoteConfigFetchError(const std::string& message,
+                                    MessagingError code = MessagingError::Unknown)
+        : BackendException(static_cast<int>(code), message) {}
 };
 
 class BackendRemoteConfig {

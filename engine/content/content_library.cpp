@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/app/quality_settings.h"
 #include "engine/content/assets.h"
 #include "engine/content/object_builder.h"
 #include "engine/content/resources.h"
@@ -39,24 +40,32 @@ public:
     }
 };
 
-// The scene names of build.json; nullopt without one.
-std::optional<std::vector<std::string>> ReadBuildList() {
+struct BuildSettings {
+    std::vector<std::string> scenes;
+    std::vector<std::string> qualityLevels;  // empty: the engine's own table stays
+};
+
+std::vector<std::string> ReadNames(const nlohmann::json& doc, const std::string& field) {
+    std::vector<std::string> names;
+    for (auto& s : doc.value(field, nlohmann::json::array())) {
+        if (!s.is_string())
+            throw ContentError("build.json", "", field, "expected names, got " + detail::Describe(s));
+        names.push_back(s.get<std::string>());
+    }
+    return names;
+}
+
+// The build settings of build.json; nullopt without one.
+std::optional<BuildSettings> ReadBuildSettings() {
     fs::path file = g_root / "build.json";
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
     auto doc = ObjectBuilder::ReadJsonFile(file, "build.json");
-    auto fail = [](const std::string& field, const std::string& what) {
-        throw ContentError("build.json", "", field, what);
-    };
-    if (!doc.is_object()) fail("", "expected {\"scenes\": [..]}");
+    if (!doc.is_object()) throw ContentError("build.json", "", "", "expected {\"scenes\": [..]}");
     for (auto& [key, value] : doc.items())
-        if (key != "scenes") fail(key, "unknown key '" + key + "'");
-    std::vector<std::string> scenes;
-    for (auto& s : doc.value("scenes", nlohmann::json::array())) {
-        if (!s.is_string()) fail("scenes", "expected scene names, got " + detail::Describe(s));
-        scenes.push_back(s.get<std::string>());
-    }
-    return scenes;
+        if (key != "scenes" && key != "qualityLevels")
+            throw ContentError("build.json", "", key, "unknown key '" + key + "'");
+    return BuildSettings{ReadNames(doc, "scenes"), ReadNames(doc, "qualityLevels")};
 }
 
 }  // namespace
@@ -73,7 +82,10 @@ void Content::Mount(const fs::path& root) {
         store.sceneSourceAdded = true;
     }
     try {
-        if (auto scenes = ReadBuildList()) w.SetBuildScenes(std::move(*scenes));
+        if (auto settings = ReadBuildSettings()) {
+            w.SetBuildScenes(std::move(settings->scenes));
+            if (!settings->qualityLevels.empty()) QualitySettings::SetNames(std::move(settings->qualityLevels));
+        }
     } catch (const ContentError& e) {
         w.ReportContentError(e.what());
     }
@@ -98,8 +110,8 @@ std::vector<std::string> Content::Validate() {
     World& w = World::Current();
 
     try {
-        if (auto scenes = ReadBuildList())
-            for (auto& name : *scenes)
+        if (auto settings = ReadBuildSettings())
+            for (auto& name : settings->scenes)
                 if (!ContentScenes().HasScene(name))
                     add(ContentError("build.json", "", "scenes", "no scene '" + name + "'").what());
     } catch (const ContentError& e) {

@@ -1,6 +1,7 @@
 #pragma once
 // The content folder of a runnable build:
-//   build.json              {"scenes": ["SCN_00_Bootstrap", ...]}  (optional: the build list)
+//   build.json              {"scenes": ["SCN_00_Bootstrap", ...],   (optional: the build list)
+//                            "qualityLevels": ["Low", ...]}       (optional: the quality table)
 //   Scenes/<Name>.json      {"objects": [OBJECT, ...]}
 //   Resources/...           resources by path (see resources.h)
 // OBJECT:
@@ -23,7 +24,7 @@ namespace engine {
 class Content {
 public:
     // Sets the content root, lets the current world load `Scenes/*.json` by name and takes the
-    // build list from build.json.
+    // build list and the quality table from build.json.
     static void Mount(const std::filesystem::path& root);
     static const std::filesystem::path& root();
 

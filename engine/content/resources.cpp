@@ -12,6 +12,7 @@
 #include "engine/content/scriptable_object.h"
 #include "engine/content/text_asset.h"
 #include "engine/log/log.h"
+#include "engine/log/run_logged.h"
 #include "engine/loop/world.h"
 #include "engine/scene/game_object.h"
 
@@ -219,6 +220,53 @@ std::vector<Object*> Resources::LoadAll(std::string_view folder, const TypeInfo&
 
 void Resources::UnloadUnusedAssets() {
     AssetStore::Current().UnloadUnused();
+}
+
+void UnloadAssetsOperation::AddCompleted(std::function<void(UnloadAssetsOperation&)> handler) {
+    if (done_) handler(*this);
+    else completed_.push_back(std::move(handler));
+}
+
+void UnloadAssetsOperation::Complete() {
+    done_ = true;
+    auto handlers = std::move(completed_);
+    completed_.clear();
+    for (auto& h : handlers) detail::RunLogged([&] { h(*this); }, "an asset unload's completion");
+}
+
+// Finishes the asynchronous unloads of one world at the start of the frame after each request.
+class ResourcesUnloader {
+public:
+    explicit ResourcesUnloader(World& w) {
+        w.AddPhaseHook(FramePhase::Input, [this] { CompleteDue(); });
+    }
+
+    std::shared_ptr<UnloadAssetsOperation> Start() {
+        auto op = std::make_shared<UnloadAssetsOperation>();
+        op->startFrame_ = World::Current().clock().frameCount;
+        pending_.push_back(op);
+        return op;
+    }
+
+private:
+    void CompleteDue() {
+        int frame = World::Current().clock().frameCount;
+        std::vector<std::shared_ptr<UnloadAssetsOperation>> due;
+        std::erase_if(pending_, [&](const std::shared_ptr<UnloadAssetsOperation>& op) {
+            if (op->startFrame_ >= frame) return false;
+            due.push_back(op);
+            return true;
+        });
+        if (due.empty()) return;
+        AssetStore::Current().UnloadUnused();
+        for (auto& op : due) op->Complete();
+    }
+
+    std::vector<std::shared_ptr<UnloadAssetsOperation>> pending_;
+};
+
+std::shared_ptr<UnloadAssetsOperation> Resources::UnloadUnusedAssetsAsync() {
+    return World::Current().GetSystem<ResourcesUnloader>().Start();
 }
 
 namespace detail {

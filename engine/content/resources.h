@@ -5,13 +5,38 @@
 //   <path>.<other>       a TextAsset with the file's contents
 // Loading a path twice returns the same object. A missing resource is null, quietly; a
 // malformed one is reported as a content error (the player fails the run) and is null too.
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/type_info.h"
+#include "engine/routines/routine.h"
 
 namespace engine {
+
+// The progress of Resources::UnloadUnusedAssetsAsync: the assets are freed, and the operation
+// done, at the start of a later frame.
+class UnloadAssetsOperation {
+public:
+    bool isDone() const { return done_; }
+    float progress() const { return done_ ? 1.0f : 0.0f; }
+    // Called once it is done; at once when it already is.
+    void AddCompleted(std::function<void(UnloadAssetsOperation&)> handler);
+
+private:
+    friend class ResourcesUnloader;
+    void Complete();
+    bool done_ = false;
+    int startFrame_ = 0;
+    std::vector<std::function<void(UnloadAssetsOperation&)>> completed_;
+};
+
+// In a routine: `co_await op;` waits until it is done.
+inline WaitUntil operator co_await(const std::shared_ptr<UnloadAssetsOperation>& op) {
+    return WaitUntil([op] { return !op || op->isDone(); });
+}
 
 class Resources {
 public:
@@ -34,6 +59,8 @@ public:
 
     // Frees loaded assets that no handle (Ref) refers to; a later Load reads them again.
     static void UnloadUnusedAssets();
+    // The same, done on a later frame; a frame's requests share one unload.
+    static std::shared_ptr<UnloadAssetsOperation> UnloadUnusedAssetsAsync();
 };
 
 namespace detail {

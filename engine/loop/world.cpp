@@ -210,15 +210,14 @@ void World::RunPendingStarts() {
     while (!startQueue_.empty()) {
         auto batch = std::move(startQueue_);
         startQueue_.clear();
-        std::stable_sort(batch.begin(), batch.end(), [this](MonoBehaviour* a, MonoBehaviour* b) {
-            return ExecutionOrder(a->GetType()) < ExecutionOrder(b->GetType());
+        // Gone ones first out: the sort reads each behaviour's type.
+        std::erase_if(batch, [](const PendingStart& p) { return !p.life->object; });
+        std::stable_sort(batch.begin(), batch.end(), [this](const PendingStart& a, const PendingStart& b) {
+            return ExecutionOrder(a.behaviour->GetType()) < ExecutionOrder(b.behaviour->GetType());
         });
-        std::vector<std::shared_ptr<ObjectLife>> lives;
-        lives.reserve(batch.size());
-        for (auto* b : batch) lives.push_back(b->life());
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            if (!lives[i]->object) continue;
-            auto* b = batch[i];
+        for (auto& pending : batch) {
+            if (!pending.life->object) continue;  // destroyed by an earlier Start
+            auto* b = pending.behaviour;
             b->startQueued_ = false;
             if (b->started_ || !b->enableCalled_ || b->destroyRequested()) continue;
             b->started_ = true;
@@ -269,7 +268,7 @@ void World::Enable(Behaviour* b) {
         Guarded(m, [&] { m->OnEnable(); });
         if (!m->started_ && !m->startQueued_ && IsAlive(m)) {
             m->startQueued_ = true;
-            startQueue_.push_back(m);
+            startQueue_.push_back({m, m->life()});
         }
     }
 }

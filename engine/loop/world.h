@@ -254,7 +254,12 @@ private:
     std::vector<MonoBehaviour*> updateList_;
     bool updateListDirty_ = false;
     int iterating_ = 0;
-    std::vector<MonoBehaviour*> startQueue_;
+    // Behaviours waiting for Start, each with its life: one may be destroyed before its turn.
+    struct PendingStart {
+        MonoBehaviour* behaviour;
+        std::shared_ptr<ObjectLife> life;
+    };
+    std::vector<PendingStart> startQueue_;
     std::map<const TypeInfo*, int> executionOrder_;
 
     std::vector<std::shared_ptr<RoutineState>> routines_;

@@ -219,6 +219,24 @@ TEST_F(BackendTest, FailedFetchFaultsAndKeepsDefaults) {
     EXPECT_TRUE(throttled.IsFaulted());
     EXPECT_EQ(config.Info().lastFetchFailureReason, FetchFailureReason::Throttled);
     EXPECT_EQ(config.Info().throttledEndTime, until);
+    try {
+        throttled.GetResult();
+        ADD_FAILURE() << "a throttled fetch faults";
+    } catch (const BackendException& e) {
+        EXPECT_EQ(MessagingErrorName(e.ErrorCode()), "Throttled");
+    }
+}
+
+TEST_F(BackendTest, InstanceIdStaysUntilReset) {
+    auto first = MobileBackend::Analytics().GetAnalyticsInstanceIdAsync();
+    EXPECT_FALSE(first.IsCompleted()) << "answers on a later frame";
+    Frames(1);
+    const std::string id = first.GetResult();
+    EXPECT_EQ(id.size(), 32u);
+    auto second = MobileBackend::Analytics().GetAnalyticsInstanceIdAsync();
+    Frames(1);
+    EXPECT_EQ(second.GetResult(), id);
+    EXPECT_EQ(MessagingErrorName(99), "99");
 }
 
 TEST_F(BackendTest, MessagingStateFollowsTheHost) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/app/quality_settings.h"
 #include "engine/content/content_library.h"
 #include "engine/content/field_codec.h"
 #include "engine/content/instantiate.h"
@@ -610,6 +611,19 @@ TEST_F(MalformedContentTest, ValidateAndLoadReportMalformedAssets) {
     ASSERT_FALSE(world.contentErrors().empty());
     EXPECT_THAT(world.contentErrors().back(),
                 HasSubstr("field 'speed': expected a number, got \"fast\""));
+}
+
+// build.json gives the build list and, when it has one, the quality table; a wrong shape is an
+// error that names the file and field.
+TEST_F(MalformedContentTest, BuildSettingsSetTheQualityTable) {
+    Write("build.json", R"({"scenes": [], "qualityLevels": ["Low", "Medium", "High"]})");
+    Content::Mount(root);
+    EXPECT_EQ(QualitySettings::names(), (std::vector<std::string>{"Low", "Medium", "High"}));
+
+    Write("build.json", R"({"scenes": [], "qualityLevels": [3]})");
+    auto errors = Content::Validate();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.front(), ::testing::HasSubstr("qualityLevels"));
 }
 
 TEST_F(ContentTest, ValidateAcceptsTheFixture) {

@@ -103,6 +103,18 @@ TEST_F(SceneTest, DontDestroyOnLoadSurvivesSingleLoadsWithoutNewCallbacks) {
     EXPECT_EQ(SceneManager::sceneCount(), 1);  // the persistent scene is not counted
 }
 
+// Behaviours made and then destroyed by a single load before their first frame never start.
+TEST_F(SceneTest, BehavioursDestroyedBeforeTheirFirstFrameNeverStart) {
+    LoadScene("One", SceneWith({}));
+    Frames(1);
+    for (const char* n : {"Early", "Late"}) GameObject::Create(n)->AddComponent<Marker>();
+    LoadScene("Two", SceneWith({"B"}));
+    Frames(1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Early.Start"), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Late.Start"), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "B.Start"), 1);
+}
+
 TEST_F(SceneTest, HeldActivationStallsTheQueueAndAnUnknownSceneIsAnError) {
     world.RegisterScene("Held", SceneWith({"H"}));
     world.RegisterScene("Next", SceneWith({"N"}));

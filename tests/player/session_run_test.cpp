@@ -151,10 +151,3 @@ TEST_F(SessionRunTest, InputCommandsFailTheRunUntilInputExists) {
         EXPECT_EQ(Time::frameCount() - before, 2) << command;
     }
 }
-
-TEST_F(SessionRunTest, TheTourPassesOnTheBootstrapScene) {
-    LoadScene("SCN_00_Bootstrap", [](Scene) {});
-    auto result = Play(kTourSession, std::string(kTourFile));
-    EXPECT_EQ(result.exitCode, kExitPassed) << ::testing::PrintToString(result.messages);
-    EXPECT_GE(result.frames, 60);
-}

@@ -1,0 +1,25 @@
+#pragma once
+// Query-string parameters of a URI as a map, by a regular expression whose first group is the
+// key and second the value.
+#include <string>
+
+#include "core/ordered_map.h"
+
+namespace Firebase::Quillmoth {
+
+class UriExtensions {
+public:
+    using QueryMap = ::Quillmoth::Core::OrderedMap<std::string, std::string>;
+
+    static constexpr const char* kDefaultPattern = R"([?&](\w[\w.]*)=([^?&]+))";
+
+    // With the stored expression (the default pattern until a pattern is given).
+    static QueryMap ParseQueryString(const std::string& uri);
+    // Replaces the stored expression by `pattern` first (an empty pattern keeps it). A key that
+    // occurs twice throws std::invalid_argument; a bad pattern throws std::regex_error.
+    static QueryMap ParseQueryString(const std::string& uri, const std::string& pattern);
+    // Puts the default pattern back (tests).
+    static void ResetPattern();
+};
+
+}  // namespace Firebase::Quillmoth

@@ -1,0 +1,119 @@
+#include "app/config/configuration_service.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <ctime>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "app/config/configuration_serializer.h"
+#include "engine/app/application.h"
+#include "engine/log/log.h"
+#include "tools/console_view.h"
+
+namespace Quillmoth::Configuration::Local {
+
+namespace {
+
+std::string LocalDateTimeText() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local))
+        return "mm/dd/yyyy HH:mm:ss tt";
+    std::array<char, 32> text{};
+    std::size_t length = std::strftime(text.data(), text.size(), "%m/%d/%Y %H:%M:%S", &local);
+    if (length == 0) return "mm/dd/yyyy HH:mm:ss tt";
+    return std::string(text.data(), length);
+}
+
+bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
+    auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                       [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
+}
+
+}  // namespace
+
+std::string ConfigurationService::BundleId() const {
+    return store->Item("App.BundleId");
+}
+std::string ConfigurationService::AppStore() const {
+    return store->Item("App.AppStore");
+}
+std::string ConfigurationService::Version() const {
+    return store->Item("App.Version");
+}
+std::string ConfigurationService::BuildNumber() const {
+    return store->Item("App.BuildNumber");
+}
+
+std::string ConfigurationService::DeploymentTarget() const {
+    std::string target = store->Item("App.Deployment");
+    return target.empty() ? "staging" : target;
+}
+
+const Quillmoth::Collections::DataStoreItems& ConfigurationService::Items() const {
+    return store->Items();
+}
+
+bool ConfigurationService::TryGetValue(const std::string& key, std::string& value) const {
+    return store->TryGetValue(key, value);
+}
+
+bool ConfigurationService::IsSecretKey(std::string_view key) {
+    for (std::string_view marker : {"Key", "Secret", "Token", "Password"})
+        if (ContainsIgnoreCase(key, marker)) return true;
+    return false;
+}
+
+void ConfigurationService::OnInitialize() {
+    try {
+        store = ConfigurationSerializer::LoadFromResources(ConfigPath);
+    } catch (const std::exception& e) {
+        // The file ships with the build, so this is a packaging fault: say so loudly and run on
+        // as if there were no file, rather than stop the app at its first step.
+        engine::Debug::LogError(fmt::format(
+            "[ConfigurationService::OnInitialize] Could not read the configuration '{0}', "
+            "going on without it: {1}",
+            ConfigPath, e.what()));
+        store = std::make_unique<Quillmoth::Collections::DataStore>();
+    }
+    // Through a handle, so the process-wide command outliving this service does nothing.
+    engine::Ref<ConfigurationService> self(this);
+    Quillmoth::UI::ConsoleView::RegisterCommand("about",
+                                                [self](const std::vector<std::string>& args) {
+                                                    if (ConfigurationService* service = self.get())
+                                                        service->PrettyPrintAbout(args);
+                                                });
+    Quillmoth::UI::ConsoleView::ExecuteCommand("about", {});
+    Singleton::OnInitialize();
+}
+
+void ConfigurationService::PrettyPrintAbout(const std::vector<std::string>& /*args*/) {
+    std::vector<std::string> lines;
+    lines.push_back(fmt::format(" *** {0} - {1} *** ", engine::Application::productName(),
+                                LocalDateTimeText()));
+    lines.emplace_back(" --- Engine Configuration --- ");
+    lines.push_back(fmt::format(" - BundleId: {0}", engine::Application::identifier()));
+    lines.push_back(fmt::format(" - Version: {0}", engine::Application::version()));
+    lines.push_back(
+        fmt::format(" - PersistentDataPath: {0}", engine::Application::persistentDataPath()));
+    lines.push_back(
+        fmt::format(" - StreamingAssetsPath: {0}", engine::Application::streamingAssetsPath()));
+    lines.emplace_back(" --- App Configuration --- ");
+    for (const auto& [key, value] : store->Items()) {
+        bool masked = IsSecretKey(key) && !value.empty();
+        lines.push_back(
+            fmt::format("{0}: {1}", key, masked ? MaskedValue : std::string_view(value)));
+    }
+    lines.emplace_back("\n");
+    engine::Debug::Log(fmt::format("{}", fmt::join(lines, "\n")));
+}
+
+}  // namespace Quillmoth::Configuration::Local
+
+ENGINE_REGISTER(Quillmoth::Configuration::Local::ConfigurationService,
+                Quillmoth::Core::Singleton<Quillmoth::Configuration::Local::ConfigurationService>,
+                "Quillmoth.Configuration.Local.ConfigurationService")

@@ -1,0 +1,158 @@
+#include "app/config/xml_extensions.h"
+
+#include <charconv>
+#include <cctype>
+#include <optional>
+
+#include <fmt/format.h>
+
+namespace Quillmoth::Configuration::Local {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+    T value{};
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ParseAnyNumber(std::string_view text) {
+    text = Trim(text);
+    bool negative = false;
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+        negative = true;
+        text = Trim(text.substr(1, text.size() - 2));
+    } else if (!text.empty() && (text.back() == '-' || text.back() == '+')) {
+        negative = text.back() == '-';
+        text = Trim(text.substr(0, text.size() - 1));
+    }
+    constexpr std::string_view currency = "\xC2\xA4";  // the invariant culture's symbol
+    if (text.starts_with(currency)) text = Trim(text.substr(currency.size()));
+    if (text.ends_with(currency)) text = Trim(text.substr(0, text.size() - currency.size()));
+    std::string digits;
+    for (char c : text)
+        if (c != ',') digits += c;
+    auto value = ParseWhole<float>(digits);
+    if (!value) return std::nullopt;
+    return negative ? -*value : *value;
+}
+
+}  // namespace
+
+const engine::XmlWriterSettings& XmlExtensions::WriterSettings() {
+    static const engine::XmlWriterSettings settings{.Indent = true, .NewLineChars = "\n"};
+    return settings;
+}
+
+const engine::XmlReaderSettings& XmlExtensions::ReaderSettings() {
+    static const engine::XmlReaderSettings settings{.IgnoreComments = true,
+                                                    .IgnoreWhitespace = true};
+    return settings;
+}
+
+void XmlExtensions::WriteElement(engine::XmlWriter& writer, std::string_view name,
+                                 const ContentAction& content,
+                                 const std::vector<Attribute>& attributes) {
+    writer.WriteStartElement(name);
+    for (const Attribute& attribute : attributes)
+        writer.WriteAttributeString(attribute.Key(), attribute.Value());
+    if (content) content(writer);
+    writer.WriteEndElement();
+}
+
+void XmlExtensions::WriteElement(engine::XmlWriter& writer, std::string_view name,
+                                 std::string_view text) {
+    writer.WriteStartElement(name);
+    writer.WriteString(text);
+    writer.WriteEndElement();
+}
+
+void XmlExtensions::WriteElement(engine::XmlWriter& writer, std::string_view name,
+                                 const Date& date) {
+    WriteElement(
+        writer, name,
+        fmt::format("{:04}/{:02}/{:02}", static_cast<int>(date.year()),
+                    static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())));
+}
+
+void XmlExtensions::WriteMeta(engine::XmlWriter& writer, std::string_view key,
+                              std::string_view value) {
+    WriteElement(writer, "Meta", nullptr,
+                 {Attribute("Key", std::string(key)), Attribute("Value", std::string(value))});
+}
+
+const Quillmoth::Collections::IReadOnlyDataStore& XmlExtensions::WriteMeta(
+    engine::XmlWriter& writer, const Quillmoth::Collections::IReadOnlyDataStore& store) {
+    for (const auto& [key, value] : store.Items()) WriteMeta(writer, key, value);
+    return store;
+}
+
+Quillmoth::Collections::IDataStore& XmlExtensions::ReadMeta(
+    engine::XmlReader& reader, Quillmoth::Collections::IDataStore& store) {
+    while (reader.IsStartElement("Meta")) {
+        std::optional<std::string> key = reader.GetAttribute("Key");
+        if (!key) throw engine::XmlException("A Meta element has no Key attribute.");
+        store.SetItem(*key, reader.GetAttribute("Value").value_or(std::string()));
+        reader.Skip();
+    }
+    return store;
+}
+
+std::string XmlExtensions::ReadElement(engine::XmlReader& reader, std::string_view name) {
+    if (reader.IsStartElement(name) && reader.IsEmptyElement()) {
+        reader.Skip();
+        return {};
+    }
+    reader.ReadStartElement(name);
+    std::string text = reader.ReadString();
+    reader.ReadEndElement();
+    return text;
+}
+
+int XmlExtensions::ReadInt32(engine::XmlReader& reader, std::string_view name) {
+    return ParseWhole<int>(Trim(ReadElement(reader, name))).value_or(0);
+}
+
+float XmlExtensions::ReadSingle(engine::XmlReader& reader, std::string_view name) {
+    return ParseAnyNumber(ReadElement(reader, name)).value_or(0.0f);
+}
+
+bool XmlExtensions::ReadBoolean(engine::XmlReader& reader, std::string_view name) {
+    std::string text(Trim(ReadElement(reader, name)));
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text == "true";
+}
+
+XmlExtensions::Date XmlExtensions::ReadDate(engine::XmlReader& reader, std::string_view name) {
+    std::string text = ReadElement(reader, name);
+    if (text.empty()) return ZeroDate;
+    std::vector<int> parts;
+    std::string_view rest = text;
+    while (parts.size() < 3) {
+        auto slash = rest.find('/');
+        auto part = ParseWhole<int>(Trim(rest.substr(0, slash)));
+        if (!part) break;
+        parts.push_back(*part);
+        if (slash == std::string_view::npos) break;
+        rest.remove_prefix(slash + 1);
+    }
+    Date date{std::chrono::year{parts.size() > 0 ? parts[0] : 0},
+              std::chrono::month{static_cast<unsigned>(parts.size() > 1 ? parts[1] : 0)},
+              std::chrono::day{static_cast<unsigned>(parts.size() > 2 ? parts[2] : 0)}};
+    if (parts.size() < 3 || !date.ok())
+        throw engine::XmlException(
+            fmt::format("'{0}' in element '{1}' is not a date.", text, name));
+    return date;
+}
+
+}  // namespace Quillmoth::Configuration::Local

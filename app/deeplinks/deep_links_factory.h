@@ -1,0 +1,21 @@
+#pragma once
+// Builds the persistent object that receives deep links at start-up. A component without state:
+// only its static operation is used.
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Quillmoth::Linking {
+
+class DeepLinksFactory : public engine::MonoBehaviour {
+    ENGINE_OBJECT(DeepLinksFactory, engine::MonoBehaviour)
+public:
+    // The object that receives the links, or null while there is none to build.
+    static engine::GameObject* Construct(const std::string& objectName);
+};
+
+}  // namespace Quillmoth::Linking

@@ -1,0 +1,24 @@
+#pragma once
+// A sprite graphic. Only what the game drives is modelled: the filled form's amount (progress
+// bars). The sprite itself is content the headless renderer never draws.
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+class Image : public Graphic {
+    ENGINE_OBJECT(Image, Graphic)
+public:
+    enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+
+    Type type() const { return m_Type; }
+    void SetType(Type value);
+    // 0..1 of a filled image that is drawn; clamped, and a change marks the geometry dirty.
+    float fillAmount() const { return m_FillAmount; }
+    void SetFillAmount(float value);
+
+private:
+    Type m_Type = Type::Simple;
+    float m_FillAmount = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "tests/kit/world_test.h"
+#include "tools/debug_service_factory.h"
+#include "tools/runtime_scene_validator.h"
+
+namespace {
+
+using Quillmoth::DebugUtility::DebugServiceFactory;
+using Quillmoth::DebugWindow::DebugServiceContainer;
+
+class DebugServiceTest : public testkit::WorldTest {
+protected:
+    void TearDown() override { DebugServiceContainer::SetInstance(nullptr); }
+};
+
+TEST_F(DebugServiceTest, TheFactoryInstallsTheNullServiceOnceAndWarnsAfterwards) {
+    DebugServiceFactory::Create(200, 100);
+    ASSERT_TRUE(DebugServiceContainer::IsInitialized());
+    auto* first = DebugServiceContainer::Instance();
+    first->DebugOverlay().SetIconAlignment(Quillmoth::DebugWindow::IconAlignment::LowerCentre);
+    EXPECT_EQ(first->DebugOverlay().GetRootDebugCanvas(), nullptr);
+    EXPECT_EQ(first->LogHistory().Count(), 0u);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
+
+    DebugServiceFactory::Create(10, 1);
+    EXPECT_EQ(DebugServiceContainer::Instance(), first);
+    EXPECT_TRUE(log.Has(
+        engine::LogType::Warning,
+        "Attempted to create an instance of DebugServiceContainer when one already exists!"));
+}
+
+// Validation helpers are off in this app: a scene checker goes away at once, silently.
+TEST_F(DebugServiceTest, ASceneValidatorRemovesItselfWithoutLogging) {
+    engine::Ref<Quillmoth::AssetValidation::RuntimeSceneValidator> validator(
+        Spawn<Quillmoth::AssetValidation::RuntimeSceneValidator>());
+    Frames(2);
+    EXPECT_FALSE(validator);
+    EXPECT_EQ(Quillmoth::AssetValidation::RuntimeSceneValidator::Instance(), nullptr);
+    EXPECT_TRUE(log.entries().empty()) << log.Dump();
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// Holds the one debug service of the run; every part of the debug window reaches it here.
+#include <memory>
+
+#include "tools/i_debug_service.h"
+
+namespace Quillmoth::DebugWindow {
+
+class DebugServiceContainer {
+public:
+    static IDebugService* Instance() { return instance().get(); }
+    static void SetInstance(std::shared_ptr<IDebugService> service) {
+        instance() = std::move(service);
+    }
+    static bool IsInitialized() { return instance() != nullptr; }
+    // Stores `service`, replacing any earlier one.
+    static void Create(std::shared_ptr<IDebugService> service) { instance() = std::move(service); }
+
+private:
+    static std::shared_ptr<IDebugService>& instance() {
+        static std::shared_ptr<IDebugService> current;
+        return current;
+    }
+};
+
+}  // namespace Quillmoth::DebugWindow

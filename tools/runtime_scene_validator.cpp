@@ -1,0 +1,59 @@
+#include "tools/runtime_scene_validator.h"
+
+#include <fmt/format.h>
+
+#include "engine/app/application.h"
+#include "engine/log/log.h"
+#include "engine/scene/scene_manager.h"
+
+namespace Quillmoth::AssetValidation {
+
+void RuntimeSceneValidator::Awake() {
+    if (Instance() || !Config::EnableRuntimeValidationHelpers) {
+        engine::Object::Destroy(this);
+        return;
+    }
+    instance() = this;
+}
+
+void RuntimeSceneValidator::Start() {
+    if (!engine::Application::isEditor()) {
+        engine::Debug::LogWarning("RuntimeSceneValidator should not be used outside of the editor");
+        engine::Object::Destroy(this);
+        return;
+    }
+    engine::Object::DontDestroyOnLoad(gameObject());
+    ValidateScene(true);
+    sceneLoadedSubscription = engine::SceneManager::sceneLoaded().Add(
+        [this](engine::Scene, engine::LoadSceneMode) { ValidateScene(true); });
+}
+
+void RuntimeSceneValidator::OnDestroy() {
+    if (sceneLoadedSubscription != 0)
+        engine::SceneManager::sceneLoaded().Remove(sceneLoadedSubscription);
+    sceneLoadedSubscription = 0;
+    if (instance().get() == this) instance() = nullptr;
+}
+
+void RuntimeSceneValidator::ValidateScene(bool log) {
+    invalidComponents.clear();
+    for (auto* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+        for (auto* component : root->GetComponentsInChildren<engine::Component>(true)) {
+            auto* validatable = dynamic_cast<IValidatable*>(component);
+            if (!validatable) continue;
+            std::vector<std::string> errors;
+            if (!validatable->IsValid(errors)) invalidComponents.emplace_back(component);
+        }
+    }
+    if (!invalidComponents.empty() && log) {
+        engine::Debug::LogError(fmt::format("<color=\"#FF6666\">SCENE CONFIG IS INVALID!</color> "
+                                            "{0} error(s), see above logs above for details",
+                                            invalidComponents.size()),
+                                this);
+    }
+}
+
+ENGINE_REGISTER(RuntimeSceneValidator, engine::MonoBehaviour,
+                "Quillmoth.AssetValidation.RuntimeSceneValidator")
+
+}  // namespace Quillmoth::AssetValidation

@@ -1,0 +1,49 @@
+#pragma once
+// Checks the active scene's validatable components; a developer aid for the editor. Off in this
+// app (Config::EnableRuntimeValidationHelpers), so a validator removes itself as it is created.
+#include <string>
+#include <vector>
+
+#include "engine/events/event.h"
+#include "engine/scene/game_object.h"
+
+namespace Quillmoth::AssetValidation {
+
+struct Config {
+    static constexpr bool EnableRuntimeValidationHelpers = false;
+    static constexpr bool ShouldShowValidationPassedUI = true;
+};
+
+// An object that checks its own designer data.
+class IValidatable {
+public:
+    virtual ~IValidatable() = default;
+    // True when `errors` comes back empty.
+    virtual bool IsValid(std::vector<std::string>& errors) = 0;
+};
+
+class RuntimeSceneValidator : public engine::MonoBehaviour {
+    ENGINE_OBJECT(RuntimeSceneValidator, engine::MonoBehaviour)
+public:
+    static RuntimeSceneValidator* Instance() { return instance().get(); }
+    const std::vector<engine::Ref<engine::Component>>& InvalidComponents() const {
+        return invalidComponents;
+    }
+
+    void ValidateScene(bool log);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    static engine::Ref<RuntimeSceneValidator>& instance() {
+        static engine::Ref<RuntimeSceneValidator> current;
+        return current;
+    }
+    std::vector<engine::Ref<engine::Component>> invalidComponents;
+    engine::EventHandle sceneLoadedSubscription = 0;
+};
+
+}  // namespace Quillmoth::AssetValidation

@@ -1,0 +1,62 @@
+#pragma once
+// The birth-year panel: four digits, checked as a year once the fourth is in; three wrong years
+// close it with a failure, a plausible adult year closes it with success after a short delay.
+#include <functional>
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/i_age_gate_service.h"
+
+namespace Tamblin {
+
+class AgeGate : public engine::MonoBehaviour {
+    ENGINE_OBJECT(AgeGate, engine::MonoBehaviour)
+public:
+    // The accepted ages: at least MinimumAge, and at most MaximumAgeSpan years above it.
+    static constexpr int MinimumAge = 18;
+    static constexpr int MaximumAgeSpan = 100;
+    static constexpr int Attempts = 3;
+
+    bool Show(std::function<void()> onSuccess, std::function<void()> onFailure);
+    void AddNumber(int digit);
+    void DeleteNumber();
+    void CloseAgeGateWithError();
+    void CloseAgeGate();
+    void SetProperties(const Quillmoth::AgeGate::GateProperties& properties);
+
+    const std::string& YearInput() const { return yearInput; }
+    // The input as shown: its four places separated by single blanks.
+    std::string DisplayedInput() const;
+    int AttemptsRemaining() const { return attemptsRemaining; }
+    bool IsOpen() const { return ageGateUI && ageGateUI->activeSelf(); }
+    // The local calendar year the check uses.
+    static int CurrentYear();
+
+    engine::Ref<engine::GameObject> ageGateUI;
+    engine::Ref<engine::Transform> ageGatePanel;
+    engine::Ref<engine::Text> yearInputText;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> instructionText;
+    engine::Ref<engine::Text> finePrintText;
+    engine::Ref<engine::Image> numberPanelBG;
+    float checkDelay = 0.25f;
+
+private:
+    void ShowInput();
+    void CheckYear();
+    void FailAttempt();
+    engine::Routine SucceedAfterDelay();
+
+    std::function<void()> onAgeGateSuccess;
+    std::function<void()> onAgeGateFailure;
+    std::string yearInput = "____";
+    int indexOfYearInput = 0;
+    int attemptsRemaining = Attempts;
+    // Bumped on every open and close, so a pending delayed success of an earlier request does
+    // nothing.
+    int generation = 0;
+};
+
+}  // namespace Tamblin

@@ -1,0 +1,45 @@
+#pragma once
+// The birth-year gate service: one panel, kept across scenes, and at most one open request.
+#include <string>
+
+#include "core/singleton.h"
+#include "ui/age_gate.h"
+#include "ui/i_age_gate_service.h"
+#include "ui/i_hardware_button_service.h"
+
+namespace Tamblin::UI {
+
+class AgeGateHandler : public Quillmoth::Core::Singleton<AgeGateHandler>,
+                       public Quillmoth::AgeGate::IAgeGateService,
+                       public Quillmoth::Inputs::IHardwareButtonListener {
+    ENGINE_OBJECT(AgeGateHandler, Quillmoth::Core::Singleton<AgeGateHandler>)
+public:
+    static constexpr const char* AgeGateTemplatePath = "AgeGate_Landscape";
+
+    const Quillmoth::AgeGate::GateProperties& Properties() const override { return _properties; }
+    void SetProperties(const Quillmoth::AgeGate::GateProperties& value) override;
+    bool ShowAgeGate(Quillmoth::AgeGate::OnAgeGateClosed callback) override;
+    // Closes an open request with "error"; nothing otherwise.
+    void BackButton() override;
+
+    Tamblin::AgeGate* NestedGate() const { return nestedGate.get(); }
+    bool IsOpen() const { return static_cast<bool>(_closeDelegate); }
+
+protected:
+    void OnInitialize() override;
+
+private:
+    void Answer(const std::string& result);
+
+    Quillmoth::AgeGate::OnAgeGateClosed _closeDelegate;
+    Quillmoth::AgeGate::GateProperties _properties;
+    engine::Ref<Tamblin::AgeGate> nestedGate;
+};
+
+class AgeGateHandlerFactory {
+public:
+    // Creates the gate service and registers it as IAgeGateService; the name is not used.
+    static void ConstructService(const std::string& objectName);
+};
+
+}  // namespace Tamblin::UI

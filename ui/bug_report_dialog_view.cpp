@@ -1,0 +1,32 @@
+#include "ui/bug_report_dialog_view.h"
+
+#include "core/service_container.h"
+#include "engine/content/field_codec.h"
+
+namespace Tamblin::UI {
+
+void BugReportDialogView::Awake() {
+    navService = Quillmoth::Core::ServiceContainer::GetService<INavigationService>();
+}
+
+void BugReportDialogView::InitializeView(const std::string& content,
+                                         std::function<void(Result)> onClosed) {
+    if (textComponent) textComponent->SetText(content);
+    callback = std::move(onClosed);
+    step.Push(navService, std::make_shared<DialogNavigationCommand>(
+                              DestroyThenReport(gameObject(), result_, callback)));
+}
+
+void BugReportDialogView::SubmitReport() {
+    *result_ = Result::Ok;
+    step.Close(navService);
+}
+
+void BugReportDialogView::DismissDialog() {
+    step.Close(navService);
+}
+
+ENGINE_REGISTER(BugReportDialogView, engine::MonoBehaviour, "Tamblin.UI.BugReportDialogView",
+                t.Field("textComponent", &BugReportDialogView::textComponent))
+
+}  // namespace Tamblin::UI

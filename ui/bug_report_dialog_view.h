@@ -1,0 +1,36 @@
+#pragma once
+// The bug-report panel: submit reports Ok, dismiss reports Cancel.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/ui/text.h"
+#include "ui/dialog_view.h"
+#include "ui/i_dialog_service.h"
+
+namespace Tamblin::UI {
+
+class BugReportDialogView : public engine::MonoBehaviour {
+    ENGINE_OBJECT(BugReportDialogView, engine::MonoBehaviour)
+public:
+    using Result = Quillmoth::UI::DialogResult;
+
+    void InitializeView(const std::string& content, std::function<void(Result)> onClosed);
+    void SubmitReport();
+    void DismissDialog();
+
+    Result dialogResult() const { return *result_; }
+
+    engine::Ref<engine::Text> textComponent;
+
+protected:
+    void Awake() override;
+
+private:
+    std::function<void(Result)> callback;
+    INavigationService* navService = nullptr;
+    std::shared_ptr<Result> result_ = std::make_shared<Result>(Result::Cancel);
+    DialogStep step;
+};
+
+}  // namespace Tamblin::UI

@@ -1,0 +1,94 @@
+#include "ui/dialog_view.h"
+
+#include "core/service_container.h"
+#include "engine/content/field_codec.h"
+
+namespace Tamblin::UI {
+
+std::function<void()> DestroyThen(engine::GameObject* view, std::function<void()> report) {
+    engine::Ref<engine::GameObject> target(view);
+    return [target, report = std::move(report)] {
+        if (target) engine::Object::Destroy(target.get());
+        if (report) report();
+    };
+}
+
+std::function<void()> DestroyThenReport(engine::GameObject* view,
+                                        std::shared_ptr<Quillmoth::UI::DialogResult> result,
+                                        std::function<void(Quillmoth::UI::DialogResult)> report) {
+    return DestroyThen(view, [result = std::move(result), report = std::move(report)] {
+        if (report) report(*result);
+    });
+}
+
+void DialogStep::Push(INavigationService* navService, std::shared_ptr<NavigationCommand> command) {
+    command_ = std::move(command);
+    if (navService) navService->PushNavigationCommand(command_);
+}
+
+void DialogStep::Close(INavigationService* navService) {
+    if (navService) {
+        navService->PopNavigationCommand();
+        return;
+    }
+    // Without a stack the step would never be popped: run it here, once.
+    if (auto command = std::move(command_)) command->Back();
+}
+
+void DialogView::Awake() {
+    navService = Quillmoth::Core::ServiceContainer::GetService<INavigationService>();
+}
+
+void DialogView::InitializeView(const std::string& content, std::function<void()> onDismissed) {
+    if (textComponent) textComponent->SetText(content);
+    callback = std::move(onDismissed);
+    step.Push(navService, MakeStep(DestroyThen(gameObject(), callback)));
+}
+
+void DialogView::CloseDialog() {
+    step.Close(navService);
+}
+
+std::shared_ptr<NavigationCommand> DialogView::MakeStep(std::function<void()> back) {
+    return std::make_shared<DialogNavigationCommand>(std::move(back));
+}
+
+std::shared_ptr<NavigationCommand> LoadingDialogView::MakeStep(std::function<void()> back) {
+    return std::make_shared<NoBackButtonNavigationCommand>(std::move(back));
+}
+
+std::shared_ptr<NavigationCommand> EmptyBlockerView::MakeStep(std::function<void()> back) {
+    return std::make_shared<NoBackButtonNavigationCommand>(std::move(back));
+}
+
+void ErrorDialogView::Awake() {
+    navService = Quillmoth::Core::ServiceContainer::GetService<INavigationService>();
+}
+
+void ErrorDialogView::InitializeView(const std::string& content, const std::string& errorCode,
+                                     std::function<void()> onDismissed) {
+    if (textComponent) textComponent->SetText(content);
+    if (errorCodeComponent) errorCodeComponent->SetText(errorCode);
+    callback = std::move(onDismissed);
+    engine::Ref<engine::GameObject> target(gameObject());
+    // The error view reports before it goes.
+    step.Push(navService, std::make_shared<DialogNavigationCommand>([target, report = callback] {
+                  if (report) report();
+                  if (target) engine::Object::Destroy(target.get());
+              }));
+}
+
+void ErrorDialogView::CloseDialog() {
+    step.Close(navService);
+}
+
+ENGINE_REGISTER(DialogView, engine::MonoBehaviour, "Tamblin.UI.DialogView",
+                t.Field("textComponent", &DialogView::textComponent))
+ENGINE_REGISTER(LoadingDialogView, DialogView, "Tamblin.UI.LoadingDialogView")
+ENGINE_REGISTER(EmptyBlockerView, DialogView, "Tamblin.UI.EmptyBlockerView")
+ENGINE_REGISTER(LinkTextDialogView, DialogView, "Tamblin.UI.LinkTextDialogView")
+ENGINE_REGISTER(ErrorDialogView, engine::MonoBehaviour, "Tamblin.UI.ErrorDialogView",
+                t.Field("textComponent", &ErrorDialogView::textComponent);
+                t.Field("errorCodeComponent", &ErrorDialogView::errorCodeComponent))
+
+}  // namespace Tamblin::UI

@@ -1,0 +1,122 @@
+#include "ui/user_dialog_view.h"
+
+#include "app/localization/script_localization.h"
+#include "core/service_container.h"
+#include "engine/content/field_codec.h"
+#include "engine/scene/transform.h"
+
+namespace Tamblin::UI {
+
+namespace {
+
+engine::GameObject* MakeButton(engine::GameObject* parent, const char* name, float x) {
+    auto* button = engine::GameObject::Create(name);
+    button->transform()->SetParent(parent->transform(), false);
+    button->transform()->SetLocalPosition({x, 0, 0});
+    auto* label = engine::GameObject::Create("Label");
+    label->transform()->SetParent(button->transform(), false);
+    label->AddComponent<engine::Text>();
+    return button;
+}
+
+void SetLabel(const engine::Ref<engine::GameObject>& button, const std::string& caption) {
+    if (auto* label = UserDialogView::LabelOf(button)) label->SetText(caption);
+}
+
+}  // namespace
+
+void UserDialogView::Awake() {
+    navService = Quillmoth::Core::ServiceContainer::GetService<INavigationService>();
+}
+
+engine::Text* UserDialogView::LabelOf(const engine::Ref<engine::GameObject>& button) {
+    return button ? button->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+void UserDialogView::EnsureParts() {
+    if (!textComponent) {
+        auto* text = engine::GameObject::Create("Text");
+        text->transform()->SetParent(transform(), false);
+        textComponent = text->AddComponent<engine::Text>();
+    }
+    if (!negativeButton) negativeButton = MakeButton(gameObject(), "NegativeButton", -100);
+    if (!positiveButton) positiveButton = MakeButton(gameObject(), "PositiveButton", 100);
+}
+
+void UserDialogView::Begin(const std::string& content, std::function<void(Result)> onClosed) {
+    EnsureParts();
+    textComponent->SetText(content);
+    callback = std::move(onClosed);
+    step.Push(navService, std::make_shared<DialogNavigationCommand>(
+                              DestroyThenReport(gameObject(), result_, callback)));
+}
+
+void UserDialogView::SwapButtonPlaces() {
+    auto positive = positiveButton->transform()->localPosition();
+    positiveButton->transform()->SetLocalPosition(negativeButton->transform()->localPosition());
+    negativeButton->transform()->SetLocalPosition(positive);
+}
+
+void UserDialogView::InitializeView(const std::string& content, Buttons layout,
+                                    std::function<void(Result)> onClosed) {
+    buttons_ = layout;
+    hasAdditional_ = false;
+    Begin(content, std::move(onClosed));
+    switch (layout) {
+        case Buttons::YesNo:
+        case Buttons::NoYes:
+            SetLabel(positiveButton, ScriptLocalization::UI::ui_yes());
+            SetLabel(negativeButton, ScriptLocalization::UI::ui_no());
+            if (layout == Buttons::NoYes) SwapButtonPlaces();
+            break;
+        case Buttons::OkCancel:
+            SetLabel(positiveButton, ScriptLocalization::UI::ui_ok());
+            SetLabel(negativeButton, ScriptLocalization::UI::ui_cancel());
+            break;
+        case Buttons::Ok: {
+            SetLabel(positiveButton, ScriptLocalization::UI::ui_ok());
+            auto middle = (positiveButton->transform()->localPosition() +
+                           negativeButton->transform()->localPosition()) *
+                          0.5f;
+            positiveButton->transform()->SetLocalPosition(middle);
+            negativeButton->SetActive(false);
+            break;
+        }
+    }
+}
+
+void UserDialogView::InitializeView(const std::string& content,
+                                    AdditionalDialogButtonOptions layout,
+                                    std::function<void(Result)> onClosed) {
+    additionalButtons_ = layout;
+    hasAdditional_ = layout != AdditionalDialogButtonOptions::None;
+    Begin(content, std::move(onClosed));
+    if (layout == AdditionalDialogButtonOptions::MaybelaterYes) {
+        SetLabel(positiveButton, ScriptLocalization::UI::ui_yes());
+        SetLabel(negativeButton, ScriptLocalization::UI::ui_maybelater());
+        SwapButtonPlaces();
+    }
+}
+
+void UserDialogView::OnPositiveButton() {
+    bool ok = !hasAdditional_ && (buttons_ == Buttons::OkCancel || buttons_ == Buttons::Ok);
+    Close(ok ? Result::Ok : Result::Yes);
+}
+
+void UserDialogView::OnNegativeButton() {
+    if (!hasAdditional_ && buttons_ == Buttons::Ok) return;  // the Ok layout has no negative button
+    bool cancel = !hasAdditional_ && buttons_ == Buttons::OkCancel;
+    Close(cancel ? Result::Cancel : Result::No);
+}
+
+void UserDialogView::Close(Result result) {
+    *result_ = result;
+    step.Close(navService);
+}
+
+ENGINE_REGISTER(UserDialogView, engine::MonoBehaviour, "Tamblin.UI.UserDialogView",
+                t.Field("textComponent", &UserDialogView::textComponent);
+                t.Field("positiveButton", &UserDialogView::positiveButton);
+                t.Field("negativeButton", &UserDialogView::negativeButton))
+
+}  // namespace Tamblin::UI

@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/net/web_request.h"
+
 namespace engine {
 
 namespace {
@@ -65,22 +67,42 @@ Task<> BackendRemoteConfig::SetDefaultsAsync(std::map<std::string, RemoteDefault
     for (const auto& [key, value] : defaults) defaults_[key] = Text(value);
 }
 
+namespace {
+
+bool IsHttp(const std::string& source) {
+    return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0;
+}
+
+std::map<std::string, std::string> ParseSource(const std::string& text, const std::string& source) {
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (!root.is_object()) throw RemoteConfigFetchError("Not a JSON object: " + source);
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : root.items()) values[key] = Text(value);
+    return values;
+}
+
+}  // namespace
+
 std::map<std::string, std::string> BackendRemoteConfig::ReadSource() const {
     std::string path = fetchUrl_;
-    if (path.rfind("http://", 0) == 0 || path.rfind("https://", 0) == 0) {
-        throw RemoteConfigFetchError("HTTP sources are not supported yet: " + path);
-    }
     if (path.rfind("file://", 0) == 0) path = path.substr(7);
     if (path.empty()) throw RemoteConfigFetchError("No fetch source set");
     std::ifstream in(path);
     if (!in) throw RemoteConfigFetchError("Cannot read " + path);
     std::stringstream buffer;
     buffer << in.rdbuf();
-    nlohmann::json root = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (!root.is_object()) throw RemoteConfigFetchError("Not a JSON object: " + path);
-    std::map<std::string, std::string> values;
-    for (const auto& [key, value] : root.items()) values[key] = Text(value);
-    return values;
+    return ParseSource(buffer.str(), path);
+}
+
+Task<std::map<std::string, std::string>> BackendRemoteConfig::DownloadSource() const {
+    const std::string url = fetchUrl_;
+    auto request = WebRequest::Get(url);
+    request->SetTimeout(kFetchTimeoutSeconds);
+    auto operation = request->SendWebRequest();
+    while (!operation->isDone()) co_await Task<>::NextFrame();
+    if (request->result() != WebRequest::Result::Success)
+        throw RemoteConfigFetchError("Cannot fetch " + url + ": " + request->error());
+    co_return ParseSource(request->downloadHandler()->text(), url);
 }
 
 Task<> BackendRemoteConfig::FetchAsync() {
@@ -93,7 +115,10 @@ Task<> BackendRemoteConfig::FetchAsync() {
         throw RemoteConfigFetchError("Fetch throttled", MessagingError::Throttled);
     }
     try {
-        fetched_ = ReadSource();
+        if (IsHttp(fetchUrl_))
+            fetched_ = co_await DownloadSource();
+        else
+            fetched_ = ReadSource();
     } catch (const RemoteConfigFetchError&) {
         info_.lastFetchFailureReason = FetchFailureReason::Error;
         throw;

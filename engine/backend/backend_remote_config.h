@@ -1,8 +1,8 @@
 #pragma once
 // Remote configuration of the mobile backend, as a local stand-in. Defaults come from the game;
-// a fetch reads a JSON object of key to value from the source named by `fetchUrl` (a file path
-// or a file:// URL; http(s) sources fail for now, until the engine has an HTTP client) and keeps
-// it aside until Activate makes it the active set. Values are kept as text and read typed, with
+// a fetch reads a JSON object of key to value from the source named by `fetchUrl` (a file path,
+// a file:// URL, or an http(s) URL fetched with a web request) and keeps it aside until Activate
+// makes it the active set. Values are kept as text and read typed, with
 // the source they came from. Fetch, defaults and activation complete on a later frame.
 #include <chrono>
 #include <cstdint>
@@ -84,7 +84,10 @@ public:
     void Reset();
 
 private:
+    static constexpr int kFetchTimeoutSeconds = 30;
+
     std::map<std::string, std::string> ReadSource() const;
+    Task<std::map<std::string, std::string>> DownloadSource() const;
 
     std::string fetchUrl_;
     std::optional<std::chrono::system_clock::time_point> throttledUntil_;

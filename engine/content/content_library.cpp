@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/app/application.h"
 #include "engine/app/quality_settings.h"
 #include "engine/content/assets.h"
 #include "engine/content/object_builder.h"
@@ -43,7 +44,15 @@ public:
 struct BuildSettings {
     std::vector<std::string> scenes;
     std::vector<std::string> qualityLevels;  // empty: the engine's own table stays
+    std::optional<std::string> productName, companyName, identifier, version;
 };
+
+std::optional<std::string> ReadText(const nlohmann::json& doc, const std::string& field) {
+    if (!doc.contains(field)) return std::nullopt;
+    if (!doc[field].is_string())
+        throw ContentError("build.json", "", field, "expected a text, got " + detail::Describe(doc[field]));
+    return doc[field].get<std::string>();
+}
 
 std::vector<std::string> ReadNames(const nlohmann::json& doc, const std::string& field) {
     std::vector<std::string> names;
@@ -62,10 +71,14 @@ std::optional<BuildSettings> ReadBuildSettings() {
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
     auto doc = ObjectBuilder::ReadJsonFile(file, "build.json");
     if (!doc.is_object()) throw ContentError("build.json", "", "", "expected {\"scenes\": [..]}");
+    static const char* const kKeys[] = {"scenes",      "qualityLevels", "productName",
+                                        "companyName", "identifier",    "version"};
     for (auto& [key, value] : doc.items())
-        if (key != "scenes" && key != "qualityLevels")
+        if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
             throw ContentError("build.json", "", key, "unknown key '" + key + "'");
-    return BuildSettings{ReadNames(doc, "scenes"), ReadNames(doc, "qualityLevels")};
+    return BuildSettings{ReadNames(doc, "scenes"),      ReadNames(doc, "qualityLevels"),
+                         ReadText(doc, "productName"), ReadText(doc, "companyName"),
+                         ReadText(doc, "identifier"),  ReadText(doc, "version")};
 }
 
 }  // namespace
@@ -85,6 +98,10 @@ void Content::Mount(const fs::path& root) {
         if (auto settings = ReadBuildSettings()) {
             w.SetBuildScenes(std::move(settings->scenes));
             if (!settings->qualityLevels.empty()) QualitySettings::SetNames(std::move(settings->qualityLevels));
+            if (settings->productName) Application::SetProductName(*settings->productName);
+            if (settings->companyName) Application::SetCompanyName(*settings->companyName);
+            if (settings->identifier) Application::SetIdentifier(*settings->identifier);
+            if (settings->version) Application::SetVersion(*settings->version);
         }
     } catch (const ContentError& e) {
         w.ReportContentError(e.what());

@@ -1,7 +1,9 @@
 #pragma once
 // The content folder of a runnable build:
 //   build.json              {"scenes": ["SCN_00_Bootstrap", ...],   (optional: the build list)
-//                            "qualityLevels": ["Low", ...]}       (optional: the quality table)
+//                            "qualityLevels": ["Low", ...],       (optional: the quality table)
+//                            "productName": "...", "companyName": "...", "identifier": "...",
+//                            "version": "..."}                    (optional: the app's own data)
 //   Scenes/<Name>.json      {"objects": [OBJECT, ...]}
 //   Resources/...           resources by path (see resources.h)
 // OBJECT:
@@ -24,7 +26,7 @@ namespace engine {
 class Content {
 public:
     // Sets the content root, lets the current world load `Scenes/*.json` by name and takes the
-    // build list and the quality table from build.json.
+    // build settings from build.json (build list, quality table, the application's names).
     static void Mount(const std::filesystem::path& root);
     static const std::filesystem::path& root();
 

@@ -13,6 +13,8 @@
 
 #include "engine/app/application.h"
 #include "engine/backend/mobile_backend.h"
+#include "tests/kit/http_test_server.h"
+#include "tests/kit/step_until.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -196,8 +198,7 @@ TEST_F(BackendTest, FetchedValuesApplyOnlyAfterActivation) {
 
 TEST_F(BackendTest, FailedFetchFaultsAndKeepsDefaults) {
     const std::string bad = WriteFile("bad.json", "[1, 2");
-    const std::string sources[] = {"https://example.invalid/config.json", "", bad,
-                                   (dir_ / "absent.json").string()};
+    const std::string sources[] = {"", bad, (dir_ / "absent.json").string()};
     for (const std::string& source : sources) {
         MobileBackend::Reset();
         config.SetDefaultsAsync({{"count_int", std::int64_t{1}}});
@@ -225,6 +226,29 @@ TEST_F(BackendTest, FailedFetchFaultsAndKeepsDefaults) {
     } catch (const BackendException& e) {
         EXPECT_EQ(MessagingErrorName(e.ErrorCode()), "Throttled");
     }
+}
+
+// An http(s) source is fetched with a web request; a failed request faults the fetch.
+TEST_F(BackendTest, HttpSourcesAreFetchedWithAWebRequest) {
+    testkit::HttpTestServer server;
+    server.Set("/config.json", {200, {}, R"({"count_int": 9})", "application/json"});
+    server.Set("/broken.json", {200, {}, "[1, 2", "application/json"});
+    config.SetDefaultsAsync({{"count_int", std::int64_t{1}}});
+
+    config.SetFetchUrl(server.Url("/config.json"));
+    auto fetch = config.FetchAndActivateAsync();
+    ASSERT_TRUE(testkit::StepUntil(world, [&] { return fetch.IsCompleted(); }));
+    ASSERT_TRUE(fetch.IsCompletedSuccessfully());
+    EXPECT_EQ(config.GetValue("count_int").LongValue(), 9);
+
+    for (const std::string path : {"/missing.json", "/broken.json"}) {
+        config.SetFetchUrl(server.Url(path));
+        auto failed = config.FetchAsync();
+        ASSERT_TRUE(testkit::StepUntil(world, [&] { return failed.IsCompleted(); })) << path;
+        EXPECT_THROW(failed.GetResult(), RemoteConfigFetchError) << path;
+        EXPECT_EQ(config.Info().lastFetchFailureReason, FetchFailureReason::Error);
+    }
+    EXPECT_EQ(config.GetValue("count_int").LongValue(), 9);
 }
 
 TEST_F(BackendTest, InstanceIdStaysUntilReset) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/app/application.h"
 #include "engine/app/quality_settings.h"
 #include "engine/content/content_library.h"
 #include "engine/content/field_codec.h"
@@ -613,12 +614,15 @@ TEST_F(MalformedContentTest, ValidateAndLoadReportMalformedAssets) {
                 HasSubstr("field 'speed': expected a number, got \"fast\""));
 }
 
-// build.json gives the build list and, when it has one, the quality table; a wrong shape is an
-// error that names the file and field.
-TEST_F(MalformedContentTest, BuildSettingsSetTheQualityTable) {
-    Write("build.json", R"({"scenes": [], "qualityLevels": ["Low", "Medium", "High"]})");
+// build.json gives the build list and, when it has them, the quality table and the
+// application's names; a wrong shape is an error that names the file and field.
+TEST_F(MalformedContentTest, BuildSettingsSetTheQualityTableAndTheApplicationsNames) {
+    Write("build.json", R"({"scenes": [], "qualityLevels": ["Low", "Medium", "High"],
+                            "productName": "Pals", "identifier": "com.example.pals"})");
     Content::Mount(root);
     EXPECT_EQ(QualitySettings::names(), (std::vector<std::string>{"Low", "Medium", "High"}));
+    EXPECT_EQ(Application::productName(), "Pals");
+    EXPECT_EQ(Application::identifier(), "com.example.pals");
 
     Write("build.json", R"({"scenes": [], "qualityLevels": [3]})");
     auto errors = Content::Validate();

@@ -48,6 +48,20 @@ const OptionDef kOptions[] = {
          o.seconds = *n;
          return std::string();
      }},
+    {"--deep-link", "URL", "launch the app with the deep link URL (the app's start-up handles it)",
+     [](Options& o, std::string_view v) {
+         if (v.empty()) return std::string("needs a non-empty URL");
+         o.deepLink = std::string(v);
+         return std::string();
+     }},
+    {"--remote-config", "SOURCE",
+     "fetch the backend's remote configuration from SOURCE, a JSON file or an http(s) URL\n"
+     "(default: the content's Backend/remote_config.json)",
+     [](Options& o, std::string_view v) {
+         if (v.empty()) return std::string("needs a non-empty file or URL");
+         o.remoteConfig = std::string(v);
+         return std::string();
+     }},
     {"--help", "", "print this help and exit",
      [](Options& o, std::string_view) {
          o.help = true;
@@ -103,7 +117,8 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
 std::string Usage() {
     std::string s =
         "usage: tamblin-player [--session FILE] [--data-dir DIR] [--log FILE] [--content DIR]\n"
-        "                      [--realtime] [--seconds N] [--help]\n\n"
+        "                      [--realtime] [--seconds N] [--deep-link URL]\n"
+        "                      [--remote-config SOURCE] [--help]\n\n"
         "Boots the app headless on a content folder, plays a scripted session (or the built-in\n"
         "tour) and prints the engine log.\n\n";
     for (auto& def : kOptions) {

@@ -14,7 +14,11 @@ struct Options {
     std::optional<std::filesystem::path> logFile;
     std::optional<std::filesystem::path> contentDir;  // none: the project's content folder
     bool realtime = false;
-    std::optional<double> seconds;  // run this long with no session
+    std::optional<double> seconds;        // run this long with no session
+    std::optional<std::string> deepLink;  // the link the app is launched with
+    // Where the backend's remote configuration is fetched from (a file or an http(s) URL);
+    // none: the content's Backend/remote_config.json when there is one.
+    std::optional<std::string> remoteConfig;
     bool help = false;
 };
 

@@ -12,6 +12,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/runtime_initialize.h"
+#include "engine/backend/mobile_backend.h"
 #include "engine/content/content_library.h"
 #include "engine/loop/world.h"
 #include "engine/scene/scene_manager.h"
@@ -127,6 +128,15 @@ std::vector<std::string> MountContent(engine::World& world, const fs::path& root
     return errors;
 }
 
+// The backend's remote-configuration source: the option's, else the content's file, else none
+// (a fetch then fails and the defaults stay).
+std::string RemoteConfigSource(const Options& o, const fs::path& content) {
+    if (o.remoteConfig) return *o.remoteConfig;
+    std::error_code ec;
+    fs::path file = content / "Backend" / "remote_config.json";
+    return fs::is_regular_file(file, ec) ? file.string() : std::string();
+}
+
 // Boots and plays; the world lives exactly as long as this call, so its shut-down log comes
 // before the verdict.
 SessionResult Play(const Options& o, const Session& session, const fs::path& content,
@@ -140,6 +150,9 @@ SessionResult Play(const Options& o, const Session& session, const fs::path& con
         for (auto& e : errors) failed.messages.push_back(ContentErrorMessage(e));
         return failed;
     }
+    // The launch link is there before start-up, as the device hands it to the app.
+    if (o.deepLink) engine::Application::SetAbsoluteURL(*o.deepLink);
+    engine::MobileBackend::RemoteConfig().SetFetchUrl(RemoteConfigSource(o, content));
     // Game start-up code sees the content but no scene yet.
     engine::RuntimeInitialize::Run(engine::RuntimeInitialize::When::BeforeSceneLoad);
     std::string first =

@@ -196,6 +196,12 @@ Verdict RunQuit(SessionRunner&, const Command&) {
     return {Verdict::End, {}};
 }
 
+// A link opened while the app runs: the activation event, between two frames.
+Verdict RunDeepLink(SessionRunner&, const Command& c) {
+    engine::Application::RaiseDeepLinkActivated(c.argument);
+    return {};
+}
+
 Verdict NeedsInput(SessionRunner&, const Command& c) {
     return {Verdict::Malformed,
             fmt::format("'{}' needs input support, which this build does not have yet", c.name())};
@@ -212,7 +218,7 @@ const CommandDef kCommands[] = {
     {"tap-at", "tap-at X Y", Point, NeedsInput},
     {"drag", "drag TARGET|X Y TARGET|X Y [SECONDS]", Drag, NeedsInput},
     {"back", "back", NoArguments, NeedsInput},
-    {"deep-link", "deep-link URL", Url, NeedsInput},
+    {"deep-link", "deep-link URL", Url, RunDeepLink},
 };
 
 const CommandDef* FindCommand(std::string_view name) {

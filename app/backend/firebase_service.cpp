@@ -120,8 +120,9 @@ void FirebaseService::InitializeFirebase() {
     if (isMessagingEnabled_ && isMessagingEnabledOnAppStart_) RequestMessagingPermission();
 
     if (isInAppMessagingEnabled_) {
-        // PLATFORM HOOK: the in-app messaging bridge belongs to the platform layer, which sets
-        // the factory; until it does, in-app messaging stays without a bridge.
+        // PLATFORM HOOK: the in-app messaging bridge belongs to the platform layer. The Android
+        // bridge (app/backend/android) installs itself as the factory; a host or test may set
+        // another, and an empty factory leaves in-app messaging without a bridge.
         if (auto& factory = fiamPlatformFactory(); factory && !fiamNotificationService_) {
             fiamNotificationService_ = factory(*this);
             if (fiamNotificationService_) {

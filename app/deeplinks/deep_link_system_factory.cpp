@@ -1,9 +1,13 @@
 #include "app/deeplinks/deep_link_system_factory.h"
 
+#include "app/deeplinks/deep_link_system.h"
+#include "core/service_container.h"
+
 namespace Quillmoth::Linking {
 
-// Registers nothing yet: the deep links bring the system it will register.
-void DeepLinkSystemFactory::ConstructService(const std::string& /*objectName*/) {}
+void DeepLinkSystemFactory::ConstructService(const std::string& /*objectName*/) {
+    Quillmoth::Core::ServiceContainer::AddService<IDeepLinkSystem>(DeepLinkSystem::Instance());
+}
 
 }  // namespace Quillmoth::Linking
 

@@ -1,10 +1,16 @@
 #include "app/deeplinks/deep_links_factory.h"
 
+#include "app/deeplinks/deep_links_manager.h"
+#include "engine/scene/game_object.h"
+
 namespace Quillmoth::Linking {
 
-// Builds nothing yet: the deep links bring the manager it will put on its object.
-engine::GameObject* DeepLinksFactory::Construct(const std::string& /*objectName*/) {
-    return nullptr;
+engine::GameObject* DeepLinksFactory::Construct(const std::string& objectName) {
+    auto* go = engine::GameObject::Create(objectName);
+    // A launch link is handled inside this call, while the manager wakes.
+    go->AddComponent<DeepLinksManager>();
+    engine::Object::DontDestroyOnLoad(go);
+    return go;
 }
 
 }  // namespace Quillmoth::Linking

@@ -14,7 +14,7 @@ namespace Quillmoth::Linking {
 class DeepLinksFactory : public engine::MonoBehaviour {
     ENGINE_OBJECT(DeepLinksFactory, engine::MonoBehaviour)
 public:
-    // The object that receives the links, or null while there is none to build.
+    // A new object named objectName with a DeepLinksManager, kept across scene loads.
     static engine::GameObject* Construct(const std::string& objectName);
 };
 

@@ -1,9 +1,13 @@
 #include "app/store/app_store_handler_factory.h"
 
+#include "app/store/app_store_handler.h"
+#include "core/service_container.h"
+
 namespace Quillmoth::AppStore {
 
-// Registers nothing yet: the store pages bring the handler it will register.
-void AppStoreHandlerFactory::ConstructService(const std::string& /*objectName*/) {}
+void AppStoreHandlerFactory::ConstructService(const std::string& /*objectName*/) {
+    Quillmoth::Core::ServiceContainer::AddService<IAppStoreHandler>(AppStoreHandler::Instance());
+}
 
 }  // namespace Quillmoth::AppStore
 

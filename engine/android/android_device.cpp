@@ -130,6 +130,7 @@ void AndroidDevice::Reset() {
     s.fragment.reset();
     s.permissionRequests.clear();
     s.granted.clear();
+    s.defaultLocale = DeviceLocale();
 }
 
 int AndroidDevice::sdkInt() {
@@ -196,6 +197,14 @@ void AndroidDevice::SetPermissionGranted(const std::string& permission, bool gra
         s.granted.insert(permission);
     else
         s.granted.erase(permission);
+}
+
+DeviceLocale AndroidDevice::defaultLocale() {
+    return Locked([&](auto& s) { return s.defaultLocale; });
+}
+
+void AndroidDevice::SetDefaultLocale(DeviceLocale locale) {
+    Locked([&](auto& s) { s.defaultLocale = std::move(locale); });
 }
 
 std::vector<std::string> AndroidDevice::storeLinks() {

@@ -36,6 +36,9 @@
 //   "...PermissionFragment$PermissionRequest") asks the proxy's "getPermissionID",
 //   "getRequestID" and "getRationale" at once and keeps the request until AnswerPermission
 //   calls its "onGranted"() or "onDenied"() on a Java thread.
+// - "java.util.Locale": static "getDefault"() gives the device's default locale, whose
+//   "getLanguage" and "getCountry" answer the host's SetDefaultLocale (default "en", "US"), as
+//   given; the constructor (language[, country]) makes one of those too.
 //
 // The state is process-wide and thread-safe (one lock; shared files under a second). Reset
 // returns a fresh device: hosts and test fixtures call it at the start of a run, since creating
@@ -73,6 +76,13 @@ struct PermissionRequestRecord {
     bool granted = false;
 };
 
+// The device's default locale as Java reports it: a language code and a country code, either of
+// which may be empty.
+struct DeviceLocale {
+    std::string language = "en";
+    std::string country = "US";
+};
+
 // Free space the host reports in place of the file system's.
 struct StorageSpace {
     std::int64_t availableBytes = 0;
@@ -108,6 +118,8 @@ public:
     static void ClearFailures();
     static void SetPermissionFragmentAvailable(bool available);  // default true
     static void SetPermissionGranted(const std::string& permission, bool granted);
+    static DeviceLocale defaultLocale();  // default "en", "US"
+    static void SetDefaultLocale(DeviceLocale locale);
 
     // ---- records ----
     static std::vector<std::string> storeLinks();

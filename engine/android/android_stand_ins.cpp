@@ -28,6 +28,7 @@ constexpr const char* kStatFsClass = "android.os.StatFs";
 constexpr const char* kFiamManagerClass = "com.quillmoth.firebase.inappmessaging.EngineFIAMManager";
 constexpr const char* kFiamMessageClass = "com.quillmoth.firebase.inappmessaging.EngineFIAMMessage";
 constexpr const char* kPermissionFragmentClass = "com.wexlow.permissionmanager.PermissionFragment";
+constexpr const char* kLocaleClass = "java.util.Locale";
 
 const std::string kIllegalArgument = "java.lang.IllegalArgumentException";
 const std::string kNullPointer = "java.lang.NullPointerException";
@@ -218,6 +219,32 @@ JavaClassDef StatFsClass() {
     return def;
 }
 
+// ---- the default locale ----
+
+struct JavaLocale : JavaInstance {
+    explicit JavaLocale(DeviceLocale l) : JavaInstance(kLocaleClass), locale(std::move(l)) {}
+    const DeviceLocale locale;
+};
+
+JavaClassDef LocaleClass() {
+    JavaClassDef def(kLocaleClass);
+    def.SetConstructor([](const JavaArgs& args) -> JavaObjectRef {
+        DeviceLocale locale{Arg<std::string>(args, 0, "Locale"),
+                            args.size() > 1 ? Arg<std::string>(args, 1, "Locale") : ""};
+        return std::make_shared<JavaLocale>(std::move(locale));
+    });
+    def.StaticMethodOf("getDefault", [](const JavaArgs&) -> JavaObjectRef {
+        return std::make_shared<JavaLocale>(AndroidDevice::defaultLocale());
+    });
+    def.MethodOf<JavaLocale>("getLanguage", [](JavaLocale& self, const JavaArgs&) {
+        return self.locale.language;
+    });
+    def.MethodOf<JavaLocale>("getCountry", [](JavaLocale& self, const JavaArgs&) {
+        return self.locale.country;
+    });
+    return def;
+}
+
 // ---- in-app messaging ----
 
 struct FiamManager : JavaInstance {
@@ -321,7 +348,7 @@ std::vector<JavaClassDef> detail::BuiltInJavaClasses() {
     std::vector<JavaClassDef> classes;
     for (auto make : {PlayerClass, ActivityClass, ContextClass, StoreControllerClass,
                       SharedFilesClass, BuildVersionClass, StatFsClass, FiamManagerClass,
-                      FiamMessageClass, PermissionFragmentClass}) {
+                      FiamMessageClass, PermissionFragmentClass, LocaleClass}) {
         classes.push_back(make());
     }
     return classes;

@@ -38,6 +38,7 @@ struct AndroidDeviceState {
     JavaObjectRef fragment;
     std::vector<PendingPermission> permissionRequests;
     std::set<std::string> granted;
+    DeviceLocale defaultLocale;
 
     // Reading and writing shared files.
     std::mutex filesMutex;

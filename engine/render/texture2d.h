@@ -14,6 +14,8 @@ namespace engine {
 
 enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5, RGBAFloat = 20 };
 enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
+// How draws sample the texture; GetPixel and GetPixelBilinear do not depend on it.
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 
 class Texture2D : public Object {
     ENGINE_OBJECT(Texture2D, Object)
@@ -28,6 +30,8 @@ public:
     bool mipChain() const { return mipChain_; }
     TextureWrapMode wrapMode() const { return wrapMode_; }
     void SetWrapMode(TextureWrapMode m) { wrapMode_ = m; }
+    FilterMode filterMode() const { return filterMode_; }
+    void SetFilterMode(FilterMode m) { filterMode_ = m; }
 
     // Coordinates outside the texture wrap or clamp by wrapMode; on an empty texture GetPixel
     // is clear and SetPixel does nothing.
@@ -62,6 +66,7 @@ private:
     TextureFormat format_ = TextureFormat::RGBA32;
     bool mipChain_ = false;
     TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
+    FilterMode filterMode_ = FilterMode::Bilinear;
     bool readable_ = true;
     int applyCount_ = 0;
     std::vector<Color> pixels_;

@@ -1,3 +1,4 @@
+#include "engine/net/uri_escape.h"
 #include "engine/net/web_request.h"
 
 #include <gmock/gmock.h>
@@ -374,4 +375,16 @@ TEST_F(WebRequestTest, SettingsAreFixedOnceSentAndDisposedRequestsCannotBeSent) 
     auto disposed = WebRequest::Get(server.Url("/x"));
     disposed->Dispose();
     EXPECT_THROW(disposed->SendWebRequest(), ObjectDisposedException);
+}
+
+// Percent-encoding keeps only the unreserved characters; decoding takes each well-formed %XX.
+TEST(UriEscapeTest, EscapeAndUnescapeDataStrings) {
+    EXPECT_EQ(engine::Uri::EscapeDataString("a-Z_0.~ /?&=%\xC3\xA9"), "a-Z_0.~%20%2F%3F%26%3D%25%C3%A9");
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const Case& c : {Case{"%41%62", "Ab"}, Case{"%4", "%4"}, Case{"%zz1", "%zz1"}, Case{"a+b", "a+b"},
+                          Case{"100%", "100%"}, Case{"%C3%A9", "\xC3\xA9"}})
+        EXPECT_EQ(engine::Uri::UnescapeDataString(c.in), c.out) << c.in;
 }

@@ -16,18 +16,22 @@ TEST(PlayerOptions, NoArgumentsMeanTheTourOnTheDefaults) {
     auto p = Parse({});
     ASSERT_TRUE(p.ok());
     EXPECT_FALSE(p.options.session || p.options.dataDir || p.options.logFile ||
-                 p.options.contentDir || p.options.seconds || p.options.realtime || p.options.help);
+                 p.options.contentDir || p.options.seconds || p.options.realtime ||
+                 p.options.deepLink || p.options.remoteConfig || p.options.help);
 }
 
 TEST(PlayerOptions, EveryOptionInBothSpellings) {
     auto p = Parse({"--session", "a.session", "--data-dir=d", "--log", "run.log", "--content=c",
-                    "--realtime"});
+                    "--realtime", "--deep-link=tamblin://showproduct/a?b=c",
+                    "--remote-config", "http://127.0.0.1:8080/config.json"});
     ASSERT_TRUE(p.ok()) << p.error;
     EXPECT_EQ(*p.options.session, "a.session");
     EXPECT_EQ(*p.options.dataDir, "d");
     EXPECT_EQ(*p.options.logFile, "run.log");
     EXPECT_EQ(*p.options.contentDir, "c");
     EXPECT_TRUE(p.options.realtime);
+    EXPECT_EQ(*p.options.deepLink, "tamblin://showproduct/a?b=c");  // '=' after the first is kept
+    EXPECT_EQ(*p.options.remoteConfig, "http://127.0.0.1:8080/config.json");
 
     auto s = Parse({"--seconds=2.5", "--help"});
     ASSERT_TRUE(s.ok()) << s.error;
@@ -49,6 +53,8 @@ TEST(PlayerOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--seconds", "-1"}, "--seconds needs a number of seconds of at least 0, not '-1'"},
         {{"--seconds", "soon"}, "--seconds needs a number of seconds of at least 0, not 'soon'"},
         {{"--realtime=yes"}, "--realtime takes no value"},
+        {{"--deep-link="}, "--deep-link needs a non-empty URL"},
+        {{"--remote-config="}, "--remote-config needs a non-empty file or URL"},
         {{"--session", "a", "--seconds", "1"},
          "--seconds runs without a session; drop one of --session and --seconds"},
     };

@@ -137,9 +137,19 @@ TEST_F(SessionRunTest, ContentErrorsDuringTheRunStopItAsMalformed) {
                             "stopped at t.session:1: frames 60"));
 }
 
+TEST_F(SessionRunTest, DeepLinkRaisesTheActivationWhereTheSessionSaysSo) {
+    std::vector<std::pair<std::string, int>> seen;
+    Application::AddDeepLinkActivated(
+        [&](const std::string& url) { seen.emplace_back(url, FramesRun()); });
+    auto result = Play("frames 3\ndeep-link app://x/y\nframes 2\ndeep-link \"app://a b\"");
+    EXPECT_EQ(result.exitCode, kExitPassed) << ::testing::PrintToString(result.messages);
+    EXPECT_THAT(seen,
+                ElementsAre(::testing::Pair("app://x/y", 3), ::testing::Pair("app://a b", 5)));
+    EXPECT_EQ(Application::absoluteURL(), "app://a b");
+}
+
 TEST_F(SessionRunTest, InputCommandsFailTheRunUntilInputExists) {
-    for (const char* command :
-         {"tap Play", "tap-at 10 20", "drag A 1 2 0.5", "back", "deep-link app://x"}) {
+    for (const char* command : {"tap Play", "tap-at 10 20", "drag A 1 2 0.5", "back"}) {
         int before = Time::frameCount();
         auto result = Play(std::string("frames 2\n") + command + "\nframes 5");
         std::string name(std::string_view(command).substr(0, std::string_view(command).find(' ')));

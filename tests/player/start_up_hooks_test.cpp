@@ -84,3 +84,18 @@ TEST(PlayerTourTest, BootsTheShippedContentIntoTheMainMenu) {
     EXPECT_EQ(code, player::kExitPassed) << out;
     EXPECT_THAT(out, ::testing::HasSubstr("PASSED: <tour>"));
 }
+
+// Deep links on the shipped content: the launch link (--deep-link) reaches the deep-link manager
+// during start-up, and the session's `deep-link` raises an activation at its place in the run.
+TEST(PlayerDeepLinkTest, LaunchLinkAndSessionLinkReachTheDeepLinkManager) {
+    ForgetEarlierRuns();
+    player::Options options;
+    options.session = std::string(TAMBLIN_SOURCE_DIR) + "/tests/player/sessions/deep_link.session";
+    options.deepLink = "tamblin://showproduct/com.example.launch";
+    ::testing::internal::CaptureStdout();
+    int code = player::Run(options);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    ForgetEarlierRuns();
+    EXPECT_EQ(code, player::kExitPassed) << out;
+    EXPECT_THAT(out, ::testing::HasSubstr("PASSED: "));
+}

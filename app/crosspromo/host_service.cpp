@@ -1,0 +1,19 @@
+#include "app/crosspromo/host_service.h"
+
+#include "ui/main_menu_gate.h"
+
+namespace Tamblin::CrossPromo {
+
+void HostService::ShowAgeGate(std::function<void(bool)> callback) {
+    Tamblin::UI::MainMenu::ShowAgeGateThen(
+        [callback] {
+            if (callback) callback(true);
+        },
+        [callback] {
+            if (callback) callback(false);
+        });
+}
+
+}  // namespace Tamblin::CrossPromo
+
+ENGINE_REGISTER(Tamblin::CrossPromo::HostService, engine::MonoBehaviour, "Tamblin.CrossPromo.HostService")

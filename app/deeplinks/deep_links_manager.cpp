@@ -1,0 +1,45 @@
+#include "app/deeplinks/deep_links_manager.h"
+
+#include "app/deeplinks/i_deep_link_system.h"
+#include "core/service_container.h"
+#include "engine/app/application.h"
+#include "engine/log/log.h"
+
+namespace Quillmoth::Linking {
+
+void DeepLinksManager::Awake() {
+    activation = engine::Application::AddDeepLinkActivated(
+        [this](const std::string& url) { onDeepLinkActivated(url); });
+    subscribed = true;
+    if (!engine::Application::absoluteURL().empty())
+        onDeepLinkActivated(engine::Application::absoluteURL());
+    else
+        deeplinkURL = NoLink;
+}
+
+void DeepLinksManager::OnDestroy() {
+    // The application outlives this component: a later activation must not reach it.
+    Dispose();
+}
+
+void DeepLinksManager::Dispose() {
+    if (!subscribed) return;
+    engine::Application::RemoveDeepLinkActivated(activation);
+    subscribed = false;
+}
+
+void DeepLinksManager::onDeepLinkActivated(const std::string& url) {
+    engine::Debug::Log("DeepLinksManager onDeepLinkActivated: DeepLink url " + url);
+    deeplinkURL = url;
+    auto* system = Quillmoth::Core::ServiceContainer::GetService<IDeepLinkSystem>();
+    if (!system) {
+        engine::Debug::LogError("DeepLinksManager: No deep-link system, the link is ignored");
+        return;
+    }
+    system->Parse(url)->Execute();
+}
+
+}  // namespace Quillmoth::Linking
+
+ENGINE_REGISTER(Quillmoth::Linking::DeepLinksManager, engine::MonoBehaviour,
+                "Quillmoth.Linking.DeepLinksManager")

@@ -1,0 +1,38 @@
+#pragma once
+// The engine's frame number for other threads: the main thread publishes it every frame under a
+// lock, any thread reads the number of the last frame the main thread reached.
+#include <atomic>
+#include <mutex>
+
+#include "app/logging/i_logger.h"
+#include "engine/scene/game_object.h"
+
+namespace Quillmoth::LogUtilities {
+
+class FrameCountProvider final : public engine::MonoBehaviour, public IFrameCountProvider {
+    ENGINE_OBJECT(FrameCountProvider, engine::MonoBehaviour)
+public:
+    // Run once before the first scene: a scene object "FrameCountProvider" with the component,
+    // kept across scene loads so the number stays current for the whole run.
+    static void Create();
+
+    // The running provider; null before Create and once it is destroyed.
+    static IFrameCountProvider* Instance() { return instance.load(); }
+    static void SetInstance(IFrameCountProvider* provider) { instance.store(provider); }
+
+    int GetFrameCount() override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Publish();
+
+    std::mutex frameCountLock;
+    int frameCount = 0;
+    static inline std::atomic<IFrameCountProvider*> instance{nullptr};
+};
+
+}  // namespace Quillmoth::LogUtilities

@@ -1,0 +1,10 @@
+#include "app/review/in_app_review_configuration.h"
+
+#include "engine/content/field_codec.h"
+
+namespace Quillmoth::InAppReview {
+
+ENGINE_REGISTER(InAppReviewConfiguration, engine::ScriptableObject, "Quillmoth.InAppReview.InAppReviewConfiguration",
+                t.Field("_appStoreId", &InAppReviewConfiguration::_appStoreId))
+
+}  // namespace Quillmoth::InAppReview

@@ -1,0 +1,95 @@
+#include "app/support/support_identifier_service.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+
+#include "app/support/key_chain_service_handler.h"
+#include "app/support/support_identifier_controller.h"
+#include "engine/android/android_device.h"
+#include "engine/log/log.h"
+#include "engine/net/uri_escape.h"
+#include "engine/threading/main_thread_queue.h"
+
+namespace Quillmoth::Core {
+
+ENGINE_REGISTER(SupportIdentifierService, Singleton<SupportIdentifierService>,
+                "Quillmoth.Core.SupportIdentifierService")
+
+namespace {
+
+engine::AndroidJavaObject CurrentActivity() {
+    return engine::AndroidJavaClass(engine::kEnginePlayerClass)
+        .GetStatic<engine::AndroidJavaObject>("currentActivity");
+}
+
+bool IsGuid(const std::string& text) {
+    static constexpr std::size_t kGroups[] = {8, 4, 4, 4, 12};
+    std::size_t at = 0;
+    for (std::size_t g = 0; g < std::size(kGroups); ++g) {
+        if (g > 0) {
+            if (at >= text.size() || text[at] != '-') return false;
+            ++at;
+        }
+        for (std::size_t i = 0; i < kGroups[g]; ++i, ++at) {
+            if (at >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[at])))
+                return false;
+        }
+    }
+    return at == text.size();
+}
+
+
+}  // namespace
+
+SupportIdentifierService::DataRetrievedCallback::DataRetrievedCallback(
+    std::shared_ptr<engine::MainThreadQueue> mainThread)
+    : engine::AndroidJavaProxy(kInterfaceName), mainThread_(std::move(mainThread)) {
+    Handle("onDataRetrieved", [this](const engine::JavaArgs& args) {
+        onDataRetrieved(engine::Arg<std::string>(args, 0, "onDataRetrieved"));
+    });
+}
+
+void SupportIdentifierService::DataRetrievedCallback::onDataRetrieved(const std::string& data) {
+    if (data.empty() || !mainThread_) return;
+    // This runs on a Java thread: storing here would race the main thread's readers, and the
+    // write-back is a Java call of its own, so both wait for the next frame.
+    mainThread_->Enqueue([data] { SetUUID(data); });
+}
+
+const std::string& SupportIdentifierService::GetUUID() {
+    return mUUID;
+}
+
+void SupportIdentifierService::SetUUID(const std::string& uuid) {
+    mUUID = uuid;
+    SupportIdentifierController::SetUUID(uuid);
+    engine::Debug::Log(fmt::format(
+        "[SupportIdentifierService::SetUUID] Saving new Support Identifier {0}.", uuid));
+    auto activity = CurrentActivity();
+    engine::Debug::Log("[SupportIdentifierService::SetUUID] Calling SharedFile service: setUUID");
+    engine::AndroidJavaClass(kSharedFilesClass).CallStatic("setUUID", activity, kFileName, uuid);
+    engine::Debug::Log(
+        "[SupportIdentifierService::SetUUID] Calling SharedFile service: setUUID operation done");
+}
+
+void SupportIdentifierService::ClearUUID() {
+    KeyChainServiceHandler::DeleteUserSession(KEY_NAME, GROUP_NAME, SERVICE_NAME);
+    SetUUID("");
+}
+
+std::optional<std::string> SupportIdentifierService::GetUUIDForUrl() {
+    if (!IsGuid(mUUID)) return std::nullopt;
+    return engine::Uri::EscapeDataString(mUUID);
+}
+
+void SupportIdentifierService::Start() {
+    auto activity = CurrentActivity();
+    engine::AndroidJavaClass sharedFiles(kSharedFilesClass);
+    sharedFiles.CallStatic("EnableLogging");
+    sharedFiles.CallStatic(
+        "retrieve", activity, kFileName,
+        std::make_shared<DataRetrievedCallback>(engine::MainThreadQueue::Current()));
+}
+
+}  // namespace Quillmoth::Core

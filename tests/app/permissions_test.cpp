@@ -1,0 +1,130 @@
+// Android runtime permissions: requests reach the Java fragment with their code and rationale,
+// and its answers, given on Java threads, run their callbacks on the main thread in arrival
+// order in the next frame. The engine's stand-in answers through futures, so no test sleeps.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/permissions/android_permission_manager.h"
+#include "app/permissions/main_thread_queue.h"
+#include "engine/android/android_device.h"
+#include "engine/scene/game_object.h"
+#include "tests/core/core_test.h"
+
+using namespace Quillmoth::PermissionManager;
+using engine::AndroidDevice;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+const std::string kCamera = "android.permission.CAMERA";
+const std::string kMicrophone = "android.permission.RECORD_AUDIO";
+
+class PermissionsTest : public coretest::CoreTest {
+protected:
+    void SetUp() override { AndroidDevice::Reset(); }
+    void TearDown() override {
+        AndroidDevice::Reset();
+        coretest::CoreTest::TearDown();
+    }
+
+    // A callback that notes its name and whether it ran on the test's (main) thread.
+    std::function<void()> Note(std::string name) {
+        return [this, name] {
+            calls.push_back(name + (std::this_thread::get_id() == mainThread ? "" : " off the main thread"));
+        };
+    }
+
+    std::vector<std::string> calls;
+    std::thread::id mainThread = std::this_thread::get_id();
+};
+
+}  // namespace
+
+TEST_F(PermissionsTest, RequestsReachTheFragmentWithTheirCodeAndRationale) {
+    AndroidPermissionManager::RequestPermission(kCamera, Note("granted"), Note("denied"));
+    auto requests = AndroidDevice::permissionRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].permission, kCamera);
+    EXPECT_EQ(requests[0].requestId, 123);
+    EXPECT_EQ(requests[0].rationale, "temp");
+    EXPECT_NE(engine::GameObject::Find("(Singleton) MainThreadQueue"), nullptr);
+
+    EXPECT_FALSE(AndroidPermissionManager::IsPermissionGranted(kCamera));
+    AndroidDevice::SetPermissionGranted(kCamera, true);
+    EXPECT_TRUE(AndroidPermissionManager::IsPermissionGranted(kCamera));
+}
+
+TEST_F(PermissionsTest, AnswersFromJavaThreadsRunOnTheMainThreadInArrivalOrder) {
+    AndroidPermissionManager::RequestPermission(kCamera, Note("camera granted"), Note("camera denied"));
+    AndroidPermissionManager::RequestPermission(kMicrophone, Note("microphone granted"), Note("microphone denied"));
+    // Both answers have been handed over before the next frame.
+    EXPECT_EQ(AndroidDevice::AnswerPermission(kMicrophone, false).get(), 1);
+    EXPECT_EQ(AndroidDevice::AnswerPermission(kCamera, true).get(), 1);
+    EXPECT_THAT(calls, IsEmpty());
+
+    Frames(1);
+    EXPECT_THAT(calls, ElementsAre("microphone denied", "camera granted"));
+    Frames(3);
+    EXPECT_THAT(calls, ElementsAre("microphone denied", "camera granted"));
+    EXPECT_TRUE(AndroidPermissionManager::IsPermissionGranted(kCamera));
+    EXPECT_FALSE(AndroidPermissionManager::IsPermissionGranted(kMicrophone));
+    EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0) << log.Dump();
+}
+
+TEST_F(PermissionsTest, AnAnswerWithoutItsCallbackDoesNothing) {
+    AndroidPermissionManager::RequestPermission(kCamera, Note("granted"));
+    AndroidPermissionManager::RequestPermission(kMicrophone, {}, {});
+    EXPECT_EQ(AndroidDevice::AnswerPermission(kCamera, false).get(), 1);
+    EXPECT_EQ(AndroidDevice::AnswerPermission(kMicrophone, true).get(), 1);
+    Frames(2);
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0) << log.Dump();
+}
+
+TEST_F(PermissionsTest, AnswersStillArriveAfterTheQueueObjectWasDestroyed) {
+    AndroidPermissionManager::RequestPermission(kCamera, Note("granted"));
+    engine::Object::Destroy(MainThreadQueue::Instance()->gameObject());
+    Frames(1);
+    EXPECT_EQ(engine::GameObject::Find("(Singleton) MainThreadQueue"), nullptr);
+
+    EXPECT_EQ(AndroidDevice::AnswerPermission(kCamera, true).get(), 1);
+    Frames(1);
+    EXPECT_THAT(calls, ElementsAre("granted"));
+    EXPECT_NE(engine::GameObject::Find("(Singleton) MainThreadQueue"), nullptr);
+}
+
+TEST_F(PermissionsTest, TheQueueTakesRoutinesFromAnyThread) {
+    MainThreadQueue::Instance();
+    auto routine = [this](std::string name) -> engine::Routine {
+        Note(name + " first step")();
+        co_await engine::NextFrame{};
+        Note(name + " second step")();
+    };
+    std::thread worker([&] { MainThreadQueue::Enqueue(routine("worker")); });
+    worker.join();
+    MainThreadQueue::Enqueue(routine("main"));
+    EXPECT_THAT(calls, IsEmpty());
+    Frames(1);
+    EXPECT_THAT(calls, ElementsAre("worker first step", "main first step"));
+    Frames(1);
+    EXPECT_THAT(calls, ElementsAre("worker first step", "main first step", "worker second step", "main second step"));
+}
+
+TEST_F(PermissionsTest, WithoutAnActivityOrFragmentNothingIsGrantedOrAsked) {
+    AndroidDevice::SetPermissionGranted(kCamera, true);
+    for (auto setUp : {+[] { AndroidDevice::SetHasActivity(false); },
+                       +[] { AndroidDevice::SetPermissionFragmentAvailable(false); }}) {
+        AndroidDevice::SetHasActivity(true);
+        AndroidDevice::SetPermissionFragmentAvailable(true);
+        setUp();
+        EXPECT_FALSE(AndroidPermissionManager::IsPermissionGranted(kCamera));
+        AndroidPermissionManager::RequestPermission(kCamera, Note("granted"), Note("denied"));
+    }
+    EXPECT_THAT(AndroidDevice::permissionRequests(), IsEmpty());
+    Frames(2);
+    EXPECT_THAT(calls, IsEmpty());
+}

@@ -42,6 +42,7 @@ void ConsoleView::Awake() {
     // A second console stays inert: the first keeps the listener and the name.
     if (Instance()) return;
     instance() = this;
+    echoSink() = [this](const std::string& message, engine::LogType level) { EchoHere(message, level); };
     engine::Object::DontDestroyOnLoad(gameObject());
     gameObject()->SetName("(Singleton) Console View");
 
@@ -72,7 +73,19 @@ void ConsoleView::OnDestroy() {
         engine::Debug::RemoveListener(listenerId);
         listenerId = -1;
     }
-    if (instance().get() == this) instance() = nullptr;
+    if (instance().get() == this) {
+        instance() = nullptr;
+        echoSink() = nullptr;
+    }
+}
+
+void ConsoleView::EchoHere(const std::string& message, engine::LogType level) {
+    {
+        // The console's own listener must not capture this line a second time.
+        SuppressCapture suppress;
+        engine::Debug::Write(level, fmt::format("Console: {0}", message));
+    }
+    AppendLogMessage("<b>" + message + "</b>", {}, level);
 }
 
 void ConsoleView::Update() {

@@ -52,16 +52,11 @@ public:
         }
     }
 
-    // Prints to the console and the engine log; does nothing while no console exists.
+    // Prints to the console and the engine log; does nothing while no console exists. The live
+    // console sets the sink, so code that only includes this header never touches the console's
+    // type.
     static void Echo(const std::string& message, engine::LogType level) {
-        ConsoleView* console = Instance();
-        if (!console) return;
-        {
-            // The console's own listener must not capture this line a second time.
-            SuppressCapture suppress;
-            engine::Debug::Write(level, fmt::format("Console: {0}", message));
-        }
-        console->AppendLogMessage("<b>" + message + "</b>", {}, level);
+        if (const EchoSink& sink = echoSink()) sink(message, level);
     }
 
     // The one live console, or null.
@@ -143,6 +138,12 @@ protected:
 
 private:
     using CommandTable = Core::OrderedMap<std::string, Command>;
+    using EchoSink = std::function<void(const std::string&, engine::LogType)>;
+    static EchoSink& echoSink() {
+        static EchoSink sink;
+        return sink;
+    }
+    void EchoHere(const std::string& message, engine::LogType level);
     // Function-local, so the table exists before any console and before other statics use it.
     static CommandTable& Commands() {
         static CommandTable table;

@@ -6,6 +6,7 @@
 
 #include "app/store/i_app_store_handler.h"
 #include "core/service_container.h"
+#include "core/utf8.h"
 #include "engine/app/application.h"
 #include "engine/log/log.h"
 #include "engine/net/uri_escape.h"
@@ -32,30 +33,6 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
 
-// Well-formed UTF-8: no stray continuation bytes, no truncated, overlong or surrogate sequences.
-bool IsValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        int length = byte < 0x80           ? 1
-                     : (byte >> 5) == 0x6  ? 2
-                     : (byte >> 4) == 0xE  ? 3
-                     : (byte >> 3) == 0x1E ? 4
-                                           : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) return false;
-        std::uint32_t code = length == 1 ? byte : byte & (0x7Fu >> length);
-        for (int k = 1; k < length; ++k) {
-            auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next >> 6) != 0x2) return false;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        static constexpr std::uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kMinimum[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += static_cast<std::size_t>(length);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -103,7 +80,7 @@ bool DeepLinkOpenUrl::IsOpenableUrl(std::string_view url) {
         auto byte = static_cast<unsigned char>(c);
         if (byte <= 0x20 || byte == 0x7F) return false;
     }
-    return IsValidUtf8(url);
+    return Quillmoth::Core::Utf8::IsValid(url);
 }
 
 void DeepLinkOpenUrl::Execute() {

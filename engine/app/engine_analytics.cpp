@@ -16,12 +16,7 @@ struct Switches {
     bool performanceReporting = true;
 };
 
-// Outside a world (start-up code run without one) one process set stands in.
-Switches& Current() {
-    if (auto* w = World::TryCurrent()) return w->GetSystem<Switches>();
-    static Switches process;
-    return process;
-}
+Switches& Current() { return World::CurrentSystemOrProcessDefault<Switches>(); }
 
 }  // namespace
 

@@ -15,12 +15,7 @@ struct Heap {
     int collections = 0;
 };
 
-// Outside a world (start-up code run without one) one process heap stands in.
-Heap& CurrentHeap() {
-    if (auto* w = World::TryCurrent()) return w->GetSystem<Heap>();
-    static Heap process;
-    return process;
-}
+Heap& CurrentHeap() { return World::CurrentSystemOrProcessDefault<Heap>(); }
 
 }  // namespace
 

@@ -22,9 +22,7 @@ void Guarded(const Object* context, Fn&& fn) {
 }  // namespace
 
 AssetStore& AssetStore::Current() {
-    if (World* w = World::TryCurrent()) return w->GetSystem<AssetStore>();
-    static AssetStore outside;
-    return outside;
+    return World::CurrentSystemOrProcessDefault<AssetStore>();
 }
 
 void AssetStore::ReleaseWorld(const World* world) {

@@ -168,6 +168,14 @@ public:
         auto it = systems_.find(std::type_index(typeid(T)));
         return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
+    // The current world's T; outside any world (start-up code run without one) one process-wide
+    // T, default-constructed, stands in.
+    template <class T>
+    static T& CurrentSystemOrProcessDefault() {
+        if (World* w = TryCurrent()) return w->GetSystem<T>();
+        static T process;
+        return process;
+    }
 
     // Internal bookkeeping used by the scene types.
     struct SceneData {

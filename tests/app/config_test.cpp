@@ -15,6 +15,7 @@
 #include "engine/app/application.h"
 #include "engine/content/content_library.h"
 #include "tests/core/core_test.h"
+#include "tests/kit/temp_path.h"
 #include "tools/console_view.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(ConfigurationSerializerTest, SerializeWritesTheShapeItReadsBack) {
               "  <Meta Key=\"Quote\" Value=\"say &quot;hi&quot; &lt;now&gt;\" />\n"
               "</Configuration>");
 
-    fs::path file = fs::path(::testing::TempDir()) / "config_roundtrip.xml";
+    fs::path file = testkit::TestTempPath("config_roundtrip_").string() + ".xml";
     fs::remove(file);
     ConfigurationSerializer::Serialize(data, file.string());
     ConfigurationSerializer::Serialize(data, file.string());  // truncates, so still one root
@@ -190,9 +191,7 @@ TEST(XmlExtensionsTest, WrittenElementsReadBack) {
 // A fresh world whose content folder holds only the configuration text given (none for nullptr).
 class ConfigurationServiceTest : public coretest::CoreTest {
 protected:
-    fs::path dir = fs::path(::testing::TempDir()) /
-                   ("config_content_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path dir = testkit::TestTempPath("config_content_");
 
     void MountConfig(const char* text) {
         fs::remove_all(dir);

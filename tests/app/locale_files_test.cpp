@@ -15,6 +15,7 @@
 #include "app/localisation_xml/locale_serializer.h"
 #include "app/localisation_xml/string_item_deserializer.h"
 #include "app/localisation_xml/string_item_serializer.h"
+#include "tests/kit/temp_path.h"
 
 namespace {
 
@@ -57,10 +58,7 @@ std::string Item(const char* id, const char* language, const char* name, const c
 
 class TempFile : public ::testing::Test {
 protected:
-    fs::path file =
-        fs::path(::testing::TempDir()) /
-        ("locale_files_" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".xml");
+    fs::path file = testkit::TestTempPath("locale_files_").string() + ".xml";
     void TearDown() override { fs::remove(file); }
     std::string Text() const {
         std::ifstream in(file, std::ios::binary);

@@ -19,6 +19,7 @@
 #include "engine/l10n/localization_manager.h"
 #include "engine/prefs/player_prefs.h"
 #include "tests/core/core_test.h"
+#include "tests/kit/temp_path.h"
 
 namespace {
 
@@ -41,9 +42,7 @@ const std::string kSensitivity(PlayerPrefKeys::SwipeSensitivity);
 // languages, and a content folder with two mixers and a scene holding a manager for each.
 class SettingsTest : public coretest::CoreTest {
 protected:
-    fs::path dir = fs::path(::testing::TempDir()) /
-                   ("settings_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path dir = testkit::TestTempPath("settings_");
     std::unique_ptr<engine::PrefsStore> prefs;
 
     void SetUp() override {

@@ -17,6 +17,7 @@
 #include "engine/content/resources.h"
 #include "engine/globalization/culture_info.h"
 #include "tests/core/core_test.h"
+#include "tests/kit/temp_path.h"
 #include "tools/console_view.h"
 
 namespace {
@@ -62,9 +63,7 @@ std::string Setting(const std::string& locale) {
 // A fresh world whose content holds only the localisation texts given (none for nullptr).
 class LocalisationServiceTest : public coretest::CoreTest {
 protected:
-    fs::path dir = fs::path(::testing::TempDir()) /
-                   ("localisation_content_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path dir = testkit::TestTempPath("localisation_content_");
 
     LocalisationService* Start(const char* locales, const char* strings) {
         fs::remove_all(dir);

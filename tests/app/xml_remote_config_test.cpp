@@ -23,6 +23,7 @@
 #include "tests/core/core_test.h"
 #include "tests/kit/http_test_server.h"
 #include "tests/kit/step_until.h"
+#include "tests/kit/temp_path.h"
 #include "tools/console_view.h"
 
 using namespace Quillmoth::Configuration::Remote;
@@ -70,9 +71,7 @@ std::string Greeting(const IRemoteConfig& config) {
 class XmlRemoteConfigTest : public coretest::CoreTest {
 protected:
     testkit::HttpTestServer server;
-    fs::path dir = fs::path(::testing::TempDir()) /
-                   ("xml_remote_config_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path dir = testkit::TestTempPath("xml_remote_config_");
     fs::path dataDir = dir / "data";
     fs::path localCopy = dataDir / "app.remoteconfig.xml";
 

@@ -11,6 +11,7 @@
 #include "engine/content/resources.h"
 #include "engine/content/scriptable_object.h"
 #include "engine/content/text_asset.h"
+#include "tests/kit/temp_path.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -504,9 +505,7 @@ protected:
     std::filesystem::path root;
 
     void SetUp() override {
-        root = std::filesystem::path(::testing::TempDir()) /
-               ("content_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root = testkit::TestTempPath("content_");
         std::filesystem::remove_all(root);
         Write("Resources/Data/Broken.asset.json",
               R"({"type": "ContentTests.GameConfig", "fields": {"speed": "fast"}})");

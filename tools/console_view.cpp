@@ -1,21 +1,12 @@
 #include "tools/console_view.h"
 
 #include "engine/content/field_codec.h"
+#include "engine/core/ascii.h"
 #include "engine/input/input.h"
 
 namespace Quillmoth::UI {
 
 namespace {
-
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-    if (prefix.size() > text.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) !=
-            std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    }
-    return true;
-}
 
 std::vector<std::string> SplitAtSpaces(const std::string& line) {
     std::vector<std::string> parts;
@@ -52,7 +43,7 @@ void ConsoleView::Awake() {
     });
     RegisterCommand("help", [](const std::vector<std::string>& args) {
         for (const auto& [name, callback] : Commands()) {
-            if (args.empty() || StartsWithIgnoreCase(name, args.front()))
+            if (args.empty() || engine::Ascii::StartsWithIgnoreCase(name, args.front()))
                 Echo(name, engine::LogType::Log);
         }
     });
@@ -124,8 +115,7 @@ std::string ConsoleView::CommonPrefix(const std::vector<std::string>& suggestion
         const std::string& other = suggestions[i];
         std::size_t n = 0;
         while (n < prefix.size() && n < other.size() &&
-               std::tolower(static_cast<unsigned char>(prefix[n])) ==
-                   std::tolower(static_cast<unsigned char>(other[n])))
+               engine::Ascii::ToLower(prefix[n]) == engine::Ascii::ToLower(other[n]))
             ++n;
         prefix.resize(n);
     }

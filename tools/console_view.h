@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "core/ordered_map.h"
+#include "engine/core/ascii.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/input_field.h"
@@ -68,7 +68,7 @@ public:
         if (text.empty()) return result;
         for (const auto& [name, callback] : Commands()) {
             if (name.size() >= text.size() &&
-                EqualsIgnoreCase(std::string_view(name).substr(0, text.size()), text)) {
+                engine::Ascii::EqualsIgnoreCase(std::string_view(name).substr(0, text.size()), text)) {
                 result.push_back(name);
             }
         }
@@ -163,12 +163,6 @@ private:
     static bool& capturing() {
         static bool value = true;
         return value;
-    }
-    static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return std::tolower(static_cast<unsigned char>(x)) ==
-                   std::tolower(static_cast<unsigned char>(y));
-        });
     }
 
     void OnLogMessage(const engine::LogEntry& entry);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <ctime>
 #include <exception>
 
@@ -10,6 +9,7 @@
 
 #include "app/config/configuration_serializer.h"
 #include "engine/app/application.h"
+#include "engine/core/ascii.h"
 #include "engine/log/log.h"
 #include "tools/console_view.h"
 
@@ -26,12 +26,6 @@ std::string LocalDateTimeText() {
     std::size_t length = std::strftime(text.data(), text.size(), "%m/%d/%Y %H:%M:%S", &local);
     if (length == 0) return "mm/dd/yyyy HH:mm:ss tt";
     return std::string(text.data(), length);
-}
-
-bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
-    auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
-    return std::search(text.begin(), text.end(), part.begin(), part.end(),
-                       [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
 }
 
 }  // namespace
@@ -64,7 +58,7 @@ bool ConfigurationService::TryGetValue(const std::string& key, std::string& valu
 
 bool ConfigurationService::IsSecretKey(std::string_view key) {
     for (std::string_view marker : {"Key", "Secret", "Token", "Password"})
-        if (ContainsIgnoreCase(key, marker)) return true;
+        if (engine::Ascii::ContainsIgnoreCase(key, marker)) return true;
     return false;
 }
 

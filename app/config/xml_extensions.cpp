@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ascii.h"
+
 namespace Quillmoth::Configuration::Local {
 
 namespace {
@@ -128,9 +130,7 @@ float XmlExtensions::ReadSingle(engine::XmlReader& reader, std::string_view name
 }
 
 bool XmlExtensions::ReadBoolean(engine::XmlReader& reader, std::string_view name) {
-    std::string text(Trim(ReadElement(reader, name)));
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text == "true";
+    return engine::Ascii::EqualsIgnoreCase(Trim(ReadElement(reader, name)), "true");
 }
 
 XmlExtensions::Date XmlExtensions::ReadDate(engine::XmlReader& reader, std::string_view name) {

@@ -8,6 +8,7 @@
 #include "core/service_container.h"
 #include "core/utf8.h"
 #include "engine/app/application.h"
+#include "engine/core/ascii.h"
 #include "engine/log/log.h"
 #include "engine/net/uri_escape.h"
 #include "ui/i_age_gate_service.h"
@@ -17,21 +18,6 @@ namespace Quillmoth::Linking {
 namespace {
 
 using Quillmoth::Core::ServiceContainer;
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
-
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
-}
 
 
 }  // namespace
@@ -46,7 +32,7 @@ void DeepLink::PassGateThen(std::string_view who, std::function<void()> onSucces
     // The callback holds the command, so it outlives its caller until the gate answers.
     gate->ShowAgeGate(
         [self = shared_from_this(), onSuccess = std::move(onSuccess)](const std::string& answer) {
-            if (EqualsIgnoreCase(answer, "success")) onSuccess();
+            if (engine::Ascii::EqualsIgnoreCase(answer, "success")) onSuccess();
         });
 }
 
@@ -68,9 +54,9 @@ std::string DeepLinkOpenUrl::UnescapeURL(std::string_view text) {
 
 bool DeepLinkOpenUrl::IsOpenableUrl(std::string_view url) {
     std::string_view rest;
-    if (StartsWithIgnoreCase(url, "https://"))
+    if (engine::Ascii::StartsWithIgnoreCase(url, "https://"))
         rest = url.substr(8);
-    else if (StartsWithIgnoreCase(url, "http://"))
+    else if (engine::Ascii::StartsWithIgnoreCase(url, "http://"))
         rest = url.substr(7);
     else
         return false;

@@ -11,6 +11,7 @@
 #include "engine/app/runtime_initialize.h"
 #include "engine/app/system_info.h"
 #include "engine/content/resources.h"
+#include "engine/core/ascii.h"
 #include "engine/log/log.h"
 #include "engine/loop/time.h"
 #include "engine/prefs/player_prefs.h"
@@ -24,12 +25,6 @@ namespace {
 
 constexpr std::string_view kQualityLevelKey = "QualityLevel";
 constexpr std::string_view kLockQualityKey = "LockQuality";
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return out;
-}
 
 float Megabytes(long long bytes) { return float(double(bytes) / 1048576.0); }
 
@@ -94,7 +89,7 @@ void QualityControl::PickFirstLevel() {
     }
 
     auto version = OsVersion(os);
-    auto lowered = Lower(model);
+    auto lowered = engine::Ascii::ToLower(model);
     if (lowered.find("aftt") != std::string::npos || lowered.find("aftrs") != std::string::npos ||
         lowered.find("aftm") != std::string::npos)
         SetLowQuality();

@@ -16,6 +16,7 @@
 #include "app/config/configuration_service.h"
 #include "core/thread_wrapper.h"
 #include "engine/app/application.h"
+#include "engine/core/ascii.h"
 #include "engine/net/uri_escape.h"
 #include "engine/net/web_request.h"
 #include "engine/prefs/player_prefs.h"
@@ -64,13 +65,6 @@ std::string_view TrimBlanks(std::string_view text) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 std::optional<std::int32_t> TryParseInt32(std::string_view text) {
@@ -343,8 +337,8 @@ bool S3RemoteConfig::TryParseRemoteConfig(const std::string& text) {
 std::any S3RemoteConfig::ParseConfigValue(const std::string& text) {
     if (text.empty()) return std::string();
     if (std::optional<DateTime> date = DateTime::ParseExact(text)) return *date;
-    if (EqualsIgnoreCase(text, "true")) return true;
-    if (EqualsIgnoreCase(text, "false")) return false;
+    if (engine::Ascii::EqualsIgnoreCase(text, "true")) return true;
+    if (engine::Ascii::EqualsIgnoreCase(text, "false")) return false;
     if (std::optional<std::int32_t> integer = TryParseInt32(text)) return *integer;
     if (std::optional<float> number = TryParseFloat(text)) return *number;
     return text;

@@ -22,6 +22,7 @@
 #include "engine/app/system_info.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
+#include "engine/core/ascii.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
 #include "engine/scene/scene_manager.h"
@@ -56,12 +57,6 @@ constexpr int kQualityLevel = 6;
 // A template by resource path, instantiated; Instantiate refuses a missing one.
 engine::GameObject* InstantiateTemplate(std::string_view path) {
     return engine::Instantiate(engine::Resources::Load<engine::GameObject>(path));
-}
-
-std::string AsciiLower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 }  // namespace
@@ -238,7 +233,7 @@ void GameLoader::SetLegacyConsole() {
     }
     engine::GameObject* console = engine::GameObject::Find(kConsoleObjectName);
     if (!console) return;
-    if (AsciiLower(value) == "true") {
+    if (engine::Ascii::ToLower(value) == "true") {
         console->SetActive(true);
         engine::Debug::Log("GameLoader::SetConsole - Should SHOW the debug console");
     } else {

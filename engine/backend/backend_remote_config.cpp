@@ -10,16 +10,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ascii.h"
 #include "engine/net/web_request.h"
 
 namespace engine {
 
 namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::optional<double> Number(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -47,7 +43,7 @@ std::string Text(const nlohmann::json& value) {
 
 bool ConfigValue::BooleanValue() const {
     static const char* const kTrue[] = {"1", "true", "t", "yes", "y", "on"};
-    const std::string lower = Lower(text_);
+    const std::string lower = Ascii::ToLower(text_);
     return std::any_of(std::begin(kTrue), std::end(kTrue), [&](const char* t) { return lower == t; });
 }
 

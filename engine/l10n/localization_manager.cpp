@@ -1,7 +1,6 @@
 #include "engine/l10n/localization_manager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include "engine/app/application.h"
 #include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
+#include "engine/core/ascii.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -38,12 +38,6 @@ struct State {
 State& state() {
     static State s;
     return s;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 const LanguageInfo* FindLanguage(std::string_view name) {
@@ -139,7 +133,7 @@ bool LocalizationManager::SetCurrentLanguage(std::string_view name) {
 bool LocalizationManager::SetCurrentLanguageCode(std::string_view code) {
     if (code.empty()) return false;
     for (const auto& l : tables().languages)
-        if (EqualsIgnoreCase(l.code, code)) return Choose(l);
+        if (Ascii::EqualsIgnoreCase(l.code, code)) return Choose(l);
     return false;
 }
 

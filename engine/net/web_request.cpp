@@ -6,6 +6,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "engine/core/ascii.h"
 #include "engine/core/errors.h"
 #include "engine/log/run_logged.h"
 #include "engine/loop/world.h"
@@ -19,14 +20,6 @@ namespace {
 constexpr const char* kAllowedSchemes = "http,https";
 const char* const kAborted = "Request aborted";
 
-char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return Lower(x) == Lower(y); });
-}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -89,7 +82,7 @@ std::string Describe(CURLcode code, int timeout) {
 
 bool HeaderNameLess::operator()(std::string_view a, std::string_view b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Lower(x) < Lower(y); });
+                                        [](char x, char y) { return Ascii::ToLower(x) < Ascii::ToLower(y); });
 }
 
 // --- operation ---------------------------------------------------------------------------------
@@ -169,7 +162,7 @@ void WebRequest::SetRequestHeader(const std::string& name, const std::string& va
         HasLineBreak(value))
         throw std::invalid_argument("Invalid request header: " + name);
     for (auto& [n, v] : requestHeaders_)
-        if (SameName(n, name)) {
+        if (Ascii::EqualsIgnoreCase(n, name)) {
             v = value;
             return;
         }
@@ -178,7 +171,7 @@ void WebRequest::SetRequestHeader(const std::string& name, const std::string& va
 
 std::optional<std::string> WebRequest::GetRequestHeader(const std::string& name) const {
     for (auto& [n, v] : requestHeaders_)
-        if (SameName(n, name)) return v;
+        if (Ascii::EqualsIgnoreCase(n, name)) return v;
     return std::nullopt;
 }
 
@@ -230,8 +223,7 @@ std::string WebRequest::CheckUrl() const {
         curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
         failure = "Malformed URL";
     } else {
-        std::string s(scheme);
-        std::transform(s.begin(), s.end(), s.begin(), Lower);
+        const std::string s = Ascii::ToLower(scheme);
         if (s != "http" && s != "https")
             failure =
                 fmt::format("Unsupported URL scheme \"{}\": only http and https are allowed", s);

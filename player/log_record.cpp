@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <system_error>
+
 namespace player {
 
 std::string FormatLogLine(const engine::LogEntry& entry) {
@@ -23,15 +26,25 @@ LogRecord::~LogRecord() {
     engine::Debug::RemoveListener(listener_);
 }
 
-void LogRecord::AddOutput(std::FILE* out) {
+void LogRecord::AddOutput(std::FILE* out, std::string name) {
     std::lock_guard lock(mutex_);
-    outputs_.push_back(out);
+    outputs_.push_back({out, std::move(name)});
 }
 
-std::optional<engine::LogEntry> LogRecord::FirstMatch(const std::regex& pattern) const {
+std::vector<std::string> LogRecord::WriteErrors() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> errors;
+    for (const Output& out : outputs_)
+        if (out.error)
+            errors.push_back(fmt::format("cannot write the log to {}: {}", out.name,
+                                         std::generic_category().message(out.error)));
+    return errors;
+}
+
+std::optional<engine::LogEntry> LogRecord::FirstMatch(const Pattern& pattern) const {
     std::lock_guard lock(mutex_);
     for (auto& e : entries_)
-        if (std::regex_search(e.message, pattern)) return e;
+        if (pattern.Search(e.message)) return e;
     return std::nullopt;
 }
 
@@ -41,9 +54,14 @@ void LogRecord::Add(const engine::LogEntry& entry) {
     if (outputs_.empty()) return;
     std::string line = FormatLogLine(entry);
     line += '\n';
-    for (std::FILE* out : outputs_) {
-        std::fwrite(line.data(), 1, line.size(), out);
-        std::fflush(out);
+    for (Output& out : outputs_) {
+        if (out.error) continue;
+        errno = 0;
+        if (std::fwrite(line.data(), 1, line.size(), out.file) != line.size() ||
+            std::fflush(out.file) != 0) {
+            out.error = errno ? errno : EIO;
+            std::clearerr(out.file);
+        }
     }
 }
 

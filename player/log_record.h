@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <mutex>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "engine/log/log.h"
+#include "player/pattern.h"
 
 namespace player {
 
@@ -23,11 +23,16 @@ public:
     LogRecord& operator=(const LogRecord&) = delete;
 
     // Echoes every later entry to `out` (not owned), flushed per line so a crash loses nothing.
-    void AddOutput(std::FILE* out);
+    // `name` says which output it is in messages ("stdout", the --log file's path).
+    void AddOutput(std::FILE* out, std::string name);
+
+    // One message per output that failed a write, with the system's reason of its first
+    // failure; later entries still go to the other outputs.
+    std::vector<std::string> WriteErrors() const;
 
     // The first entry so far whose message the pattern matches (searched anywhere in it).
     // Guarded: the engine may log from worker threads.
-    std::optional<engine::LogEntry> FirstMatch(const std::regex& pattern) const;
+    std::optional<engine::LogEntry> FirstMatch(const Pattern& pattern) const;
 
 private:
     void Add(const engine::LogEntry& entry);
@@ -35,7 +40,12 @@ private:
     int listener_;
     mutable std::mutex mutex_;
     std::vector<engine::LogEntry> entries_;
-    std::vector<std::FILE*> outputs_;
+    struct Output {
+        std::FILE* file;
+        std::string name;
+        int error = 0;  // errno of the first failed write
+    };
+    std::vector<Output> outputs_;
 };
 
 }  // namespace player

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "player/session.h"  // kMaxSeconds
 #include "player/text.h"
 
 namespace player {
@@ -31,32 +32,34 @@ const OptionDef kOptions[] = {
      [](Options& o, std::string_view v) { return SetPath(o.dataDir, v); }},
     {"--log", "FILE", "also write the engine log to FILE, one line per entry",
      [](Options& o, std::string_view v) { return SetPath(o.logFile, v); }},
-    {"--content", "DIR", "boot on the content folder DIR (default: the project's content/)",
+    {"--content", "DIR", "boot on the content folder DIR (default: the project's\ncontent/)",
      [](Options& o, std::string_view v) { return SetPath(o.contentDir, v); }},
     {"--realtime", "",
-     "pace frames in real time at the app's target frame rate (60 by default);\n"
-     "otherwise frames run as fast as possible, 1/60 s of simulated time each",
+     "pace frames in real time at the app's target frame rate\n"
+     "(60 by default); otherwise frames run as fast as possible,\n"
+     "1/60 s of simulated time each",
      [](Options& o, std::string_view) {
          o.realtime = true;
          return std::string();
      }},
-    {"--seconds", "N", "with no session: run N simulated seconds, then exit 0",
+    {"--seconds", "N", "with no session: run N simulated seconds (at most 3600),\nthen exit 0",
      [](Options& o, std::string_view v) {
          auto n = ParseNumber(v);
-         if (!n || *n < 0)
-             return fmt::format("needs a number of seconds of at least 0, not '{}'", v);
+         if (!n || *n < 0 || *n > kMaxSeconds)
+             return fmt::format("needs a number of seconds from 0 to {}, not '{}'", kMaxSeconds, v);
          o.seconds = *n;
          return std::string();
      }},
-    {"--deep-link", "URL", "launch the app with the deep link URL (the app's start-up handles it)",
+    {"--deep-link", "URL", "launch the app with the deep link URL (the app's start-up\nhandles it)",
      [](Options& o, std::string_view v) {
          if (v.empty()) return std::string("needs a non-empty URL");
          o.deepLink = std::string(v);
          return std::string();
      }},
     {"--remote-config", "SOURCE",
-     "fetch the backend's remote configuration from SOURCE, a JSON file or an http(s) URL\n"
-     "(default: the content's Backend/remote_config.json)",
+     "fetch the backend's remote configuration from SOURCE, a JSON\n"
+     "file or an http(s) URL (default: the content's\n"
+     "Backend/remote_config.json)",
      [](Options& o, std::string_view v) {
          if (v.empty()) return std::string("needs a non-empty file or URL");
          o.remoteConfig = std::string(v);
@@ -116,27 +119,33 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
 
 std::string Usage() {
     std::string s =
-        "usage: tamblin-player [--session FILE] [--data-dir DIR] [--log FILE] [--content DIR]\n"
-        "                      [--realtime] [--seconds N] [--deep-link URL]\n"
-        "                      [--remote-config SOURCE] [--help]\n\n"
-        "Boots the app headless on a content folder, plays a scripted session (or the built-in\n"
-        "tour) and prints the engine log.\n\n";
+        "usage: tamblin-player [--session FILE] [--data-dir DIR] [--log FILE]\n"
+        "                      [--content DIR] [--realtime] [--seconds N]\n"
+        "                      [--deep-link URL] [--remote-config SOURCE] [--help]\n\n"
+        "Boots the app headless on a content folder, plays a scripted session (or the\n"
+        "built-in tour) and prints the engine log.\n\n";
+    // The option in a column of its own, its help beside it at least two blanks away; an
+    // option too wide for the column stands on a line of its own above its help.
+    constexpr std::size_t kColumn = 18;
     for (auto& def : kOptions) {
         std::string head =
             def.value.empty() ? std::string(def.name) : fmt::format("{} {}", def.name, def.value);
+        if (head.size() + 2 > kColumn) {
+            s += fmt::format("  {}\n", head);
+            head.clear();
+        }
         std::string_view help = def.help;
-        bool first = true;
         while (!help.empty()) {
             auto nl = help.find('\n');
             std::string_view line = help.substr(0, nl);
-            s += fmt::format("  {:<16}{}\n", first ? head : std::string(), line);
-            first = false;
+            s += fmt::format("  {:<{}}{}\n", head, kColumn, line);
+            head.clear();
             help = nl == std::string_view::npos ? std::string_view() : help.substr(nl + 1);
         }
     }
-    s += "\nExit codes: 0 the session ran and every expectation held; 1 an expectation failed;\n"
-         "2 bad options, a malformed session or malformed content; the game's own code when it\n"
-         "quits.\n";
+    s += "\nExit codes: 0 the session ran and every expectation held; 1 an expectation\n"
+         "failed; 2 bad options, an unreadable or malformed session, malformed content,\n"
+         "or a log that could not be written; the game's own code when it quits.\n";
     return s;
 }
 

@@ -2,10 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -38,6 +46,69 @@ fs::path DefaultContentDir() {
     return "content";
 }
 
+// The signal that asked the run to stop, 0 while none has. The handler does nothing else; the
+// frame loop sees it after the frame, so the run winds down as after any stop and the
+// temporary data folder goes with it.
+// Lock-free atomics, so the handler may touch them.
+std::atomic<int> g_stopSignal{0};
+std::atomic<int> g_interrupts{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void OnStopSignal(int signal) {
+    // A second interrupt or termination request ends the player at once. A closed stdout
+    // raises SIGPIPE at every write until the run stops, so it never does that.
+    if (signal != SIGPIPE && g_interrupts++ > 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    int none = 0;
+    g_stopSignal.compare_exchange_strong(none, signal);
+}
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
+// Catches the stop signals for the player's lifetime; then, if one came, ends the process the
+// way that signal would have (once everything is cleaned up).
+class StopSignals {
+public:
+    StopSignals() {
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+            sigaction(kStopSignals[i], &action, &previous_[i]);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    // Restores what was there, and re-raises a signal that came (returning only if the
+    // signal was ignored before the player started).
+    void Finish() {
+        for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+            sigaction(kStopSignals[i], &previous_[i], nullptr);
+        if (int signal = g_stopSignal) {
+            if (previous_[IndexOf(signal)].sa_handler != SIG_IGN) {
+                std::signal(signal, SIG_DFL);
+                std::raise(signal);
+            }
+        }
+    }
+
+private:
+    static std::size_t IndexOf(int signal) {
+        for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+            if (kStopSignals[i] == signal) return i;
+        return 0;
+    }
+    struct sigaction previous_[std::size(kStopSignals)] {};
+};
+
+std::optional<std::string> StopRequested() {
+    if (int signal = g_stopSignal) return fmt::format("stopped by signal {} ({})", signal, strsignal(signal));
+    return std::nullopt;
+}
+
 // The data folder of the run: the one given, or a fresh temporary one removed at the end.
 class DataFolder {
 public:
@@ -46,9 +117,12 @@ public:
         if (given) {
             path_ = *given;
             fs::create_directories(path_, ec);
-            if (ec)
+            if (ec) {
                 error_ = fmt::format("cannot create the data folder {}: {}", path_.string(),
                                      ec.message());
+            } else if (std::string why = WriteProbe(path_); !why.empty()) {
+                error_ = fmt::format("cannot write in the data folder {}: {}", path_.string(), why);
+            }
             return;
         }
         std::string pattern = (fs::temp_directory_path(ec) / "tamblin-player-XXXXXX").string();
@@ -70,6 +144,16 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    // Creates and removes a file in the folder: what the run does there must be possible.
+    static std::string WriteProbe(const fs::path& folder) {
+        std::string probe = (folder / ".tamblin-player-probe-XXXXXX").string();
+        int fd = mkstemp(probe.data());
+        if (fd < 0) return std::generic_category().message(errno);
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return {};
+    }
+
     fs::path path_;
     bool temporary_ = false;
     std::string error_;
@@ -165,6 +249,7 @@ SessionResult Play(const Options& o, const Session& session, const fs::path& con
     }
 
     SessionRunner runner(world, log, o.realtime ? FrameStep(RealtimePacer()) : FrameStep());
+    runner.SetStopCheck(StopRequested, kExitFailed);
     for (int i = 0; i < kBootFrameLimit && !load->isDone(); ++i)
         if (!runner.Frame()) return runner.result();
     if (!load->isDone() || !load->succeeded()) {
@@ -178,8 +263,20 @@ SessionResult Play(const Options& o, const Session& session, const fs::path& con
 
 }  // namespace
 
+// Writes all of `text` and flushes; false when the stream refused it.
+bool Print(std::FILE* out, std::string_view text) {
+    errno = 0;
+    bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+    if (!ok) std::clearerr(out);
+    return ok;
+}
+
 int Run(const Options& o) {
     ParsedSession parsed = SessionToPlay(o);
+    if (!parsed.readError.empty()) {
+        fmt::print(stderr, "tamblin-player: {}\n", parsed.readError);
+        return kExitMalformed;
+    }
     if (!parsed.ok()) {
         for (auto& e : parsed.errors) fmt::print(stderr, "{}\n", e);
         fmt::print(stderr, "the session is malformed; nothing ran\n");
@@ -200,21 +297,33 @@ int Run(const Options& o) {
     if (o.logFile) {
         logFile.reset(std::fopen(o.logFile->c_str(), "w"));
         if (!logFile) {
-            fmt::print(stderr, "tamblin-player: cannot write the log file {}\n",
-                       o.logFile->string());
+            fmt::print(stderr, "tamblin-player: cannot write the log file {}: {}\n",
+                       o.logFile->string(), std::generic_category().message(errno));
             return kExitMalformed;
         }
     }
 
     LogRecord log;
-    log.AddOutput(stdout);
-    if (logFile) log.AddOutput(logFile.get());
+    log.AddOutput(stdout, "stdout");
+    if (logFile) log.AddOutput(logFile.get(), o.logFile->string());
     SessionResult result = Play(o, parsed.session, content, data.path(), log);
 
     std::FILE* out = result.exitCode == kExitPassed ? stdout : stderr;
-    for (auto& m : result.messages) fmt::print(out, "{}\n", m);
+    bool written = true;
+    for (auto& m : result.messages) written = Print(out, m + "\n") && written;
     if (result.exitCode == kExitPassed && !result.gameQuit)
-        fmt::print("PASSED: {} ({} frames)\n", parsed.session.file, result.frames);
+        written = Print(stdout, fmt::format("PASSED: {} ({} frames)\n", parsed.session.file,
+                                            result.frames)) &&
+                  written;
+    std::vector<std::string> writeErrors = log.WriteErrors();
+    if (logFile && std::fclose(logFile.release()) != 0)
+        writeErrors.push_back(fmt::format("cannot write the log to {}: {}", o.logFile->string(),
+                                          std::generic_category().message(errno)));
+    if (!written && writeErrors.empty())
+        writeErrors.push_back(fmt::format("cannot write the verdict: {}",
+                                          std::generic_category().message(errno ? errno : EIO)));
+    for (auto& e : writeErrors) fmt::print(stderr, "tamblin-player: {}\n", e);
+    if (!writeErrors.empty() && result.exitCode == kExitPassed) return kExitMalformed;
     return result.exitCode;
 }
 
@@ -227,15 +336,22 @@ int Main(int argc, char** argv) {
         return kExitMalformed;
     }
     if (parsed.options.help) {
-        fmt::print("{}", Usage());
+        if (!Print(stdout, Usage())) {
+            fmt::print(stderr, "tamblin-player: cannot write the help: {}\n",
+                       std::generic_category().message(errno ? errno : EIO));
+            return kExitMalformed;
+        }
         return kExitPassed;
     }
+    StopSignals signals;
+    int code = kExitMalformed;
     try {
-        return Run(parsed.options);
+        code = Run(parsed.options);
     } catch (const std::exception& e) {
         fmt::print(stderr, "tamblin-player: {}\n", e.what());
-        return kExitMalformed;
     }
+    signals.Finish();
+    return code;
 }
 
 }  // namespace player

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 #include "engine/app/application.h"
 #include "engine/loop/world.h"
@@ -72,14 +76,16 @@ std::string Needs(std::string_view what, std::string_view args) {
 
 std::string Seconds(std::string_view args, Command& c) {
     auto n = ParseNumber(args);
-    if (!n || *n < 0) return Needs("a number of seconds of at least 0", args);
+    if (!n || *n < 0 || *n > kMaxSeconds)
+        return Needs(fmt::format("a number of seconds from 0 to {}", kMaxSeconds), args);
     c.number = *n;
     return {};
 }
 
 std::string FrameCount(std::string_view args, Command& c) {
     auto n = ParseCount(args);
-    if (!n) return Needs("a whole number of frames of at least 0", args);
+    if (!n || *n > kMaxFrames)
+        return Needs(fmt::format("a whole number of frames from 0 to {}", kMaxFrames), args);
     c.number = static_cast<double>(*n);
     return {};
 }
@@ -92,11 +98,9 @@ std::string RestOfLine(std::string_view args, Command& c) {
 
 std::string Pattern(std::string_view args, Command& c) {
     if (args.empty()) return "needs a pattern";
-    try {
-        c.pattern.emplace(std::string(args), std::regex::ECMAScript);
-    } catch (const std::regex_error& e) {
-        return fmt::format("bad pattern: {}", e.what());
-    }
+    std::string why;
+    c.pattern = Pattern::Compile(args, why);
+    if (!c.pattern) return fmt::format("bad pattern: {}", why);
     c.argument = std::string(args);
     return {};
 }
@@ -154,6 +158,7 @@ std::string Drag(std::string_view args, Command& c) {
         auto seconds = ParseNumber(words[i]);
         if (!seconds || *seconds < 0 || i + 1 != words.size())
             return "after the two ends, only the seconds the drag takes may follow";
+        if (*seconds > kMaxSeconds) return fmt::format("a drag may take at most {} seconds", kMaxSeconds);
         c.duration = *seconds;
     }
     return {};
@@ -240,6 +245,7 @@ std::string_view Command::name() const {
 ParsedSession ParseSession(std::string_view text, std::string file) {
     ParsedSession parsed;
     parsed.session.file = file;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int lineNumber = 0;
     while (!text.empty()) {
         auto nl = text.find('\n');
@@ -276,16 +282,39 @@ ParsedSession ParseSession(std::string_view text, std::string file) {
 }
 
 ParsedSession LoadSession(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        ParsedSession parsed;
-        parsed.session.file = path.string();
-        parsed.errors.push_back(fmt::format("{}: cannot read the session file", path.string()));
+    ParsedSession parsed;
+    parsed.session.file = path.string();
+    auto fail = [&](int error) {
+        parsed.readError = fmt::format("cannot read the session file {}: {}", path.string(),
+                                       std::generic_category().message(error));
+        return parsed;
+    };
+    // Not blocking: a FIFO must not hang the player before it can say what is wrong.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(errno);
+    struct stat info {};
+    int error = ::fstat(fd, &info) != 0 ? errno : 0;
+    if (!error && S_ISDIR(info.st_mode)) error = EISDIR;
+    std::string text;
+    if (!error && !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        parsed.readError = fmt::format("cannot read the session file {}: not a regular file",
+                                       path.string());
         return parsed;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseSession(text.str(), path.string());
+    char buffer[65536];
+    while (!error) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0)
+            text.append(buffer, static_cast<std::size_t>(n));
+        else if (n == 0)
+            break;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    ::close(fd);
+    if (error) return fail(error);
+    return ParseSession(text, path.string());
 }
 
 SessionRunner::SessionRunner(engine::World& world, const LogRecord& log, FrameStep step)
@@ -316,6 +345,11 @@ bool SessionRunner::Frame() {
              fmt::format("the game quit with exit code {}", engine::Application::exitCode()));
         return false;
     }
+    if (stopCheck_)
+        if (auto why = stopCheck_()) {
+            Stop(stopExitCode_, std::move(*why));
+            return false;
+        }
     return true;
 }
 

@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "player/pattern.h"
 
 namespace engine {
 class World;
@@ -20,7 +21,12 @@ class LogRecord;
 // The player's exit codes; a game that quits brings its own.
 inline constexpr int kExitPassed = 0;
 inline constexpr int kExitFailed = 1;     // an expectation did not hold
-inline constexpr int kExitMalformed = 2;  // bad options, session or content
+inline constexpr int kExitMalformed = 2;  // bad options, session or content; unwritable output
+
+// The longest one `wait` (and --seconds, and a drag) may take, and the most frames one `frames`
+// may run: an hour of simulated time, so a slip of the keyboard cannot make a run last for days.
+inline constexpr double kMaxSeconds = 3600;
+inline constexpr long long kMaxFrames = 216000;  // an hour at 60 frames a second
 
 // How a content error shows in the run's messages.
 std::string ContentErrorMessage(std::string_view error);
@@ -46,7 +52,7 @@ struct Command {
     double number = 0;                  // wait seconds, frames count
     std::optional<double> duration;     // drag seconds, when given
     std::vector<ScreenTarget> targets;  // tap, tap-at: one; drag: from and to
-    std::optional<std::regex> pattern;  // expect-log, expect-no-log
+    std::optional<Pattern> pattern;     // expect-log, expect-no-log
 
     std::string_view name() const;
 };
@@ -59,11 +65,14 @@ struct Session {
 struct ParsedSession {
     Session session;
     std::vector<std::string> errors;  // "<file>:<line>: <why>", every bad line
-    bool ok() const { return errors.empty(); }
+    // Why the file could not be read, with the system's reason; then there are no errors.
+    std::string readError;
+    bool ok() const { return errors.empty() && readError.empty(); }
 };
 
+// A UTF-8 byte-order mark before the first line is skipped.
 ParsedSession ParseSession(std::string_view text, std::string file);
-// Reads and parses a session file; a file that cannot be read is one error.
+// Reads and parses a session file, which must be a readable regular file.
 ParsedSession LoadSession(const std::filesystem::path& path);
 
 struct SessionResult {
@@ -74,6 +83,10 @@ struct SessionResult {
     bool stopped = false;   // the run ended before the session's end (quit, failure, error)
 };
 
+// Asked after every frame: a message when the run must stop now (the player's signals), else
+// nothing.
+using StopCheck = std::function<std::optional<std::string>()>;
+
 // Runs one frame of the world. The default steps 1/60 s of simulated time; the player's
 // real-time mode paces frames against the clock instead.
 using FrameStep = std::function<void(engine::World&)>;
@@ -82,8 +95,15 @@ class SessionRunner {
 public:
     SessionRunner(engine::World& world, const LogRecord& log, FrameStep step = {});
 
+    // A stop the check asks for ends the run with `exitCode` and the check's message.
+    void SetStopCheck(StopCheck check, int exitCode) {
+        stopCheck_ = std::move(check);
+        stopExitCode_ = exitCode;
+    }
+
     // One frame, then the checks every frame gets: content errors the world reported stop the
-    // run with kExitMalformed, a quit request from the game stops it with the game's code.
+    // run with kExitMalformed, a quit request from the game stops it with the game's code, and
+    // so does the stop check.
     // False once the run has stopped.
     bool Frame();
 
@@ -101,6 +121,8 @@ private:
     engine::World& world_;
     const LogRecord& log_;
     FrameStep step_;
+    StopCheck stopCheck_;
+    int stopExitCode_ = kExitFailed;
     std::size_t contentErrorsSeen_ = 0;
     SessionResult result_;
 };

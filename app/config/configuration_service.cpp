@@ -4,11 +4,13 @@
 #include <array>
 #include <ctime>
 #include <exception>
+#include <sstream>
 
 #include <fmt/format.h>
 
 #include "app/config/configuration_serializer.h"
 #include "engine/app/application.h"
+#include "engine/content/content_library.h"
 #include "engine/core/ascii.h"
 #include "engine/log/log.h"
 #include "tools/console_view.h"
@@ -16,6 +18,14 @@
 namespace Quillmoth::Configuration::Local {
 
 namespace {
+
+// Start-up validation reads the configuration as the service does: a broken file fails the
+// player's run clearly, though the service itself goes on without it.
+[[maybe_unused]] const bool kConfigurationChecked = engine::Content::AddTextCheck(
+    std::string(ConfigurationService::ConfigPath), [](std::string_view text) {
+        std::istringstream stream{std::string(text)};
+        ConfigurationSerializer::Deserialize(stream);
+    });
 
 std::string LocalDateTimeText() {
     std::time_t now = std::time(nullptr);

@@ -10,6 +10,7 @@
 #include "engine/content/assets.h"
 #include "engine/content/object_builder.h"
 #include "engine/content/resources.h"
+#include "engine/content/text_asset.h"
 #include "engine/loop/world.h"
 #include "engine/scene/game_object.h"
 
@@ -56,7 +57,10 @@ std::optional<std::string> ReadText(const nlohmann::json& doc, const std::string
 
 std::vector<std::string> ReadNames(const nlohmann::json& doc, const std::string& field) {
     std::vector<std::string> names;
-    for (auto& s : doc.value(field, nlohmann::json::array())) {
+    if (!doc.contains(field)) return names;
+    if (!doc[field].is_array())
+        throw ContentError("build.json", "", field, "expected a list of names, got " + detail::Describe(doc[field]));
+    for (auto& s : doc[field]) {
         if (!s.is_string())
             throw ContentError("build.json", "", field, "expected names, got " + detail::Describe(s));
         names.push_back(s.get<std::string>());
@@ -81,7 +85,17 @@ std::optional<BuildSettings> ReadBuildSettings() {
                          ReadText(doc, "identifier"),  ReadText(doc, "version")};
 }
 
+std::vector<std::pair<std::string, Content::TextCheck>>& TextChecks() {
+    static std::vector<std::pair<std::string, Content::TextCheck>> checks;
+    return checks;
+}
+
 }  // namespace
+
+bool Content::AddTextCheck(std::string resourcePath, TextCheck check) {
+    TextChecks().emplace_back(std::move(resourcePath), check);
+    return true;
+}
 
 void Content::Mount(const fs::path& root) {
     std::error_code ec;
@@ -158,6 +172,15 @@ std::vector<std::string> Content::Validate() {
         ObjectBuilder::Discard(holder);
     }
     for (auto& message : detail::ValidateResources()) add(message);
+    for (auto& [path, check] : TextChecks()) {
+        auto* text = Resources::Load<TextAsset>(path);
+        if (!text) continue;
+        try {
+            check(text->text());
+        } catch (const std::exception& e) {
+            add(fmt::format("Resources/{}: malformed: {}", path, e.what()));
+        }
+    }
     return errors;
 }
 

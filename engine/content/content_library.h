@@ -19,6 +19,7 @@
 // ("Root/Child"), in a template from the template root ("." is the root, "Child/X" below it).
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -31,8 +32,16 @@ public:
     static const std::filesystem::path& root();
 
     // Builds every scene and loads every configuration asset and template once, with no
-    // lifecycle callbacks on the scene objects; returns the message of every error.
+    // lifecycle callbacks on the scene objects, and reads every text resource that has a check;
+    // returns the message of every error.
     static std::vector<std::string> Validate();
+
+    // Code that reads a text resource in a format of its own registers how to check it (from a
+    // static initialiser), so malformed text fails validation rather than only a fall-back
+    // once the game reads it. The check throws, with what is wrong, when the text is malformed.
+    // A resource that is not there is not checked.
+    using TextCheck = void (*)(std::string_view text);
+    static bool AddTextCheck(std::string resourcePath, TextCheck check);
 };
 
 }  // namespace engine

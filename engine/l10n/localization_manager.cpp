@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/application.h"
+#include "engine/content/content_library.h"
 #include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
 #include "engine/core/ascii.h"
@@ -69,6 +70,10 @@ Tables Parse(std::string_view text) {
     }
     return t;
 }
+
+// Start-up validation reads the term tables as the manager does.
+[[maybe_unused]] const bool kTermsChecked =
+    Content::AddTextCheck(std::string(kTermsResource), [](std::string_view text) { Parse(text); });
 
 bool Install(std::string_view json) {
     try {

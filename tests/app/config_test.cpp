@@ -1,5 +1,6 @@
 // The local configuration: its XML shape, the XML helpers, and the service that reads the shipped
 // file at start-up and prints the "about" block.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "app/config/xml_extensions.h"
 #include "engine/app/application.h"
 #include "engine/content/content_library.h"
+#include "engine/content/resources.h"
 #include "tests/core/core_test.h"
 #include "tests/kit/temp_path.h"
 #include "tools/console_view.h"
@@ -319,6 +321,26 @@ TEST_F(ConfigurationServiceTest, AnUnreadableFileIsLoggedAndStartUpGoesOnEmpty) 
         R"(^\[ConfigurationService::OnInitialize\] Could not read the configuration 'Data/Config/AppConfig')"))
         << log.Dump();
     EXPECT_EQ(AboutEntries().size(), 1u);
+}
+
+// The service copes, but content validation (which the player runs before anything starts)
+// fails the same file clearly; a good file and no file pass.
+TEST_F(ConfigurationServiceTest, ContentValidationFailsAMalformedFile) {
+    MountConfig(R"(<Configuration><Meta Key="App.Version" Value="1"/><Meta Key=)");
+    engine::Resources::UnloadUnusedAssets();
+    auto errors = engine::Content::Validate();
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_THAT(errors[0], ::testing::StartsWith("Resources/Data/Config/AppConfig: malformed: "));
+
+    MountConfig(R"(<Configuration><Other/></Configuration>)");
+    engine::Resources::UnloadUnusedAssets();
+    EXPECT_EQ(engine::Content::Validate().size(), 1u);
+    for (const char* good : {R"(<Configuration><Meta Key="A" Value="1"/></Configuration>)",
+                             static_cast<const char*>(nullptr)}) {
+        MountConfig(good);
+        engine::Resources::UnloadUnusedAssets();
+        EXPECT_THAT(engine::Content::Validate(), ::testing::IsEmpty());
+    }
 }
 
 TEST_F(ConfigurationServiceTest, AboutAfterTheServiceIsGoneDoesNothing) {

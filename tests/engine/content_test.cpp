@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 using namespace engine;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -627,6 +629,34 @@ TEST_F(MalformedContentTest, BuildSettingsSetTheQualityTableAndTheApplicationsNa
     auto errors = Content::Validate();
     ASSERT_FALSE(errors.empty());
     EXPECT_THAT(errors.front(), ::testing::HasSubstr("qualityLevels"));
+}
+
+// The build list and the quality table are lists of names: any other shape is an error, not an
+// empty or one-name list.
+TEST_F(MalformedContentTest, BuildListsOfAnotherShapeAreErrors) {
+    for (const char* field : {"scenes", "qualityLevels"})
+        for (const char* value : {R"("SCN_A")", R"({"a": "SCN_A"})", "null", "3"}) {
+            Write("build.json", fmt::format(R"({{"{}": {}}})", field, value));
+            auto errors = Content::Validate();
+            ASSERT_FALSE(errors.empty()) << field << ": " << value;
+            EXPECT_THAT(errors.front(), HasSubstr(fmt::format("build.json, field '{}': expected a list of names", field)))
+                << value;
+        }
+}
+
+// The term tables are read at validation as the localisation reads them.
+TEST_F(MalformedContentTest, MalformedTermTablesFailValidation) {
+    for (const char* terms : {"{", R"({"terms": {}})", R"({"languages": ["English"], "terms": {"A": {"English": 3}}})"}) {
+        Write("Resources/Localization/Terms.json", terms);
+        Resources::UnloadUnusedAssets();
+        auto errors = Content::Validate();
+        EXPECT_THAT(errors, ::testing::Contains(::testing::StartsWith(
+                                "Resources/Localization/Terms: malformed: ")))
+            << terms;
+    }
+    Write("Resources/Localization/Terms.json", R"({"languages": ["English"], "terms": {"A": {"English": "a"}}})");
+    Resources::UnloadUnusedAssets();
+    EXPECT_THAT(Content::Validate(), Not(::testing::Contains(HasSubstr("Localization/Terms"))));
 }
 
 TEST_F(ContentTest, ValidateAcceptsTheFixture) {

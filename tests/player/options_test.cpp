@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace player;
 
 namespace {
@@ -50,8 +52,9 @@ TEST(PlayerOptions, BadCommandLinesSayWhatIsWrong) {
         {{"extra.session"}, "unexpected argument 'extra.session'"},
         {{"--session"}, "--session needs a value: --session FILE"},
         {{"--session="}, "--session needs a non-empty path"},
-        {{"--seconds", "-1"}, "--seconds needs a number of seconds of at least 0, not '-1'"},
-        {{"--seconds", "soon"}, "--seconds needs a number of seconds of at least 0, not 'soon'"},
+        {{"--seconds", "-1"}, "--seconds needs a number of seconds from 0 to 3600, not '-1'"},
+        {{"--seconds", "soon"}, "--seconds needs a number of seconds from 0 to 3600, not 'soon'"},
+        {{"--seconds", "1e9"}, "--seconds needs a number of seconds from 0 to 3600, not '1e9'"},
         {{"--realtime=yes"}, "--realtime takes no value"},
         {{"--deep-link="}, "--deep-link needs a non-empty URL"},
         {{"--remote-config="}, "--remote-config needs a non-empty file or URL"},
@@ -61,5 +64,28 @@ TEST(PlayerOptions, BadCommandLinesSayWhatIsWrong) {
     for (const Row& row : rows) {
         auto p = Parse(row.args);
         EXPECT_EQ(p.error, row.error) << ::testing::PrintToString(row.args);
+    }
+}
+
+// Every option of the table is in the help, its text at least two blanks away from it (or on
+// lines of its own below a long option), and no line is wider than a terminal.
+TEST(PlayerOptions, TheHelpKeepsOptionsApartFromTheirText) {
+    std::string usage = Usage();
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < usage.size();) {
+        auto end = usage.find('\n', start);
+        lines.push_back(usage.substr(start, end - start));
+        start = end + 1;
+    }
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+    for (const char* head : {"--session FILE", "--data-dir DIR", "--log FILE", "--content DIR",
+                             "--realtime", "--seconds N", "--deep-link URL",
+                             "--remote-config SOURCE", "--help"}) {
+        auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.starts_with(std::string("  ") + head);
+        });
+        ASSERT_NE(line, lines.end()) << head;
+        std::string rest = line->substr(2 + std::string_view(head).size());
+        EXPECT_TRUE(rest.empty() || rest.starts_with("  ")) << *line;
     }
 }

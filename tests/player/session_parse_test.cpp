@@ -26,6 +26,8 @@ struct GoodLine {
 
 const GoodLine kGoodLines[] = {
     {"wait 1.5", "wait n=1.5"},
+    {"wait 3600", "wait n=3600"},
+    {"frames 216000", "frames n=216000"},
     {"wait   0  ", "wait n=0"},
     {"wait\t2\r", "wait n=2"},
     {"frames 12", "frames n=12"},
@@ -51,16 +53,16 @@ struct BadLine {
 
 const BadLine kBadLines[] = {
     {"Wait 1", "unknown command 'Wait'"},
-    {"wait", "wait: needs a number of seconds of at least 0 (usage: wait SECONDS)"},
-    {"wait -1", "wait: needs a number of seconds of at least 0, not '-1' (usage: wait SECONDS)"},
-    {"wait 1s", "wait: needs a number of seconds of at least 0, not '1s' (usage: wait SECONDS)"},
-    {"wait inf", "wait: needs a number of seconds of at least 0, not 'inf' (usage: wait SECONDS)"},
+    {"wait", "wait: needs a number of seconds from 0 to 3600 (usage: wait SECONDS)"},
+    {"wait -1", "wait: needs a number of seconds from 0 to 3600, not '-1' (usage: wait SECONDS)"},
+    {"wait 1s", "wait: needs a number of seconds from 0 to 3600, not '1s' (usage: wait SECONDS)"},
+    {"wait inf", "wait: needs a number of seconds from 0 to 3600, not 'inf' (usage: wait SECONDS)"},
     {"wait 1 # settle",
-     "wait: needs a number of seconds of at least 0, not '1 # settle' (usage: wait SECONDS)"},
+     "wait: needs a number of seconds from 0 to 3600, not '1 # settle' (usage: wait SECONDS)"},
     {"frames 1.5",
-     "frames: needs a whole number of frames of at least 0, not '1.5' (usage: frames N)"},
+     "frames: needs a whole number of frames from 0 to 216000, not '1.5' (usage: frames N)"},
     {"frames -2",
-     "frames: needs a whole number of frames of at least 0, not '-2' (usage: frames N)"},
+     "frames: needs a whole number of frames from 0 to 216000, not '-2' (usage: frames N)"},
     {"expect-log", "expect-log: needs a pattern (usage: expect-log REGEX)"},
     {"expect-scene", "expect-scene: needs an argument (usage: expect-scene NAME)"},
     {"quit now", "quit: takes no arguments (usage: quit)"},
@@ -87,6 +89,22 @@ const BadLine kBadLines[] = {
     {"drag A B 1 2",
      "drag: after the two ends, only the seconds the drag takes may follow (usage: drag TARGET|X Y "
      "TARGET|X Y [SECONDS])"},
+    {"wait 3600.5",
+     "wait: needs a number of seconds from 0 to 3600, not '3600.5' (usage: wait SECONDS)"},
+    {"wait 1e15", "wait: needs a number of seconds from 0 to 3600, not '1e15' (usage: wait SECONDS)"},
+    {"frames 216001",
+     "frames: needs a whole number of frames from 0 to 216000, not '216001' (usage: frames N)"},
+    {"frames 1000000000000",
+     "frames: needs a whole number of frames from 0 to 216000, not '1000000000000' (usage: "
+     "frames N)"},
+    {"frames 99999999999999999999",
+     "frames: needs a whole number of frames from 0 to 216000, not '99999999999999999999' "
+     "(usage: frames N)"},
+    {"drag A B 3601",
+     "drag: a drag may take at most 3600 seconds (usage: drag TARGET|X Y TARGET|X Y [SECONDS])"},
+    {"expect-log (a)\\1234567890123456789",
+     "expect-log: bad pattern: back-references ('\\1') are not supported (usage: expect-log "
+     "REGEX)"},
     {"deep-link a b",
      "deep-link: needs exactly one argument (quote one with blanks) (usage: deep-link URL)"},
 };
@@ -117,6 +135,26 @@ TEST(SessionParse, PatternsAreCheckedBeforeAnythingRuns) {
     EXPECT_THAT(parsed.errors[0], ::testing::StartsWith("t.session:1: expect-log: bad pattern: "));
 }
 
+// Patterns that overflowed the stack while they were compiled are refused lines.
+TEST(SessionParse, HugeAndDeeplyNestedPatternsAreBadLines) {
+    for (std::string pattern : {std::string(100000, 'a'), std::string(100000, '('),
+                                std::string(60, '(') + "a" + std::string(60, ')')}) {
+        auto parsed = ParseSession("expect-no-log " + pattern + "\nquit", "t.session");
+        ASSERT_EQ(parsed.errors.size(), 1u);
+        EXPECT_THAT(parsed.errors[0],
+                    ::testing::StartsWith("t.session:1: expect-no-log: bad pattern: "));
+    }
+}
+
+TEST(SessionParse, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    auto parsed = ParseSession("\xEF\xBB\xBFwait 1\n\xEF\xBB\xBFquit\n", "t.session");
+    EXPECT_THAT(parsed.errors,
+                ElementsAre("t.session:2: unknown command '\xEF\xBB\xBFquit'"));  // only the first
+    auto good = ParseSession("\xEF\xBB\xBF# comment\nwait 1\n", "t.session");
+    ASSERT_TRUE(good.ok()) << good.errors.front();
+    EXPECT_EQ(good.session.commands.at(0).line, 2);
+}
+
 TEST(SessionParse, CommentsAndBlankLinesAreSkippedButCounted) {
     auto parsed = ParseSession(
         "# a session\n"
@@ -138,12 +176,29 @@ TEST(SessionParse, EveryBadLineIsReportedAndNothingIsKept) {
     EXPECT_THAT(
         parsed.errors,
         ElementsAre("t.session:2: unknown command 'bogus'",
-                    "t.session:4: frames: needs a whole number of frames of at least 0, not 'x' "
+                    "t.session:4: frames: needs a whole number of frames from 0 to 216000, not 'x' "
                     "(usage: frames N)"));
     EXPECT_TRUE(parsed.session.commands.empty());
 }
 
-TEST(SessionParse, AMissingFileIsOneError) {
-    auto parsed = LoadSession("no/such/file.session");
-    EXPECT_THAT(parsed.errors, ElementsAre("no/such/file.session: cannot read the session file"));
+// A file that cannot be read says why, as the system puts it; it is not a malformed session.
+TEST(SessionParse, AFileThatCannotBeReadSaysWhy) {
+    struct Row {
+        std::string path;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"no/such/file.session", "cannot read the session file no/such/file.session: No such file "
+                                 "or directory"},
+        {std::string(TAMBLIN_SOURCE_DIR) + "/tests/player/sessions",
+         "cannot read the session file " TAMBLIN_SOURCE_DIR "/tests/player/sessions: Is a "
+         "directory"},
+        {"/dev/null", "cannot read the session file /dev/null: not a regular file"},
+    };
+    for (const Row& row : rows) {
+        auto parsed = LoadSession(row.path);
+        EXPECT_FALSE(parsed.ok());
+        EXPECT_TRUE(parsed.errors.empty());
+        EXPECT_EQ(parsed.readError, row.why);
+    }
 }

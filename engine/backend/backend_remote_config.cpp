@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -52,7 +54,12 @@ std::int64_t ConfigValue::LongValue() const {
     auto [end, error] = std::from_chars(text_.data(), text_.data() + text_.size(), value);
     if (error == std::errc() && end == text_.data() + text_.size()) return value;
     auto number = Number(text_);
-    return number ? static_cast<std::int64_t>(*number) : 0;
+    if (!number || std::isnan(*number)) return 0;
+    // Past the range, its nearest end: converting such a double is undefined.
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (*number >= kTwoTo63) return std::numeric_limits<std::int64_t>::max();
+    if (*number <= -kTwoTo63) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(*number);
 }
 
 double ConfigValue::DoubleValue() const { return Number(text_).value_or(0.0); }

@@ -32,7 +32,8 @@ public:
     const std::string& StringValue() const { return text_; }
     // "1", "true", "t", "yes", "y", "on" (any case) are true; everything else false.
     bool BooleanValue() const;
-    // 0 when the text is not a number; a fractional number is cut towards zero.
+    // 0 when the text is not a number; a fractional number is cut towards zero, one past the
+    // 64-bit range (1e30, inf) gives the nearest end of the range.
     std::int64_t LongValue() const;
     double DoubleValue() const;  // 0 when the text is not a number
     ValueSource Source() const { return source_; }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 #include <unistd.h>
 
 #include <atomic>
@@ -158,6 +161,9 @@ TEST_F(BackendTest, ValuesReadTypedWithTheirSource) {
         {"true", true, 0, 0.0},   {"YES", true, 0, 0.0},     {"1", true, 1, 1.0},
         {"0", false, 0, 0.0},     {"2.75", false, 2, 2.75},  {"-7", false, -7, -7.0},
         {"abc", false, 0, 0.0},   {"", false, 0, 0.0},       {"9000000000", false, 9000000000, 9e9},
+        {"1e30", false, std::numeric_limits<std::int64_t>::max(), 1e30},
+        {"-1e30", false, std::numeric_limits<std::int64_t>::min(), -1e30},
+        {"inf", false, std::numeric_limits<std::int64_t>::max(), HUGE_VAL},
     };
     for (const Case& c : cases) {
         ConfigValue value(c.text, ValueSource::RemoteValue);

@@ -1,9 +1,32 @@
 # The two commands: `make play ARGS="..."` runs the headless player; `make test` runs every test.
+# A bare `make` lists every target.
 PRESET ?= debug
 JOBS ?= $(shell nproc)
 ARGS ?=
+# `make fuzz NAME` (or NAME=...): the harness to run, and for how long.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := $(shell sed -n 's/^set(TAMBLIN_FUZZ_TARGETS \(.*\))$$/\1/p' fuzz/targets.cmake)
+ifeq ($(firstword $(MAKECMDGOALS)),fuzz)
+  NAME ?= $(word 2,$(MAKECMDGOALS))
+  # The word after `fuzz` names the harness; it is no goal of its own.
+  ifneq ($(word 2,$(MAKECMDGOALS)),)
+    $(eval $(word 2,$(MAKECMDGOALS)):;@:)
+  endif
+endif
 
-.PHONY: setup configure build play test bench clean
+.DEFAULT_GOAL := help
+.PHONY: help setup configure build play test bench fuzz clean
+
+help:
+	@echo "make play ARGS=\"...\"   set up, build and run the headless player; relative paths in"
+	@echo "                       ARGS are from the repository root (e.g. ARGS=\"--session sessions/example.session\")"
+	@echo "make test              set up, build and run every test"
+	@echo "make build             set up and build (PRESET=debug, release or asan; JOBS=N)"
+	@echo "make bench             build the benchmarks only (release) and run them"
+	@echo "make fuzz NAME         build one fuzz harness with clang and run it for FUZZ_SECONDS"
+	@echo "                       (default $(FUZZ_SECONDS)); harnesses: $(FUZZ_TARGETS)"
+	@echo "make setup             install the Debian packages the build needs"
+	@echo "make clean             remove build/"
 
 setup:
 	@bash scripts/setup
@@ -23,8 +46,24 @@ test: build
 	ctest --test-dir build/$(PRESET) --output-on-failure -j $(JOBS)
 
 bench:
-	@$(MAKE) --no-print-directory build PRESET=release
+	@$(MAKE) --no-print-directory configure PRESET=release
+	cmake --build build/release -j $(JOBS) --target tamblin-bench
 	./build/release/bench/tamblin-bench $(ARGS)
+
+# New inputs go to build/fuzz/corpus/NAME (the seeds in fuzz/corpus/NAME stay as they are), a
+# crash or leak to build/fuzz/artifacts/NAME/; add a reproducer to fuzz/corpus/NAME/ by hand.
+fuzz:
+ifeq ($(filter $(NAME),$(FUZZ_TARGETS)),)
+	@echo "usage: make fuzz NAME [FUZZ_SECONDS=N] [ARGS=\"libFuzzer options\"]; NAME is one of: $(FUZZ_TARGETS)"
+	@test -z "$(NAME)"
+else
+	@bash scripts/setup fuzz
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz >/dev/null
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_$(NAME)
+	@mkdir -p build/fuzz/corpus/$(NAME) build/fuzz/artifacts/$(NAME)
+	./build/fuzz/fuzz/fuzz_$(NAME) -max_total_time=$(FUZZ_SECONDS) \
+	  -artifact_prefix=build/fuzz/artifacts/$(NAME)/ $(ARGS) build/fuzz/corpus/$(NAME) fuzz/corpus/$(NAME)
+endif
 
 clean:
 	rm -rf build

@@ -6,6 +6,7 @@
 // an element other than Meta in the root, a Meta without Key) the error is logged naming the
 // resource and start-up goes on with an empty store, as if the file were missing: a broken
 // configuration must not stop the app, and every reader already copes with absent keys.
+// Content validation reads the file the same way, so the player fails a broken one at start.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -61,7 +61,8 @@ else
 	@test -f build/fuzz/build.ninja || cmake --preset fuzz >/dev/null
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_$(NAME)
 	@mkdir -p build/fuzz/corpus/$(NAME) build/fuzz/artifacts/$(NAME)
-	./build/fuzz/fuzz/fuzz_$(NAME) -max_total_time=$(FUZZ_SECONDS) \
+	ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer \
+	  ./build/fuzz/fuzz/fuzz_$(NAME) -max_total_time=$(FUZZ_SECONDS) \
 	  -artifact_prefix=build/fuzz/artifacts/$(NAME)/ $(ARGS) build/fuzz/corpus/$(NAME) fuzz/corpus/$(NAME)
 endif
 

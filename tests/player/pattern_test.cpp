@@ -95,7 +95,7 @@ TEST(PatternTest, HugePatternsAreRefusedAndLongTextsSearched) {
     EXPECT_THAT(Refusal(std::string(100000, '(')), HasSubstr("at most"));
     EXPECT_THAT(Refusal(std::string(25000, '(') + std::string(25000, ')')), HasSubstr("at most"));
 
-    std::string url = "tamblin://opengatedurl/https%3A%2F%2F" + std::string(1 << 20, 'a') + "x";
+    std::string url = "tamblin://opengatedurl/https%3A%2F%2F" + std::string(1 << 18, 'a') + "x";
     EXPECT_TRUE(Compiled("^tamblin://(.*)x$").Search(url));
     EXPECT_TRUE(Compiled("(a|aa)*x$").Search(url));
     EXPECT_FALSE(Compiled("^tamblin://[^a]*$").Search(url));

@@ -20,13 +20,6 @@ std::vector<std::string> SplitAtSpaces(const std::string& line) {
     }
 }
 
-std::string TrimSpaces(const std::string& text) {
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 void ConsoleView::Awake() {
@@ -102,7 +95,7 @@ void ConsoleView::OnLogMessage(const engine::LogEntry& entry) {
 void ConsoleView::SubmitInput(const std::string& line) {
     if (line.empty()) return;
     AppendLine(fmt::format("<color=#BBB>> {0}</color>", line));
-    auto parts = SplitAtSpaces(TrimSpaces(line));
+    auto parts = SplitAtSpaces(std::string(engine::Ascii::Trim(line, " ")));
     std::string command = std::move(parts.front());
     parts.erase(parts.begin());
     ExecuteCommand(command, parts);

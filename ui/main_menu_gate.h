@@ -12,6 +12,7 @@
 
 #include "app/localization/script_localization.h"
 #include "core/service_container.h"
+#include "engine/core/ascii.h"
 #include "engine/log/log.h"
 #include "ui/i_age_gate_service.h"
 #include "ui/i_dialog_service.h"
@@ -54,14 +55,7 @@ public:
 
 private:
     static bool IsSuccess(std::string_view answer) {
-        constexpr std::string_view success = "success";
-        if (answer.size() != success.size()) return false;
-        for (std::size_t i = 0; i < answer.size(); ++i) {
-            char c = answer[i];
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            if (c != success[i]) return false;
-        }
-        return true;
+        return engine::Ascii::EqualsIgnoreCase(answer, "success");
     }
 
     static void Fail(const std::function<void()>& onError) {

@@ -1,4 +1,4 @@
-#include "ui/pack_data.h"
+#include "app/packs/pack_data.h"
 
 #include <gtest/gtest.h>
 

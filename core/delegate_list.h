@@ -1,5 +1,5 @@
 #pragma once
-// The listener list behind the C# events of interfaces and plain classes (`AddX` / `RemoveX`),
+// The listener list behind the events of interfaces and plain classes (`AddX` / `RemoveX`),
 // on engine::SubscriberList and raised by its rules (engine/events/subscriber_list.h): a
 // snapshot in subscription order, an exception skips the rest and reaches the raiser. Adding an
 // empty delegate does nothing; removing drops the last subscription equal to the given delegate.

@@ -5,6 +5,7 @@
 #include "core/console/console_commands.h"
 #include "engine/content/field_codec.h"
 #include "engine/core/ascii.h"
+#include "engine/events/subscribe.h"
 #include "engine/input/input.h"
 
 namespace Quillmoth::UI {
@@ -53,16 +54,13 @@ void ConsoleView::Awake() {
         console->AppendLine({});
     });
 
-    listenerId =
-        engine::Debug::AddListener([this](const engine::LogEntry& entry) { OnLogMessage(entry); });
+    logListener = engine::Subscribe(&engine::Debug::AddListener, &engine::Debug::RemoveListener,
+                                    [this](const engine::LogEntry& entry) { OnLogMessage(entry); });
     engine::Debug::Log("ConsoleView Initialized");
 }
 
 void ConsoleView::OnDestroy() {
-    if (listenerId >= 0) {
-        engine::Debug::RemoveListener(listenerId);
-        listenerId = -1;
-    }
+    logListener.Reset();
     if (instance().get() == this) {
         instance() = nullptr;
         ConsoleCommands::SetEchoSink(nullptr);

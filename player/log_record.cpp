@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/events/subscribe.h"
+
 namespace player {
 
 std::string FormatLogLine(const engine::LogEntry& entry) {
@@ -18,13 +20,11 @@ std::string FormatLogLine(const engine::LogEntry& entry) {
     return line;
 }
 
-LogRecord::LogRecord() {
-    listener_ = engine::Debug::AddListener([this](const engine::LogEntry& e) { Add(e); });
-}
+LogRecord::LogRecord()
+    : listener_(engine::Subscribe(&engine::Debug::AddListener, &engine::Debug::RemoveListener,
+                                  [this](const engine::LogEntry& e) { Add(e); })) {}
 
-LogRecord::~LogRecord() {
-    engine::Debug::RemoveListener(listener_);
-}
+LogRecord::~LogRecord() = default;
 
 void LogRecord::AddOutput(std::FILE* out, std::string name) {
     std::lock_guard lock(mutex_);

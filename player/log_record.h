@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/subscription.h"
 #include "engine/log/log.h"
 #include "player/pattern.h"
 
@@ -37,7 +38,6 @@ public:
 private:
     void Add(const engine::LogEntry& entry);
 
-    int listener_;
     mutable std::mutex mutex_;
     std::vector<engine::LogEntry> entries_;
     struct Output {
@@ -46,6 +46,7 @@ private:
         int error = 0;  // errno of the first failed write
     };
     std::vector<Output> outputs_;
+    engine::Subscription listener_;  // last, so it ends before what it writes to
 };
 
 }  // namespace player

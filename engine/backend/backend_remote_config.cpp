@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -50,9 +49,7 @@ bool ConfigValue::BooleanValue() const {
 }
 
 std::int64_t ConfigValue::LongValue() const {
-    std::int64_t value = 0;
-    auto [end, error] = std::from_chars(text_.data(), text_.data() + text_.size(), value);
-    if (error == std::errc() && end == text_.data() + text_.size()) return value;
+    if (auto value = Ascii::ParseInt<std::int64_t>(text_)) return *value;
     auto number = Number(text_);
     if (!number || std::isnan(*number)) return 0;
     // Past the range, its nearest end: converting such a double is undefined.

@@ -48,8 +48,7 @@ fs::path DefaultContentDir() {
 
 // The signal that asked the run to stop, 0 while none has. The handler does nothing else; the
 // frame loop sees it after the frame, so the run winds down as after any stop and the
-// temporary data folder goes with it.
-// Lock-free atomics, so the handler may touch them.
+// temporary data folder goes with it. Lock-free atomics, so a handler may touch them.
 std::atomic<int> g_stopSignal{0};
 std::atomic<int> g_interrupts{0};
 static_assert(std::atomic<int>::is_always_lock_free);

@@ -1,7 +1,8 @@
 #pragma once
 // The in-app developer console: a panel showing the last lines of the engine log and a command
-// line. The command table is process-wide and usable without any console, so lower layers may
-// register and run commands through the inline statics below without linking the tooling.
+// line. The command table belongs to the current world and is usable without any console, so
+// lower layers may register and run commands through the inline statics below without linking
+// the tooling.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "core/ordered_map.h"
 #include "engine/core/ascii.h"
 #include "engine/log/log.h"
+#include "engine/loop/world.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -59,7 +61,7 @@ public:
         if (const EchoSink& sink = echoSink()) sink(message, level);
     }
 
-    // The one live console, or null.
+    // The one live console of the current world, or null.
     static ConsoleView* Instance() { return instance().get(); }
 
     // Registered names, in registration order, that start with `text` ignoring letter case.
@@ -139,36 +141,35 @@ protected:
 private:
     using CommandTable = Core::OrderedMap<std::string, Command>;
     using EchoSink = std::function<void(const std::string&, engine::LogType)>;
-    static EchoSink& echoSink() {
-        static EchoSink sink;
-        return sink;
-    }
+    // What the console keeps for one world: the table exists before any console does.
+    struct Shared {
+        explicit Shared(engine::World&) {}
+        CommandTable table;
+        EchoSink sink;
+        engine::Ref<ConsoleView> current;
+    };
+    static Shared& shared() { return engine::World::Current().GetSystem<Shared>(); }
+    static EchoSink& echoSink() { return shared().sink; }
     void EchoHere(const std::string& message, engine::LogType level);
-    // Function-local, so the table exists before any console and before other statics use it.
-    static CommandTable& Commands() {
-        static CommandTable table;
-        return table;
-    }
+    static CommandTable& Commands() { return shared().table; }
     struct SuppressCapture {
-        SuppressCapture() : previous(capturing()) { capturing() = false; }
-        ~SuppressCapture() { capturing() = previous; }
+        explicit SuppressCapture(ConsoleView& console)
+            : console(console), previous(console.capturing) {
+            console.capturing = false;
+        }
+        ~SuppressCapture() { console.capturing = previous; }
         SuppressCapture(const SuppressCapture&) = delete;
         SuppressCapture& operator=(const SuppressCapture&) = delete;
+        ConsoleView& console;
         bool previous;
     };
-    static engine::Ref<ConsoleView>& instance() {
-        static engine::Ref<ConsoleView> current;
-        return current;
-    }
-    static bool& capturing() {
-        static bool value = true;
-        return value;
-    }
+    static engine::Ref<ConsoleView>& instance() { return shared().current; }
 
     void OnLogMessage(const engine::LogEntry& entry);
 
     std::deque<std::string> log;
     int listenerId = -1;
+    bool capturing = true;  // main thread only, like the messages captured
 };
 
 }  // namespace Quillmoth::UI

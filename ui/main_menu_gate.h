@@ -13,6 +13,7 @@
 #include "app/localization/script_localization.h"
 #include "core/service_container.h"
 #include "engine/log/log.h"
+#include "engine/loop/world.h"
 #include "ui/i_age_gate_service.h"
 #include "ui/i_dialog_service.h"
 
@@ -35,7 +36,7 @@ public:
         bool opened = ageGate->ShowAgeGate(
             [onSuccess, onError, answered](const std::string& answer) {
                 *answered = true;
-                isAgeGateOpen = false;
+                GateState().isAgeGateOpen = false;
                 if (IsSuccess(answer)) {
                     if (onSuccess) onSuccess();
                 } else {
@@ -43,14 +44,15 @@ public:
                 }
             });
         if (opened) {
-            isAgeGateOpen = !*answered;
+            GateState().isAgeGateOpen = !*answered;
         } else if (onError) {
             onError();
         }
     }
 
-    // A gate asked for through ShowAgeGateThen is open (the back key closes it).
-    static bool IsAgeGateOpen() { return isAgeGateOpen; }
+    // A gate asked for through ShowAgeGateThen in the current world is open (the back key
+    // closes it).
+    static bool IsAgeGateOpen() { return GateState().isAgeGateOpen; }
 
 private:
     static bool IsSuccess(std::string_view answer) {
@@ -70,7 +72,11 @@ private:
             dialogs->ShowError(ScriptLocalization::ParentGate::pg_fail(), "", nullptr);
     }
 
-    static inline bool isAgeGateOpen = false;
+    struct OpenFlag {
+        explicit OpenFlag(engine::World&) {}
+        bool isAgeGateOpen = false;
+    };
+    static OpenFlag& GateState() { return engine::World::Current().GetSystem<OpenFlag>(); }
 };
 
 }  // namespace Tamblin::UI

@@ -83,9 +83,30 @@ std::optional<engine::RemoteDefault> ToRemoteDefault(const std::any& value) {
 
 }  // namespace
 
-FirebaseService::FIAMPlatformFactory& FirebaseService::fiamPlatformFactory() {
-    static FIAMPlatformFactory factory;
+namespace {
+
+FirebaseService::FIAMPlatformFactory& DefaultFIAMPlatformFactory() {
+    static FirebaseService::FIAMPlatformFactory factory;
     return factory;
+}
+
+struct FIAMPlatformFactorySlot {
+    explicit FIAMPlatformFactorySlot(engine::World&) : factory(DefaultFIAMPlatformFactory()) {}
+    FirebaseService::FIAMPlatformFactory factory;
+};
+
+}  // namespace
+
+FirebaseService::FIAMPlatformFactory& FirebaseService::fiamPlatformFactory() {
+    return engine::World::Current().GetSystem<FIAMPlatformFactorySlot>().factory;
+}
+
+void FirebaseService::SetFIAMPlatformFactory(FIAMPlatformFactory factory) {
+    fiamPlatformFactory() = std::move(factory);
+}
+
+void FirebaseService::SetDefaultFIAMPlatformFactory(FIAMPlatformFactory factory) {
+    DefaultFIAMPlatformFactory() = std::move(factory);
 }
 
 void FirebaseService::Log(const std::string& message) { engine::Debug::Log(message); }

@@ -54,8 +54,15 @@ World::~World() {
     Shutdown();
     AssetStore::ReleaseWorld(this);
     hooks_.clear();
-    systems_.clear();
-    while (!systemOrder_.empty()) systemOrder_.pop_back();
+    // Newest first, each still reachable while older ones are destroyed: a system's destructor
+    // may use another (a service the container releases may reach the update service). One
+    // asked for again while it goes is made anew and destroyed in a later pass.
+    while (!systemOrder_.empty()) {
+        std::shared_ptr<void> doomed = std::move(systemOrder_.back());
+        systemOrder_.pop_back();
+        std::erase_if(systems_, [&](const auto& entry) { return entry.second == doomed; });
+        doomed.reset();
+    }
     PlayerPrefs::SetStore(nullptr);
     prefs_.reset();
     g_current = previous_;

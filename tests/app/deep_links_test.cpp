@@ -268,8 +268,8 @@ TEST_F(DeepLinksTest, OpenGatedUrlOpensOnlyHttpAddressesAfterTheGate) {
 }
 
 TEST_F(DeepLinksTest, WithoutServicesTheCommandsLogAndDoNothing) {
-    ServiceContainer::Reset();
-    DeepLinkSystemFactory::ConstructService("DeepLinkSystem");
+    ServiceContainer::RemoveService<Quillmoth::AgeGate::IAgeGateService>();
+    ServiceContainer::RemoveService<Quillmoth::AppStore::IAppStoreHandler>();
     System().Parse("tamblin://showproduct/app.id")->Execute();
     System().Parse("tamblin://opengatedurl/https%3A%2F%2Fexample.com")->Execute();
     EXPECT_TRUE(
@@ -334,7 +334,7 @@ TEST_F(DeepLinksTest, DisposedOrDestroyedManagersHearNoMoreLinks) {
 }
 
 TEST_F(DeepLinksTest, ManagerWithoutDeepLinkSystemLogsTheLink) {
-    ServiceContainer::Reset();
+    ServiceContainer::RemoveService<IDeepLinkSystem>();
     Application::SetAbsoluteURL("tamblin://showproduct/a");
     auto* manager =
         DeepLinksFactory::Construct("DeepLinksManager")->GetComponent<DeepLinksManager>();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,11 +50,9 @@ protected:
     void SetUp() override {
         BackendTest::SetUp();
         AndroidDevice::Reset();
-        AndroidFIAMNotificationDelegate::Reset();
     }
     void TearDown() override {
         AndroidDevice::Reset();  // joins the Java threads first
-        AndroidFIAMNotificationDelegate::Reset();
         BackendTest::TearDown();
     }
 
@@ -133,56 +132,58 @@ TEST_F(FiamBridgeTest, AClickArrivingWhileTheQueueDrainsWaitsForTheNextFrame) {
     EXPECT_THAT(order, ElementsAre("first", "second", "late"));
 }
 
-TEST_F(FiamBridgeTest, AFailingJavaSetUpLogsBothLinesAndStillReportsTrue) {
-    struct Case {
-        std::string className;
-        std::string member;
-        bool callbackSet;  // the failure came after the callback was handed over
-    };
-    const std::vector<Case> cases{
-        {std::string(engine::kEnginePlayerClass), "currentActivity", false},
-        {"android.app.Activity", "getApplicationContext", false},
-        {kManager, "getFIAMManagerImpl", false},
-        {kManager, "setMessageClickWithActionCallback", false},
-        {kManager, "mContext", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.member);
-        AndroidDevice::Reset();
-        AndroidFIAMNotificationDelegate::Reset();
-        log.Clear();
-        AndroidDevice::SetFailure(c.className, c.member, "java.lang.IllegalStateException",
-                                  "no manager");
+// A set-up step that fails on the Java side; each case is a fresh run (its own world).
+struct FailingSetUp {
+    std::string className;  // empty: no activity at all (off Android)
+    std::string member;
+    bool callbackSet;  // the failure came after the callback was handed over
+};
+[[maybe_unused]] void PrintTo(const FailingSetUp& c, std::ostream* os) {
+    *os << (c.member.empty() ? "no activity" : c.member);
+}
 
-        EXPECT_TRUE(AndroidFIAMNotificationDelegate::Initialize());
-        EXPECT_TRUE(log.Has(
-            LogType::Error,
-            "AndroidFIAMNotificationDelegate::Validate - An unhandled exception of type "
-            "'engine.AndroidJavaException' occured trying to create FIAM Delegate. Message: "
-            "'java.lang.IllegalStateException: no manager'."))
+class FiamFailingSetUpTest : public FiamBridgeTest, public ::testing::WithParamInterface<FailingSetUp> {};
+
+TEST_P(FiamFailingSetUpTest, LogsBothLinesStillReportsTrueAndIsNotTriedAgain) {
+    const FailingSetUp& c = GetParam();
+    if (c.className.empty())
+        AndroidDevice::SetHasActivity(false);
+    else
+        AndroidDevice::SetFailure(c.className, c.member, "java.lang.IllegalStateException", "no manager");
+
+    EXPECT_TRUE(AndroidFIAMNotificationDelegate::Initialize());
+    if (!c.className.empty()) {
+        EXPECT_TRUE(log.Has(LogType::Error,
+                            "AndroidFIAMNotificationDelegate::Validate - An unhandled exception of type "
+                            "'engine.AndroidJavaException' occured trying to create FIAM Delegate. Message: "
+                            "'java.lang.IllegalStateException: no manager'."))
             << log.Dump();
         EXPECT_TRUE(log.Has(LogType::Error,
                             "AndroidFIAMNotificationDelegate::Validate - Stacktrace: "
                             "java.lang.IllegalStateException: no manager"));
-        EXPECT_EQ(AndroidDevice::hasInAppMessageCallback(), c.callbackSet);
-        EXPECT_TRUE(AndroidFIAMNotificationDelegate::EngineFIAMManagerContext().IsNull());
-
-        // Set up once: a second call does not try the Java side again.
-        AndroidDevice::ClearFailures();
-        EXPECT_TRUE(AndroidFIAMNotificationDelegate::Initialize());
-        EXPECT_EQ(AndroidDevice::hasInAppMessageCallback(), c.callbackSet);
-        EXPECT_EQ(log.Count(LogType::Error), 2);
     }
-
-    // Without an activity (off Android) the set-up fails the same way.
-    AndroidDevice::Reset();
-    AndroidFIAMNotificationDelegate::Reset();
-    log.Clear();
-    AndroidDevice::SetHasActivity(false);
-    EXPECT_TRUE(AndroidFIAMNotificationDelegate::Initialize());
     EXPECT_EQ(log.Count(LogType::Error), 2) << log.Dump();
-    EXPECT_FALSE(AndroidDevice::hasInAppMessageCallback());
+    EXPECT_EQ(AndroidDevice::hasInAppMessageCallback(), c.callbackSet);
+    EXPECT_TRUE(AndroidFIAMNotificationDelegate::EngineFIAMManagerContext().IsNull());
+
+    // Set up once per run: a second call does not try the Java side again.
+    AndroidDevice::ClearFailures();
+    AndroidDevice::SetHasActivity(true);
+    EXPECT_TRUE(AndroidFIAMNotificationDelegate::Initialize());
+    EXPECT_EQ(AndroidDevice::hasInAppMessageCallback(), c.callbackSet);
+    EXPECT_EQ(log.Count(LogType::Error), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FiamFailingSetUpTest,
+    ::testing::Values(FailingSetUp{std::string(engine::kEnginePlayerClass), "currentActivity", false},
+                      FailingSetUp{"android.app.Activity", "getApplicationContext", false},
+                      FailingSetUp{kManager, "getFIAMManagerImpl", false},
+                      FailingSetUp{kManager, "setMessageClickWithActionCallback", false},
+                      FailingSetUp{kManager, "mContext", true}, FailingSetUp{"", "", false}),
+    [](const ::testing::TestParamInfo<FailingSetUp>& step) {
+        return step.param.member.empty() ? std::string("noActivity") : step.param.member;
+    });
 
 TEST_F(FiamBridgeTest, PlatformsWrapOnlyForSubscribersAndStopAfterDispose) {
     auto* service = FirebaseService::Instance();

@@ -3,6 +3,7 @@
 // order in the next frame. The engine's stand-in answers through futures, so no test sleeps.
 #include <gmock/gmock.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/permissions/main_thread_queue.h"
 #include "engine/android/android_device.h"
 #include "engine/scene/game_object.h"
+#include "engine/threading/main_thread_queue.h"
 #include "tests/core/core_test.h"
 
 using namespace Quillmoth::PermissionManager;
@@ -97,15 +99,25 @@ TEST_F(PermissionsTest, AnswersStillArriveAfterTheQueueObjectWasDestroyed) {
     EXPECT_NE(engine::GameObject::Find("(Singleton) MainThreadQueue"), nullptr);
 }
 
-TEST_F(PermissionsTest, TheQueueTakesRoutinesFromAnyThread) {
-    MainThreadQueue::Instance();
+TEST_F(PermissionsTest, TheQueueTakesRoutinesFromAnyThreadThatHoldsItsWorldsQueue) {
     auto routine = [this](std::string name) -> engine::Routine {
         Note(name + " first step")();
         co_await engine::NextFrame{};
         Note(name + " second step")();
     };
-    std::thread worker([&] { MainThreadQueue::Enqueue(routine("worker")); });
+    auto home = engine::MainThreadQueue::Current();
+    bool refused = false;
+    std::thread worker([&] {
+        MainThreadQueue::EnqueueTo(home, routine("worker"));
+        // A thread of its own has no world to queue for.
+        try {
+            MainThreadQueue::Enqueue(routine("stray"));
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+    });
     worker.join();
+    EXPECT_TRUE(refused);
     MainThreadQueue::Enqueue(routine("main"));
     EXPECT_THAT(calls, IsEmpty());
     Frames(1);

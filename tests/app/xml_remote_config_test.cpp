@@ -83,11 +83,7 @@ protected:
         S3RemoteConfig::SetRequestSettingsForTests({"http", 1});
         MountHost("127.0.0.1:" + std::to_string(server.port()));
     }
-    void TearDown() override {
-        S3RemoteConfig::SetRequestSettingsForTests({});
-        CoreTest::TearDown();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
 
     void MountHost(const std::string& host) {
         WriteText(dir / "content/Resources/Data/Config/AppConfig.xml",

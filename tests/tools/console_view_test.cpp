@@ -15,8 +15,9 @@ namespace {
 
 using Quillmoth::UI::ConsoleView;
 
-// The command table is process-wide: every test uses names of its own.
+// The command table belongs to the world, and is there before any console.
 TEST(ConsoleCommandTableTest, CommandsRunWithoutAConsoleAndAReRegistrationReplacesTheCallback) {
+    engine::World world;
     std::vector<std::string> seen;
     ConsoleView::RegisterCommand("table_probe",
                                  [&](const std::vector<std::string>&) { seen.push_back("old"); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/service_container.h"
 #include "tests/kit/world_test.h"
 #include "tools/debug_service_factory.h"
 #include "tools/runtime_scene_validator.h"

@@ -74,7 +74,7 @@ void ConfigurationService::OnInitialize() {
             ConfigPath, e.what()));
         store = std::make_unique<Quillmoth::Collections::DataStore>();
     }
-    // Through a handle, so the process-wide command outliving this service does nothing.
+    // Through a handle, so the command outliving this service does nothing.
     engine::Ref<ConfigurationService> self(this);
     Quillmoth::UI::ConsoleView::RegisterCommand("about",
                                                 [self](const std::vector<std::string>& args) {

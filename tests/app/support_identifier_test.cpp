@@ -42,10 +42,7 @@ protected:
         fs::create_directories(shared_);
         AndroidDevice::Reset();
         AndroidDevice::SetSharedFolder(shared_.string());
-        // The identifier is process-wide: start each test without one.
-        SupportIdentifierService::SetUUID("");
         fs::remove(File());
-        log.Clear();
     }
     void TearDown() override {
         AndroidDevice::Reset();

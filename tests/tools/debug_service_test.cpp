@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/service_container.h"
 #include "tests/kit/world_test.h"
 #include "tools/debug_service_factory.h"
 #include "tools/runtime_scene_validator.h"
@@ -10,10 +9,8 @@ namespace {
 using Quillmoth::DebugUtility::DebugServiceFactory;
 using Quillmoth::DebugWindow::DebugServiceContainer;
 
-class DebugServiceTest : public testkit::WorldTest {
-protected:
-    void TearDown() override { DebugServiceContainer::SetInstance(nullptr); }
-};
+// The debug service is the world's: each test starts without one.
+class DebugServiceTest : public testkit::WorldTest {};
 
 TEST_F(DebugServiceTest, TheFactoryInstallsTheNullServiceOnceAndWarnsAfterwards) {
     DebugServiceFactory::Create(200, 100);

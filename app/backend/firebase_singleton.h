@@ -80,8 +80,8 @@ T* FirebaseSingletonOf<T>::Instance() {
     }
     ListenForQuitting();
     std::lock_guard guard(Lock());
-    engine::Ref<T>& _instance = CurrentInstance();
-    if (_instance) return _instance.get();
+    engine::Ref<T>& instance = CurrentInstance();
+    if (instance) return instance.get();
 
     std::vector<T*> found = FindLiveInstances();
     if (found.empty()) {
@@ -91,7 +91,7 @@ T* FirebaseSingletonOf<T>::Instance() {
             "FirebaseSingleton", typeName));
         auto* go = engine::GameObject::Create(fmt::format("({0}){1}", "FirebaseSingleton", typeName));
         T* created = go->template AddComponent<T>();
-        _instance = created;
+        instance = created;
         return created;
     }
     if (found.size() > 1) {
@@ -102,7 +102,7 @@ T* FirebaseSingletonOf<T>::Instance() {
             "FirebaseSingleton", typeName, "FirebaseSingleton", typeName, found.size()));
         for (std::size_t i = 1; i < found.size(); ++i) engine::Object::Destroy(found[i]);
     }
-    _instance = found.front();
+    instance = found.front();
     return found.front();
 }
 

@@ -1,12 +1,18 @@
 #include "tools/console_view.h"
 
+#include <algorithm>
+
+#include "core/console/console_commands.h"
 #include "engine/content/field_codec.h"
 #include "engine/core/ascii.h"
+#include "engine/events/subscribe.h"
 #include "engine/input/input.h"
 
 namespace Quillmoth::UI {
 
 namespace {
+
+using Quillmoth::Core::ConsoleCommands;
 
 std::vector<std::string> SplitAtSpaces(const std::string& line) {
     std::vector<std::string> parts;
@@ -20,53 +26,44 @@ std::vector<std::string> SplitAtSpaces(const std::string& line) {
     }
 }
 
-std::string TrimSpaces(const std::string& text) {
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 void ConsoleView::Awake() {
     // A second console stays inert: the first keeps the listener and the name.
     if (Instance()) return;
     instance() = this;
-    echoSink() = [this](const std::string& message, engine::LogType level) { EchoHere(message, level); };
+    ConsoleCommands::SetEchoSink(
+        [this](const std::string& message, engine::LogType level) { EchoHere(message, level); });
     engine::Object::DontDestroyOnLoad(gameObject());
     gameObject()->SetName("(Singleton) Console View");
 
-    RegisterCommand("echo", [](const std::vector<std::string>& args) {
+    ConsoleCommands::RegisterCommand("echo", [](const std::vector<std::string>& args) {
         if (args.empty()) return;
-        Echo(fmt::format("{}", fmt::join(args, " ")), engine::LogType::Log);
+        ConsoleCommands::Echo(fmt::format("{}", fmt::join(args, " ")), engine::LogType::Log);
     });
-    RegisterCommand("help", [](const std::vector<std::string>& args) {
-        for (const auto& [name, callback] : Commands()) {
+    ConsoleCommands::RegisterCommand("help", [](const std::vector<std::string>& args) {
+        for (const auto& name : ConsoleCommands::CommandNames()) {
             if (args.empty() || engine::Ascii::StartsWithIgnoreCase(name, args.front()))
-                Echo(name, engine::LogType::Log);
+                ConsoleCommands::Echo(name, engine::LogType::Log);
         }
     });
-    RegisterCommand("clear", [](const std::vector<std::string>&) {
+    ConsoleCommands::RegisterCommand("clear", [](const std::vector<std::string>&) {
         ConsoleView* console = Instance();
         if (!console) return;
         console->log.clear();
         console->AppendLine({});
     });
 
-    listenerId =
-        engine::Debug::AddListener([this](const engine::LogEntry& entry) { OnLogMessage(entry); });
+    logListener = engine::Subscribe(&engine::Debug::AddListener, &engine::Debug::RemoveListener,
+                                    [this](const engine::LogEntry& entry) { OnLogMessage(entry); });
     engine::Debug::Log("ConsoleView Initialized");
 }
 
 void ConsoleView::OnDestroy() {
-    if (listenerId >= 0) {
-        engine::Debug::RemoveListener(listenerId);
-        listenerId = -1;
-    }
+    logListener.Reset();
     if (instance().get() == this) {
         instance() = nullptr;
-        echoSink() = nullptr;
+        ConsoleCommands::SetEchoSink(nullptr);
     }
 }
 
@@ -102,10 +99,10 @@ void ConsoleView::OnLogMessage(const engine::LogEntry& entry) {
 void ConsoleView::SubmitInput(const std::string& line) {
     if (line.empty()) return;
     AppendLine(fmt::format("<color=#BBB>> {0}</color>", line));
-    auto parts = SplitAtSpaces(TrimSpaces(line));
+    auto parts = SplitAtSpaces(std::string(engine::Ascii::Trim(line, " ")));
     std::string command = std::move(parts.front());
     parts.erase(parts.begin());
-    ExecuteCommand(command, parts);
+    ConsoleCommands::ExecuteCommand(command, parts);
 }
 
 std::string ConsoleView::CommonPrefix(const std::vector<std::string>& suggestions) {
@@ -123,12 +120,12 @@ std::string ConsoleView::CommonPrefix(const std::vector<std::string>& suggestion
 }
 
 std::string ConsoleView::Autocomplete(const std::string& inputText) {
-    auto suggestions = GetSuggestions(inputText);
+    auto suggestions = ConsoleCommands::GetSuggestions(inputText);
     std::string prefix = CommonPrefix(suggestions);
     if (prefix.empty()) return inputText;
     if (prefix.size() <= inputText.size()) {
         // Nothing more to complete: list the candidates instead.
-        for (const auto& name : suggestions) Echo(name, engine::LogType::Log);
+        for (const auto& name : suggestions) ConsoleCommands::Echo(name, engine::LogType::Log);
         return inputText;
     }
     return prefix;
@@ -136,7 +133,7 @@ std::string ConsoleView::Autocomplete(const std::string& inputText) {
 
 std::string ConsoleView::AutofillPreview(const std::string& inputText) {
     if (inputText.empty() || inputText.find(' ') != std::string::npos) return {};
-    std::string prefix = CommonPrefix(GetSuggestions(inputText));
+    std::string prefix = CommonPrefix(ConsoleCommands::GetSuggestions(inputText));
     if (prefix.empty()) return {};
     return "<color=#0000>" + inputText + "</color>" +
            prefix.substr(std::min(inputText.size(), prefix.size()));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/events/event.h"
+#include "engine/events/subscription.h"
 #include "engine/loop/world.h"
 #include "engine/scene/game_object.h"
 
@@ -48,7 +49,7 @@ private:
         return engine::World::Current().GetSystem<Slot>().current;
     }
     std::vector<engine::Ref<engine::Component>> invalidComponents;
-    engine::EventHandle sceneLoadedSubscription = 0;
+    engine::Subscription sceneLoadedSubscription;
 };
 
 }  // namespace Quillmoth::AssetValidation

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "app/config/configuration_service.h"
+#include "core/console/console_commands.h"
 #include "core/thread_wrapper.h"
 #include "engine/app/application.h"
 #include "engine/core/ascii.h"
@@ -22,11 +23,11 @@
 #include "engine/loop/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/xml/xml_reader.h"
-#include "tools/console_view.h"
 
 namespace Quillmoth::Configuration::Remote {
 
 namespace fs = std::filesystem;
+using Quillmoth::Core::ConsoleCommands;
 
 namespace {
 
@@ -58,43 +59,14 @@ bool IsPlainHost(std::string_view host) {
     return true;
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::optional<std::int32_t> TryParseInt32(std::string_view text) {
-    text = TrimBlanks(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    std::int64_t magnitude = 0;
-    for (char c : text) {
-        if (!IsDigit(c)) return std::nullopt;
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > std::int64_t{1} << 31) return std::nullopt;
-    }
-    std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > INT32_MAX) return std::nullopt;
-    return static_cast<std::int32_t>(value);
 }
 
 // Optional sign, digits with an optional point (a digit on at least one side), an optional
 // exponent; finite results only.
 std::optional<float> TryParseFloat(std::string_view text) {
-    text = TrimBlanks(text);
+    text = engine::Ascii::Trim(text);
     std::string_view number = text;
     if (!number.empty() && number.front() == '+') number.remove_prefix(1);
     std::size_t i = 0;
@@ -193,12 +165,12 @@ void S3RemoteConfig::Awake() {
 
     // Through a handle, so the commands outliving this component do nothing.
     engine::Ref<S3RemoteConfig> self(this);
-    UI::ConsoleView::RegisterCommand("remote_cfg_info",
+    ConsoleCommands::RegisterCommand("remote_cfg_info",
                                      [self](const std::vector<std::string>& args) {
                                          if (S3RemoteConfig* config = self.get())
                                              config->RemoteConfigInfo(args);
                                      });
-    UI::ConsoleView::RegisterCommand("remote_cfg_add",
+    ConsoleCommands::RegisterCommand("remote_cfg_add",
                                      [self](const std::vector<std::string>& args) {
                                          if (S3RemoteConfig* config = self.get())
                                              config->RemoteConfigAdd(args);
@@ -344,7 +316,9 @@ std::any S3RemoteConfig::ParseConfigValue(const std::string& text) {
     if (std::optional<DateTime> date = DateTime::ParseExact(text)) return *date;
     if (engine::Ascii::EqualsIgnoreCase(text, "true")) return true;
     if (engine::Ascii::EqualsIgnoreCase(text, "false")) return false;
-    if (std::optional<std::int32_t> integer = TryParseInt32(text)) return *integer;
+    if (auto integer = engine::Ascii::ParseInt<std::int32_t>(engine::Ascii::Trim(text),
+                                                             engine::Ascii::Plus::Accepted))
+        return *integer;
     if (std::optional<float> number = TryParseFloat(text)) return *number;
     return text;
 }
@@ -418,7 +392,7 @@ void S3RemoteConfig::RemoteConfigInfo(const std::vector<std::string>& /*args*/) 
         down += "\u2228";
         up += "\u2227";
     }
-    UI::ConsoleView::Echo(down + "\n" + "remote config url: " + remoteConfigUrl + "\n" +
+    ConsoleCommands::Echo(down + "\n" + "remote config url: " + remoteConfigUrl + "\n" +
                               "remote config local path: " + remoteConfigPath + "\n" +
                               "remote config vars:\n" + ToString() + "\n" + up,
                           engine::LogType::Log);
@@ -426,7 +400,7 @@ void S3RemoteConfig::RemoteConfigInfo(const std::vector<std::string>& /*args*/) 
 
 void S3RemoteConfig::RemoteConfigAdd(const std::vector<std::string>& args) {
     if (args.size() != 2) {
-        UI::ConsoleView::Echo("Expecting arguments in the form \"<key> <value>\".",
+        ConsoleCommands::Echo("Expecting arguments in the form \"<key> <value>\".",
                               engine::LogType::Error);
         return;
     }
@@ -437,13 +411,13 @@ void S3RemoteConfig::RemoteConfigAdd(const std::vector<std::string>& args) {
     bool existed = configVars.contains(key);
     configVars.insert_or_assign(key, std::move(value));
     if (existed)
-        UI::ConsoleView::Echo(
+        ConsoleCommands::Echo(
             fmt::format("Temporarily replacing existing key \"{0}\" with value \"{1}\" of type "
                         "\"{2}\"",
                         key, text, typeName),
             engine::LogType::Log);
     else
-        UI::ConsoleView::Echo(
+        ConsoleCommands::Echo(
             fmt::format("Temporarily added new key \"{0}\" with value \"{1}\" of type \"{2}\"", key,
                         text, typeName),
             engine::LogType::Log);

@@ -1,14 +1,15 @@
 #include "app/scenes/scene_loader.h"
 
 #include <algorithm>
-#include <any>
 #include <functional>
 #include <utility>
 
 #include "app/addressables/addressable_manager.h"
+#include "app/dialogs/i_dialog_service.h"
 #include "app/localization/script_localization.h"
 #include "app/quality/quality_control.h"
 #include "core/messaging_manager.h"
+#include "core/navigation/i_navigation_service.h"
 #include "core/service_container.h"
 #include "core/tamblin/utils.h"
 #include "engine/addressables/addressables.h"
@@ -18,8 +19,6 @@
 #include "engine/content/resources.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
-#include "ui/i_dialog_service.h"
-#include "ui/navigation_service.h"
 
 namespace Tamblin {
 
@@ -30,12 +29,6 @@ using Quillmoth::Messaging::MessagingManager;
 using Quillmoth::UI::DialogButtonOptions;
 using Quillmoth::UI::DialogResult;
 using Quillmoth::UI::IDialogService;
-
-std::shared_ptr<SceneLoadRequest> RequestOf(const std::shared_ptr<Quillmoth::Messaging::SimpleBroadcast>& message) {
-    if (!message) return nullptr;
-    auto* request = std::any_cast<std::shared_ptr<SceneLoadRequest>>(&message->m_Data);
-    return request ? *request : nullptr;
-}
 
 // Asks the user and hands the answer to the loader, if it still exists. Without a dialog service
 // nobody can answer, which counts as No.
@@ -56,13 +49,12 @@ void Ask(SceneLoader* loader, const std::string& content, DialogButtonOptions bu
 
 void SceneLoader::Start() {
     auto* messaging = MessagingManager::Instance();
-    std::shared_ptr<Quillmoth::Messaging::SimpleBroadcast> message;
-    if (messaging->HasQueueItems(MessageChannel)) message = messaging->DequeueMessage(MessageChannel);
+    auto request = messaging->Dequeue<std::shared_ptr<SceneLoadRequest>>(MessageChannel);
     messaging->ClearChannel(MessageChannel);
 
-    if (auto request = RequestOf(message)) {
-        currentRequest = request;
-        LoadScene(std::move(request));
+    if (request && *request) {
+        currentRequest = *request;
+        LoadScene(std::move(*request));
         return;
     }
     engine::Debug::LogError("[SceneLoader] No SceneLoadRequest found in messaging queue!");

@@ -12,11 +12,11 @@
 #include "app/config/configuration_serializer.h"
 #include "app/config/configuration_service.h"
 #include "app/config/xml_extensions.h"
+#include "core/console/console_commands.h"
 #include "engine/app/application.h"
 #include "engine/content/content_library.h"
 #include "tests/core/core_test.h"
 #include "tests/kit/temp_path.h"
-#include "tools/console_view.h"
 
 namespace {
 
@@ -123,6 +123,8 @@ TEST(XmlExtensionsTest, TypedReadersFallBackOnEmptyOrUnparsableText) {
     EXPECT_EQ(ReadOne("<V>12</V>", readInt), 12);
     EXPECT_EQ(ReadOne("<V> -7 </V>", readInt), -7);
     EXPECT_EQ(ReadOne("<V>x</V>", readInt), 0);
+    EXPECT_EQ(ReadOne("<V>+4</V>", readInt), 4);
+    EXPECT_EQ(ReadOne("<V>+-4</V>", readInt), 0);  // one sign at the most
     EXPECT_EQ(ReadOne("<V>99999999999</V>", readInt), 0);
     EXPECT_EQ(ReadOne("<V/>", readInt), 0);
 
@@ -251,7 +253,7 @@ TEST_F(ConfigurationServiceTest, PropertiesAndTheAboutBlock) {
     EXPECT_EQ(config->DeploymentTarget(), "production");
 
     // Printed once on initialisation, and again on every "about".
-    Quillmoth::UI::ConsoleView::ExecuteCommand("about", {"ignored"});
+    Quillmoth::Core::ConsoleCommands::ExecuteCommand("about", {"ignored"});
     auto entries = AboutEntries();
     ASSERT_EQ(entries.size(), 2u) << log.Dump();
     const std::string& about = entries[0];
@@ -304,7 +306,7 @@ TEST_F(ConfigurationServiceTest, AMissingFileGivesAnEmptyStoreAndAboutStillWorks
     std::string value;
     EXPECT_FALSE(config->TryGetValue("App.DebugConsole", value));
     EXPECT_TRUE(config->Items().empty());
-    Quillmoth::UI::ConsoleView::ExecuteCommand("about", {});
+    Quillmoth::Core::ConsoleCommands::ExecuteCommand("about", {});
     EXPECT_EQ(AboutEntries().size(), 2u) << log.Dump();
     EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
 }
@@ -326,7 +328,7 @@ TEST_F(ConfigurationServiceTest, AboutAfterTheServiceIsGoneDoesNothing) {
     ConfigurationService* config = ConfigurationService::Instance();
     engine::Object::DestroyImmediate(config->gameObject());
     log.Clear();
-    Quillmoth::UI::ConsoleView::ExecuteCommand("about", {});
+    Quillmoth::Core::ConsoleCommands::ExecuteCommand("about", {});
     EXPECT_TRUE(log.entries().empty()) << log.Dump();
 }
 

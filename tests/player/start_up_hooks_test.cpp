@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "player/player.h"
 #include "player/session.h"  // kExitPassed
+#include "startup/game_loader.h"
 
 using namespace engine;
 using ::testing::ElementsAre;

@@ -10,20 +10,21 @@
 
 #include "app/backend/ios/ios_fiam_notification_delegate.h"
 #include "app/backend/uri_extensions.h"
-#include "app/files/persistant_data_utilities.h"
+#include "app/files/persistent_data_utilities.h"
+#include "app/gates/i_age_gate_service.h"
 #include "app/quality/quality_control.h"
 #include "app/remote_xml/s3_remote_config.h"
 #include "app/review/in_app_review.h"
-#include "app/startup/game_loader.h"
 #include "app/support/support_identifier_controller.h"
+#include "core/console/console_commands.h"
 #include "core/core_extensions.h"
 #include "core/main_thread_dispatcher.h"
 #include "core/safe_destroy_utils.h"
 #include "core/service_container.h"
 #include "core/tamblin/utils.h"
 #include "engine/loop/world.h"
-#include "interaction/actors/actions/collections/actor_refence_pooling.h"
-#include "tools/console_view.h"
+#include "interaction/actors/actions/collections/actor_reference_pooling.h"
+#include "startup/game_loader.h"
 #include "tools/debug_service_factory.h"
 #include "ui/main_menu_gate.h"
 
@@ -96,8 +97,8 @@ const std::vector<WorldStateCase> kCases{
      [] { Quillmoth::Core::QualityControl::SetTimeToNextGarbage(1.0f); },
      [] { return Quillmoth::Core::QualityControl::timeToNextGarbage() == 30.0f; }},
     {"console commands",
-     [] { Quillmoth::UI::ConsoleView::RegisterCommand("world_probe", [](const std::vector<std::string>&) {}); },
-     [] { return Quillmoth::UI::ConsoleView::GetSuggestions("world_probe").empty(); }},
+     [] { Quillmoth::Core::ConsoleCommands::RegisterCommand("world_probe", [](const std::vector<std::string>&) {}); },
+     [] { return Quillmoth::Core::ConsoleCommands::GetSuggestions("world_probe").empty(); }},
     {"debug service",
      [] { Quillmoth::DebugUtility::DebugServiceFactory::Create(10, 0); },
      [] { return !Quillmoth::DebugWindow::DebugServiceContainer::IsInitialized(); }},

@@ -14,6 +14,7 @@
 
 #include "core/singleton.h"
 #include "engine/events/event.h"
+#include "engine/events/subscription.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -81,7 +82,7 @@ private:
     struct RunState;  // the world system
     static RunState& State();
 
-    engine::EventHandle activeSceneChangedHandle_ = 0;
+    engine::Subscription activeSceneChanged_;
 };
 
 }  // namespace Tamblin

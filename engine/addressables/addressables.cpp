@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@
 #include "engine/content/content_library.h"
 #include "engine/content/field_codec.h"
 #include "engine/content/resources.h"
+#include "engine/core/json_input.h"
 #include "engine/log/log.h"
 #include "engine/log/run_logged.h"
 #include "engine/loop/world.h"
@@ -50,8 +52,8 @@ Catalogue& CurrentCatalogue() {
     auto file = root / "addressables.json";
     if (root.empty() || !std::filesystem::exists(file)) return catalogue;
     try {
-        std::ifstream in(file);
-        auto json = nlohmann::json::parse(in);
+        std::ifstream in(file, std::ios::binary);
+        auto json = ParseJsonInput(std::string(std::istreambuf_iterator<char>(in), {}));
         const auto assets = json.value("assets", nlohmann::json::object());
         for (auto& [address, location] : assets.items()) catalogue.assets[address] = location.get<std::string>();
         const auto labels = json.value("labels", nlohmann::json::object());

@@ -98,13 +98,13 @@ TEST_F(SupportIdentifierTest,
     EXPECT_EQ(
         log.Messages(LogType::Log),
         (std::vector<std::string>{
-            fmt::format("[SupportIdentifierService::SetUUID] Saving new Support Identifier {0}.",
-                        kGuid),
+            // The log travels with bug reports: the identifier shows by its start only.
+            "[SupportIdentifierService::SetUUID] Saving new Support Identifier 0f8f********.",
             "[SupportIdentifierService::SetUUID] Calling SharedFile service: setUUID",
             "[SupportIdentifierService::SetUUID] Calling SharedFile service: setUUID operation "
             "done"}))
         << log.Dump();
-    EXPECT_EQ(ReadFile(), kGuid);
+    EXPECT_EQ(ReadFile(), kGuid) << "stored whole";
 
     EXPECT_EQ(early->text(), "");
     auto* late = Label();

@@ -12,8 +12,8 @@ namespace {
 
 template <class Json>
 Json Parse(std::string_view text, bool ignoreComments) {
-    // The parser itself keeps no stack of its own calls; this stops it before the value gets
-    // deeper than anything walking it later can afford.
+    // The parser does not recurse, but dumping a value does: stop before the value gets deeper
+    // than any later walk can afford.
     typename Json::parser_callback_t limit = [](int depth, typename Json::parse_event_t event,
                                                 Json&) {
         if ((event == Json::parse_event_t::object_start ||

@@ -21,7 +21,7 @@ namespace {
 World* g_current = nullptr;
 
 // Runs one lifecycle callback; an exception is logged against the component and the frame
-// goes on, as in the original engine.
+// goes on, so one faulty component cannot stop the others.
 template <class Fn>
 void Guarded(const Object* context, Fn&& fn) {
     detail::RunLogged(fn, "a callback", context);
@@ -71,7 +71,7 @@ void World::Shutdown() {
     if (shutDown_) return;
     ForEachBehaviour([](MonoBehaviour* b) { Guarded(b, [&] { b->OnApplicationQuit(); }); });
     detail::RunLogged([] { Application::RaiseQuitting(); }, "Application.quitting");
-    if (prefs_) prefs_->Save();  // the original saves preferences on quit
+    if (prefs_) prefs_->Save();  // quitting saves the preferences
     for (auto& s : scenes_) UnloadSceneObjects(*s);
     routines_.clear();
     invokes_.clear();

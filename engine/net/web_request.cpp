@@ -22,12 +22,9 @@ constexpr const char* kAllowedSchemes = "http,https";
 const char* const kAborted = "Request aborted";
 
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() &&
-           (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-        s.remove_suffix(1);
-    return s;
+// Blanks around a header line or its parts; a line break stands only at the end.
+std::string_view TrimHeader(std::string_view s) {
+    return Ascii::TrimEnd(Ascii::TrimStart(s, " \t"), " \t\r\n");
 }
 
 bool HasLineBreak(std::string_view s) {
@@ -65,7 +62,7 @@ std::optional<std::string> SingleLength(std::string_view value) {
     std::optional<std::string> length;
     while (true) {
         auto comma = value.find(',');
-        std::string part(Trim(value.substr(0, comma)));
+        std::string part(TrimHeader(value.substr(0, comma)));
         if (length && *length != part) return std::nullopt;
         length = std::move(part);
         if (comma == std::string_view::npos) return length;
@@ -392,7 +389,7 @@ bool WebRequest::ReceiveBody(Transfer& t, std::span<const std::uint8_t> bytes) {
 }
 
 bool WebRequest::ReceiveHeader(Transfer& t, std::string_view raw) {
-    std::string_view line = Trim(raw);
+    std::string_view line = TrimHeader(raw);
     if (line.starts_with("HTTP/")) {
         // A new response (after a redirect or an interim answer): only the last one counts.
         statusLine_ = std::string(line);
@@ -408,8 +405,8 @@ bool WebRequest::ReceiveHeader(Transfer& t, std::string_view raw) {
     if (line.starts_with("HTTP/")) return true;
     auto colon = line.find(':');
     if (colon == std::string_view::npos || colon == 0) return true;
-    std::string name(Trim(line.substr(0, colon)));
-    std::string value(Trim(line.substr(colon + 1)));
+    std::string name(TrimHeader(line.substr(0, colon)));
+    std::string value(TrimHeader(line.substr(colon + 1)));
     // Two lengths leave the body's end open to whichever reader guesses: refuse the answer.
     if (Ascii::EqualsIgnoreCase(name, "Content-Length")) {
         std::optional<std::string> length = SingleLength(value);

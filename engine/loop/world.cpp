@@ -9,7 +9,6 @@
 #include "engine/app/quality_settings.h"
 #include "engine/app/screen.h"
 #include "engine/app/system_info.h"
-#include "engine/content/assets.h"
 #include "engine/log/log.h"
 #include "engine/loop/world_callbacks.h"
 #include "engine/prefs/player_prefs.h"
@@ -47,7 +46,7 @@ World::World(WorldSettings settings) : settings_(std::move(settings)) {
 
 World::~World() {
     Shutdown();
-    AssetStore::ReleaseWorld(this);
+    RunPhase(FramePhase::End);
     hooks_.clear();
     systems_.clear();
     while (!systemOrder_.empty()) systemOrder_.pop_back();

@@ -37,6 +37,7 @@ enum class FramePhase {
     Tweens,      // after Update, routines and invokes
     Animation,   // after the tweens, before LateUpdate
     Render,      // after LateUpdate, before end-of-frame waits
+    End,         // once, as the world ends: after every scene object is gone, before any system
 };
 
 // Builds scenes by name: the content folder, or scenes made in code by tests.

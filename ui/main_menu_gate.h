@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/localization/script_localization.h"
+#include "app/localization/terms/script_localization.h"
 #include "core/service_container.h"
 #include "engine/log/log.h"
 #include "ui/i_age_gate_service.h"

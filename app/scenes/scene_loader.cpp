@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/addressables/addressable_manager.h"
-#include "app/localization/script_localization.h"
+#include "app/localization/terms/script_localization.h"
 #include "app/quality/quality_control.h"
 #include "core/messaging_manager.h"
 #include "core/service_container.h"

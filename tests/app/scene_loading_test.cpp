@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/addressables/addressable_manager.h"
-#include "app/localization/script_localization.h"
+#include "app/localization/terms/script_localization.h"
 #include "app/scenes/bootstrap.h"
 #include "app/scenes/scene_loader.h"
 #include "app/scenes/scene_loading_service.h"

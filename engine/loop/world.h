@@ -130,6 +130,7 @@ public:
     // --- routines and invokes (through MonoBehaviour) ---
     Coroutine StartRoutine(MonoBehaviour* owner, Routine routine);
     void StopRoutine(const Coroutine& c);
+    void StopRoutine(const RoutineId& id);
     void StopRoutinesOf(const MonoBehaviour* owner);
     void AddInvoke(MonoBehaviour* owner, std::string method, float delay, float rate, bool repeating);
     void CancelInvokes(const MonoBehaviour* owner, std::string_view method, bool all);

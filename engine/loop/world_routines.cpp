@@ -42,6 +42,16 @@ void World::StopRoutine(const Coroutine& c) {
     if (auto s = c.state()) s->stopped = true;
 }
 
+void World::StopRoutine(const RoutineId& id) {
+    auto token = id.token_.lock();
+    if (!token) return;
+    for (auto& s : routines_) {
+        if (!s->root) continue;
+        auto root = Routine::Handle::from_address(s->root.address());
+        if (root.promise().identity == token) s->stopped = true;
+    }
+}
+
 void World::StopRoutinesOf(const MonoBehaviour* owner) {
     if (owner->routineCount_ == 0) return;  // the common case on deactivation
     for (auto& s : routines_)

@@ -17,8 +17,8 @@ public:
     virtual void Deactivate() = 0;
 };
 
-// The generic form IActivable<TInput>; C++ cannot overload a class name with a template of the
-// same name, so the argument form carries its own.
+// IActivable with an input to Activate; a class and a template cannot share a name, so this form
+// carries the suffix "Of".
 template <class TInput>
 class IActivableOf {
 public:

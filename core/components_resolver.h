@@ -14,8 +14,8 @@
 
 namespace Core::Util::Hierarchy {
 
-// The generic ComponentsResolver<BaseComponentType>: a C++ class name cannot also be a
-// template, so the generic form carries the suffix "Of".
+// A ComponentsResolver of one base component type; a class and a template cannot share a name,
+// so this form carries the suffix "Of".
 template <class BaseComponentType>
 class ComponentsResolverOf {
 public:

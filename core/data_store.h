@@ -19,7 +19,7 @@ public:
 
 class IDataStore : public IReadOnlyDataStore {
 public:
-    // The indexer: reading an absent key gives "", never nothing.
+    // Item and operator[]: reading an absent key gives "", never nothing.
     virtual std::string Item(const std::string& key) const = 0;
     virtual void SetItem(const std::string& key, std::string value) = 0;
 

@@ -1,5 +1,5 @@
 #pragma once
-// The listener list behind the C# events of interfaces and plain classes (`AddX` / `RemoveX`):
+// The listener list behind the events of interfaces and plain classes (`AddX` / `RemoveX`):
 // listeners run in subscription order on a snapshot taken when the raise begins (so one added
 // during a raise waits for the next), removing drops the last subscription equal to the given
 // delegate, and an exception from a listener skips the rest and reaches the raiser.

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "core/g_debug.h"
+#include "core/navigation/i_navigation_service.h"
 #include "core/service_container.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
-#include "ui/navigation_service.h"
 
 namespace Game::GameInternal::Controller {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A fixed-capacity double-ended queue over a ring buffer, for per-frame code that must not
 // allocate after start-up. Logical element i lives at data[(head + i) mod Capacity]; vacated
-// slots are reset to T's default value. The indexer hands out references, so elements are
+// slots are reset to T's default value. operator[] hands out references, so elements are
 // updated in place. Held as a field and used in place: it is never copied.
 //
 // Invariant: 0 <= Count <= Capacity. A rejected operation throws std::out_of_range and changes

@@ -27,7 +27,7 @@ void ProjectInstaller::InitProject() {
     if (_debugConsoleRoot) engine::Object::Destroy(_debugConsoleRoot.get());
 }
 
-// Kept for the layout of the original composition; InstallBindings installs the input directly.
+// The input services alone; InstallBindings installs the input itself, without this step.
 void ProjectInstaller::InstallCoreServices() { Core::Engine::Input::InputInstaller::Install(Container()); }
 
 void ProjectInstaller::InstallHierarchy() {

@@ -32,8 +32,8 @@ private:
     std::optional<engine::CancellationTokenSource> _cancelOnDeactivateSource;
 };
 
-// The generic ViewController<TView> (the suffix "Of" because a C++ class name cannot also be a
-// template): View() is the first TView on the controller's own object, looked up again only
+// A ViewController of one view type (the suffix "Of" because a class and a template cannot share
+// a name): View() is the first TView on the controller's own object, looked up again only
 // while none is held.
 template <class TView>
 class ViewControllerOf : public ViewController {

@@ -84,7 +84,7 @@ def read_term_list(path):
 
 
 def group(terms, family):
-    """Category class name -> [(property name, full term)], checked for clashes."""
+    """Category class name -> [(accessor name, full term)], checked for clashes."""
     classes, categories = {}, {}
     for category, part in terms:
         cls = identifier(category)

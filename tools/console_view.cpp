@@ -1,5 +1,8 @@
 #include "tools/console_view.h"
 
+#include <algorithm>
+
+#include "core/console/console_commands.h"
 #include "engine/content/field_codec.h"
 #include "engine/core/ascii.h"
 #include "engine/input/input.h"
@@ -7,6 +10,8 @@
 namespace Quillmoth::UI {
 
 namespace {
+
+using Quillmoth::Core::ConsoleCommands;
 
 std::vector<std::string> SplitAtSpaces(const std::string& line) {
     std::vector<std::string> parts;
@@ -33,21 +38,22 @@ void ConsoleView::Awake() {
     // A second console stays inert: the first keeps the listener and the name.
     if (Instance()) return;
     instance() = this;
-    echoSink() = [this](const std::string& message, engine::LogType level) { EchoHere(message, level); };
+    ConsoleCommands::SetEchoSink(
+        [this](const std::string& message, engine::LogType level) { EchoHere(message, level); });
     engine::Object::DontDestroyOnLoad(gameObject());
     gameObject()->SetName("(Singleton) Console View");
 
-    RegisterCommand("echo", [](const std::vector<std::string>& args) {
+    ConsoleCommands::RegisterCommand("echo", [](const std::vector<std::string>& args) {
         if (args.empty()) return;
-        Echo(fmt::format("{}", fmt::join(args, " ")), engine::LogType::Log);
+        ConsoleCommands::Echo(fmt::format("{}", fmt::join(args, " ")), engine::LogType::Log);
     });
-    RegisterCommand("help", [](const std::vector<std::string>& args) {
-        for (const auto& [name, callback] : Commands()) {
+    ConsoleCommands::RegisterCommand("help", [](const std::vector<std::string>& args) {
+        for (const auto& name : ConsoleCommands::CommandNames()) {
             if (args.empty() || engine::Ascii::StartsWithIgnoreCase(name, args.front()))
-                Echo(name, engine::LogType::Log);
+                ConsoleCommands::Echo(name, engine::LogType::Log);
         }
     });
-    RegisterCommand("clear", [](const std::vector<std::string>&) {
+    ConsoleCommands::RegisterCommand("clear", [](const std::vector<std::string>&) {
         ConsoleView* console = Instance();
         if (!console) return;
         console->log.clear();
@@ -66,7 +72,7 @@ void ConsoleView::OnDestroy() {
     }
     if (instance().get() == this) {
         instance() = nullptr;
-        echoSink() = nullptr;
+        ConsoleCommands::SetEchoSink(nullptr);
     }
 }
 
@@ -105,7 +111,7 @@ void ConsoleView::SubmitInput(const std::string& line) {
     auto parts = SplitAtSpaces(TrimSpaces(line));
     std::string command = std::move(parts.front());
     parts.erase(parts.begin());
-    ExecuteCommand(command, parts);
+    ConsoleCommands::ExecuteCommand(command, parts);
 }
 
 std::string ConsoleView::CommonPrefix(const std::vector<std::string>& suggestions) {
@@ -123,12 +129,12 @@ std::string ConsoleView::CommonPrefix(const std::vector<std::string>& suggestion
 }
 
 std::string ConsoleView::Autocomplete(const std::string& inputText) {
-    auto suggestions = GetSuggestions(inputText);
+    auto suggestions = ConsoleCommands::GetSuggestions(inputText);
     std::string prefix = CommonPrefix(suggestions);
     if (prefix.empty()) return inputText;
     if (prefix.size() <= inputText.size()) {
         // Nothing more to complete: list the candidates instead.
-        for (const auto& name : suggestions) Echo(name, engine::LogType::Log);
+        for (const auto& name : suggestions) ConsoleCommands::Echo(name, engine::LogType::Log);
         return inputText;
     }
     return prefix;
@@ -136,7 +142,7 @@ std::string ConsoleView::Autocomplete(const std::string& inputText) {
 
 std::string ConsoleView::AutofillPreview(const std::string& inputText) {
     if (inputText.empty() || inputText.find(' ') != std::string::npos) return {};
-    std::string prefix = CommonPrefix(GetSuggestions(inputText));
+    std::string prefix = CommonPrefix(ConsoleCommands::GetSuggestions(inputText));
     if (prefix.empty()) return {};
     return "<color=#0000>" + inputText + "</color>" +
            prefix.substr(std::min(inputText.size(), prefix.size()));

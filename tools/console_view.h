@@ -1,19 +1,14 @@
 #pragma once
 // The in-app developer console: a panel showing the last lines of the engine log and a command
-// line. The command table is process-wide and usable without any console, so lower layers may
-// register and run commands through the inline statics below without linking the tooling.
+// line over the process-wide command table (core/console/). While it lives, the table's echoes
+// print here.
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "core/ordered_map.h"
-#include "engine/core/ascii.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/input_field.h"
@@ -24,56 +19,10 @@ namespace Quillmoth::UI {
 class ConsoleView : public engine::MonoBehaviour {
     ENGINE_OBJECT(ConsoleView, engine::MonoBehaviour)
 public:
-    using Command = std::function<void(const std::vector<std::string>&)>;
-
     static constexpr std::size_t History = 40;
-
-    // Adds the command, or replaces its callback in place (it keeps its registration order).
-    static void RegisterCommand(const std::string& command, Command callback) {
-        Commands().insert_or_assign(command, std::move(callback));
-    }
-
-    // Names are matched exactly; an unknown name is echoed back as an error with suggestions.
-    static void ExecuteCommand(const std::string& command, const std::vector<std::string>& args) {
-        if (const Command* callback = Commands().find(command); callback && *callback) {
-            // A copy: the command may register others, which moves the table's entries.
-            Command run = *callback;
-            run(args);
-            return;
-        }
-        auto suggestions = GetSuggestions(command);
-        if (suggestions.empty()) {
-            Echo(fmt::format("'{0}' is not a recognised command.", command),
-                 engine::LogType::Error);
-        } else {
-            Echo(fmt::format("'{0}' is not a recognised command, did you mean {1}.", command,
-                             fmt::join(suggestions, ", ")),
-                 engine::LogType::Error);
-        }
-    }
-
-    // Prints to the console and the engine log; does nothing while no console exists. The live
-    // console sets the sink, so code that only includes this header never touches the console's
-    // type.
-    static void Echo(const std::string& message, engine::LogType level) {
-        if (const EchoSink& sink = echoSink()) sink(message, level);
-    }
 
     // The one live console, or null.
     static ConsoleView* Instance() { return instance().get(); }
-
-    // Registered names, in registration order, that start with `text` ignoring letter case.
-    static std::vector<std::string> GetSuggestions(std::string_view text) {
-        std::vector<std::string> result;
-        if (text.empty()) return result;
-        for (const auto& [name, callback] : Commands()) {
-            if (name.size() >= text.size() &&
-                engine::Ascii::EqualsIgnoreCase(std::string_view(name).substr(0, text.size()), text)) {
-                result.push_back(name);
-            }
-        }
-        return result;
-    }
 
     // Captures one log message as the listener does: colour by level; an exception adds its trace.
     void AppendLogMessage(const std::string& message, const std::string& stackTrace,
@@ -137,18 +86,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    using CommandTable = Core::OrderedMap<std::string, Command>;
-    using EchoSink = std::function<void(const std::string&, engine::LogType)>;
-    static EchoSink& echoSink() {
-        static EchoSink sink;
-        return sink;
-    }
     void EchoHere(const std::string& message, engine::LogType level);
-    // Function-local, so the table exists before any console and before other statics use it.
-    static CommandTable& Commands() {
-        static CommandTable table;
-        return table;
-    }
     struct SuppressCapture {
         SuppressCapture() : previous(capturing()) { capturing() = false; }
         ~SuppressCapture() { capturing() = previous; }

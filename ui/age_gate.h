@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "app/gates/i_age_gate_service.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "ui/i_age_gate_service.h"
 
 namespace Tamblin {
 

@@ -2,9 +2,9 @@
 // The birth-year gate service: one panel, kept across scenes, and at most one open request.
 #include <string>
 
+#include "app/gates/i_age_gate_service.h"
 #include "core/singleton.h"
 #include "ui/age_gate.h"
-#include "ui/i_age_gate_service.h"
 #include "ui/i_hardware_button_service.h"
 
 namespace Tamblin::UI {

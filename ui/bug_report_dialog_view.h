@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "app/dialogs/i_dialog_service.h"
 #include "engine/ui/text.h"
 #include "ui/dialog_view.h"
-#include "ui/i_dialog_service.h"
 
 namespace Tamblin::UI {
 

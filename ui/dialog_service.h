@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/i_dialog_service.h"
 #include "core/singleton.h"
 #include "engine/scene/game_object.h"
 #include "ui/dialog_view.h"
-#include "ui/i_dialog_service.h"
 #include "ui/user_dialog_view.h"
 
 namespace Tamblin::UI {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "app/dialogs/i_dialog_service.h"
+#include "core/navigation/i_navigation_service.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
-#include "ui/i_dialog_service.h"
-#include "ui/navigation_service.h"
 
 namespace Tamblin::UI {
 

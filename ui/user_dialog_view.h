@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "app/dialogs/i_dialog_service.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "ui/dialog_view.h"
-#include "ui/i_dialog_service.h"
 
 namespace Tamblin::UI {
 

@@ -32,8 +32,8 @@ protected:
     static void ListenForQuitting();
 };
 
-// The generic half (FirebaseSingleton<T> in the library's own terms; a class and a template
-// cannot share a name here).
+// The typed half, one instance per T (the suffix "Of" because a class and a template cannot
+// share a name).
 template <class T>
 class FirebaseSingletonOf : public FirebaseSingleton {
     ENGINE_OBJECT(FirebaseSingletonOf, FirebaseSingleton)

@@ -8,10 +8,10 @@
 #include <fmt/format.h>
 
 #include "app/config/configuration_serializer.h"
+#include "core/console/console_commands.h"
 #include "engine/app/application.h"
 #include "engine/core/ascii.h"
 #include "engine/log/log.h"
-#include "tools/console_view.h"
 
 namespace Quillmoth::Configuration::Local {
 
@@ -76,12 +76,11 @@ void ConfigurationService::OnInitialize() {
     }
     // Through a handle, so the process-wide command outliving this service does nothing.
     engine::Ref<ConfigurationService> self(this);
-    Quillmoth::UI::ConsoleView::RegisterCommand("about",
-                                                [self](const std::vector<std::string>& args) {
-                                                    if (ConfigurationService* service = self.get())
-                                                        service->PrettyPrintAbout(args);
-                                                });
-    Quillmoth::UI::ConsoleView::ExecuteCommand("about", {});
+    Quillmoth::Core::ConsoleCommands::RegisterCommand(
+        "about", [self](const std::vector<std::string>& args) {
+            if (ConfigurationService* service = self.get()) service->PrettyPrintAbout(args);
+        });
+    Quillmoth::Core::ConsoleCommands::ExecuteCommand("about", {});
     Singleton::OnInitialize();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/gates/i_age_gate_service.h"
 #include "app/store/i_app_store_handler.h"
 #include "core/service_container.h"
 #include "core/utf8.h"
@@ -11,7 +12,6 @@
 #include "engine/core/ascii.h"
 #include "engine/log/log.h"
 #include "engine/net/uri_escape.h"
-#include "ui/i_age_gate_service.h"
 
 namespace Quillmoth::Linking {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The icons one app icon needs on iOS, all scaled from one 1024-pixel store image. Each texture
-// property makes a new texture (owned by the caller) named after the store image plus its
-// suffix; each icon property describes that texture. Without a store image every texture and
+// accessor makes a new texture (owned by the caller) named after the store image plus its
+// suffix; each icon accessor describes that texture. Without a store image every texture and
 // icon is nothing.
 #include <array>
 #include <memory>

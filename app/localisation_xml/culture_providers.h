@@ -21,7 +21,7 @@ public:
     engine::CultureInfo CurrentCulture() const override;
 };
 
-// The runtime's current culture of the calling thread.
+// The engine's current culture of the calling thread.
 class NET46CultureProvider : public ICultureProvider {
 public:
     engine::CultureInfo CurrentCulture() const override {

@@ -9,11 +9,11 @@
 
 #include "app/localisation_xml/locale_deserializer.h"
 #include "app/localisation_xml/string_item_deserializer.h"
+#include "core/console/console_commands.h"
 #include "core/type_name.h"
 #include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
 #include "engine/log/log.h"
-#include "tools/console_view.h"
 
 namespace Quillmoth::Localisation::Services {
 
@@ -45,10 +45,10 @@ void LocalisationService::OnInitialize() {
             if (LocalisationService* service = self.get()) (service->*member)(args);
         };
     };
-    using Quillmoth::UI::ConsoleView;
-    ConsoleView::RegisterCommand("set_lang", command(&LocalisationService::SetLanguageCommand));
-    ConsoleView::RegisterCommand("get_lang", command(&LocalisationService::GetLanguageCommand));
-    ConsoleView::RegisterCommand("get_string", command(&LocalisationService::GetStringCommand));
+    using Quillmoth::Core::ConsoleCommands;
+    ConsoleCommands::RegisterCommand("set_lang", command(&LocalisationService::SetLanguageCommand));
+    ConsoleCommands::RegisterCommand("get_lang", command(&LocalisationService::GetLanguageCommand));
+    ConsoleCommands::RegisterCommand("get_string", command(&LocalisationService::GetStringCommand));
     Singleton::OnInitialize();
 }
 

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "app/config/configuration_service.h"
+#include "core/console/console_commands.h"
 #include "core/thread_wrapper.h"
 #include "engine/app/application.h"
 #include "engine/core/ascii.h"
@@ -21,11 +22,11 @@
 #include "engine/net/web_request.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/xml/xml_reader.h"
-#include "tools/console_view.h"
 
 namespace Quillmoth::Configuration::Remote {
 
 namespace fs = std::filesystem;
+using Quillmoth::Core::ConsoleCommands;
 
 namespace {
 
@@ -188,12 +189,12 @@ void S3RemoteConfig::Awake() {
 
     // Through a handle, so the process-wide commands outliving this component do nothing.
     engine::Ref<S3RemoteConfig> self(this);
-    UI::ConsoleView::RegisterCommand("remote_cfg_info",
+    ConsoleCommands::RegisterCommand("remote_cfg_info",
                                      [self](const std::vector<std::string>& args) {
                                          if (S3RemoteConfig* config = self.get())
                                              config->RemoteConfigInfo(args);
                                      });
-    UI::ConsoleView::RegisterCommand("remote_cfg_add",
+    ConsoleCommands::RegisterCommand("remote_cfg_add",
                                      [self](const std::vector<std::string>& args) {
                                          if (S3RemoteConfig* config = self.get())
                                              config->RemoteConfigAdd(args);
@@ -413,7 +414,7 @@ void S3RemoteConfig::RemoteConfigInfo(const std::vector<std::string>& /*args*/) 
         down += "\u2228";
         up += "\u2227";
     }
-    UI::ConsoleView::Echo(down + "\n" + "remote config url: " + remoteConfigUrl + "\n" +
+    ConsoleCommands::Echo(down + "\n" + "remote config url: " + remoteConfigUrl + "\n" +
                               "remote config local path: " + remoteConfigPath + "\n" +
                               "remote config vars:\n" + ToString() + "\n" + up,
                           engine::LogType::Log);
@@ -421,7 +422,7 @@ void S3RemoteConfig::RemoteConfigInfo(const std::vector<std::string>& /*args*/) 
 
 void S3RemoteConfig::RemoteConfigAdd(const std::vector<std::string>& args) {
     if (args.size() != 2) {
-        UI::ConsoleView::Echo("Expecting arguments in the form \"<key> <value>\".",
+        ConsoleCommands::Echo("Expecting arguments in the form \"<key> <value>\".",
                               engine::LogType::Error);
         return;
     }
@@ -432,13 +433,13 @@ void S3RemoteConfig::RemoteConfigAdd(const std::vector<std::string>& args) {
     bool existed = configVars.contains(key);
     configVars.insert_or_assign(key, std::move(value));
     if (existed)
-        UI::ConsoleView::Echo(
+        ConsoleCommands::Echo(
             fmt::format("Temporarily replacing existing key \"{0}\" with value \"{1}\" of type "
                         "\"{2}\"",
                         key, text, typeName),
             engine::LogType::Log);
     else
-        UI::ConsoleView::Echo(
+        ConsoleCommands::Echo(
             fmt::format("Temporarily added new key \"{0}\" with value \"{1}\" of type \"{2}\"", key,
                         text, typeName),
             engine::LogType::Log);

@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "app/addressables/addressable_manager.h"
+#include "app/dialogs/i_dialog_service.h"
 #include "app/localization/terms/script_localization.h"
 #include "app/quality/quality_control.h"
 #include "core/messaging_manager.h"
+#include "core/navigation/i_navigation_service.h"
 #include "core/service_container.h"
 #include "core/tamblin/utils.h"
 #include "engine/addressables/addressables.h"
@@ -18,8 +20,6 @@
 #include "engine/content/resources.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
-#include "ui/i_dialog_service.h"
-#include "ui/navigation_service.h"
 
 namespace Tamblin {
 

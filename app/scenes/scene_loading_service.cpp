@@ -3,12 +3,12 @@
 #include <any>
 #include <memory>
 
+#include "app/packs/pack_data.h"
 #include "app/scenes/scene_load_request.h"
 #include "app/scenes/scene_loader.h"
 #include "core/messaging_manager.h"
 #include "engine/addressables/addressables.h"
 #include "engine/log/log.h"
-#include "ui/pack_data.h"
 
 namespace Tamblin {
 

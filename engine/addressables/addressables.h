@@ -112,7 +112,7 @@ public:
     AsyncOperationHandle() = default;
     explicit AsyncOperationHandle(detail::OperationPtr op) : AsyncOperationHandleBase(std::move(op)) {}
     T* Result() const { return dynamic_cast<T*>(ResultObject()); }
-    // The original's Completed event: handlers get the handle.
+    // The Completed event: handlers get the handle.
     void AddCompleted(std::function<void(AsyncOperationHandle<T>)> handler) const {
         // Weak: the operation keeps its handlers, which must not keep it.
         std::weak_ptr<detail::AddressableOperation> self = op_;
@@ -168,7 +168,7 @@ public:
     bool IsDone() const { return operation_.IsDone(); }
 
     // Starts a load and keeps it as the current operation. While one is valid, that one is
-    // returned and nothing new starts (the original refuses with an error, too).
+    // returned and nothing new starts.
     template <class T>
     AsyncOperationHandle<T> LoadAssetAsync();
     // Releases the current operation, if any.

@@ -30,7 +30,7 @@ enum class NetworkReachability {
     ReachableViaLocalAreaNetwork,
 };
 
-// Numbered in the original's order: content and saved data may hold the numbers.
+// The numbers are fixed: content and saved data may hold them.
 enum class SystemLanguage {
     Afrikaans,
     Arabic,

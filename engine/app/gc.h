@@ -1,7 +1,7 @@
 #pragma once
-// The managed-heap stand-in: the game asks for collections and reads the heap size for its
-// memory logs. There is no managed heap here, so the size is a steady baseline plus the garbage
-// reported through AddGarbage, which a collection frees. State is per world.
+// The garbage-collector stand-in: the game asks for collections and reads the heap size for its
+// memory logs. There is no garbage-collected heap here, so the size is a steady baseline plus
+// the garbage reported through AddGarbage, which a collection frees. State is per world.
 namespace engine {
 
 class GC {

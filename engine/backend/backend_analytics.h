@@ -25,7 +25,7 @@ public:
     static constexpr const char* kFileName = "analytics.jsonl";
     static constexpr const char* kScreenViewEvent = "screen_view";
 
-    // Off: events, screen views and user data are dropped. Starts on, like the original.
+    // Off: events, screen views and user data are dropped. Starts on.
     bool analyticsCollectionEnabled() const { return collectionEnabled_; }
     void SetAnalyticsCollectionEnabled(bool enabled) { collectionEnabled_ = enabled; }
     double sessionTimeoutSeconds() const { return sessionTimeoutSeconds_; }

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's own exception types where the original raised its runtime's standard ones; every
-// engine part raises these same types.
+// The engine's exception types for misuse that callers tell apart (a disposed object, a call in
+// the wrong state); every engine part raises these same types.
 #include <stdexcept>
 #include <string>
 

@@ -303,9 +303,9 @@ public:
     // Finalizes the bindings, creates the entry points and the eager bindings, then injects
     // whatever is still queued.
     void ResolveRoots();
-    // IInitializable.Initialize of this container's entry points, in binding order, once.
+    // IInitializable::Initialize of this container's entry points, in binding order, once.
     void Initialize();
-    // IDisposable.Dispose of this container's disposables, in reverse binding order, once.
+    // IDisposable::Dispose of this container's disposables, in reverse binding order, once.
     void Dispose();
 
     // Components to inject at ResolveRoots (or earlier, when an instance binding hands one out).

@@ -1,5 +1,5 @@
 #pragma once
-// Multicast events with the original's raising rules: subscribers run synchronously in the order
+// Multicast events: subscribers run synchronously in the order
 // they were added; a raise calls the subscribers it started with (copy-on-write), so handlers
 // added during a raise wait for the next one and removed ones still run in this one. An exception
 // from a handler skips the rest and reaches the raiser.

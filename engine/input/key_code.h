@@ -1,5 +1,5 @@
 #pragma once
-// Keyboard and mouse-button codes with the original engine's numbering. Escape doubles as the
+// Keyboard and mouse-button codes with fixed numbers (content may hold them). Escape doubles as the
 // hardware back key on phones.
 #include <optional>
 #include <string_view>

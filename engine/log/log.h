@@ -15,7 +15,7 @@ namespace engine {
 
 class Object;
 
-// Same values as the original engine's log types.
+// Fixed numbers: content and stored records may hold them.
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 std::string_view LogTypeName(LogType type);
@@ -30,7 +30,7 @@ struct LogEntry {
 
 using LogListener = std::function<void(const LogEntry&)>;
 
-// Static facade like the original's Debug class. Thread-safe: listeners are called under a lock,
+// The static entry points of the log. Thread-safe: listeners are called under a lock,
 // in registration order, on the thread that logged.
 class Debug {
 public:

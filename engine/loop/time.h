@@ -1,5 +1,5 @@
 #pragma once
-// The frame clock, as the original's static Time class. Values are those of the current world.
+// The frame clock, as static members. Values are those of the current world.
 namespace engine {
 
 class Time {

@@ -65,7 +65,7 @@ void World::Shutdown() {
     if (shutDown_) return;
     ForEachBehaviour([](MonoBehaviour* b) { Guarded(b, [&] { b->OnApplicationQuit(); }); });
     detail::RunLogged([] { Application::RaiseQuitting(); }, "Application.quitting");
-    if (prefs_) prefs_->Save();  // the original saves preferences on quit
+    if (prefs_) prefs_->Save();  // quitting saves the preferences
     for (auto& s : scenes_) UnloadSceneObjects(*s);
     routines_.clear();
     invokes_.clear();

@@ -4,7 +4,8 @@
 
 namespace engine::detail {
 
-// An exception is logged against the component and the frame goes on.
+// An exception is logged against the component and the frame goes on, so one faulty component
+// cannot stop the others.
 template <class Fn>
 void Guarded(const Object* context, Fn&& fn) {
     RunLogged(fn, "a callback", context);

@@ -73,7 +73,7 @@ bool ParseHex(std::string_view hex, Color32& out) {
     }
 }
 
-// HTML values of the names the original accepts.
+// HTML values of the colour names that are accepted.
 constexpr std::pair<std::string_view, Color32> kNamedColors[] = {
     {"red", {255, 0, 0, 255}},           {"cyan", {0, 255, 255, 255}},
     {"blue", {0, 0, 255, 255}},          {"darkblue", {0, 0, 139, 255}},

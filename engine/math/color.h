@@ -19,7 +19,7 @@ struct Color {
     constexpr Color() = default;
     constexpr Color(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
     constexpr Color(float r_, float g_, float b_) : r(r_), g(g_), b(b_), a(1.0f) {}
-    // Implicit both ways, like the original.
+    // Implicit both ways: game code passes colours and vectors for each other.
     constexpr Color(const Vector4& v) : r(v.x), g(v.y), b(v.z), a(v.w) {}  // NOLINT
     constexpr operator Vector4() const { return {r, g, b, a}; }            // NOLINT
 
@@ -99,7 +99,7 @@ struct Color32 {
     constexpr Color32() = default;
     constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_)
         : r(r_), g(g_), b(b_), a(a_) {}
-    Color32(const Color& c);            // NOLINT: implicit like the original
+    Color32(const Color& c);            // NOLINT: implicit, as game code mixes the two
     constexpr operator Color() const {  // NOLINT
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }

@@ -147,7 +147,7 @@ float Grad(int hash, float x, float y) {
 }  // namespace
 
 float Mathf::PerlinNoise(float x, float y) {
-    // Gradient noise in about [-1, 1], centred so that lattice points give the original's value.
+    // Gradient noise in about [-1, 1], centred so that lattice points give kLatticeValue.
     constexpr float kLatticeValue = 0.4652731f;
     if (!std::isfinite(x) || !std::isfinite(y)) return kLatticeValue;
     double fx = std::floor(static_cast<double>(x)), fy = std::floor(static_cast<double>(y));

@@ -1,6 +1,6 @@
 #pragma once
-// Scalar math with the original engine's exact formulas. Everything is 32-bit float; the
-// transcendental functions and rounding go through double and cast back, like the original.
+// Scalar math with fixed formulas. Everything is 32-bit float; the transcendental functions and
+// rounding go through double and cast back.
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -70,14 +70,14 @@ struct Mathf {
     static float Floor(float f) { return detail::ViaDouble(std::floor, f); }
     // Halves go to the even neighbour (the default rounding mode).
     static float Round(float f) { return detail::ViaDouble(std::nearbyint, f); }
-    // NaN gives 0 and out-of-range values saturate (the original leaves both to the platform).
+    // NaN gives 0 and out-of-range values saturate, the same on every platform.
     static int CeilToInt(float f) { return ToIntSaturated(std::ceil(static_cast<double>(f))); }
     static int FloorToInt(float f) { return ToIntSaturated(std::floor(static_cast<double>(f))); }
     static int RoundToInt(float f) {
         return ToIntSaturated(std::nearbyint(static_cast<double>(f)));
     }
 
-    // With NaN these return b, like the original's comparisons.
+    // With NaN these return b (a plain comparison).
     static constexpr float Min(float a, float b) { return a < b ? a : b; }
     static constexpr float Max(float a, float b) { return a > b ? a : b; }
     static constexpr int Min(int a, int b) { return a < b ? a : b; }
@@ -97,8 +97,7 @@ struct Mathf {
     static constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
     static constexpr float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-    // Mixed int/float arguments resolve to the float overload, as the original's implicit
-    // conversions do.
+    // Mixed int/float arguments resolve to the float overload: the int converts to float.
     template <class A, class B>
     requires detail::kMixedArithmetic<A, B>
     static constexpr detail::Promoted<A, B> Min(A a, B b) {

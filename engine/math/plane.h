@@ -28,7 +28,7 @@ struct Plane {
 
     Plane flipped() const { return FromRaw(-normal, -distance); }
     void Flip() { *this = flipped(); }
-    // Moves the plane by -translation along the normal (d += n.t), like the original.
+    // Moves the plane by -translation along the normal (d += n.t).
     void Translate(const Vector3& translation) { distance += Vector3::Dot(normal, translation); }
     static Plane Translate(Plane plane, const Vector3& translation) {
         plane.Translate(translation);

@@ -1,5 +1,5 @@
 // The out-of-line members of Vector2, Vector3 and Vector4. The shared formulas are written once
-// over the component count, keeping the original's left-to-right evaluation order.
+// over the component count, always evaluated left to right so float results stay the same.
 #include <fmt/format.h>
 
 #include <stdexcept>

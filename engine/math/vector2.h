@@ -1,5 +1,5 @@
 #pragma once
-// 2D vector with the original engine's formulas. `==` is tolerant (squared difference below
+// 2D vector with fixed formulas. `==` is tolerant (squared difference below
 // 1e-10); Equals compares exactly.
 #include <cstddef>
 #include <string>

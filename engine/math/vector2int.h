@@ -15,7 +15,7 @@ struct Vector2Int {
 
     constexpr Vector2Int() = default;
     constexpr Vector2Int(int x_, int y_) : x(x_), y(y_) {}
-    constexpr operator Vector2() const {  // NOLINT: implicit like the original
+    constexpr operator Vector2() const {  // NOLINT: implicit, as game code mixes the two
         return {static_cast<float>(x), static_cast<float>(y)};
     }
 

@@ -20,8 +20,9 @@ struct Vector3 {
     constexpr Vector3() = default;
     constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
     constexpr Vector3(float x_, float y_) : x(x_), y(y_), z(0.0f) {}
-    // Implicit both ways, like the original: z is set to 0 or dropped. A template so that a
-    // Vector4 converts through its own Vector3 conversion instead of ambiguously through Vector2.
+    // Implicit both ways, as game code mixes the sizes: z is set to 0 or dropped. A template so
+    // that a Vector4 converts through its own Vector3 conversion instead of ambiguously through
+    // Vector2.
     template <class V>
     requires std::same_as<V, Vector2>
     constexpr Vector3(const V& v) : x(v.x), y(v.y), z(0.0f) {}  // NOLINT

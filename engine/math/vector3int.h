@@ -19,7 +19,7 @@ struct Vector3Int {
     constexpr Vector3Int(int x_, int y_, int z_ = 0) : x(x_), y(y_), z(z_) {}
     constexpr explicit Vector3Int(const Vector2Int& v) : x(v.x), y(v.y), z(0) {}
     constexpr explicit operator Vector2Int() const { return {x, y}; }
-    constexpr operator Vector3() const {  // NOLINT: implicit like the original
+    constexpr operator Vector3() const {  // NOLINT: implicit, as game code mixes the two
         return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
     }
 

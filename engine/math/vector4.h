@@ -20,7 +20,8 @@ struct Vector4 {
     constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
     constexpr Vector4(float x_, float y_, float z_) : x(x_), y(y_), z(z_), w(0.0f) {}
     constexpr Vector4(float x_, float y_) : x(x_), y(y_), z(0.0f), w(0.0f) {}
-    // Implicit both ways, like the original: missing components are 0, extra ones dropped.
+    // Implicit both ways, as game code mixes the sizes: missing components are 0, extra ones
+    // dropped.
     constexpr Vector4(const Vector3& v) : x(v.x), y(v.y), z(v.z), w(0.0f) {}   // NOLINT
     constexpr Vector4(const Vector2& v) : x(v.x), y(v.y), z(0.0f), w(0.0f) {}  // NOLINT
     constexpr operator Vector3() const { return {x, y, z}; }                   // NOLINT

@@ -41,7 +41,7 @@ public:
     static float Range(float min, float max);
     // [min, max); min when they are equal; in (max, min] when min > max. One draw.
     static int Range(int min, int max);
-    // Mixed int/float bounds take the float overload, like the original's implicit conversions.
+    // Mixed int/float bounds take the float overload: the int converts to float.
     template <class A, class B>
     requires detail::kMixedArithmetic<A, B>
     static detail::Promoted<A, B> Range(A min, B max) {

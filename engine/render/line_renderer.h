@@ -16,7 +16,7 @@ public:
     int positionCount() const { return static_cast<int>(m_Positions.size()); }
     // Growing adds points at the origin; shrinking drops the last ones. Negative counts as 0.
     void SetPositionCount(int count);
-    // An index outside 0..positionCount-1 is ignored (the original only complains).
+    // An index outside 0..positionCount-1 is ignored.
     void SetPosition(int index, const Vector3& position);
     Vector3 GetPosition(int index) const;  // zero outside the range
     // Copies min(positionCount, out.size()) points into `out` and returns that number.

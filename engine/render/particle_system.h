@@ -1,6 +1,6 @@
 #pragma once
 // A particle system as state: whether it plays, emits or is paused, and the module values game
-// code reads and writes (main settings, emission rate). Like the original, a system on an active
+// code reads and writes (main settings, emission rate). A system on an active
 // object plays from the start when its main module says playOnAwake, until something stops it.
 //
 // Particles are records with a minimal simulation, advanced once per frame in the render phase
@@ -36,7 +36,7 @@ public:
     float startLifetime = 5.0f;
     float startSpeed = 5.0f;
     float startSize = 1.0f;
-    float startRotation = 0.0f;  // radians, as in the original's module
+    float startRotation = 0.0f;  // radians
     Color startColor = Color::white();
     float gravityModifier = 0.0f;
     float simulationSpeed = 1.0f;

@@ -2,7 +2,7 @@
 // A renderer as far as the game reads it: whether it is enabled and whether some camera sees it.
 // Nothing is drawn here; the host (or a test) says what is visible, and a change of visibility
 // tells every behaviour on the renderer's object through OnBecameVisible / OnBecameInvisible,
-// the notices the original raises during rendering.
+// the notices a drawing host raises when it renders.
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -164,7 +164,7 @@ struct WaitBase {
     void await_resume() const noexcept {}
 };
 
-// The original's `yield return null`.
+// Resumes on the next frame.
 struct NextFrame : WaitBase {
     void await_suspend(Routine::Handle h) const {
         detail::BeginWait(h.promise().state, h, Wait{WaitKind::NextFrame, 0, {}, detail::FrameNow(), 0});

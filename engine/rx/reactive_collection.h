@@ -72,7 +72,7 @@ public:
         state_->remove->OnNext({index, std::move(old)});
         state_->count->OnNext(Count());
     }
-    // The indexer's set: a Replace, the count stays.
+    // Sets one element: a Replace, the count stays.
     void SetItem(int index, T value) {
         T old = std::exchange(state_->items.at(Checked(index)), value);
         state_->replace->OnNext({index, std::move(old), std::move(value)});

@@ -1,5 +1,5 @@
 #pragma once
-// A loaded scene, as a small value handle like the original's.
+// A loaded scene, as a small value handle.
 #include <string>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Scene loading like the original's SceneManager, acting on the current world. Loads complete on
+// Scene loading, acting on the current world. Loads complete on
 // a later frame, early in the frame, one operation at a time.
 #include <functional>
 #include <memory>

@@ -9,7 +9,7 @@ class CanvasGroup : public Behaviour {
     ENGINE_OBJECT(CanvasGroup, Behaviour)
 public:
     float alpha() const { return m_Alpha; }
-    // Clamped into 0..1, as the original does.
+    // Clamped into 0..1.
     void SetAlpha(float value);
     bool interactable() const { return m_Interactable; }
     void SetInteractable(bool value) { m_Interactable = value; }

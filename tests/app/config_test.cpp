@@ -12,11 +12,11 @@
 #include "app/config/configuration_serializer.h"
 #include "app/config/configuration_service.h"
 #include "app/config/xml_extensions.h"
+#include "core/console/console_commands.h"
 #include "engine/app/application.h"
 #include "engine/content/content_library.h"
 #include "tests/core/core_test.h"
 #include "tests/kit/temp_path.h"
-#include "tools/console_view.h"
 
 namespace {
 
@@ -251,7 +251,7 @@ TEST_F(ConfigurationServiceTest, PropertiesAndTheAboutBlock) {
     EXPECT_EQ(config->DeploymentTarget(), "production");
 
     // Printed once on initialisation, and again on every "about".
-    Quillmoth::UI::ConsoleView::ExecuteCommand("about", {"ignored"});
+    Quillmoth::Core::ConsoleCommands::ExecuteCommand("about", {"ignored"});
     auto entries = AboutEntries();
     ASSERT_EQ(entries.size(), 2u) << log.Dump();
     const std::string& about = entries[0];
@@ -304,7 +304,7 @@ TEST_F(ConfigurationServiceTest, AMissingFileGivesAnEmptyStoreAndAboutStillWorks
     std::string value;
     EXPECT_FALSE(config->TryGetValue("App.DebugConsole", value));
     EXPECT_TRUE(config->Items().empty());
-    Quillmoth::UI::ConsoleView::ExecuteCommand("about", {});
+    Quillmoth::Core::ConsoleCommands::ExecuteCommand("about", {});
     EXPECT_EQ(AboutEntries().size(), 2u) << log.Dump();
     EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
 }
@@ -326,7 +326,7 @@ TEST_F(ConfigurationServiceTest, AboutAfterTheServiceIsGoneDoesNothing) {
     ConfigurationService* config = ConfigurationService::Instance();
     engine::Object::DestroyImmediate(config->gameObject());
     log.Clear();
-    Quillmoth::UI::ConsoleView::ExecuteCommand("about", {});
+    Quillmoth::Core::ConsoleCommands::ExecuteCommand("about", {});
     EXPECT_TRUE(log.entries().empty()) << log.Dump();
 }
 

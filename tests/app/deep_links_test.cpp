@@ -12,6 +12,7 @@
 #include "app/deeplinks/deep_link_system_factory.h"
 #include "app/deeplinks/deep_links_factory.h"
 #include "app/deeplinks/deep_links_manager.h"
+#include "app/gates/i_age_gate_service.h"
 #include "app/store/app_store_handler_factory.h"
 #include "app/store/i_app_store_handler.h"
 #include "app/store/store_opener_stand_in.h"
@@ -21,7 +22,6 @@
 #include "tests/core/core_test.h"
 #include "ui/age_gate.h"
 #include "ui/age_gate_handler.h"
-#include "ui/i_age_gate_service.h"
 
 using namespace engine;
 using namespace Quillmoth::Linking;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/addressables/addressable_manager.h"
+#include "app/dialogs/i_dialog_service.h"
 #include "app/localization/terms/script_localization.h"
+#include "app/packs/pack_data.h"
 #include "app/scenes/bootstrap.h"
 #include "app/scenes/scene_loader.h"
 #include "app/scenes/scene_loading_service.h"
@@ -17,9 +19,7 @@
 #include "engine/app/application.h"
 #include "engine/content/scriptable_object.h"
 #include "tests/app/fixtures/remote_content_fixture.h"
-#include "ui/i_dialog_service.h"
 #include "ui/navigation_service.h"
-#include "ui/pack_data.h"
 
 namespace {
 

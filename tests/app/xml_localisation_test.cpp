@@ -11,6 +11,7 @@
 
 #include "app/localisation_xml/culture_providers.h"
 #include "app/localisation_xml/localisation_service.h"
+#include "core/console/console_commands.h"
 #include "engine/android/android_device.h"
 #include "engine/android/java_class_registry.h"
 #include "engine/content/content_library.h"
@@ -18,7 +19,6 @@
 #include "engine/globalization/culture_info.h"
 #include "tests/core/core_test.h"
 #include "tests/kit/temp_path.h"
-#include "tools/console_view.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ using engine::LogType;
 using Quillmoth::Localisation::LocaleDefinition;
 using Quillmoth::Localisation::LocaleDefinitionPtr;
 using Quillmoth::Localisation::Services::LocalisationService;
-using Quillmoth::UI::ConsoleView;
+using Quillmoth::Core::ConsoleCommands;
 
 constexpr const char* kTwoLocales = R"(<Items>
   <Item><UniqueIdentifier>EN</UniqueIdentifier><SystemLanguage>English</SystemLanguage>
@@ -202,19 +202,19 @@ TEST_F(LocalisationServiceTest, LanguageCommands) {
     LocalisationService* service = Start(kTwoLocales, kStrings);
     log.Clear();
 
-    ConsoleView::ExecuteCommand("set_lang", {});
+    ConsoleCommands::ExecuteCommand("set_lang", {});
     EXPECT_TRUE(log.Has(LogType::Error, "Please specify a language")) << log.Dump();
-    ConsoleView::ExecuteCommand("set_lang", {"fr"});
+    ConsoleCommands::ExecuteCommand("set_lang", {"fr"});
     EXPECT_TRUE(log.Has(LogType::Error, "'fr' is not a recognised locale.")) << log.Dump();
     EXPECT_EQ(service->CurrentLocale()->UniqueIdentifier, "EN");
 
-    ConsoleView::ExecuteCommand("get_lang", {"ignored"});
+    ConsoleCommands::ExecuteCommand("get_lang", {"ignored"});
     EXPECT_TRUE(log.Has(LogType::Log, "Current Locale: English")) << log.Dump();
 
-    ConsoleView::ExecuteCommand("set_lang", {"FR", "ignored"});
+    ConsoleCommands::ExecuteCommand("set_lang", {"FR", "ignored"});
     EXPECT_EQ(service->CurrentLocale(), Locale(service, "FR"));
     EXPECT_TRUE(log.Has(LogType::Log, Setting("Français")));
-    ConsoleView::ExecuteCommand("get_lang", {});
+    ConsoleCommands::ExecuteCommand("get_lang", {});
     EXPECT_TRUE(log.Has(LogType::Log, "Current Locale: Français"));
 }
 
@@ -222,14 +222,14 @@ TEST_F(LocalisationServiceTest, StringCommands) {
     Start(kTwoLocales, kStrings);
     log.Clear();
 
-    ConsoleView::ExecuteCommand("get_string", {});
+    ConsoleCommands::ExecuteCommand("get_string", {});
     EXPECT_TRUE(log.Has(LogType::Log, "Strings Dataset:\n both\nenglish\nemptyFrench\nneither"))
         << log.Dump();
-    ConsoleView::ExecuteCommand("get_string", {"both", "ignored"});
+    ConsoleCommands::ExecuteCommand("get_string", {"both", "ignored"});
     EXPECT_TRUE(
         log.Has(LogType::Log, "Locale: EN Translation: Play\nLocale: FR Translation: Jouer"))
         << log.Dump();
-    ConsoleView::ExecuteCommand("get_string", {"Both"});
+    ConsoleCommands::ExecuteCommand("get_string", {"Both"});
     EXPECT_TRUE(log.Has(LogType::Error, "'Both' is not a recognised localised string."))
         << log.Dump();
 }
@@ -238,9 +238,9 @@ TEST_F(LocalisationServiceTest, CommandsOutlivingTheServiceDoNothing) {
     LocalisationService* service = Start(kTwoLocales, kStrings);
     engine::Object::DestroyImmediate(service->gameObject());
     log.Clear();
-    ConsoleView::ExecuteCommand("set_lang", {"FR"});
-    ConsoleView::ExecuteCommand("get_lang", {});
-    ConsoleView::ExecuteCommand("get_string", {});
+    ConsoleCommands::ExecuteCommand("set_lang", {"FR"});
+    ConsoleCommands::ExecuteCommand("get_lang", {});
+    ConsoleCommands::ExecuteCommand("get_string", {});
     EXPECT_TRUE(log.entries().empty()) << log.Dump();
 }
 
@@ -258,7 +258,7 @@ TEST_F(LocalisationServiceTest, TheShippedTextsWork) {
     ASSERT_GE(service->SupportedLocales().size(), 2u);
     EXPECT_EQ(service->SupportedLocales().front()->UniqueIdentifier, "EN");
     EXPECT_EQ(service->GetText("Menu.Play"), "Play");
-    ConsoleView::ExecuteCommand("set_lang", {"FR"});
+    ConsoleCommands::ExecuteCommand("set_lang", {"FR"});
     EXPECT_EQ(service->GetText("Menu.Play"), "Jouer");
     EXPECT_EQ(log.Count(LogType::Error), 0) << log.Dump();
     EXPECT_EQ(log.Count(LogType::Warning), 0) << log.Dump();

@@ -15,6 +15,7 @@
 #include "app/remote_xml/remote_config_factory.h"
 #include "app/remote_xml/s3_remote_config.h"
 #include "app/remote_xml/s3_remote_config_editor.h"
+#include "core/console/console_commands.h"
 #include "engine/app/application.h"
 #include "engine/content/content_library.h"
 #include "engine/net/web_request_system.h"
@@ -364,7 +365,7 @@ TEST_F(XmlRemoteConfigTest, UpdateHandlers) {
     EXPECT_EQ(lateCalls, 1);
 
     config->RemoveRemoteConfigUpdatedEvent(counted);
-    Quillmoth::UI::ConsoleView::ExecuteCommand("remote_cfg_add", {"Count", "4"});
+    Quillmoth::Core::ConsoleCommands::ExecuteCommand("remote_cfg_add", {"Count", "4"});
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(lateCalls, 2);
 }
@@ -407,7 +408,7 @@ TEST_F(XmlRemoteConfigTest, ConsoleCommands) {
     config->AddRemoteConfigUpdatedEvent([&](IRemoteConfig&) { ++events; });
     events = 0;
 
-    Quillmoth::UI::ConsoleView::ExecuteCommand("remote_cfg_info", {});
+    Quillmoth::Core::ConsoleCommands::ExecuteCommand("remote_cfg_info", {});
     EXPECT_TRUE(log.Has(LogType::Log,
                         "Console: ∨∨∨∨∨∨∨∨∨∨∨∨∨∨∨∨∨∨∨∨∨∨\n"
                         "remote config url: " +
@@ -424,7 +425,7 @@ TEST_F(XmlRemoteConfigTest, ConsoleCommands) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"Greeting"}, std::vector<std::string>{"Greeting", "a", "b"}}) {
         log.Clear();
-        Quillmoth::UI::ConsoleView::ExecuteCommand("remote_cfg_add", args);
+        Quillmoth::Core::ConsoleCommands::ExecuteCommand("remote_cfg_add", args);
         EXPECT_TRUE(
             log.Has(LogType::Error, "Console: Expecting arguments in the form \"<key> <value>\"."))
             << log.Dump();
@@ -432,11 +433,11 @@ TEST_F(XmlRemoteConfigTest, ConsoleCommands) {
     EXPECT_EQ(Greeting(*config), "hello");
     EXPECT_EQ(events, 0);
 
-    Quillmoth::UI::ConsoleView::ExecuteCommand("remote_cfg_add", {"Greeting", "12"});
+    Quillmoth::Core::ConsoleCommands::ExecuteCommand("remote_cfg_add", {"Greeting", "12"});
     EXPECT_TRUE(log.Has(LogType::Log,
                         "Console: Temporarily replacing existing key \"Greeting\" "
                         "with value \"12\" of type \"Int32\""));
-    Quillmoth::UI::ConsoleView::ExecuteCommand("remote_cfg_add", {"Level", "x.y"});
+    Quillmoth::Core::ConsoleCommands::ExecuteCommand("remote_cfg_add", {"Level", "x.y"});
     EXPECT_TRUE(log.Has(LogType::Log,
                         "Console: Temporarily added new key \"Level\" with value "
                         "\"x.y\" of type \"String\""));

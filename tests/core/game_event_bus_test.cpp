@@ -6,24 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "core/actor_action_to_game_event.h"
-#include "core/delegate_list.h"
 #include "core/game_event_args_config.h"
 #include "core/game_event_service.h"
 #include "core/game_starter.h"
-#include "core/identifiable.h"
+#include "core/navigation/i_navigation_service.h"
 #include "core/on_game_event_invoker.h"
 #include "core/service_container.h"
-#include "engine/di/context.h"
 #include "engine/content/field_codec.h"
+#include "engine/di/context.h"
 #include "engine/di/installer.h"
 #include "tests/core/core_test.h"
-#include "ui/navigation_service.h"
 
 using namespace engine;
 using Game::GameInternal::Controller::GameStarter;
-using Game::Interaction::Actors::IActor;
-using Game::Interaction::Actors::Actions::ActionStatus;
 using Quillmoth::Core::ServiceContainer;
 using Tamblin::GameEvents::GameEvent;
 using Tamblin::GameEvents::Service::GameEventService;
@@ -31,30 +26,6 @@ using Tamblin::GameEvents::Service::Interfaces::IGameEventService;
 using ::testing::ElementsAre;
 
 namespace GameEventTests {
-
-// An actor as far as the relay needs one.
-class FakeActor : public MonoBehaviour, public IActor {
-    ENGINE_OBJECT(FakeActor, MonoBehaviour)
-public:
-    const std::unordered_set<std::string>& Tags() const override { return tags_; }
-    const std::string& Name() const override { return name(); }
-    bool HasTag(const std::string& tag) const override { return tags_.contains(tag); }
-    void RaiseActionEvent(const ActionEvent& e) override { events_.Invoke(e); }
-    void AddOnActionEvent(ActionEventDelegate handler) override { events_.Add(std::move(handler)); }
-    void RemoveOnActionEvent(const ActionEventDelegate& handler) override { events_.Remove(handler); }
-    std::size_t Listeners() const { return events_.Count(); }
-
-private:
-    std::unordered_set<std::string> tags_;
-    Quillmoth::Core::DelegateList<const ActionEvent&> events_;
-};
-
-class FakeActionConfig : public Core::Config::ConfigBase, public Core::Interfaces::IIdentifiable<std::string> {
-    ENGINE_OBJECT(FakeActionConfig, Core::Config::ConfigBase)
-public:
-    std::string Id() const override { return _id; }
-    std::string _id;
-};
 
 class Probe : public MonoBehaviour {
     ENGINE_OBJECT(Probe, MonoBehaviour)
@@ -69,9 +40,6 @@ public:
     void InstallBindings() override { Container().Bind<IGameEventService>().To<GameEventService>().AsSingle(); }
 };
 
-ENGINE_REGISTER(FakeActor, MonoBehaviour, "GameEventTests.FakeActor")
-ENGINE_REGISTER(FakeActionConfig, Core::Config::ConfigBase, "GameEventTests.FakeActionConfig",
-                t.Field("_id", &FakeActionConfig::_id))
 ENGINE_REGISTER(Probe, MonoBehaviour, "GameEventTests.Probe", t.Method("Hit", &Probe::Hit))
 ENGINE_REGISTER(BusInstaller, MonoInstaller, "GameEventTests.BusInstaller")
 
@@ -105,7 +73,6 @@ protected:
     void SetUp() override {
         // The scene names these types only in content; naming them here links their registration
         // even where the core archive is not linked whole.
-        Tamblin::GameEvents::Components::ActorActionToGameEvent::StaticType();
         Tamblin::GameEvents::Service::OnGameEventInvoker::StaticType();
         MountContent("tests/core/fixtures/game_events");
         ASSERT_TRUE(LoadContentScene("SCN_GameEvents").IsValid()) << log.Dump();
@@ -137,25 +104,6 @@ TEST_F(GameSceneTest, TheStarterRaisesItsEventOnEveryEnableAndTheInvokerAnswersO
     GameObject::Find("Invoker")->SetActive(false);
     bus->Raise(GameEvent(nullptr, "Started"));
     EXPECT_EQ(probe->hits, 1);
-}
-
-TEST_F(GameSceneTest, TheRelayRaisesOnlyForItsActionAndStatusWithTheActorAsSender) {
-    auto* actor = GameObject::Find("Actor")->GetComponent<FakeActor>();
-    std::any sender;
-    bus->AddOnGameEvent([&](const GameEvent& e) { sender = e.Sender(); });
-    raised.clear();
-
-    actor->RaiseActionEvent({actor, "Jump", ActionStatus::Started});
-    actor->RaiseActionEvent({actor, "Walk", ActionStatus::Finished});
-    EXPECT_TRUE(raised.empty());
-    actor->RaiseActionEvent({actor, "Jump", ActionStatus::Finished});
-    EXPECT_THAT(raised, ElementsAre("Jumped"));
-    EXPECT_EQ(std::any_cast<IActor*>(sender), static_cast<IActor*>(actor));
-
-    GameObject::Find("Relay")->SetActive(false);
-    EXPECT_EQ(actor->Listeners(), 0u);
-    actor->RaiseActionEvent({actor, "Jump", ActionStatus::Finished});
-    EXPECT_THAT(raised, ElementsAre("Jumped"));
 }
 
 class CountingNavigation final : public Tamblin::UI::INavigationService {

@@ -480,7 +480,7 @@ TEST(ContentAssetTest, ScriptableObjectsWakeWhenMadeAndGoWithTheirWorld) {
         World world;
         testkit::LogCapture log;
         auto* config = ScriptableObject::CreateInstance<GameConfig>();
-        EXPECT_THAT(calls, ElementsAre(".Awake", ".OnEnable"));  // unnamed, like the original's
+        EXPECT_THAT(calls, ElementsAre(".Awake", ".OnEnable"));  // a new asset has no name
         config->SetName("A");
         config->speed = 4;
         auto* copy = Instantiate(config);

@@ -2,6 +2,7 @@
 // project installer, then the scene context with the game installer.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,11 +23,14 @@
 #include "engine/input/player_input.h"
 #include "interaction/actors/actions/collections/actor_refence_pooling.h"
 #include "interaction/actors/actor.h"
+#include "interaction/game_events/actor_action_to_game_event.h"
 #include "interaction/touch/touch_input_service.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
 using Core::UpdateService::Interfaces::IUpdateService;
+using Game::Interaction::Actors::IActor;
+using Game::Interaction::Actors::Actions::ActionStatus;
 using Game::Interaction::Actors::Actions::Collections::ActorRefencePooling;
 using Tamblin::GameEvents::Service::Interfaces::IGameEventService;
 
@@ -155,6 +159,30 @@ TEST_F(GameSceneTest, ActorTagsAreMatchedExactly) {
     EXPECT_FALSE(actor->HasTag("PC"));
     EXPECT_FALSE(actor->HasTag("pc "));
     EXPECT_FALSE(actor->HasTag(""));
+}
+
+TEST_F(GameSceneTest, TheRelayRaisesOnlyForItsActionAndStatusWithTheActorAsSender) {
+    auto& container = LoadGame();
+    auto bus = container.Resolve<IGameEventService>();
+    auto* actor = Object("Pibbo")->GetComponent<Game::Interaction::Actors::Actor>();
+    std::vector<std::string> raised;
+    std::any sender;
+    bus->AddOnGameEvent([&](const Tamblin::GameEvents::GameEvent& e) {
+        raised.push_back(e.Id());
+        sender = e.Sender();
+    });
+
+    actor->RaiseActionEvent({actor, "Jump", ActionStatus::Started});
+    actor->RaiseActionEvent({actor, "Walk", ActionStatus::Finished});
+    EXPECT_TRUE(raised.empty());
+    actor->RaiseActionEvent({actor, "Jump", ActionStatus::Finished});
+    EXPECT_EQ(raised, std::vector<std::string>{"Jumped"});
+    EXPECT_EQ(std::any_cast<IActor*>(sender), static_cast<IActor*>(actor));
+
+    // Disabled, the relay has let go of the actor's event.
+    Object("Relay")->SetActive(false);
+    actor->RaiseActionEvent({actor, "Jump", ActionStatus::Finished});
+    EXPECT_EQ(raised, std::vector<std::string>{"Jumped"});
 }
 
 }  // namespace

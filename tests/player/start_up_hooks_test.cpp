@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "app/backend/firebase_singleton.h"
-#include "app/startup/game_loader.h"
 #include "core/service_container.h"
 #include "engine/app/runtime_initialize.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "player/player.h"
 #include "player/session.h"  // kExitPassed
+#include "startup/game_loader.h"
 
 using namespace engine;
 using ::testing::ElementsAre;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/console/console_commands.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
 #include "engine/input/input.h"
@@ -13,32 +14,8 @@
 
 namespace {
 
+using Quillmoth::Core::ConsoleCommands;
 using Quillmoth::UI::ConsoleView;
-
-// The command table is process-wide: every test uses names of its own.
-TEST(ConsoleCommandTableTest, CommandsRunWithoutAConsoleAndAReRegistrationReplacesTheCallback) {
-    std::vector<std::string> seen;
-    ConsoleView::RegisterCommand("table_probe",
-                                 [&](const std::vector<std::string>&) { seen.push_back("old"); });
-    ConsoleView::RegisterCommand("table_probe", [&](const std::vector<std::string>& args) {
-        seen.insert(seen.end(), args.begin(), args.end());
-    });
-    ConsoleView::ExecuteCommand("table_probe", {"a", "b"});
-    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
-
-    // A command that registers many more keeps running on its own callback.
-    std::string echoed;
-    ConsoleView::RegisterCommand("table_grow", [&](const std::vector<std::string>& args) {
-        for (int i = 0; i < 64; ++i)
-            ConsoleView::RegisterCommand("table_grow_" + std::to_string(i), [](const std::vector<std::string>&) {});
-        echoed = args.at(0);
-    });
-    ConsoleView::ExecuteCommand("table_grow", {"still here"});
-    EXPECT_EQ(echoed, "still here");
-    EXPECT_EQ(ConsoleView::Instance(), nullptr);
-    // Printing without a console is skipped quietly.
-    ConsoleView::ExecuteCommand("no_such_command_here", {});
-}
 
 class ConsoleViewTest : public coretest::CoreTest {
 protected:
@@ -87,7 +64,7 @@ TEST_F(ConsoleViewTest, CapturedLinesAreColouredByLevelAndOnlyTheNewest40Stay) {
 
 TEST_F(ConsoleViewTest, EchoWritesOnceToTheLogAndInBoldToTheConsole) {
     std::size_t before = console->Log().size();
-    ConsoleView::Echo("hello", engine::LogType::Warning);
+    ConsoleCommands::Echo("hello", engine::LogType::Warning);
     EXPECT_TRUE(log.Has(engine::LogType::Warning, "Console: hello"));
     ASSERT_EQ(console->Log().size(), before + 1);
     EXPECT_EQ(console->Log().back(), "<color=#FFC><b>hello</b></color>");
@@ -107,10 +84,10 @@ TEST_F(ConsoleViewTest, TypedLinesSplitAtEverySingleSpace) {
 }
 
 TEST_F(ConsoleViewTest, CompletionExtendsToTheCommonPrefixThenListsTheCandidates) {
-    ConsoleView::RegisterCommand("get_lang", [](const std::vector<std::string>&) {});
-    ConsoleView::RegisterCommand("get_string", [](const std::vector<std::string>&) {});
-    ConsoleView::RegisterCommand("g",
-                                 [](const std::vector<std::string>&) {});  // shorter: never offered
+    ConsoleCommands::RegisterCommand("get_lang", [](const std::vector<std::string>&) {});
+    ConsoleCommands::RegisterCommand("get_string", [](const std::vector<std::string>&) {});
+    ConsoleCommands::RegisterCommand("g",
+                                     [](const std::vector<std::string>&) {});  // shorter: never offered
 
     EXPECT_EQ(console->Autocomplete("ge"), "get_");
     EXPECT_EQ(ConsoleView::AutofillPreview("ge"), "<color=#0000>ge</color>t_");
@@ -123,19 +100,19 @@ TEST_F(ConsoleViewTest, CompletionExtendsToTheCommonPrefixThenListsTheCandidates
 }
 
 TEST_F(ConsoleViewTest, ClearLeavesOneEmptyLineAndHelpFiltersByPrefix) {
-    ConsoleView::RegisterCommand("help_probe_one", [](const std::vector<std::string>&) {});
+    ConsoleCommands::RegisterCommand("help_probe_one", [](const std::vector<std::string>&) {});
     console->SubmitInput("clear");
     EXPECT_EQ(console->Log(), std::deque<std::string>{""});
 
     log.Clear();
-    ConsoleView::ExecuteCommand("help", {"HELP_PROBE"});
+    ConsoleCommands::ExecuteCommand("help", {"HELP_PROBE"});
     EXPECT_EQ(log.Messages(), std::vector<std::string>{"Console: help_probe_one"});
 }
 
 TEST_F(ConsoleViewTest, TheOpenPanelTakesTabAndReturnFromItsFocusedInput) {
     std::vector<std::string> seen;
-    ConsoleView::RegisterCommand("panel_probe",
-                                 [&](const std::vector<std::string>& args) { seen = args; });
+    ConsoleCommands::RegisterCommand("panel_probe",
+                                     [&](const std::vector<std::string>& args) { seen = args; });
     console->ShowConsoleView();
     EXPECT_FALSE(console->showButton->activeSelf());
     Spawn<engine::EventSystem>("EventSystem")->SetSelectedGameObject(console->input->gameObject());

@@ -1,40 +1,32 @@
-#include "core/actor_action_to_game_event.h"
+#include "interaction/game_events/actor_action_to_game_event.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "core/identifiable.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 
 namespace Tamblin::GameEvents::Components {
 
 using Game::Interaction::Actors::IActor;
-using Quillmoth::Core::Delegate;
-
-IActor* ActorActionToGameEvent::WatchedActor() const {
-    return dynamic_cast<IActor*>(_actor.get());
-}
 
 void ActorActionToGameEvent::OnEnable() {
-    auto* actor = WatchedActor();
-    if (!actor) throw std::logic_error("ActorActionToGameEvent: no actor is set.");
-    actor->AddOnActionEvent(IActor::ActionEventDelegate(this, &ActorActionToGameEvent::HandleActionEvent));
+    if (!_actor) throw std::logic_error("ActorActionToGameEvent: no actor is set.");
+    _actor->AddOnActionEvent(IActor::ActionEventDelegate(this, &ActorActionToGameEvent::HandleActionEvent));
     subscribed_ = _actor;
 }
 
 void ActorActionToGameEvent::OnDisable() {
-    if (auto* actor = dynamic_cast<IActor*>(subscribed_.get()))
-        actor->RemoveOnActionEvent(IActor::ActionEventDelegate(this, &ActorActionToGameEvent::HandleActionEvent));
+    if (subscribed_)
+        subscribed_->RemoveOnActionEvent(IActor::ActionEventDelegate(this, &ActorActionToGameEvent::HandleActionEvent));
     subscribed_.reset();
 }
 
 void ActorActionToGameEvent::HandleActionEvent(const IActor::ActionEvent& actionEvent) {
-    auto* action = dynamic_cast<const Core::Interfaces::IIdentifiable<std::string>*>(_actionConfig.get());
-    if (!action || actionEvent.ActionId != action->Id() || actionEvent.Status != _status) return;
+    if (!_actionConfig || actionEvent.ActionId != _actionConfig->Id() || actionEvent.Status != _status) return;
     if (!_gameEventService || !_gameEventConfig)
         throw std::logic_error("ActorActionToGameEvent: no game event service or event to raise.");
-    _gameEventService->Raise(GameEvent(WatchedActor(), _gameEventConfig->Id()));
+    _gameEventService->Raise(GameEvent(static_cast<IActor*>(_actor.get()), _gameEventConfig->Id()));
 }
 
 ENGINE_REGISTER(ActorActionToGameEvent, QXVCore::Harrowfen::Components::ComponentBase,

@@ -1,4 +1,4 @@
-#include "app/crosspromo/host_service.h"
+#include "ui/crosspromo_host/host_service.h"
 
 #include "ui/main_menu_gate.h"
 

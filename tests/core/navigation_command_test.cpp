@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/navigation_command.h"
+#include "core/navigation/navigation_command.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/pack_data.h"
+#include "app/packs/pack_data.h"
 
 #include "engine/content/field_codec.h"
 

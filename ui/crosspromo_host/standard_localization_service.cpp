@@ -1,4 +1,4 @@
-#include "app/crosspromo/standard_localization_service.h"
+#include "ui/crosspromo_host/standard_localization_service.h"
 
 #include "app/localization/terms/script_localization.h"
 

@@ -1,7 +1,7 @@
 // The start-up sequence against a small content folder written per test: its steps and log
 // lines in order, the event system and its drag threshold, the first quality level, the console
 // switch, the guarded setup, and the scene-change handler.
-#include "app/startup/game_loader.h"
+#include "startup/game_loader.h"
 
 #include <gmock/gmock.h>
 
@@ -19,6 +19,8 @@
 #include "app/analytics/analytics_service.h"
 #include "app/backend/firebase_singleton.h"
 #include "app/config/configuration_service.h"
+#include "app/dialogs/i_dialog_service.h"
+#include "app/gates/i_age_gate_service.h"
 #include "app/remote_config/i_remote_configuration_service.h"
 #include "app/scenes/i_scene_loading_service.h"
 #include "app/settings/settings_service.h"
@@ -33,8 +35,6 @@
 #include "engine/content/content_library.h"
 #include "engine/ui/event_system.h"
 #include "tests/kit/world_test.h"
-#include "ui/i_age_gate_service.h"
-#include "ui/i_dialog_service.h"
 #include "ui/i_hardware_button_service.h"
 #include "ui/navigation_service.h"
 #include "ui/video_playback_service.h"

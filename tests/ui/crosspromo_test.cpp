@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/crosspromo/host_service.h"
-#include "app/crosspromo/standard_localization_service.h"
+#include "app/dialogs/i_dialog_service.h"
+#include "app/gates/i_age_gate_service.h"
 #include "core/service_container.h"
 #include "engine/content/scriptable_object.h"
 #include "engine/l10n/localization_manager.h"
 #include "tests/core/core_test.h"
-#include "ui/i_age_gate_service.h"
-#include "ui/i_dialog_service.h"
+#include "ui/crosspromo_host/host_service.h"
+#include "ui/crosspromo_host/standard_localization_service.h"
 #include "ui/main_menu_gate.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The app's modal dialogs: one service, registered in the ServiceContainer under IDialogService.
-// Header-only so that lower layers can ask for dialogs without linking the screens.
+// App services ask for dialogs through it; the screens implement it.
 #include <functional>
 #include <string>
 

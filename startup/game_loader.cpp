@@ -1,4 +1,4 @@
-#include "app/startup/game_loader.h"
+#include "startup/game_loader.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "ui/pack_data.h"
+#include "app/packs/pack_data.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ class PackDataTest : public testkit::WorldTest {};
 
 // The scene loader reads the content label from the editor-made asset.
 TEST_F(PackDataTest, AnAssetReadsItsPackByNameAndItsContentLabel) {
-    MountContent("tests/ui/content");
+    MountContent("tests/app/fixtures/packs");
     auto* pack = engine::Resources::Load<PackData>("Packs/Counting");
     ASSERT_NE(pack, nullptr) << log.Dump();
     EXPECT_EQ(pack->Id(), PackId::Counting);

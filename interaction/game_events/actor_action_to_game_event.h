@@ -1,14 +1,12 @@
 #pragma once
-// Turns one action status of one actor into a game event. The actor and the action asset are
-// held by their base types and used through IActor and IIdentifiable: the core library knows
-// the interaction layer's interfaces only, never its classes.
+// Turns one action status of one actor into a game event.
 #include <memory>
 
 #include "core/component_base.h"
-#include "core/config_base.h"
 #include "core/game_event_config.h"
 #include "core/game_event_service.h"
-#include "interaction/actors/i_actor.h"
+#include "interaction/actors/actions/action_config.h"
+#include "interaction/actors/actor.h"
 
 namespace Tamblin::GameEvents::Components {
 
@@ -21,15 +19,14 @@ public:
 
 private:
     void HandleActionEvent(const Game::Interaction::Actors::IActor::ActionEvent& actionEvent);
-    Game::Interaction::Actors::IActor* WatchedActor() const;
 
-    engine::Ref<engine::Component> _actor;            // an Actor
-    engine::Ref<Core::Config::ConfigBase> _actionConfig;  // an ActionConfig
+    engine::Ref<Game::Interaction::Actors::Actor> _actor;
+    engine::Ref<Game::Interaction::Actors::Actions::ActionConfig> _actionConfig;
     Game::Interaction::Actors::Actions::ActionStatus _status = Game::Interaction::Actors::Actions::ActionStatus::PreStart;
     engine::Ref<Config::GameEventConfig> _gameEventConfig;
     std::shared_ptr<Service::Interfaces::IGameEventService> _gameEventService;
 
-    engine::Ref<engine::Component> subscribed_;  // the actor OnEnable subscribed to
+    engine::Ref<Game::Interaction::Actors::Actor> subscribed_;  // the actor OnEnable subscribed to
 };
 
 }  // namespace Tamblin::GameEvents::Components

@@ -1,0 +1,19 @@
+#pragma once
+// The app's back-navigation stack as its readers see it: registered in the ServiceContainer under
+// INavigationService by the screens, which hold the one implementation.
+#include <memory>
+
+#include "core/navigation/navigation_command.h"
+
+namespace Tamblin::UI {
+
+class INavigationService {
+public:
+    virtual ~INavigationService() = default;
+    // Adds a back step; a TerminatingNavigationCommand empties the stack instead.
+    virtual void PushNavigationCommand(std::shared_ptr<NavigationCommand> command) = 0;
+    // Removes the top step, then runs its Back; nothing on an empty stack.
+    virtual void PopNavigationCommand() = 0;
+};
+
+}  // namespace Tamblin::UI

@@ -1,0 +1,57 @@
+#include "ui/main_menu_gate.h"
+
+#include <memory>
+#include <string>
+
+#include "app/dialogs/i_dialog_service.h"
+#include "app/gates/i_age_gate_service.h"
+#include "app/localization/terms/script_localization.h"
+#include "core/service_container.h"
+#include "engine/log/log.h"
+
+namespace Tamblin::UI {
+
+void MainMenu::ShowAgeGateThen(std::function<void()> onSuccess, std::function<void()> onError) {
+    auto* ageGate = Quillmoth::Core::ServiceContainer::GetService<Quillmoth::AgeGate::IAgeGateService>();
+    if (!ageGate) {
+        engine::Debug::LogError("[MainMenu] AgeGate is null - has it been added to services?");
+        Fail(onError);
+        return;
+    }
+    // A gate may answer inside ShowAgeGate; it is not open then.
+    auto answered = std::make_shared<bool>(false);
+    bool opened = ageGate->ShowAgeGate(
+        [onSuccess, onError, answered](const std::string& answer) {
+            *answered = true;
+            isAgeGateOpen = false;
+            if (IsSuccess(answer)) {
+                if (onSuccess) onSuccess();
+            } else {
+                Fail(onError);
+            }
+        });
+    if (opened) {
+        isAgeGateOpen = !*answered;
+    } else if (onError) {
+        onError();
+    }
+}
+
+bool MainMenu::IsSuccess(std::string_view answer) {
+    constexpr std::string_view success = "success";
+    if (answer.size() != success.size()) return false;
+    for (std::size_t i = 0; i < answer.size(); ++i) {
+        char c = answer[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != success[i]) return false;
+    }
+    return true;
+}
+
+void MainMenu::Fail(const std::function<void()>& onError) {
+    if (onError) onError();
+    if (auto* dialogs = Quillmoth::Core::ServiceContainer::GetService<Quillmoth::UI::IDialogService>())
+        dialogs->ShowError(ScriptLocalization::ParentGate::pg_fail(), "", nullptr);
+}
+
+}  // namespace Tamblin::UI

@@ -31,7 +31,9 @@ struct Device {
     std::set<std::string> granted;
 };
 
-std::shared_ptr<Device> TheDevice() { return engine::AndroidDevice::StandInState<Device>(); }
+std::shared_ptr<Device> TheDevice() {
+    return engine::AndroidDevice::StandInState<Device>();
+}
 
 struct PermissionFragment : engine::JavaInstance {
     PermissionFragment()
@@ -48,28 +50,28 @@ engine::JavaClassDef PermissionFragmentClass() {
         if (!device->fragment) device->fragment = std::make_shared<PermissionFragment>();
         return device->fragment;
     });
-    def.MethodOf<PermissionFragment>("isPermissionGranted", [](PermissionFragment&,
-                                                               const JavaArgs& args) {
-        return PermissionFragmentStandIn::IsPermissionGranted(
-            Arg<std::string>(args, 0, "isPermissionGranted"));
-    });
-    def.MethodOf<PermissionFragment>("requestPermission", [](PermissionFragment&,
-                                                             const JavaArgs& args) {
-        JavaProxyRef request =
-            engine::JavaNonNull(Arg<JavaProxyRef>(args, 0, "requestPermission"), "request");
-        // Asked outside the lock: the proxy is game code.
-        PendingPermission pending;
-        pending.record.permission =
-            FromJava<std::string>(request->Invoke("getPermissionID", {}), "getPermissionID");
-        pending.record.requestId =
-            FromJava<int>(request->Invoke("getRequestID", {}), "getRequestID");
-        pending.record.rationale =
-            FromJava<std::string>(request->Invoke("getRationale", {}), "getRationale");
-        pending.proxy = std::move(request);
-        auto device = TheDevice();
-        std::lock_guard lock(device->mutex);
-        device->requests.push_back(std::move(pending));
-    });
+    def.MethodOf<PermissionFragment>("isPermissionGranted",
+                                     [](PermissionFragment&, const JavaArgs& args) {
+                                         return PermissionFragmentStandIn::IsPermissionGranted(
+                                             Arg<std::string>(args, 0, "isPermissionGranted"));
+                                     });
+    def.MethodOf<PermissionFragment>(
+        "requestPermission", [](PermissionFragment&, const JavaArgs& args) {
+            JavaProxyRef request =
+                engine::JavaNonNull(Arg<JavaProxyRef>(args, 0, "requestPermission"), "request");
+            // Asked outside the lock: the proxy is game code.
+            PendingPermission pending;
+            pending.record.permission =
+                FromJava<std::string>(request->Invoke("getPermissionID", {}), "getPermissionID");
+            pending.record.requestId =
+                FromJava<int>(request->Invoke("getRequestID", {}), "getRequestID");
+            pending.record.rationale =
+                FromJava<std::string>(request->Invoke("getRationale", {}), "getRationale");
+            pending.proxy = std::move(request);
+            auto device = TheDevice();
+            std::lock_guard lock(device->mutex);
+            device->requests.push_back(std::move(pending));
+        });
     return def;
 }
 

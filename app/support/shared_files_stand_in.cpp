@@ -31,7 +31,9 @@ struct Device {
     std::mutex filesMutex;  // reading and writing the files
 };
 
-std::shared_ptr<Device> TheDevice() { return engine::AndroidDevice::StandInState<Device>(); }
+std::shared_ptr<Device> TheDevice() {
+    return engine::AndroidDevice::StandInState<Device>();
+}
 
 void RequirePlainFileName(const std::string& name) {
     bool plain = !name.empty() && name != "." && name != ".." &&

@@ -28,9 +28,9 @@ using Firebase::Quillmoth::Android::FIAMManagerStandIn;
 using Quillmoth::AppStore::StoreOpenerStandIn;
 using Quillmoth::Core::SharedFilesStandIn;
 using Quillmoth::PermissionManager::PermissionFragmentStandIn;
+using ::testing::ElementsAre;
 using testkit::Await;
 using testkit::RecordingProxy;
-using ::testing::ElementsAre;
 namespace fs = std::filesystem;
 
 namespace {
@@ -154,8 +154,8 @@ TEST_F(JavaStandInsTest, InAppMessageClickArrivesOnAJavaThreadWithTheMessage) {
 class PermissionRequest : public AndroidJavaProxy {
 public:
     explicit PermissionRequest(std::string permission)
-        : AndroidJavaProxy(
-              Quillmoth::PermissionManager::AndroidPermissionManager::PermissionRequest::InterfaceName) {
+        : AndroidJavaProxy(Quillmoth::PermissionManager::AndroidPermissionManager::
+                               PermissionRequest::InterfaceName) {
         Handle("getPermissionID", [permission](const JavaArgs&) { return permission; });
         Handle("getRequestID", [](const JavaArgs&) { return 123; });
         Handle("getRationale", [](const JavaArgs&) { return std::string("temp"); });

@@ -1,13 +1,13 @@
 #pragma once
 // For tests of the Java bridge's stand-ins: a proxy that records the one call it expects, with
 // the thread it came on, and a bounded wait for a Java thread's answer.
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <future>
 #include <string>
 #include <string_view>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "engine/android/android_java.h"
 

@@ -22,7 +22,9 @@ struct Device {
     JavaProxyRef clickCallback;
 };
 
-std::shared_ptr<Device> TheDevice() { return engine::AndroidDevice::StandInState<Device>(); }
+std::shared_ptr<Device> TheDevice() {
+    return engine::AndroidDevice::StandInState<Device>();
+}
 
 struct FiamManager : engine::JavaInstance {
     explicit FiamManager(JavaObjectRef ctx)

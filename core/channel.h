@@ -1,6 +1,8 @@
 #pragma once
 // A named message channel: a mailbox and an event dispatcher, independent of each other.
+#include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,22 @@ public:
     std::shared_ptr<SimpleBroadcast> Dequeue() { return m_MessageQueue.DequeueMessage(); }
     void QueueMessage(std::shared_ptr<SimpleBroadcast> message) {
         m_MessageQueue.QueueMessage(std::move(message));
+    }
+
+    // Typed mail: a message of type `type` whose data is `payload`.
+    template <class T>
+    void Queue(T payload, int type = 0) {
+        QueueMessage(std::make_shared<SimpleBroadcast>(type, std::any(std::move(payload))));
+    }
+    // Takes out the oldest message and gives its data as a T; nothing when the queue is empty,
+    // the message is null or its data is not a T (such a message is taken out all the same).
+    template <class T>
+    std::optional<T> Dequeue() {
+        if (!HasQueuedItens()) return std::nullopt;
+        std::shared_ptr<SimpleBroadcast> message = Dequeue();
+        if (!message) return std::nullopt;
+        if (auto* payload = std::any_cast<T>(&message->m_Data)) return std::move(*payload);
+        return std::nullopt;
     }
 
     const EventSystem::EventListenerMap& EventList() const { return m_EventDispatcher.EventList(); }

@@ -1,17 +1,15 @@
 #include "core/color_log.h"
 
-#include <cctype>
-
 #include <fmt/format.h>
 
 #include "core/enum_name.h"
+#include "engine/core/ascii.h"
 #include "engine/log/log.h"
 
 namespace Tamblin {
 
 std::string ColorLog::Colored(std::string_view message, Color color) {
-    std::string name = Quillmoth::Core::EnumName(color);
-    for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string name = engine::Ascii::ToLower(Quillmoth::Core::EnumName(color));
     return fmt::format("<color={}>{}</color>", name, message);
 }
 

@@ -3,15 +3,10 @@
 #include <chrono>
 #include <cstdint>
 
+#include "engine/core/ascii.h"
+
 bool CoreExtensions::ToBoolean(std::string_view value) {
-    if (value.size() != 4) return false;
-    constexpr std::string_view kTrue = "true";
-    for (std::size_t i = 0; i < 4; ++i) {
-        char c = value[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != kTrue[i]) return false;
-    }
-    return true;
+    return engine::Ascii::EqualsIgnoreCase(value, "true");
 }
 
 engine::SystemRandom& CoreExtensions::Random() {

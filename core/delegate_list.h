@@ -1,55 +1,51 @@
 #pragma once
-// The listener list behind the events of interfaces and plain classes (`AddX` / `RemoveX`):
-// listeners run in subscription order on a snapshot taken when the raise begins (so one added
-// during a raise waits for the next), removing drops the last subscription equal to the given
-// delegate, and an exception from a listener skips the rest and reaches the raiser.
+// The listener list behind the events of interfaces and plain classes (`AddX` / `RemoveX`),
+// on engine::SubscriberList and raised by its rules (engine/events/subscriber_list.h): a
+// snapshot in subscription order, an exception skips the rest and reaches the raiser. Adding an
+// empty delegate does nothing; removing drops the last subscription equal to the given delegate.
+// `LockedDelegateList` may be changed from any thread (the in-app messaging bridges' events).
 #include <cstddef>
-#include <memory>
+#include <mutex>
 #include <utility>
-#include <vector>
 
 #include "core/delegate.h"
+#include "engine/events/subscriber_list.h"
 
 namespace Quillmoth::Core {
 
-template <class... Args>
-class DelegateList {
+template <class Lock, class... Args>
+class BasicDelegateList {
 public:
     using Handler = Delegate<Args...>;
 
     void Add(Handler handler) {
-        if (!handler) return;
-        auto next = std::make_shared<List>(list_ ? *list_ : List{});
-        next->push_back(std::move(handler));
-        list_ = std::move(next);
+        if (handler) list_.Add(std::move(handler));
+    }
+    // Removes the subscription when it ends (nothing for an empty delegate).
+    [[nodiscard]] engine::Subscription Subscribe(Handler handler) {
+        if (!handler) return {};
+        return list_.Subscribe(std::move(handler));
     }
     // False when no equal subscription was found.
     bool Remove(const Handler& handler) {
-        if (!list_) return false;
-        for (std::size_t i = list_->size(); i-- > 0;) {
-            if ((*list_)[i] == handler) {
-                auto next = std::make_shared<List>(*list_);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                list_ = next->empty() ? nullptr : std::move(next);
-                return true;
-            }
-        }
-        return false;
+        return list_.RemoveLast([&](const Handler& h) { return h == handler; });
     }
-    void Clear() { list_.reset(); }
-    std::size_t Count() const { return list_ ? list_->size() : 0; }
-    bool Empty() const { return Count() == 0; }
+    void Clear() { list_.Clear(); }
+    std::size_t Count() const { return list_.Count(); }
+    bool Empty() const { return list_.Empty(); }
 
     template <class... A>
     void Invoke(A&&... args) const {
-        auto snapshot = list_;
-        if (!snapshot) return;
-        for (const auto& handler : *snapshot) handler(args...);
+        list_.Invoke(args...);
     }
 
 private:
-    using List = std::vector<Handler>;
-    std::shared_ptr<const List> list_;
+    engine::SubscriberList<Handler, Lock> list_;
 };
+
+template <class... Args>
+using DelegateList = BasicDelegateList<engine::NoLock, Args...>;
+template <class... Args>
+using LockedDelegateList = BasicDelegateList<std::mutex, Args...>;
 
 }  // namespace Quillmoth::Core

@@ -1,19 +1,20 @@
 #pragma once
 // A channel's event side: listeners per integer event id (a string id is hashed to one), called
-// synchronously in registration order by DispatchEvent.
+// synchronously in registration order by DispatchEvent, each id's list an
+// engine::SubscriberList raised by its rules (engine/events/subscriber_list.h).
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "core/delegate.h"
 #include "core/ordered_map.h"
 #include "core/simple_broadcast.h"
+#include "engine/events/subscriber_list.h"
 
 namespace Quillmoth::Messaging::EventSystem {
 
 using EventListener = Quillmoth::Core::Delegate<std::shared_ptr<SimpleEvent>>;
 // An id has a list only while the list holds a listener.
-using EventListenerMap = Quillmoth::Core::OrderedMap<int, std::vector<EventListener>>;
+using EventListenerMap = Quillmoth::Core::OrderedMap<int, engine::SubscriberList<EventListener>>;
 
 class EventDispatcher {
 public:

@@ -4,14 +4,14 @@
 // take typed ones as well, and their Trigger(args) first tells the argument-free listeners that
 // the event happened.
 //
-// Trigger walks the live list by index, re-reading its length each step: a listener added
-// during a trigger is called in it, and a listener removed at or before the current position
-// makes the one after it be skipped this time. Exceptions reach the caller.
-#include <algorithm>
-#include <optional>
-#include <vector>
+// The lists are engine::SubscriberList (engine/events/subscriber_list.h), but Trigger walks the
+// live list by position, re-reading it each step: a listener added during a trigger is called
+// in it, and a listener removed at or before the current position makes the one after it be
+// skipped this time. Removing drops the first equal listener. Exceptions reach the caller.
+#include <cstddef>
 
 #include "core/delegate.h"
+#include "engine/events/subscriber_list.h"
 
 namespace Quillmoth::Events {
 
@@ -48,23 +48,19 @@ public:
 namespace detail {
 
 template <class... T>
-void AddTo(std::optional<std::vector<Listener<T...>>>& list, Listener<T...> listener) {
-    if (!list) list.emplace();
-    list->push_back(std::move(listener));
-}
+using Listeners = engine::SubscriberList<Listener<T...>>;
 
 template <class... T>
-void RemoveFrom(std::optional<std::vector<Listener<T...>>>& list, const Listener<T...>& listener) {
-    if (!list) return;
-    if (auto it = std::find(list->begin(), list->end(), listener); it != list->end()) list->erase(it);
+void RemoveFrom(Listeners<T...>& list, const Listener<T...>& listener) {
+    list.RemoveFirst([&](const Listener<T...>& l) { return l == listener; });
 }
 
 template <class... T, class... A>
-void Call(const std::optional<std::vector<Listener<T...>>>& list, A&... args) {
-    if (!list) return;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        Listener<T...> listener = (*list)[i];  // the call may change the list
-        listener(args...);
+void Call(const Listeners<T...>& list, A&... args) {
+    for (std::size_t i = 0;; ++i) {
+        auto live = list.Entries();  // the list as it is now; the call may change it
+        if (!live || i >= live->size()) return;
+        (*live)[i].handler(args...);
     }
 }
 
@@ -76,12 +72,12 @@ class EventSlot;
 template <>
 class EventSlot<> : public virtual IEventRegister<>, public IEventTrigger<> {
 public:
-    void AddListener(Listener<> listener) override { detail::AddTo(m_actions, std::move(listener)); }
+    void AddListener(Listener<> listener) override { m_actions.Add(std::move(listener)); }
     void RemoveListener(const Listener<>& listener) override { detail::RemoveFrom(m_actions, listener); }
     void Trigger() override { detail::Call(m_actions); }
 
 private:
-    std::optional<std::vector<Listener<>>> m_actions;  // absent until the first AddListener
+    detail::Listeners<> m_actions;
 };
 
 template <class... T>
@@ -93,7 +89,7 @@ public:
     using EventSlot<>::RemoveListener;
     using EventSlot<>::Trigger;
 
-    void AddListener(Listener<T...> listener) override { detail::AddTo(m_actions, std::move(listener)); }
+    void AddListener(Listener<T...> listener) override { m_actions.Add(std::move(listener)); }
     void RemoveListener(const Listener<T...>& listener) override {
         detail::RemoveFrom(m_actions, listener);
     }
@@ -103,7 +99,7 @@ public:
     }
 
 private:
-    std::optional<std::vector<Listener<T...>>> m_actions;
+    detail::Listeners<T...> m_actions;
 };
 
 }  // namespace Quillmoth::Events

@@ -1,6 +1,5 @@
 #include "core/messaging_manager.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -86,22 +85,22 @@ std::shared_ptr<SimpleBroadcast> MessageQueue::DequeueMessage() {
 namespace Quillmoth::Messaging::EventSystem {
 
 void EventDispatcher::RegisterEvent(int eventId, EventListener listener) {
-    m_EventList[eventId].push_back(std::move(listener));
+    m_EventList[eventId].Add(std::move(listener));
     MessagingExplorerHelper::Invoke(EventListener());
 }
 
 void EventDispatcher::RegisterSingleEvent(int eventId, EventListener listener) {
     auto& list = m_EventList[eventId];
-    list.clear();
-    list.push_back(std::move(listener));
+    list.Clear();
+    list.Add(std::move(listener));
     MessagingExplorerHelper::Invoke(EventListener());
 }
 
 void EventDispatcher::UnregisterEvent(int eventId, const EventListener& listener) {
     auto* list = m_EventList.find(eventId);
     if (!list) return;
-    if (auto it = std::find(list->begin(), list->end(), listener); it != list->end()) list->erase(it);
-    if (list->empty()) m_EventList.erase(eventId);
+    list->RemoveFirst([&](const EventListener& l) { return l == listener; });
+    if (list->Empty()) m_EventList.erase(eventId);
     MessagingExplorerHelper::Invoke(EventListener());
 }
 
@@ -110,8 +109,9 @@ void EventDispatcher::DispatchEvent(int eventId, const std::shared_ptr<SimpleEve
     if (!list) return;
     if (event) event->m_Type = eventId;
     // Listeners added or removed by a listener take effect from the next dispatch.
-    const std::vector<EventListener> snapshot = *list;
-    for (const auto& listener : snapshot) {
+    auto snapshot = list->Entries();
+    if (!snapshot) return;
+    for (const auto& [id, listener] : *snapshot) {
         if (!listener) continue;
         listener(event);
         MessagingExplorerHelper::Invoke(listener);

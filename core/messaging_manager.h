@@ -3,6 +3,7 @@
 // for a later scene to take out (the event queue pattern), and may listen for events by id.
 // Any lookup of a channel that does not exist yet creates it, after a warning.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,15 @@ public:
     // Throws std::logic_error on an empty queue: test HasQueueItems first.
     std::shared_ptr<SimpleBroadcast> DequeueMessage(const std::string& channelName);
     void ClearChannel(const std::string& channelName);
+    // Typed mail on a channel: Channel::Queue and Channel::Dequeue.
+    template <class T>
+    void Queue(const std::string& channelName, T payload, int type = 0) {
+        GetChannel(channelName).Queue(std::move(payload), type);
+    }
+    template <class T>
+    std::optional<T> Dequeue(const std::string& channelName) {
+        return GetChannel(channelName).template Dequeue<T>();
+    }
 
     // Event ids are ints, or strings turned into ints by Hash.
     template <class Id>

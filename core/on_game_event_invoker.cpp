@@ -6,6 +6,7 @@
 
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/log/log.h"
 
 namespace Tamblin::GameEvents::Service {
@@ -14,13 +15,13 @@ using Quillmoth::Core::Delegate;
 
 void OnGameEventInvoker::OnEnable() {
     if (!_gameEventService) throw std::logic_error("OnGameEventInvoker: no game event service was injected.");
-    _gameEventService->AddOnGameEvent(Delegate<const GameEvent&>(this, &OnGameEventInvoker::HandleGameEvent));
+    using Interfaces::IGameEventService;
+    subscription_ = engine::Subscribe(_gameEventService, &IGameEventService::AddOnGameEvent,
+                                      &IGameEventService::RemoveOnGameEvent,
+                                      Delegate<const GameEvent&>(this, &OnGameEventInvoker::HandleGameEvent));
 }
 
-void OnGameEventInvoker::OnDisable() {
-    if (_gameEventService)
-        _gameEventService->RemoveOnGameEvent(Delegate<const GameEvent&>(this, &OnGameEventInvoker::HandleGameEvent));
-}
+void OnGameEventInvoker::OnDisable() { subscription_.Reset(); }
 
 void OnGameEventInvoker::HandleGameEvent(const GameEvent& gameEvent) {
     auto* config = _gameEvent.get();

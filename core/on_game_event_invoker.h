@@ -6,6 +6,7 @@
 #include "core/game_event_config.h"
 #include "core/game_event_service.h"
 #include "core/persistent_call_list.h"
+#include "engine/events/subscription.h"
 
 namespace Tamblin::GameEvents::Service {
 
@@ -25,6 +26,8 @@ private:
     std::shared_ptr<Interfaces::IGameEventService> _gameEventService;
     engine::Ref<Config::GameEventConfig> _gameEvent;
     Quillmoth::Core::PersistentCallList _methodToCall;
+
+    engine::Subscription subscription_;  // to the bus, while enabled
 };
 
 }  // namespace Tamblin::GameEvents::Service

@@ -7,6 +7,7 @@
 #include "core/cancel_token_handle.h"
 #include "core/g_debug.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/loop/time.h"
 
 namespace Core::UpdateService {
@@ -120,14 +121,13 @@ engine::Routine UpdateService::DelayRoutine(Action action, float seconds,
 
 UpdateService::UpdateService() : _mainThreadScheduler(std::make_unique<MainThreadScheduler>()) {}
 
-// The runner may outlive the scene's container, which owns this service.
-UpdateService::~UpdateService() {
-    if (RunnerExists()) _coroutineRunner->RemoveOnUpdate(Delegate<>(this, &UpdateService::Update));
-}
+UpdateService::~UpdateService() = default;
 
 void UpdateService::Initialize() {
     if (auto* o = dynamic_cast<engine::Object*>(_coroutineRunner.get())) runnerLife_ = o->life();
-    if (RunnerExists()) _coroutineRunner->AddOnUpdate(Delegate<>(this, &UpdateService::Update));
+    using Interfaces::ICoroutineRunner;
+    runnerUpdate_ = engine::Subscribe(_coroutineRunner, &ICoroutineRunner::AddOnUpdate,
+                                      &ICoroutineRunner::RemoveOnUpdate, Delegate<>(this, &UpdateService::Update));
 }
 
 bool UpdateService::RunnerExists() const {
@@ -179,7 +179,7 @@ void UpdateService::ScheduleForNextFrameAndForget(Action action) {
 }
 
 void UpdateService::Dispose() {
-    if (RunnerExists()) _coroutineRunner->RemoveOnUpdate(Delegate<>(this, &UpdateService::Update));
+    runnerUpdate_.Reset();
     _mainThreadScheduler->Dispose();
 }
 

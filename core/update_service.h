@@ -12,6 +12,7 @@
 #include "core/delegate_list.h"
 #include "engine/core/disposable.h"
 #include "engine/core/type_info.h"
+#include "engine/events/subscription.h"
 #include "engine/routines/routine.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/threading/reentrant_lock.h"
@@ -89,6 +90,9 @@ private:
     std::shared_ptr<engine::ObjectLife> runnerLife_;  // when the runner is an engine object
     Quillmoth::Core::DelegateList<> OnUpdateEvent;
     std::unique_ptr<MainThreadScheduler> _mainThreadScheduler;
+    // Update on the runner's OnUpdate; the runner may outlive the scene's container, which owns
+    // this service.
+    engine::Subscription runnerUpdate_;
 };
 
 // The handle of StartCoroutineWithHandle: disposing it stops the routine, once.

@@ -9,7 +9,7 @@
 #include "core/scene_object_resolver.h"
 #include "core/update_service.h"
 #include "engine/input/player_input.h"
-#include "interaction/actors/actions/collections/actor_refence_pooling.h"
+#include "interaction/actors/actions/collections/actor_reference_pooling.h"
 #include "interaction/touch/touch_input_service.h"
 #include "engine/content/field_codec.h"
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/events/subscribe.h"
+
 namespace player {
 
 std::string FormatLogLine(const engine::LogEntry& entry) {
@@ -15,13 +17,11 @@ std::string FormatLogLine(const engine::LogEntry& entry) {
     return line;
 }
 
-LogRecord::LogRecord() {
-    listener_ = engine::Debug::AddListener([this](const engine::LogEntry& e) { Add(e); });
-}
+LogRecord::LogRecord()
+    : listener_(engine::Subscribe(&engine::Debug::AddListener, &engine::Debug::RemoveListener,
+                                  [this](const engine::LogEntry& e) { Add(e); })) {}
 
-LogRecord::~LogRecord() {
-    engine::Debug::RemoveListener(listener_);
-}
+LogRecord::~LogRecord() = default;
 
 void LogRecord::AddOutput(std::FILE* out) {
     std::lock_guard lock(mutex_);

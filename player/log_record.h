@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/subscription.h"
 #include "engine/log/log.h"
 
 namespace player {
@@ -32,10 +33,10 @@ public:
 private:
     void Add(const engine::LogEntry& entry);
 
-    int listener_;
     mutable std::mutex mutex_;
     std::vector<engine::LogEntry> entries_;
     std::vector<std::FILE*> outputs_;
+    engine::Subscription listener_;  // last, so it ends before what it writes to
 };
 
 }  // namespace player

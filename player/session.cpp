@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/app/application.h"
+#include "engine/core/ascii.h"
 #include "engine/loop/world.h"
 #include "player/log_record.h"
 #include "player/text.h"
@@ -246,13 +247,14 @@ ParsedSession ParseSession(std::string_view text, std::string file) {
         std::string_view raw = text.substr(0, nl);
         text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
         ++lineNumber;
-        std::string_view line = Trim(raw);
+        std::string_view line = engine::Ascii::Trim(raw, kBlanks);
         if (line.empty() || line.front() == '#') continue;
 
         auto blank = line.find_first_of(" \t");
         std::string_view name = line.substr(0, blank);
-        std::string_view args =
-            blank == std::string_view::npos ? std::string_view() : Trim(line.substr(blank));
+        std::string_view args = blank == std::string_view::npos
+                                    ? std::string_view()
+                                    : engine::Ascii::Trim(line.substr(blank), kBlanks);
         auto error = [&](const std::string& why) {
             parsed.errors.push_back(fmt::format("{}:{}: {}", file, lineNumber, why));
         };

@@ -3,19 +3,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/ascii.h"
+
 namespace player {
 
 namespace {
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return kBlanks.find(c) != std::string_view::npos;
 }
 }  // namespace
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 std::optional<double> ParseNumber(std::string_view s) {
     if (s.empty()) return std::nullopt;
@@ -28,10 +24,8 @@ std::optional<double> ParseNumber(std::string_view s) {
 }
 
 std::optional<long long> ParseCount(std::string_view s) {
-    if (s.empty()) return std::nullopt;
-    long long value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || value < 0) return std::nullopt;
+    auto value = engine::Ascii::ParseInt<long long>(s);
+    if (!value || *value < 0) return std::nullopt;
     return value;
 }
 

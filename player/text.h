@@ -7,7 +7,8 @@
 
 namespace player {
 
-std::string_view Trim(std::string_view s);
+// The blanks between words of a session or command line (engine::Ascii::Trim takes them).
+inline constexpr std::string_view kBlanks = " \t\r\n";
 
 // A finite decimal number, the whole of `s` ("1", "0.5", "-2", "1e3"); nothing else.
 std::optional<double> ParseNumber(std::string_view s);

@@ -116,13 +116,12 @@ void GameLoader::OnInitialize() {
 
     sceneInitialized = true;
     Singleton::OnInitialize();
-    activeSceneChangedHandle_ = engine::SceneManager::activeSceneChanged().Add(
+    activeSceneChanged_ = engine::SceneManager::activeSceneChanged().Subscribe(
         [this](engine::Scene from, engine::Scene to) { ActiveSceneChangedEventHandler(from, to); });
 }
 
 void GameLoader::OnDestroy() {
-    // A GameLoader that did not start up never subscribed: its handle matches nothing.
-    engine::SceneManager::activeSceneChanged().Remove(activeSceneChangedHandle_);
+    activeSceneChanged_.Reset();
     Singleton::OnDestroy();
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/singleton.h"
 #include "engine/events/event.h"
+#include "engine/events/subscription.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -85,7 +86,7 @@ private:
     static inline std::string deploymentTarget = "production";
     static inline StepObserver stepObserver;
 
-    engine::EventHandle activeSceneChangedHandle_ = 0;
+    engine::Subscription activeSceneChanged_;
 };
 
 }  // namespace Tamblin

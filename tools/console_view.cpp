@@ -5,6 +5,7 @@
 #include "core/console/console_commands.h"
 #include "engine/content/field_codec.h"
 #include "engine/core/ascii.h"
+#include "engine/events/subscribe.h"
 #include "engine/input/input.h"
 
 namespace Quillmoth::UI {
@@ -23,13 +24,6 @@ std::vector<std::string> SplitAtSpaces(const std::string& line) {
         if (space == std::string::npos) return parts;
         start = space + 1;
     }
-}
-
-std::string TrimSpaces(const std::string& text) {
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -60,16 +54,13 @@ void ConsoleView::Awake() {
         console->AppendLine({});
     });
 
-    listenerId =
-        engine::Debug::AddListener([this](const engine::LogEntry& entry) { OnLogMessage(entry); });
+    logListener = engine::Subscribe(&engine::Debug::AddListener, &engine::Debug::RemoveListener,
+                                    [this](const engine::LogEntry& entry) { OnLogMessage(entry); });
     engine::Debug::Log("ConsoleView Initialized");
 }
 
 void ConsoleView::OnDestroy() {
-    if (listenerId >= 0) {
-        engine::Debug::RemoveListener(listenerId);
-        listenerId = -1;
-    }
+    logListener.Reset();
     if (instance().get() == this) {
         instance() = nullptr;
         ConsoleCommands::SetEchoSink(nullptr);
@@ -108,7 +99,7 @@ void ConsoleView::OnLogMessage(const engine::LogEntry& entry) {
 void ConsoleView::SubmitInput(const std::string& line) {
     if (line.empty()) return;
     AppendLine(fmt::format("<color=#BBB>> {0}</color>", line));
-    auto parts = SplitAtSpaces(TrimSpaces(line));
+    auto parts = SplitAtSpaces(std::string(engine::Ascii::Trim(line, " ")));
     std::string command = std::move(parts.front());
     parts.erase(parts.begin());
     ConsoleCommands::ExecuteCommand(command, parts);

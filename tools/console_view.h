@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/subscription.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/input_field.h"
@@ -106,7 +107,7 @@ private:
     void OnLogMessage(const engine::LogEntry& entry);
 
     std::deque<std::string> log;
-    int listenerId = -1;
+    engine::Subscription logListener;
 };
 
 }  // namespace Quillmoth::UI

@@ -24,14 +24,12 @@ void RuntimeSceneValidator::Start() {
     }
     engine::Object::DontDestroyOnLoad(gameObject());
     ValidateScene(true);
-    sceneLoadedSubscription = engine::SceneManager::sceneLoaded().Add(
+    sceneLoadedSubscription = engine::SceneManager::sceneLoaded().Subscribe(
         [this](engine::Scene, engine::LoadSceneMode) { ValidateScene(true); });
 }
 
 void RuntimeSceneValidator::OnDestroy() {
-    if (sceneLoadedSubscription != 0)
-        engine::SceneManager::sceneLoaded().Remove(sceneLoadedSubscription);
-    sceneLoadedSubscription = 0;
+    sceneLoadedSubscription.Reset();
     if (instance().get() == this) instance() = nullptr;
 }
 

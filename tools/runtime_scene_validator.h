@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/events/event.h"
+#include "engine/events/subscription.h"
 #include "engine/scene/game_object.h"
 
 namespace Quillmoth::AssetValidation {
@@ -43,7 +44,7 @@ private:
         return current;
     }
     std::vector<engine::Ref<engine::Component>> invalidComponents;
-    engine::EventHandle sceneLoadedSubscription = 0;
+    engine::Subscription sceneLoadedSubscription;
 };
 
 }  // namespace Quillmoth::AssetValidation

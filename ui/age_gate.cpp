@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/content/field_codec.h"
+#include "engine/core/ascii.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_effects.h"
 
@@ -62,7 +63,8 @@ void AgeGate::DeleteNumber() {
 }
 
 void AgeGate::CheckYear() {
-    int age = CurrentYear() - std::stoi(yearInput);
+    // Four digits by now.
+    int age = CurrentYear() - engine::Ascii::ParseInt<int>(yearInput).value_or(0);
     if (age >= MinimumAge && age <= MinimumAge + MaximumAgeSpan) {
         StartCoroutine(SucceedAfterDelay());
     } else {

@@ -7,6 +7,7 @@
 #include "app/gates/i_age_gate_service.h"
 #include "app/localization/terms/script_localization.h"
 #include "core/service_container.h"
+#include "engine/core/ascii.h"
 #include "engine/log/log.h"
 
 namespace Tamblin::UI {
@@ -37,16 +38,7 @@ void MainMenu::ShowAgeGateThen(std::function<void()> onSuccess, std::function<vo
     }
 }
 
-bool MainMenu::IsSuccess(std::string_view answer) {
-    constexpr std::string_view success = "success";
-    if (answer.size() != success.size()) return false;
-    for (std::size_t i = 0; i < answer.size(); ++i) {
-        char c = answer[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != success[i]) return false;
-    }
-    return true;
-}
+bool MainMenu::IsSuccess(std::string_view answer) { return engine::Ascii::EqualsIgnoreCase(answer, "success"); }
 
 void MainMenu::Fail(const std::function<void()>& onError) {
     if (onError) onError();

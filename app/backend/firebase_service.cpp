@@ -10,6 +10,7 @@
 #include "app/backend/firebase_identifier.h"
 #include "engine/backend/backend_error.h"
 #include "engine/content/field_codec.h"
+#include "engine/events/subscribe.h"
 #include "engine/log/log.h"
 
 namespace Firebase::Quillmoth {
@@ -125,10 +126,10 @@ void FirebaseService::InitializeFirebase() {
         // another, and an empty factory leaves in-app messaging without a bridge.
         if (auto& factory = fiamPlatformFactory(); factory && !fiamNotificationService_) {
             fiamNotificationService_ = factory(*this);
-            if (fiamNotificationService_) {
-                fiamNotificationService_->AddOnMessageClickedWithAction(
-                    IFIAMNotificationPlatform::MessageHandler(this, &FirebaseService::OnFIAMMessageClicked));
-            }
+            fiamMessageClicked_ = engine::Subscribe(
+                fiamNotificationService_, &IFIAMNotificationPlatform::AddOnMessageClickedWithAction,
+                &IFIAMNotificationPlatform::RemoveOnMessageClickedWithAction,
+                IFIAMNotificationPlatform::MessageHandler(this, &FirebaseService::OnFIAMMessageClicked));
         }
     }
 
@@ -137,14 +138,10 @@ void FirebaseService::InitializeFirebase() {
 }
 
 void FirebaseService::OnDestroy() {
-    auto& messaging = MobileBackend::Messaging();
-    if (tokenReceivedHandle_) messaging.RemoveTokenReceived(*tokenReceivedHandle_);
-    if (messageReceivedHandle_) messaging.RemoveMessageReceived(*messageReceivedHandle_);
-    tokenReceivedHandle_.reset();
-    messageReceivedHandle_.reset();
+    tokenReceived_.Reset();
+    messageReceived_.Reset();
+    fiamMessageClicked_.Reset();
     if (fiamNotificationService_) {
-        fiamNotificationService_->RemoveOnMessageClickedWithAction(
-            IFIAMNotificationPlatform::MessageHandler(this, &FirebaseService::OnFIAMMessageClicked));
         fiamNotificationService_->Dispose();
         fiamNotificationService_.reset();
     }
@@ -174,12 +171,16 @@ void FirebaseService::RequestMessagingPermission() {
                  })
         .Forget();
     // Asked again, the handlers stay subscribed once.
-    if (!tokenReceivedHandle_) {
-        tokenReceivedHandle_ = messaging.AddTokenReceived([this](const std::string& token) { OnTokenReceived(token); });
+    using engine::BackendMessaging;
+    if (!tokenReceived_) {
+        tokenReceived_ = engine::Subscribe(&messaging, &BackendMessaging::AddTokenReceived,
+                                           &BackendMessaging::RemoveTokenReceived,
+                                           [this](const std::string& token) { OnTokenReceived(token); });
     }
-    if (!messageReceivedHandle_) {
-        messageReceivedHandle_ =
-            messaging.AddMessageReceived([this](const engine::BackendMessage& message) { OnMessageReceived(message); });
+    if (!messageReceived_) {
+        messageReceived_ = engine::Subscribe(
+            &messaging, &BackendMessaging::AddMessageReceived, &BackendMessaging::RemoveMessageReceived,
+            [this](const engine::BackendMessage& message) { OnMessageReceived(message); });
     }
 }
 

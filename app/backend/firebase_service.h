@@ -18,6 +18,7 @@
 #include "core/delegate_list.h"
 #include "core/ordered_map.h"
 #include "engine/backend/mobile_backend.h"
+#include "engine/events/subscription.h"
 #include "engine/tasks/task.h"
 
 namespace Firebase::Quillmoth {
@@ -136,8 +137,9 @@ private:
     std::string defaultTopic_ = "default";
     std::shared_ptr<IFIAMNotificationPlatform> fiamNotificationService_;
 
-    std::optional<engine::EventHandle> tokenReceivedHandle_;
-    std::optional<engine::EventHandle> messageReceivedHandle_;
+    engine::Subscription fiamMessageClicked_;
+    engine::Subscription tokenReceived_;
+    engine::Subscription messageReceived_;
 };
 
 }  // namespace Firebase::Quillmoth

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/application.h"
+#include "engine/events/subscribe.h"
 #include "engine/threading/main_thread.h"
 
 namespace Quillmoth::FileSystem {
@@ -40,8 +41,10 @@ const char* FileSystemLog::LevelWord(engine::LogType type) {
 }
 
 void FileSystemLog::OnInitialize() {
-    listenerId = engine::Debug::AddListener([this](const engine::LogEntry& entry) { OnLogMessage(entry); });
-    quittingHandle = engine::Application::AddQuitting([this] { OnQuitting(); });
+    logListener = engine::Subscribe(&engine::Debug::AddListener, &engine::Debug::RemoveListener,
+                                    [this](const engine::LogEntry& entry) { OnLogMessage(entry); });
+    quitting = engine::Subscribe(&engine::Application::AddQuitting, &engine::Application::RemoveQuitting,
+                                 [this] { OnQuitting(); });
     OpenFile();
 }
 
@@ -80,9 +83,8 @@ void FileSystemLog::OnQuitting() {
 }
 
 void FileSystemLog::OnDestroy() {
-    if (listenerId >= 0) engine::Debug::RemoveListener(listenerId);
-    listenerId = -1;
-    engine::Application::RemoveQuitting(quittingHandle);
+    logListener.Reset();
+    quitting.Reset();
     DisposeFileStream();
     Singleton::OnDestroy();
 }

@@ -6,7 +6,7 @@
 
 #include "app/files/file_stream.h"
 #include "core/singleton.h"
-#include "engine/events/event.h"
+#include "engine/events/subscription.h"
 #include "engine/log/log.h"
 
 namespace Quillmoth::FileSystem {
@@ -33,8 +33,8 @@ private:
     void OnQuitting();
 
     std::unique_ptr<FileUtilities::FileStream> streamWriter;
-    int listenerId = -1;
-    engine::EventHandle quittingHandle{};
+    engine::Subscription logListener;
+    engine::Subscription quitting;
 };
 
 }  // namespace Quillmoth::FileSystem

@@ -1,7 +1,6 @@
 #include "app/config/xml_extensions.h"
 
 #include <charconv>
-#include <cctype>
 #include <optional>
 
 #include <fmt/format.h>
@@ -12,20 +11,10 @@ namespace Quillmoth::Configuration::Local {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    return text;
-}
+using engine::Ascii::Trim;
 
-template <class T>
-std::optional<T> ParseWhole(std::string_view text) {
-    T value{};
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+std::optional<int> ParseInt32(std::string_view text) {
+    return engine::Ascii::ParseInt<int>(Trim(text), engine::Ascii::Plus::Accepted);
 }
 
 std::optional<float> ParseAnyNumber(std::string_view text) {
@@ -44,9 +33,12 @@ std::optional<float> ParseAnyNumber(std::string_view text) {
     std::string digits;
     for (char c : text)
         if (c != ',') digits += c;
-    auto value = ParseWhole<float>(digits);
-    if (!value) return std::nullopt;
-    return negative ? -*value : *value;
+    std::string_view number = digits;
+    if (number.starts_with('+')) number.remove_prefix(1);
+    float value = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    return negative ? -value : value;
 }
 
 }  // namespace
@@ -122,7 +114,7 @@ std::string XmlExtensions::ReadElement(engine::XmlReader& reader, std::string_vi
 }
 
 int XmlExtensions::ReadInt32(engine::XmlReader& reader, std::string_view name) {
-    return ParseWhole<int>(Trim(ReadElement(reader, name))).value_or(0);
+    return ParseInt32(ReadElement(reader, name)).value_or(0);
 }
 
 float XmlExtensions::ReadSingle(engine::XmlReader& reader, std::string_view name) {
@@ -140,7 +132,7 @@ XmlExtensions::Date XmlExtensions::ReadDate(engine::XmlReader& reader, std::stri
     std::string_view rest = text;
     while (parts.size() < 3) {
         auto slash = rest.find('/');
-        auto part = ParseWhole<int>(Trim(rest.substr(0, slash)));
+        auto part = ParseInt32(rest.substr(0, slash));
         if (!part) break;
         parts.push_back(*part);
         if (slash == std::string_view::npos) break;

@@ -3,14 +3,15 @@
 #include "app/deeplinks/i_deep_link_system.h"
 #include "core/service_container.h"
 #include "engine/app/application.h"
+#include "engine/events/subscribe.h"
 #include "engine/log/log.h"
 
 namespace Quillmoth::Linking {
 
 void DeepLinksManager::Awake() {
-    activation = engine::Application::AddDeepLinkActivated(
-        [this](const std::string& url) { onDeepLinkActivated(url); });
-    subscribed = true;
+    activation = engine::Subscribe(&engine::Application::AddDeepLinkActivated,
+                                   &engine::Application::RemoveDeepLinkActivated,
+                                   [this](const std::string& url) { onDeepLinkActivated(url); });
     if (!engine::Application::absoluteURL().empty())
         onDeepLinkActivated(engine::Application::absoluteURL());
     else
@@ -22,11 +23,7 @@ void DeepLinksManager::OnDestroy() {
     Dispose();
 }
 
-void DeepLinksManager::Dispose() {
-    if (!subscribed) return;
-    engine::Application::RemoveDeepLinkActivated(activation);
-    subscribed = false;
-}
+void DeepLinksManager::Dispose() { activation.Reset(); }
 
 void DeepLinksManager::onDeepLinkActivated(const std::string& url) {
     engine::Debug::Log("DeepLinksManager onDeepLinkActivated: DeepLink url " + url);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/disposable.h"
-#include "engine/events/event.h"
+#include "engine/events/subscription.h"
 #include "engine/scene/component.h"
 
 namespace Quillmoth::Linking {
@@ -29,8 +29,7 @@ protected:
 private:
     void onDeepLinkActivated(const std::string& url);
 
-    engine::EventHandle activation = 0;
-    bool subscribed = false;
+    engine::Subscription activation;
 };
 
 }  // namespace Quillmoth::Linking

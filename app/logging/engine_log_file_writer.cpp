@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/files/persistant_data_utilities.h"
+#include "app/files/persistent_data_utilities.h"
 #include "app/logging/engine_logger.h"
 #include "engine/app/application.h"
 #include "engine/app/screen.h"

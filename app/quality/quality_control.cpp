@@ -1,8 +1,6 @@
 #include "app/quality/quality_control.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 #include <fmt/format.h>
 
@@ -55,13 +53,7 @@ std::optional<int> QualityControl::OsVersion(std::string_view operatingSystem) {
     if (dash == std::string_view::npos) return std::nullopt;
     // Up to three characters: a text that ends sooner is read as far as it goes.
     auto digits = operatingSystem.substr(dash + 1, 3);
-    auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!digits.empty() && isBlank(digits.front())) digits.remove_prefix(1);
-    while (!digits.empty() && isBlank(digits.back())) digits.remove_suffix(1);
-    int value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
+    return engine::Ascii::ParseInt<int>(engine::Ascii::Trim(digits));
 }
 
 void QualityControl::Awake() {

@@ -1,6 +1,7 @@
 #include "app/remote_config/firebase_remote_configuration_service.h"
 
 #include "engine/backend/mobile_backend.h"
+#include "engine/events/subscribe.h"
 #include "engine/log/log.h"
 
 namespace Tamblin::RemoteConfigurations {
@@ -8,23 +9,16 @@ namespace Tamblin::RemoteConfigurations {
 using ::Firebase::Quillmoth::FirebaseService;
 using ::Firebase::Quillmoth::IFirebaseCoreService;
 
-namespace {
-IFirebaseCoreService::RemoteConfigHandler Handler(FirebaseRemoteConfigurationService* self) {
-    return {self, &FirebaseRemoteConfigurationService::HandleRemoteConfig};
-}
-}  // namespace
-
 FirebaseRemoteConfigurationService::FirebaseRemoteConfigurationService() : service(FirebaseService::Instance()) {
     if (!service) return;  // the application is quitting
-    service->AddOnRemoteConfigData(Handler(this));
+    remoteConfigData = engine::Subscribe(
+        service.get(), &FirebaseService::AddOnRemoteConfigData, &FirebaseService::RemoveOnRemoteConfigData,
+        IFirebaseCoreService::RemoteConfigHandler(this, &FirebaseRemoteConfigurationService::HandleRemoteConfig));
     service->InitializeRemoteConfigDefaultWithValues(GetDefaultData());
     service->FetchRemoteData();
 }
 
-// The wrapper outlives most owners of this service: leave no handler behind pointing here.
-FirebaseRemoteConfigurationService::~FirebaseRemoteConfigurationService() {
-    if (service) service->RemoveOnRemoteConfigData(Handler(this));
-}
+FirebaseRemoteConfigurationService::~FirebaseRemoteConfigurationService() = default;
 
 std::any FirebaseRemoteConfigurationService::GetData(const std::string& key) {
     auto kind = KindOfKey(key);

@@ -8,6 +8,7 @@
 #include "app/backend/firebase_service.h"
 #include "app/remote_config/remote_configuration_service.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 
 namespace Tamblin::RemoteConfigurations {
 
@@ -23,6 +24,8 @@ public:
 
 private:
     engine::Ref<::Firebase::Quillmoth::FirebaseService> service;
+    // The wrapper outlives most owners of this service: leave no handler behind pointing here.
+    engine::Subscription remoteConfigData;
 };
 
 }  // namespace Tamblin::RemoteConfigurations

@@ -54,43 +54,14 @@ bool IsPlainHost(std::string_view host) {
     return true;
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::optional<std::int32_t> TryParseInt32(std::string_view text) {
-    text = TrimBlanks(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    std::int64_t magnitude = 0;
-    for (char c : text) {
-        if (!IsDigit(c)) return std::nullopt;
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > std::int64_t{1} << 31) return std::nullopt;
-    }
-    std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > INT32_MAX) return std::nullopt;
-    return static_cast<std::int32_t>(value);
 }
 
 // Optional sign, digits with an optional point (a digit on at least one side), an optional
 // exponent; finite results only.
 std::optional<float> TryParseFloat(std::string_view text) {
-    text = TrimBlanks(text);
+    text = engine::Ascii::Trim(text);
     std::string_view number = text;
     if (!number.empty() && number.front() == '+') number.remove_prefix(1);
     std::size_t i = 0;
@@ -340,7 +311,9 @@ std::any S3RemoteConfig::ParseConfigValue(const std::string& text) {
     if (std::optional<DateTime> date = DateTime::ParseExact(text)) return *date;
     if (engine::Ascii::EqualsIgnoreCase(text, "true")) return true;
     if (engine::Ascii::EqualsIgnoreCase(text, "false")) return false;
-    if (std::optional<std::int32_t> integer = TryParseInt32(text)) return *integer;
+    if (auto integer = engine::Ascii::ParseInt<std::int32_t>(engine::Ascii::Trim(text),
+                                                             engine::Ascii::Plus::Accepted))
+        return *integer;
     if (std::optional<float> number = TryParseFloat(text)) return *number;
     return text;
 }

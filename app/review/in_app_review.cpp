@@ -1,12 +1,11 @@
 #include "app/review/in_app_review.h"
 
-#include <cctype>
-#include <charconv>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "app/review/in_app_review_factory.h"
+#include "engine/core/ascii.h"
 #include "engine/log/log.h"
 #include "engine/prefs/player_prefs.h"
 
@@ -22,20 +21,6 @@ constexpr std::int64_t kFileTimeOfUnixEpoch = 116'444'736'000'000'000;
 constexpr std::int64_t kMaxFileTime = 2'650'467'743'999'999'999;
 
 constexpr FileTimeTicks Days(int days) { return std::chrono::duration_cast<FileTimeTicks>(std::chrono::days(days)); }
-
-// A decimal 64-bit integer with optional blanks around it and an optional sign.
-std::optional<std::int64_t> ParseInt64(std::string_view text) {
-    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    bool plus = !text.empty() && text.front() == '+';
-    if (plus) text.remove_prefix(1);
-    if (text.empty() || (plus && text.front() == '-')) return std::nullopt;
-    std::int64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // Two decimals with thousands separators, as the number format shows them ("1,234.50").
 std::string FormatNumber2(double value) {
@@ -73,7 +58,9 @@ void InAppReview::InitProperties() {
 }
 
 std::optional<UtcTime> InAppReview::TryParseDateTime(const std::string& text) {
-    std::optional<std::int64_t> fileTime = ParseInt64(text);
+    // Blanks around it and a sign are allowed.
+    std::optional<std::int64_t> fileTime = engine::Ascii::ParseInt<std::int64_t>(
+        engine::Ascii::Trim(text), engine::Ascii::Plus::Accepted);
     if (!fileTime) {
         engine::Debug::Log("[InAppReview::TryParseDateTime] Could not parse a long from stored string (" + text + ")");
         return std::nullopt;

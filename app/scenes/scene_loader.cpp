@@ -1,7 +1,6 @@
 #include "app/scenes/scene_loader.h"
 
 #include <algorithm>
-#include <any>
 #include <functional>
 #include <utility>
 
@@ -31,12 +30,6 @@ using Quillmoth::UI::DialogButtonOptions;
 using Quillmoth::UI::DialogResult;
 using Quillmoth::UI::IDialogService;
 
-std::shared_ptr<SceneLoadRequest> RequestOf(const std::shared_ptr<Quillmoth::Messaging::SimpleBroadcast>& message) {
-    if (!message) return nullptr;
-    auto* request = std::any_cast<std::shared_ptr<SceneLoadRequest>>(&message->m_Data);
-    return request ? *request : nullptr;
-}
-
 // Asks the user and hands the answer to the loader, if it still exists. Without a dialog service
 // nobody can answer, which counts as No.
 void Ask(SceneLoader* loader, const std::string& content, DialogButtonOptions buttons,
@@ -56,13 +49,12 @@ void Ask(SceneLoader* loader, const std::string& content, DialogButtonOptions bu
 
 void SceneLoader::Start() {
     auto* messaging = MessagingManager::Instance();
-    std::shared_ptr<Quillmoth::Messaging::SimpleBroadcast> message;
-    if (messaging->HasQueueItems(MessageChannel)) message = messaging->DequeueMessage(MessageChannel);
+    auto request = messaging->Dequeue<std::shared_ptr<SceneLoadRequest>>(MessageChannel);
     messaging->ClearChannel(MessageChannel);
 
-    if (auto request = RequestOf(message)) {
-        currentRequest = request;
-        LoadScene(std::move(request));
+    if (request && *request) {
+        currentRequest = *request;
+        LoadScene(std::move(*request));
         return;
     }
     engine::Debug::LogError("[SceneLoader] No SceneLoadRequest found in messaging queue!");

@@ -1,6 +1,5 @@
 #include "app/scenes/scene_loading_service.h"
 
-#include <any>
 #include <memory>
 
 #include "app/packs/pack_data.h"
@@ -19,8 +18,7 @@ void SceneLoadingService::LoadScene(const std::string& sceneName, bool showLoadi
     std::optional<engine::AssetLabelReference> label;
     if (pack) label = pack->LabelReference();
     auto request = std::make_shared<SceneLoadRequest>(sceneName, showLoadingAnimation, isRemoteContent, std::move(label));
-    messaging->QueueMessage(SceneLoader::MessageChannel,
-                            std::make_shared<Quillmoth::Messaging::SimpleBroadcast>(0, std::any(request)));
+    messaging->Queue(SceneLoader::MessageChannel, std::move(request));
 
     loadingSceneLoad_ = engine::Addressables::LoadSceneAsync(SceneLoader::SceneName, engine::LoadSceneMode::Single,
                                                              true, 100, true);

@@ -8,6 +8,7 @@
 #include "app/remote_xml/i_remote_config.h"
 #include "core/service_container.h"
 #include "engine/app/application.h"
+#include "engine/events/subscribe.h"
 #include "engine/log/log.h"
 
 namespace Quillmoth::AppStoreVersion {
@@ -62,17 +63,14 @@ bool AppStoreVersionWrapper::NeedsUpdate(const std::string& version) {
 void AppStoreVersion::OnInitialize() {
     auto* remoteConfig = Quillmoth::Core::ServiceContainer::GetService<IRemoteConfig>();
     if (!remoteConfig) return;
-    if (auto* object = dynamic_cast<engine::Object*>(remoteConfig)) subscribedLife = object->life();
-    subscribedTo = remoteConfig;
     // Called at once when the values are there already.
-    subscription = remoteConfig->AddRemoteConfigUpdatedEvent(
-        [this](IRemoteConfig& config) { OnRemoteConfigReady(&config); });
+    subscription = engine::Subscribe(remoteConfig, &IRemoteConfig::AddRemoteConfigUpdatedEvent,
+                                     &IRemoteConfig::RemoveRemoteConfigUpdatedEvent,
+                                     [this](IRemoteConfig& config) { OnRemoteConfigReady(&config); });
 }
 
 void AppStoreVersion::OnDestroy() {
-    if (subscribedTo && (!subscribedLife || subscribedLife->object))
-        subscribedTo->RemoveRemoteConfigUpdatedEvent(subscription);
-    subscribedTo = nullptr;
+    subscription.Reset();
     Singleton::OnDestroy();
 }
 

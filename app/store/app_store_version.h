@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "core/singleton.h"
-#include "engine/events/event.h"
+#include "engine/events/subscription.h"
 
 namespace engine {
 struct ObjectLife;
@@ -78,10 +78,8 @@ private:
     AppStoreVersionProperties properties;
     bool remoteConfigReady = false;
 
-    // The configuration subscribed to, while it lives.
-    Quillmoth::Configuration::Remote::IRemoteConfig* subscribedTo = nullptr;
-    std::shared_ptr<engine::ObjectLife> subscribedLife;
-    engine::EventHandle subscription = 0;
+    // To the configuration's updates, while it lives.
+    engine::Subscription subscription;
 };
 
 }  // namespace Quillmoth::AppStoreVersion

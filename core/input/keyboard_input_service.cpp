@@ -20,7 +20,7 @@ bool KeyboardInputService::IsTextInputFocused() {
     if (!eventSystem) return false;
     engine::GameObject* selected = eventSystem->currentSelectedGameObject();
     if (!selected) return false;
-    return selected->GetComponent<engine::InputField>() || selected->GetComponent<engine::RichTextInputField>();
+    return selected->GetComponent<engine::InputFieldBase>() != nullptr;
 }
 
 void InputInstaller::Install(engine::DiContainer& container) {

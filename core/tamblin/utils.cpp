@@ -8,6 +8,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
+#include "engine/core/ascii.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
 #include "engine/random/random.h"
@@ -186,8 +187,8 @@ engine::Color Utils::ColorFromHex(std::string_view hexString) {
 void Utils::SetHexColor(engine::Color& color, std::string_view hex) {
     if (hex.size() < 6) throw std::out_of_range("Index was outside the bounds of the array.");
     auto channel = [&](std::size_t i) {
-        auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-        return (16.0f * HexToFloat(upper(hex[i])) + HexToFloat(upper(hex[i + 1]))) / 255.0f;
+        using engine::Ascii::ToUpper;
+        return (16.0f * HexToFloat(ToUpper(hex[i])) + HexToFloat(ToUpper(hex[i + 1]))) / 255.0f;
     };
     color.r = channel(0);
     color.g = channel(2);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -48,9 +47,7 @@ bool ConfigValue::BooleanValue() const {
 }
 
 std::int64_t ConfigValue::LongValue() const {
-    std::int64_t value = 0;
-    auto [end, error] = std::from_chars(text_.data(), text_.data() + text_.size(), value);
-    if (error == std::errc() && end == text_.data() + text_.size()) return value;
+    if (auto value = Ascii::ParseInt<std::int64_t>(text_)) return *value;
     auto number = Number(text_);
     return number ? static_cast<std::int64_t>(*number) : 0;
 }

@@ -1,12 +1,12 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/ascii.h"
 #include "engine/input/input_action.h"
 #include "engine/input/input_state.h"
 #include "engine/loop/world.h"
@@ -247,11 +247,9 @@ std::optional<Input::ControlValue> Input::ReadControl(std::string_view path) {
             auto slash = rest.find('/');
             if (slash == std::string_view::npos) return std::nullopt;
             auto digits = rest.substr(5, slash - 5);
-            int n = -1;
-            auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-            if (ec != std::errc() || p != digits.data() + digits.size() || n < 0 || n >= kMaxTouches)
-                return std::nullopt;
-            index = static_cast<std::size_t>(n);
+            auto n = Ascii::ParseInt<int>(digits);
+            if (!n || *n < 0 || *n >= kMaxTouches) return std::nullopt;
+            index = static_cast<std::size_t>(*n);
             control = rest.substr(slash + 1);
         } else if (rest.starts_with("primaryTouch/")) {
             control = rest.substr(13);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ascii.h"
 #include "engine/input/input_state.h"
 
 namespace engine {
@@ -46,12 +47,6 @@ std::map<std::string, InputSystem::CompositeFactory, std::less<>>& Composites() 
     return m;
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 }  // namespace
 
 // ---- composites -------------------------------------------------------------------------------
@@ -65,7 +60,7 @@ bool InputSystem::HasBindingComposite(std::string_view name) { return Composites
 const Input::ControlValue* InputBindingCompositeContext::Best(std::string_view part) const {
     const Input::ControlValue* best = nullptr;
     for (auto& [name, v] : parts_)
-        if (SameIgnoringCase(name, part) && (!best || v.magnitude() > best->magnitude())) best = &v;
+        if (Ascii::EqualsIgnoreCase(name, part) && (!best || v.magnitude() > best->magnitude())) best = &v;
     return best;
 }
 
@@ -284,7 +279,7 @@ InputAction& InputActionMap::AddAction(std::string name, InputActionType type, s
 
 InputAction* InputActionMap::FindAction(std::string_view name) const {
     for (auto& a : actions_)
-        if (SameIgnoringCase(a->name(), name)) return a.get();
+        if (Ascii::EqualsIgnoreCase(a->name(), name)) return a.get();
     return nullptr;
 }
 
@@ -313,7 +308,7 @@ InputActionMap& InputActionAsset::AddActionMap(std::string name) {
 
 InputActionMap* InputActionAsset::FindActionMap(std::string_view name) const {
     for (auto& m : maps_)
-        if (SameIgnoringCase(m->name(), name)) return m.get();
+        if (Ascii::EqualsIgnoreCase(m->name(), name)) return m.get();
     return nullptr;
 }
 

@@ -1,9 +1,10 @@
 #include "engine/input/key_code.h"
 
-#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/ascii.h"
 
 namespace engine {
 namespace {
@@ -44,14 +45,6 @@ const std::vector<std::pair<KeyCode, std::string>>& Names() {
     return names;
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 std::string_view KeyControlName(KeyCode key) {
@@ -62,7 +55,7 @@ std::string_view KeyControlName(KeyCode key) {
 
 std::optional<KeyCode> KeyFromControlName(std::string_view name) {
     for (auto& [k, n] : Names())
-        if (SameIgnoringCase(n, name)) return k;
+        if (Ascii::EqualsIgnoreCase(n, name)) return k;
     return std::nullopt;
 }
 

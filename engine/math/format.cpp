@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <cstdlib>
+
+#include "engine/core/ascii.h"
 
 namespace engine::detail {
 
@@ -14,7 +15,9 @@ std::string FormatFixed(float value, int decimals) {
     // 7 significant digits: d.dddddde+XX, i.e. 0.ddddddd x 10^(exp + 1).
     std::string sci = fmt::format("{:.6e}", std::fabs(value));
     std::string digits = sci.substr(0, 1) + sci.substr(2, 6);
-    int pointPos = std::atoi(sci.c_str() + 9) + 1;  // digits before the decimal point
+    // The exponent after "d.dddddde" (a sign and two digits) places the decimal point.
+    auto exponent = Ascii::ParseInt<int>(std::string_view(sci).substr(9), Ascii::Plus::Accepted);
+    int pointPos = exponent.value_or(0) + 1;  // digits before the decimal point
 
     // Round to `decimals` places, half away from zero.
     int keep = pointPos + decimals;

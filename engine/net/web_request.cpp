@@ -21,12 +21,9 @@ constexpr const char* kAllowedSchemes = "http,https";
 const char* const kAborted = "Request aborted";
 
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() &&
-           (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-        s.remove_suffix(1);
-    return s;
+// Blanks around a header line or its parts; a line break stands only at the end.
+std::string_view TrimHeader(std::string_view s) {
+    return Ascii::TrimEnd(Ascii::TrimStart(s, " \t"), " \t\r\n");
 }
 
 bool HasLineBreak(std::string_view s) {
@@ -377,14 +374,14 @@ bool WebRequest::ReceiveBody(Transfer& t, std::span<const std::uint8_t> bytes) {
 }
 
 void WebRequest::ReceiveHeader(std::string_view raw) {
-    std::string_view line = Trim(raw);
+    std::string_view line = TrimHeader(raw);
     if (line.starts_with("HTTP/")) {
         // A new response (after a redirect or an interim answer): only the last one counts.
         statusLine_ = std::string(line);
         responseHeaders_.clear();
     } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
-        std::string name(Trim(line.substr(0, colon)));
-        std::string value(Trim(line.substr(colon + 1)));
+        std::string name(TrimHeader(line.substr(0, colon)));
+        std::string value(TrimHeader(line.substr(colon + 1)));
         auto [it, added] = responseHeaders_.try_emplace(name, value);
         if (!added) it->second += ", " + value;
     }

@@ -1,32 +1,34 @@
 #pragma once
-// Text input fields, the plain kind and the rich-text kind. So far they hold their text and know
-// whether they have the focus, which is being the event system's selected object.
+// Text input fields, the plain kind and the rich-text kind, on one base that holds what they
+// share. So far they hold their text and know whether they have the focus, which is being the
+// event system's selected object.
 #include <string>
 
 #include "engine/scene/component.h"
 
 namespace engine {
 
-class InputField : public MonoBehaviour {
-    ENGINE_OBJECT(InputField, MonoBehaviour)
+// Not made on its own: content names one of the two kinds.
+class InputFieldBase : public MonoBehaviour {
+    ENGINE_OBJECT(InputFieldBase, MonoBehaviour)
 public:
     const std::string& text() const { return m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }
     bool isFocused() const;
+
+protected:
+    InputFieldBase() = default;
 
 private:
     std::string m_Text;
 };
 
-class RichTextInputField : public MonoBehaviour {
-    ENGINE_OBJECT(RichTextInputField, MonoBehaviour)
-public:
-    const std::string& text() const { return m_Text; }
-    void SetText(std::string text) { m_Text = std::move(text); }
-    bool isFocused() const;
+class InputField : public InputFieldBase {
+    ENGINE_OBJECT(InputField, InputFieldBase)
+};
 
-private:
-    std::string m_Text;
+class RichTextInputField : public InputFieldBase {
+    ENGINE_OBJECT(RichTextInputField, InputFieldBase)
 };
 
 }  // namespace engine

@@ -47,8 +47,7 @@ void EventSystem::Start() {
 void EventSystem::SetFirstSelectedGameObject(GameObject* go) { m_FirstSelected = go; }
 void EventSystem::SetSelectedGameObject(GameObject* selected) { m_CurrentSelected = selected; }
 
-bool InputField::isFocused() const { return SelectedCarries(*this); }
-bool RichTextInputField::isFocused() const { return SelectedCarries(*this); }
+bool InputFieldBase::isFocused() const { return SelectedCarries(*this); }
 
 RectTransform* ScrollRect::viewRect() const {
     if (auto* v = m_Viewport.get()) return v;
@@ -60,10 +59,10 @@ RectTransform* ScrollRect::viewRect() const {
 ENGINE_REGISTER(engine::EventSystem, engine::MonoBehaviour, "Engine.EventSystems.EventSystem",
                 t.Field("m_FirstSelected", &engine::EventSystem::m_FirstSelected);
                 t.Field("m_DragThreshold", &engine::EventSystem::m_DragThreshold))
-ENGINE_REGISTER(engine::InputField, engine::MonoBehaviour, "Engine.UI.InputField",
-                t.Field("m_Text", &engine::InputField::m_Text))
-ENGINE_REGISTER(engine::RichTextInputField, engine::MonoBehaviour, "Engine.UI.RichTextInputField",
-                t.Field("m_Text", &engine::RichTextInputField::m_Text))
+ENGINE_REGISTER(engine::InputFieldBase, engine::MonoBehaviour, "Engine.UI.InputFieldBase",
+                t.Field("m_Text", &engine::InputFieldBase::m_Text))
+ENGINE_REGISTER(engine::InputField, engine::InputFieldBase, "Engine.UI.InputField")
+ENGINE_REGISTER(engine::RichTextInputField, engine::InputFieldBase, "Engine.UI.RichTextInputField")
 ENGINE_REGISTER(engine::ScrollRect, engine::MonoBehaviour, "Engine.UI.ScrollRect",
                 t.Field("m_Content", &engine::ScrollRect::m_Content);
                 t.Field("m_Viewport", &engine::ScrollRect::m_Viewport);

@@ -5,6 +5,7 @@
 
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 
 namespace Tamblin::GameEvents::Components {
 
@@ -12,15 +13,12 @@ using Game::Interaction::Actors::IActor;
 
 void ActorActionToGameEvent::OnEnable() {
     if (!_actor) throw std::logic_error("ActorActionToGameEvent: no actor is set.");
-    _actor->AddOnActionEvent(IActor::ActionEventDelegate(this, &ActorActionToGameEvent::HandleActionEvent));
-    subscribed_ = _actor;
+    using Game::Interaction::Actors::Actor;
+    subscription_ = engine::Subscribe(_actor.get(), &Actor::AddOnActionEvent, &Actor::RemoveOnActionEvent,
+                                      IActor::ActionEventDelegate(this, &ActorActionToGameEvent::HandleActionEvent));
 }
 
-void ActorActionToGameEvent::OnDisable() {
-    if (subscribed_)
-        subscribed_->RemoveOnActionEvent(IActor::ActionEventDelegate(this, &ActorActionToGameEvent::HandleActionEvent));
-    subscribed_.reset();
-}
+void ActorActionToGameEvent::OnDisable() { subscription_.Reset(); }
 
 void ActorActionToGameEvent::HandleActionEvent(const IActor::ActionEvent& actionEvent) {
     if (!_actionConfig || actionEvent.ActionId != _actionConfig->Id() || actionEvent.Status != _status) return;

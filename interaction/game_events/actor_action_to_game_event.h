@@ -5,6 +5,7 @@
 #include "core/component_base.h"
 #include "core/game_event_config.h"
 #include "core/game_event_service.h"
+#include "engine/events/subscription.h"
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/actor.h"
 
@@ -26,7 +27,7 @@ private:
     engine::Ref<Config::GameEventConfig> _gameEventConfig;
     std::shared_ptr<Service::Interfaces::IGameEventService> _gameEventService;
 
-    engine::Ref<Game::Interaction::Actors::Actor> subscribed_;  // the actor OnEnable subscribed to
+    engine::Subscription subscription_;  // to the actor OnEnable subscribed to
 };
 
 }  // namespace Tamblin::GameEvents::Components

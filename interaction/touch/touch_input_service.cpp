@@ -1,22 +1,22 @@
 #include "interaction/touch/touch_input_service.h"
 
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 
 namespace Game::Interaction::Touch {
 
 TouchInputService::TouchInputService(engine::PlayerInput* playerInput, TouchInputConfig* touchInputConfig)
-    : _playerInput(playerInput), onUpdate_(this, &TouchInputService::OnUpdate) {
+    : _playerInput(playerInput) {
     if (touchInputConfig) _config = touchInputConfig->HighLevelTouch;
 }
 
-// The update service outlives the game scene's objects it steps, so a service dropped early must
-// not stay subscribed.
-TouchInputService::~TouchInputService() {
-    if (_updateService) _updateService->RemoveOnUpdateEvent(onUpdate_);
-}
+TouchInputService::~TouchInputService() = default;
 
 void TouchInputService::Initialize() {
-    if (_updateService) _updateService->AddOnUpdateEvent(onUpdate_);
+    using Core::UpdateService::Interfaces::IUpdateService;
+    onUpdate_ = engine::Subscribe(_updateService, &IUpdateService::AddOnUpdateEvent,
+                                  &IUpdateService::RemoveOnUpdateEvent,
+                                  Quillmoth::Core::Delegate<>(this, &TouchInputService::OnUpdate));
 }
 
 void TouchInputService::OnUpdate() {

@@ -3,8 +3,8 @@
 // UpdateService each frame.
 #include <memory>
 
-#include "core/delegate.h"
 #include "core/update_service.h"
+#include "engine/events/subscription.h"
 #include "engine/input/player_input.h"
 #include "interaction/touch/i_touch_input_service.h"
 #include "interaction/touch/touch_input_config.h"
@@ -35,8 +35,10 @@ private:
     std::shared_ptr<Core::UpdateService::Interfaces::IUpdateService> _updateService;
     engine::Ref<engine::PlayerInput> _playerInput;
     TouchInputConfig::HighLevelTouchConfig _config;
-    Quillmoth::Core::Delegate<> onUpdate_;
     bool _isLocked = false;
+    // The update service outlives the game scene's objects it steps, so a service dropped early
+    // must not stay subscribed.
+    engine::Subscription onUpdate_;
 };
 
 }  // namespace Game::Interaction::Touch

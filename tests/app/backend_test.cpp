@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/backend/firebase_identifier.h"
-#include "app/backend/remote_config_test.h"
+#include "app/backend/remote_config_tester.h"
 #include "engine/backend/backend_error.h"
 #include "engine/prefs/player_prefs.h"
 

@@ -123,6 +123,8 @@ TEST(XmlExtensionsTest, TypedReadersFallBackOnEmptyOrUnparsableText) {
     EXPECT_EQ(ReadOne("<V>12</V>", readInt), 12);
     EXPECT_EQ(ReadOne("<V> -7 </V>", readInt), -7);
     EXPECT_EQ(ReadOne("<V>x</V>", readInt), 0);
+    EXPECT_EQ(ReadOne("<V>+4</V>", readInt), 4);
+    EXPECT_EQ(ReadOne("<V>+-4</V>", readInt), 0);  // one sign at the most
     EXPECT_EQ(ReadOne("<V>99999999999</V>", readInt), 0);
     EXPECT_EQ(ReadOne("<V/>", readInt), 0);
 

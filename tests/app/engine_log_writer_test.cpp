@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/files/file_stream_service.h"
-#include "app/files/persistant_data_utilities.h"
+#include "app/files/persistent_data_utilities.h"
 #include "app/logging/engine_log_file_writer.h"
 #include "app/logging/engine_logger.h"
 #include "engine/app/application.h"

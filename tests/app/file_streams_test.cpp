@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/files/file_stream_service.h"
-#include "app/files/persistant_data_utilities.h"
+#include "app/files/persistent_data_utilities.h"
 #include "engine/core/errors.h"
 #include "tests/app/temp_folder.h"
 #include "tests/kit/world_test.h"

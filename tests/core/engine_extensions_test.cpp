@@ -7,7 +7,7 @@
 #include "core/rect_transform_extensions.h"
 #include "core/safe_destroy_utils.h"
 #include "core/transform_extensions.h"
-#include "core/ui_line_rendered_3point_anim.h"
+#include "core/ui_line_renderer_3point_anim.h"
 #include "engine/app/application.h"
 #include "tests/core/core_test.h"
 

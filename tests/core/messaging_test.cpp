@@ -54,6 +54,25 @@ TEST_F(MessagingTest, QueuedMessagesSurviveASceneChangeInOrder) {
     EXPECT_THROW(after.DequeueMessage("ChannelSceneLoading"), std::logic_error);
 }
 
+TEST_F(MessagingTest, TypedMailTakesOutTheOldestMessageAndReadsItsData) {
+    manager.CreateChannel("C");
+    manager.Queue("C", std::string("first"), 4);
+    manager.QueueMessage("C", std::make_shared<SimpleBroadcast>(0, 42));  // not a string
+    manager.QueueMessage("C", nullptr);
+    manager.Queue("C", std::string("last"));
+
+    Channel& c = manager.CreateChannel("C");
+    ASSERT_TRUE(c.HasQueuedItens());
+    EXPECT_EQ(c.Dequeue()->m_Type, 4);  // the typed form queues a plain message with its type
+    c.QueueMessage(std::make_shared<SimpleBroadcast>(0, std::string("again")));
+    EXPECT_EQ(manager.Dequeue<std::string>("C"), std::nullopt);  // 42: taken out all the same
+    EXPECT_EQ(manager.Dequeue<std::string>("C"), std::nullopt);  // the null message
+    EXPECT_EQ(manager.Dequeue<std::string>("C"), "last");
+    EXPECT_EQ(c.Dequeue<std::string>(), "again");
+    EXPECT_EQ(c.Dequeue<std::string>(), std::nullopt);  // empty: nothing, no exception
+    EXPECT_EQ(log.Count(LogType::Warning), 0);
+}
+
 TEST_F(MessagingTest, ClearChannelDropsMessagesAndListeners) {
     manager.CreateChannel("C");
     manager.QueueMessage("C", std::make_shared<SimpleBroadcast>());

@@ -164,6 +164,19 @@ TEST_F(UiTest, FieldsHaveTheFocusWhileTheirObjectIsSelected) {
     EXPECT_EQ(es->currentSelectedGameObject(), nullptr);
 }
 
+TEST_F(UiTest, BothInputFieldKindsShareTheBaseAndItsTextField) {
+    for (const char* name : {"Engine.UI.InputField", "Engine.UI.RichTextInputField"}) {
+        const TypeInfo* type = TypeRegistry::Instance().Find(name);
+        ASSERT_NE(type, nullptr) << name;
+        EXPECT_TRUE(type->IsSubclassOf(InputFieldBase::StaticType())) << name;
+        const FieldInfo* text = type->FindField("m_Text");
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_EQ(text, InputFieldBase::StaticType().FindField("m_Text")) << name;
+        ASSERT_TRUE(type->create) << name;
+    }
+    EXPECT_FALSE(InputFieldBase::StaticType().create);  // content names one of the kinds
+}
+
 TEST_F(UiTest, GraphicFindsItsCanvasAndRectangle) {
     GameObject* root = GameObject::CreateWith<RectTransform>("Root");
     auto* outer = root->AddComponent<Canvas>();

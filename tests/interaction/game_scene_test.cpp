@@ -21,7 +21,7 @@
 #include "engine/camera/camera.h"
 #include "engine/di/context.h"
 #include "engine/input/player_input.h"
-#include "interaction/actors/actions/collections/actor_refence_pooling.h"
+#include "interaction/actors/actions/collections/actor_reference_pooling.h"
 #include "interaction/actors/actor.h"
 #include "interaction/game_events/actor_action_to_game_event.h"
 #include "interaction/touch/touch_input_service.h"

@@ -1,8 +1,6 @@
 #pragma once
 // What both in-app messaging bridges share: the process-wide events their native sides raise,
 // and the four platform events the wrapper subscribes to.
-#include <cstddef>
-#include <mutex>
 #include <utility>
 
 #include "app/backend/fiam_types.h"
@@ -10,40 +8,10 @@
 
 namespace Firebase::Quillmoth {
 
-// A static event of a bridge's delegate. Subscribing may happen on any thread, so the handler
-// list is swapped under a lock; a raise runs on a snapshot, outside the lock, so a handler may
-// subscribe or unsubscribe while it runs.
+// A static event of a bridge's delegate. Subscribing may happen on any thread; a raise runs on a
+// snapshot outside the lock, so a handler may subscribe or unsubscribe while it runs.
 template <class... Args>
-class FIAMStaticEvent {
-public:
-    using Handler = ::Quillmoth::Core::Delegate<Args...>;
-
-    void Add(Handler handler) {
-        std::lock_guard lock(mutex_);
-        handlers_.Add(std::move(handler));
-    }
-    void Remove(const Handler& handler) {
-        std::lock_guard lock(mutex_);
-        handlers_.Remove(handler);
-    }
-    std::size_t Count() const {
-        std::lock_guard lock(mutex_);
-        return handlers_.Count();
-    }
-    template <class... A>
-    void Invoke(A&&... args) const {
-        ::Quillmoth::Core::DelegateList<Args...> snapshot;
-        {
-            std::lock_guard lock(mutex_);
-            snapshot = handlers_;
-        }
-        snapshot.Invoke(std::forward<A>(args)...);
-    }
-
-private:
-    mutable std::mutex mutex_;
-    ::Quillmoth::Core::DelegateList<Args...> handlers_;
-};
+using FIAMStaticEvent = ::Quillmoth::Core::LockedDelegateList<Args...>;
 
 // The event half of IFIAMNotificationPlatform, common to the platform bridges.
 class FIAMNotificationPlatformEvents : public IFIAMNotificationPlatform {

@@ -1,4 +1,6 @@
-#include "app/backend/remote_config_test.h"
+#include "app/backend/remote_config_tester.h"
+
+#include "engine/events/subscribe.h"
 
 namespace Firebase::Quillmoth {
 
@@ -7,17 +9,13 @@ ENGINE_REGISTER(RemoteConfigTest, engine::MonoBehaviour, "Firebase.Quillmoth.Rem
 void RemoteConfigTest::Start() {
     service_ = FirebaseService::Instance();
     if (!service_) return;  // quitting
-    service_->AddOnRemoteConfigData(
+    remoteConfigData_ = engine::Subscribe(
+        service_.get(), &FirebaseService::AddOnRemoteConfigData, &FirebaseService::RemoveOnRemoteConfigData,
         IFirebaseCoreService::RemoteConfigHandler(this, &RemoteConfigTest::OnRemoteConfigData));
     if (service_->IsRemoteConfigEnabled()) service_->FetchRemoteData();
 }
 
-void RemoteConfigTest::OnDestroy() {
-    if (service_) {
-        service_->RemoveOnRemoteConfigData(
-            IFirebaseCoreService::RemoteConfigHandler(this, &RemoteConfigTest::OnRemoteConfigData));
-    }
-}
+void RemoteConfigTest::OnDestroy() { remoteConfigData_.Reset(); }
 
 void RemoteConfigTest::OnRemoteConfigData(bool success, const std::string& /*error*/) {
     if (!success || !service_) return;

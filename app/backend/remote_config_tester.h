@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/backend/firebase_service.h"
+#include "engine/events/subscription.h"
 
 namespace Firebase::Quillmoth {
 
@@ -18,6 +19,7 @@ private:
     void OnRemoteConfigData(bool success, const std::string& error);
 
     engine::Ref<FirebaseService> service_;
+    engine::Subscription remoteConfigData_;
 };
 
 }  // namespace Firebase::Quillmoth

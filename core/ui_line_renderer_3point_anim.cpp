@@ -1,4 +1,4 @@
-#include "core/ui_line_rendered_3point_anim.h"
+#include "core/ui_line_renderer_3point_anim.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "app/files/persistant_data_utilities.h"
+#include "app/files/persistent_data_utilities.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "interaction/actors/actions/collections/actor_refence_pooling.h"
+#include "interaction/actors/actions/collections/actor_reference_pooling.h"
 
 namespace Game::Interaction::Actors::Actions::Collections {
 

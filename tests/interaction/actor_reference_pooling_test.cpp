@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "interaction/actors/actions/collections/actor_refence_pooling.h"
+#include "interaction/actors/actions/collections/actor_reference_pooling.h"
 
 using namespace Game::Interaction::Actors::Actions::Collections;
 

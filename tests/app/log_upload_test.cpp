@@ -11,6 +11,7 @@
 #include "app/bugreport/file_system_service.h"
 #include "app/files/archiver.h"
 #include "app/remote_xml/i_remote_config.h"
+#include "app/support/shared_files_stand_in.h"
 #include "app/support/support_identifier_service.h"
 #include "core/service_container.h"
 #include "engine/android/android_device.h"
@@ -27,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using Quillmoth::Configuration::Remote::IRemoteConfig;
 using Quillmoth::Core::ServiceContainer;
+using Quillmoth::Core::SharedFilesStandIn;
 using Quillmoth::Core::SupportIdentifierService;
 using Quillmoth::FileSystem::FileSystemLog;
 using Quillmoth::FileSystem::FileSystemService;
@@ -52,7 +54,7 @@ protected:
         engine::Application::SetIdentifier("com.example.app");
         // The shared file must stay inside this test's folder: test processes run side by side.
         engine::AndroidDevice::Reset();
-        engine::AndroidDevice::SetSharedFolder((data.path() / "shared").string());
+        SharedFilesStandIn::SetSharedFolder((data.path() / "shared").string());
         SupportIdentifierService::SetUUID(kGuid);
         config = std::make_shared<FakeRemoteConfig>();
         ServiceContainer::AddService<IRemoteConfig>(config);

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/backend/firebase_identifier.h"
+#include "app/logging/log_mask.h"
 #include "engine/backend/backend_error.h"
 #include "engine/content/field_codec.h"
 #include "engine/events/subscribe.h"
@@ -176,7 +177,7 @@ void FirebaseService::SetUserId() {
         FirebaseIdentifier::SetUserId(id);
     }
     userId_ = id;
-    Log("Firebase Set User ID " + id);
+    Log("Firebase Set User ID " + ::Quillmoth::LogUtilities::MaskedIdentifier(id));
     MobileBackend::Analytics().SetUserId(id);
 }
 

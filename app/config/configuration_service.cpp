@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/config/configuration_serializer.h"
+#include "app/logging/log_mask.h"
 #include "core/console/console_commands.h"
 #include "engine/app/application.h"
 #include "engine/core/ascii.h"
@@ -97,9 +98,8 @@ void ConfigurationService::PrettyPrintAbout(const std::vector<std::string>& /*ar
         fmt::format(" - StreamingAssetsPath: {0}", engine::Application::streamingAssetsPath()));
     lines.emplace_back(" --- App Configuration --- ");
     for (const auto& [key, value] : store->Items()) {
-        bool masked = IsSecretKey(key) && !value.empty();
         lines.push_back(
-            fmt::format("{0}: {1}", key, masked ? MaskedValue : std::string_view(value)));
+            fmt::format("{0}: {1}", key, IsSecretKey(key) ? LogUtilities::Masked(value) : value));
     }
     lines.emplace_back("\n");
     engine::Debug::Log(fmt::format("{}", fmt::join(lines, "\n")));

@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "app/logging/log_mask.h"
 #include "app/support/key_chain_service_handler.h"
 #include "app/support/support_identifier_controller.h"
 #include "engine/android/android_device.h"
@@ -73,7 +74,8 @@ void SupportIdentifierService::SetUUID(const std::string& uuid) {
     StoredUUID() = uuid;
     SupportIdentifierController::SetUUID(uuid);
     engine::Debug::Log(fmt::format(
-        "[SupportIdentifierService::SetUUID] Saving new Support Identifier {0}.", uuid));
+        "[SupportIdentifierService::SetUUID] Saving new Support Identifier {0}.",
+        LogUtilities::MaskedIdentifier(uuid)));
     auto activity = CurrentActivity();
     engine::Debug::Log("[SupportIdentifierService::SetUUID] Calling SharedFile service: setUUID");
     engine::AndroidJavaClass(kSharedFilesClass).CallStatic("setUUID", activity, kFileName, uuid);

@@ -9,18 +9,20 @@
 #include "app/backend/android/android_fiam_notification_delegate.h"
 #include "app/backend/android/android_fiam_notification_platform.h"
 #include "app/backend/android/android_received_fiam_main_thread_dispatcher.h"
+#include "app/backend/android/fiam_manager_stand_in.h"
 #include "app/backend/ios/ios_fiam_notification_platform.h"
 #include "engine/android/android_device.h"
 #include "tests/app/backend_test.h"
 
 using namespace Firebase::Quillmoth;
 using engine::AndroidDevice;
-using engine::InAppMessageData;
 using engine::LogType;
 using Firebase::Quillmoth::Android::AndroidFIAMNotificationDelegate;
 using Firebase::Quillmoth::Android::AndroidFIAMNotificationPlatform;
 using Firebase::Quillmoth::Android::AndroidNativeFIAMMessage;
 using Firebase::Quillmoth::Android::AndroidReceivedFIAMMainThreadDispatcher;
+using Firebase::Quillmoth::Android::FIAMManagerStandIn;
+using Firebase::Quillmoth::Android::InAppMessageData;
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
@@ -67,7 +69,7 @@ protected:
 
     // Fires a click on a Java thread and waits for that thread to return.
     static void Click(InAppMessageData message) {
-        EXPECT_TRUE(AndroidDevice::ClickInAppMessage(std::move(message)).get());
+        EXPECT_TRUE(FIAMManagerStandIn::ClickInAppMessage(std::move(message)).get());
     }
 };
 
@@ -75,7 +77,7 @@ TEST_F(FiamBridgeTest, JavaThreadClicksReachTheWrapperOnTheMainThreadAfterTheNex
     auto* service = StartWrapper();
     ASSERT_NE(service->FIAMNotificationService(), nullptr);
     EXPECT_TRUE(log.Has("AndroidFIAMNotificationPlatform initializing the Notification Delegate"));
-    ASSERT_TRUE(AndroidDevice::hasInAppMessageCallback());
+    ASSERT_TRUE(FIAMManagerStandIn::hasClickCallback());
 
     const auto mainThread = std::this_thread::get_id();
     std::vector<Seen> platform;
@@ -163,14 +165,14 @@ TEST_P(FiamFailingSetUpTest, LogsBothLinesStillReportsTrueAndIsNotTriedAgain) {
                             "java.lang.IllegalStateException: no manager"));
     }
     EXPECT_EQ(log.Count(LogType::Error), 2) << log.Dump();
-    EXPECT_EQ(AndroidDevice::hasInAppMessageCallback(), c.callbackSet);
+    EXPECT_EQ(FIAMManagerStandIn::hasClickCallback(), c.callbackSet);
     EXPECT_TRUE(AndroidFIAMNotificationDelegate::EngineFIAMManagerContext().IsNull());
 
     // Set up once per run: a second call does not try the Java side again.
     AndroidDevice::ClearFailures();
     AndroidDevice::SetHasActivity(true);
     EXPECT_TRUE(AndroidFIAMNotificationDelegate::Initialize());
-    EXPECT_EQ(AndroidDevice::hasInAppMessageCallback(), c.callbackSet);
+    EXPECT_EQ(FIAMManagerStandIn::hasClickCallback(), c.callbackSet);
     EXPECT_EQ(log.Count(LogType::Error), 2);
 }
 

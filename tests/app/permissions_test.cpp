@@ -10,6 +10,7 @@
 
 #include "app/permissions/android_permission_manager.h"
 #include "app/permissions/main_thread_queue.h"
+#include "app/permissions/permission_fragment_stand_in.h"
 #include "engine/android/android_device.h"
 #include "engine/scene/game_object.h"
 #include "engine/threading/main_thread_queue.h"
@@ -48,7 +49,7 @@ protected:
 
 TEST_F(PermissionsTest, RequestsReachTheFragmentWithTheirCodeAndRationale) {
     AndroidPermissionManager::RequestPermission(kCamera, Note("granted"), Note("denied"));
-    auto requests = AndroidDevice::permissionRequests();
+    auto requests = PermissionFragmentStandIn::permissionRequests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].permission, kCamera);
     EXPECT_EQ(requests[0].requestId, 123);
@@ -56,7 +57,7 @@ TEST_F(PermissionsTest, RequestsReachTheFragmentWithTheirCodeAndRationale) {
     EXPECT_NE(engine::GameObject::Find("(Singleton) MainThreadQueue"), nullptr);
 
     EXPECT_FALSE(AndroidPermissionManager::IsPermissionGranted(kCamera));
-    AndroidDevice::SetPermissionGranted(kCamera, true);
+    PermissionFragmentStandIn::SetPermissionGranted(kCamera, true);
     EXPECT_TRUE(AndroidPermissionManager::IsPermissionGranted(kCamera));
 }
 
@@ -64,8 +65,8 @@ TEST_F(PermissionsTest, AnswersFromJavaThreadsRunOnTheMainThreadInArrivalOrder) 
     AndroidPermissionManager::RequestPermission(kCamera, Note("camera granted"), Note("camera denied"));
     AndroidPermissionManager::RequestPermission(kMicrophone, Note("microphone granted"), Note("microphone denied"));
     // Both answers have been handed over before the next frame.
-    EXPECT_EQ(AndroidDevice::AnswerPermission(kMicrophone, false).get(), 1);
-    EXPECT_EQ(AndroidDevice::AnswerPermission(kCamera, true).get(), 1);
+    EXPECT_EQ(PermissionFragmentStandIn::AnswerPermission(kMicrophone, false).get(), 1);
+    EXPECT_EQ(PermissionFragmentStandIn::AnswerPermission(kCamera, true).get(), 1);
     EXPECT_THAT(calls, IsEmpty());
 
     Frames(1);
@@ -80,8 +81,8 @@ TEST_F(PermissionsTest, AnswersFromJavaThreadsRunOnTheMainThreadInArrivalOrder) 
 TEST_F(PermissionsTest, AnAnswerWithoutItsCallbackDoesNothing) {
     AndroidPermissionManager::RequestPermission(kCamera, Note("granted"));
     AndroidPermissionManager::RequestPermission(kMicrophone, {}, {});
-    EXPECT_EQ(AndroidDevice::AnswerPermission(kCamera, false).get(), 1);
-    EXPECT_EQ(AndroidDevice::AnswerPermission(kMicrophone, true).get(), 1);
+    EXPECT_EQ(PermissionFragmentStandIn::AnswerPermission(kCamera, false).get(), 1);
+    EXPECT_EQ(PermissionFragmentStandIn::AnswerPermission(kMicrophone, true).get(), 1);
     Frames(2);
     EXPECT_THAT(calls, IsEmpty());
     EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0) << log.Dump();
@@ -93,7 +94,7 @@ TEST_F(PermissionsTest, AnswersStillArriveAfterTheQueueObjectWasDestroyed) {
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("(Singleton) MainThreadQueue"), nullptr);
 
-    EXPECT_EQ(AndroidDevice::AnswerPermission(kCamera, true).get(), 1);
+    EXPECT_EQ(PermissionFragmentStandIn::AnswerPermission(kCamera, true).get(), 1);
     Frames(1);
     EXPECT_THAT(calls, ElementsAre("granted"));
     EXPECT_NE(engine::GameObject::Find("(Singleton) MainThreadQueue"), nullptr);
@@ -127,16 +128,16 @@ TEST_F(PermissionsTest, TheQueueTakesRoutinesFromAnyThreadThatHoldsItsWorldsQueu
 }
 
 TEST_F(PermissionsTest, WithoutAnActivityOrFragmentNothingIsGrantedOrAsked) {
-    AndroidDevice::SetPermissionGranted(kCamera, true);
+    PermissionFragmentStandIn::SetPermissionGranted(kCamera, true);
     for (auto setUp : {+[] { AndroidDevice::SetHasActivity(false); },
-                       +[] { AndroidDevice::SetPermissionFragmentAvailable(false); }}) {
+                       +[] { PermissionFragmentStandIn::SetFragmentAvailable(false); }}) {
         AndroidDevice::SetHasActivity(true);
-        AndroidDevice::SetPermissionFragmentAvailable(true);
+        PermissionFragmentStandIn::SetFragmentAvailable(true);
         setUp();
         EXPECT_FALSE(AndroidPermissionManager::IsPermissionGranted(kCamera));
         AndroidPermissionManager::RequestPermission(kCamera, Note("granted"), Note("denied"));
     }
-    EXPECT_THAT(AndroidDevice::permissionRequests(), IsEmpty());
+    EXPECT_THAT(PermissionFragmentStandIn::permissionRequests(), IsEmpty());
     Frames(2);
     EXPECT_THAT(calls, IsEmpty());
 }

@@ -59,6 +59,14 @@ void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
+std::string DeeplyNested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<Group>";
+    text += R"(<ConfigVar Name="Greeting" Value="deep" />)";
+    for (int i = 0; i < depth; ++i) text += "</Group>";
+    return text;
+}
+
 std::string Greeting(const IRemoteConfig& config) {
     std::string value;
     config.TryGetValue("Greeting", value);
@@ -235,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCopy{"NameTwice",
                      R"(<R><ConfigVar Name="A" Value="1"/><ConfigVar Name="A" Value="2"/></R>)",
                      true},
-        UnusableCopy{"EmptyFile", "", false}),
+        UnusableCopy{"EmptyFile", "", false},
+        // Read on the main thread at every start: one such file must not stop every launch.
+        UnusableCopy{"NestedTooDeep", DeeplyNested(100000), true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Each failed HEAD logs the retry text and the next attempt waits 60 s of game time.

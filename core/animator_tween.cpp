@@ -13,8 +13,8 @@ AnimatorTween::AnimatorTween(engine::Animator* animator, IAnimatorEvents* animat
       _disableAnimatorWhenDone(disableAnimatorWhenDone) {}
 
 AnimatorTween::~AnimatorTween() {
-    for (auto& r : _registrations) r->Dispose();
-    if (_subscription) _subscription->Dispose();
+    for (auto& r : registrations_) r->Dispose();
+    if (subscription_) subscription_->Dispose();
 }
 
 void AnimatorTween::Start(engine::CancellationToken cancellationToken) {
@@ -23,7 +23,7 @@ void AnimatorTween::Start(engine::CancellationToken cancellationToken) {
     if (_taskCompletionSource.Task().IsCompleted()) return;
     _animator->SetEnabled(true);
     const std::string arg = _animationCompleteEventArg;
-    _subscription = _animatorEvents->OnAnimationComplete()
+    subscription_ = _animatorEvents->OnAnimationComplete()
                         ->Where([arg](const std::string& s) { return s == arg; })
                         ->Take(1)
                         ->Subscribe([this](const std::string&) {
@@ -34,7 +34,7 @@ void AnimatorTween::Start(engine::CancellationToken cancellationToken) {
 }
 
 void AnimatorTween::Abandon() {
-    if (auto s = std::exchange(_subscription, nullptr)) s->Dispose();
+    if (auto s = std::exchange(subscription_, nullptr)) s->Dispose();
     _taskCompletionSource.TrySetCanceled();
 }
 
@@ -47,7 +47,7 @@ void AnimatorTween::Cancel() {
 void AnimatorTween::RegisterCancellationToken(engine::CancellationToken cancellationToken) {
     if (!cancellationToken.CanBeCanceled()) return;
     // The registrations end with the step, so `this` never dangles here.
-    _registrations.push_back(cancellationToken.Register([this] { Abandon(); }));
+    registrations_.push_back(cancellationToken.Register([this] { Abandon(); }));
 }
 
 }  // namespace Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTweens

@@ -34,8 +34,8 @@ private:
     std::string _trigger;
     std::string _animationCompleteEventArg;
     bool _disableAnimatorWhenDone = false;
-    engine::DisposablePtr _subscription;
-    std::vector<engine::DisposablePtr> _registrations;
+    engine::DisposablePtr subscription_;
+    std::vector<engine::DisposablePtr> registrations_;
 };
 
 }  // namespace Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTweens

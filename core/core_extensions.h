@@ -1,6 +1,7 @@
 #pragma once
-// Text-to-bool, cyclic and random picks and in-place shuffles, all drawing from one shared
-// generator (seeded once from the clock; tests re-seed it through Random()).
+// Text-to-bool, cyclic and random picks and in-place shuffles, all drawing from one generator per
+// world (seeded from the clock when the world first draws; tests re-seed it through Random()).
+// The cyclic positions belong to the world too.
 #include <cstddef>
 #include <string_view>
 #include <unordered_map>
@@ -16,7 +17,8 @@ public:
     static bool ToBoolean(const char* value) { return value && ToBoolean(std::string_view(value)); }
 
     // The next element of this array object in cyclic order, starting at element 0. The array
-    // must be non-empty; its position is kept by identity until ClearNextIndexes.
+    // must be non-empty; its position is kept by identity until ClearNextIndexes or the end of
+    // the world.
     template <class T>
     static T Next(const std::vector<T>& array) {
         auto& stored = Indexes()[&array];
@@ -57,5 +59,6 @@ private:
         bool has = false;
         int index = 0;
     };
+    struct State;  // the world system
     static std::unordered_map<const void*, Position>& Indexes();
 };

@@ -5,15 +5,15 @@
 namespace Core::Engine::UI::ScrollView {
 
 void MatchContentToViewport::Awake() {
-    _scrollRect = GetComponent<engine::ScrollRect>();
-    if (!_scrollRect) return;
-    _viewport = _scrollRect->viewport();
-    _content = _scrollRect->content();
+    scrollRect_ = GetComponent<engine::ScrollRect>();
+    if (!scrollRect_) return;
+    viewport_ = scrollRect_->viewport();
+    _content = scrollRect_->content();
 }
 
 void MatchContentToViewport::Update() {
-    if (!_scrollRect || !_viewport || !_content) return;
-    _content->SetSizeDelta({_content->sizeDelta().x, _viewport->rect().height});
+    if (!scrollRect_ || !viewport_ || !_content) return;
+    _content->SetSizeDelta({_content->sizeDelta().x, viewport_->rect().height});
 }
 
 ENGINE_REGISTER(MatchContentToViewport, engine::MonoBehaviour, "Core.Engine.UI.ScrollView.MatchContentToViewport")

@@ -15,8 +15,8 @@ public:
     void Update() override;
 
 private:
-    engine::Ref<engine::ScrollRect> _scrollRect;
-    engine::Ref<engine::RectTransform> _viewport;
+    engine::Ref<engine::ScrollRect> scrollRect_;
+    engine::Ref<engine::RectTransform> viewport_;
     engine::Ref<engine::RectTransform> _content;
 };
 

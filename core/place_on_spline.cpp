@@ -7,7 +7,7 @@
 #include "engine/scene/game_object.h"
 
 void PlaceOnSpline::Awake() {
-    if (!_transformToPlace) _transformToPlace = transform();
+    if (!transformToPlace_) transformToPlace_ = transform();
 }
 
 void PlaceOnSpline::Update() {
@@ -26,7 +26,7 @@ void PlaceOnSpline::Place(engine::Transform& target, const engine::BezierSpline&
 
 void PlaceOnSpline::PlaceAt(float progress) {
     if (spline) {
-        Place(*_transformToPlace, *spline, progress, lookForward, inverse ? -1.0f : 1.0f,
+        Place(*transformToPlace_, *spline, progress, lookForward, inverse ? -1.0f : 1.0f,
               _useLocalUp ? _upTarget : engine::Vector3::up());
     } else if (engine::Application::isPlaying()) {
         engine::Debug::LogError("Spline is not set. game object: " + gameObject()->name(), this);

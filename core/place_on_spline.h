@@ -26,8 +26,8 @@ public:
 
     float Progress() const { return _progress; }
     void SetProgress(float value) { _progress = value; }
-    engine::Transform* TransformToPlace() const { return _transformToPlace.get(); }
-    void SetTransformToPlace(engine::Transform* value) { _transformToPlace = value; }
+    engine::Transform* TransformToPlace() const { return transformToPlace_.get(); }
+    void SetTransformToPlace(engine::Transform* value) { transformToPlace_ = value; }
 
     engine::Ref<engine::BezierSpline> spline;
     bool lookForward = false;
@@ -40,5 +40,5 @@ private:
     bool _useLocalUp = false;
     engine::Vector3 _upTarget = engine::Vector3::up();
     float _progress = 0;
-    engine::Ref<engine::Transform> _transformToPlace;
+    engine::Ref<engine::Transform> transformToPlace_;
 };

@@ -7,16 +7,13 @@ namespace Core::Engine::Destroy {
 
 class SafeDestroyUtils {
 public:
-    // Subscribes to the application's quitting notification; each call adds one subscription.
-    // It also starts the run as not quitting, so a new run in the same process (a test) is not
-    // left with the last run's flag.
+    // Starts the current run as not quitting and follows its quitting notification. The flag
+    // belongs to the world, so a new run in the same process (a test) starts clear anyway.
     static void Initialize();
     // At once while quitting, else at the end of the frame.
     static void Destroy(engine::GameObject* go);
-    static bool isQuitting() { return _isQuitting; }
-
-private:
-    static inline bool _isQuitting = false;
+    // False outside any world.
+    static bool isQuitting();
 };
 
 }  // namespace Core::Engine::Destroy

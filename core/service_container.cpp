@@ -1,6 +1,5 @@
 #include "core/service_container.h"
 
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -11,29 +10,24 @@
 
 namespace Quillmoth::Core {
 
-// Ends the scene-scoped entries at the unload of any scene. Subscribed to the world that was
-// current when it was made; a registration in a later world subscribes it there.
-class ServiceContainer::SceneTracker {
-public:
+// The map of one world. The scene-scoped entries end at the unload of any scene of that world;
+// the subscription is made at the first scene-scoped registration.
+struct ServiceContainer::Storage {
+    explicit Storage(engine::World& world) : world_(world) {}
+    ~Storage() {
+        if (handle_) world_.sceneUnloaded.Remove(handle_);
+    }
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+
+    void TrackScenes() {
+        if (!handle_) handle_ = world_.sceneUnloaded.Add([this](engine::Scene) { OnSceneUnloaded(); });
+    }
+
+    std::unordered_map<std::type_index, Entry> collection;
     std::vector<std::type_index> activeSceneCollection;  // registration order, repeats kept
 
-    SceneTracker() { Subscribe(); }
-
-    void FollowCurrentWorld() {
-        if (engine::World::TryCurrent() != world_) Subscribe();
-    }
-
-    void Unsubscribe() {
-        if (world_ && world_ == engine::World::TryCurrent()) world_->sceneUnloaded.Remove(handle_);
-        world_ = nullptr;
-    }
-
 private:
-    void Subscribe() {
-        world_ = engine::World::TryCurrent();
-        if (world_) handle_ = world_->sceneUnloaded.Add([this](engine::Scene) { OnSceneUnloaded(); });
-    }
-
     void OnSceneUnloaded() {
         // The scene itself does not matter: any unload ends every scene-scoped entry.
         for (auto type : std::vector<std::type_index>(activeSceneCollection))
@@ -41,19 +35,12 @@ private:
         activeSceneCollection.clear();
     }
 
-    engine::World* world_ = nullptr;
+    engine::World& world_;
     engine::EventHandle handle_ = 0;
 };
 
-struct ServiceContainer::Storage {
-    std::unordered_map<std::type_index, Entry> collection;
-    // Absent until the first scene-scoped registration, then kept for the run.
-    std::optional<SceneTracker> sceneTracker;
-};
-
 ServiceContainer::Storage& ServiceContainer::storage() {
-    static Storage s;
-    return s;
+    return engine::World::Current().GetSystem<Storage>();
 }
 
 void ServiceContainer::Store(std::type_index type, Entry entry) {
@@ -79,21 +66,10 @@ void ServiceContainer::RemoveService(std::type_index type, const std::string& na
         engine::Debug::LogWarning(fmt::format("No service of type {0} to remove", name));
 }
 
-void ServiceContainer::EnsureSceneTracker() {
-    auto& s = storage();
-    if (!s.sceneTracker) s.sceneTracker.emplace();
-    else s.sceneTracker->FollowCurrentWorld();
-}
+void ServiceContainer::EnsureSceneTracker() { storage().TrackScenes(); }
 
 void ServiceContainer::TrackForActiveScene(std::type_index type) {
-    storage().sceneTracker->activeSceneCollection.push_back(type);
-}
-
-void ServiceContainer::Reset() {
-    auto& s = storage();
-    if (s.sceneTracker) s.sceneTracker->Unsubscribe();
-    s.sceneTracker.reset();
-    s.collection.clear();
+    storage().activeSceneCollection.push_back(type);
 }
 
 }  // namespace Quillmoth::Core

@@ -1,6 +1,7 @@
 #pragma once
-// The app's service locator: one process-wide map from a type key to one service. The key is
-// exactly the type named at registration (no lookup by base or interface). Main thread only.
+// The app's service locator: one map from a type key to one service, per world (each run starts
+// empty). The key is exactly the type named at registration (no lookup by base or interface).
+// Main thread only, inside a world (std::logic_error without one).
 //
 // A service is registered by pointer, shared or not. A service that is an engine object is held
 // like a Ref: once the engine destroys it, its entry reads as nothing. A plain object registered
@@ -59,11 +60,6 @@ public:
         return static_cast<T*>(entry->object);
     }
 
-    // Forgets every entry and the scene tracker. The map otherwise lives for the whole run; a
-    // host that starts a new run in the same process (each test does) calls this first, while
-    // the old world is still current.
-    static void Reset();
-
 private:
     struct Entry {
         void* object = nullptr;
@@ -83,8 +79,7 @@ private:
         return e;
     }
 
-    class SceneTracker;  // ends the scene-scoped entries
-    struct Storage;
+    struct Storage;  // the world system
     static Storage& storage();
 
     static void Store(std::type_index type, Entry entry);

@@ -3,16 +3,27 @@
 // Singleton<GameLoader>`). `Instance()` makes the component on demand on a scene object of its
 // own, "(Singleton) " plus the type's simple name, kept across scene loads; initialisation runs
 // once, from the component's Awake. Subclasses set themselves up in OnInitialize; one that
-// overrides Awake or OnDestroy calls the base's.
+// overrides Awake or OnDestroy calls the base's. The instance belongs to the current world (a
+// world system per T), so each run makes its own.
 #include <string>
 
 #include <fmt/format.h>
 
 #include "core/type_name.h"
 #include "engine/events/event.h"
+#include "engine/loop/world.h"
 #include "engine/scene/game_object.h"
 
 namespace Quillmoth::Core {
+
+namespace detail {
+// The current instance of one singleton type in one world.
+template <class T>
+struct SingletonSlot {
+    explicit SingletonSlot(engine::World&) {}
+    engine::Ref<T> instance;
+};
+}  // namespace detail
 
 template <class T>
 class Singleton : public engine::MonoBehaviour {
@@ -21,15 +32,16 @@ public:
     // Never null: creates (and so initialises) a new instance when there is none or the last
     // one was destroyed.
     static T* Instance() {
-        if (!instance) {
+        auto& slot = engine::World::Current().GetSystem<detail::SingletonSlot<T>>();
+        if (!slot.instance) {
             auto name = fmt::format("(Singleton) {0}", SimpleTypeName(TypeName<T>()));
             auto* go = engine::GameObject::Create(std::move(name));
-            // Awake runs inside AddComponent, so initialisation is over before `instance` is set.
+            // Awake runs inside AddComponent, so initialisation is over before the slot is set.
             T* created = go->template AddComponent<T>();
-            instance = created;
+            slot.instance = created;
             engine::Object::DontDestroyOnLoad(go);
         }
-        return instance.get();
+        return slot.instance.get();
     }
 
     bool IsInitialized() const { return isInitialized_; }
@@ -50,10 +62,13 @@ protected:
 
     void Awake() override { Initialize(); }
     // Whichever T is destroyed, the next Instance() makes a new one.
-    void OnDestroy() override { instance.reset(); }
+    void OnDestroy() override {
+        if (engine::World* world = engine::World::TryCurrent()) {
+            if (auto* slot = world->TryGetSystem<detail::SingletonSlot<T>>()) slot->instance.reset();
+        }
+    }
 
 private:
-    static inline engine::Ref<T> instance;
     bool isInitialized_ = false;
     engine::Event<> initialized_;
 };

@@ -8,25 +8,25 @@
 namespace Core::Systems::Components {
 
 void SystemsOwnerComponent::AddSystem(SystemPtr system) {
-    if (!_systems) throw std::logic_error("The systems owner was destroyed: no system can be added.");
-    _systems->push_back(system);
+    if (!systems_) throw std::logic_error("The systems owner was destroyed: no system can be added.");
+    systems_->push_back(system);
     _disposables.Add(system);
     if (_isInitialized)
         if (auto* initializable = dynamic_cast<engine::IInitializable*>(system.get())) initializable->Initialize();
 }
 
 void SystemsOwnerComponent::RemoveSystem(const SystemPtr& system) {
-    if (_systems) {
-        auto it = std::find(_systems->begin(), _systems->end(), system);
-        if (it != _systems->end()) _systems->erase(it);
+    if (systems_) {
+        auto it = std::find(systems_->begin(), systems_->end(), system);
+        if (it != systems_->end()) systems_->erase(it);
     }
     _disposables.Remove(system);
 }
 
 void SystemsOwnerComponent::InitializeSystems() {
-    if (_systems) {
+    if (systems_) {
         // A copy, so a system that adds another while it initialises does not upset the walk.
-        auto systems = *_systems;
+        auto systems = *systems_;
         for (auto& system : systems)
             if (auto* initializable = dynamic_cast<engine::IInitializable*>(system.get())) initializable->Initialize();
     }
@@ -35,7 +35,7 @@ void SystemsOwnerComponent::InitializeSystems() {
 
 void SystemsOwnerComponent::OnDestroy() {
     ComponentBase::OnDestroy();
-    _systems.reset();
+    systems_.reset();
     _disposables.Dispose();
 }
 

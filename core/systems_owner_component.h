@@ -19,7 +19,7 @@ public:
 
     void OnDestroy() override;
 
-    const std::vector<SystemPtr>* Systems() const final { return _systems ? &*_systems : nullptr; }
+    const std::vector<SystemPtr>* Systems() const final { return systems_ ? &*systems_ : nullptr; }
     // After the owner was destroyed: std::logic_error.
     void AddSystem(SystemPtr system) final;
     // Disposes the removed system.
@@ -28,10 +28,10 @@ public:
 protected:
     // Initialises every initialisable system in list order; each call does so again.
     void InitializeSystems();
-    void SetSystems(std::optional<std::vector<SystemPtr>> systems) { _systems = std::move(systems); }
+    void SetSystems(std::optional<std::vector<SystemPtr>> systems) { systems_ = std::move(systems); }
 
 private:
-    std::optional<std::vector<SystemPtr>> _systems = std::vector<SystemPtr>{};
+    std::optional<std::vector<SystemPtr>> systems_ = std::vector<SystemPtr>{};
     engine::rx::CompositeDisposable _disposables;
     bool _isInitialized = false;
 };

@@ -44,7 +44,7 @@ std::string Describe(std::exception_ptr error) {
 }  // namespace
 
 TimeTweenBase::~TimeTweenBase() {
-    for (auto& r : _registrations) r->Dispose();
+    for (auto& r : registrations_) r->Dispose();
 }
 
 void TimeTweenBase::Report(const std::string& message, std::exception_ptr error) const {
@@ -109,7 +109,7 @@ void TimeTweenBase::Cancel() {
 void TimeTweenBase::RegisterCancellationToken(engine::CancellationToken cancellationToken) {
     if (!cancellationToken.CanBeCanceled()) return;
     // The registrations end with the step (see the destructor), so `this` never dangles here.
-    _registrations.push_back(cancellationToken.Register([this] { Cancel(); }));
+    registrations_.push_back(cancellationToken.Register([this] { Cancel(); }));
 }
 
 }  // namespace Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTweens::Base

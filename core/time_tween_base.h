@@ -43,7 +43,7 @@ protected:
 private:
     void UpdateAndSchedule();
     void Report(const std::string& message, std::exception_ptr error) const;
-    std::vector<engine::DisposablePtr> _registrations;
+    std::vector<engine::DisposablePtr> registrations_;
 };
 
 }  // namespace Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTweens::Base

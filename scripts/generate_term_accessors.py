@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the term accessors of app/localization/ from the term list app/localization/terms.txt.
+"""Writes the term accessors of app/localization/terms/ from the term list
+app/localization/terms.txt, and the test's index of them, tests/app/term_index.h.
 
 Run from anywhere: python3 scripts/generate_term_accessors.py
 The generated files are committed; the build does not run this script.
@@ -13,8 +14,9 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-OUT = ROOT / "app" / "localization"
-TERM_LIST = OUT / "terms.txt"
+TERM_LIST = ROOT / "app" / "localization" / "terms.txt"
+OUT = ROOT / "app" / "localization" / "terms"
+TEST_OUT = ROOT / "tests" / "app"
 
 HEADER = (
     "// Generated from app/localization/terms.txt by scripts/generate_term_accessors.py; do not\n"
@@ -131,7 +133,7 @@ def script_localization(s_classes):
     h += accessor_structs(s_classes, lambda cls, prop: f"        static std::string {prop}();\n")
     h.append("};\n")
 
-    c = [HEADER, '#include "app/localization/script_localization.h"\n\n',
+    c = [HEADER, '#include "app/localization/terms/script_localization.h"\n\n',
          '#include <optional>\n\n#include "engine/l10n/localization_manager.h"\n\n',
          "using engine::LocalizationManager;\n\n",
          "// Every accessor asks the package with the same flags: fix right-to-left text, no line\n"
@@ -173,8 +175,9 @@ def localization_value(k_classes):
     h += accessor_structs(k_classes, lambda cls, prop: f"        static std::string {prop}();\n")
     h.append("};\n\n}  // namespace Localisation::ScriptLocalisation\n")
 
-    c = [HEADER, '#include "app/localization/localization_value.h"\n\n', "#include <optional>\n\n",
-         '#include "app/localization/localization_key.h"\n',
+    c = [HEADER, '#include "app/localization/terms/localization_value.h"\n\n',
+         "#include <optional>\n\n",
+         '#include "app/localization/terms/localization_key.h"\n',
          '#include "engine/l10n/localization_manager.h"\n\n',
          "namespace Localisation::ScriptLocalisation {\n\n",
          "std::string LocalizationValue::GetLocalization(std::string_view key) {\n",
@@ -199,9 +202,9 @@ def term_index(s_classes, k_classes):
     h = [HEADER, "#pragma once\n",
          "// Every accessor of the three families beside its term, to check the generated code.\n",
          "#include <array>\n#include <string>\n#include <string_view>\n\n",
-         '#include "app/localization/localization_key.h"\n',
-         '#include "app/localization/localization_value.h"\n',
-         '#include "app/localization/script_localization.h"\n\n', "namespace Localisation {\n\n",
+         '#include "app/localization/terms/localization_key.h"\n',
+         '#include "app/localization/terms/localization_value.h"\n',
+         '#include "app/localization/terms/script_localization.h"\n\n', "namespace Localisation {\n\n",
          "struct ScriptTerm {\n    std::string_view term;  // as the term list spells it\n",
          "    std::string (*accessor)();\n};\n\n",
          "struct KeyTerm {\n    std::string_view key;  // what keyAccessor returns\n",
@@ -234,15 +237,14 @@ def main():
     sh, scpp = script_localization(s_classes)
     vh, vcpp = localization_value(k_classes)
     files = {
-        "script_localization.h": sh,
-        "script_localization.cpp": scpp,
-        "localization_key.h": localization_key(k_classes),
-        "localization_value.h": vh,
-        "localization_value.cpp": vcpp,
-        "term_index.h": term_index(s_classes, k_classes),
+        OUT / "script_localization.h": sh,
+        OUT / "script_localization.cpp": scpp,
+        OUT / "localization_key.h": localization_key(k_classes),
+        OUT / "localization_value.h": vh,
+        OUT / "localization_value.cpp": vcpp,
+        TEST_OUT / "term_index.h": term_index(s_classes, k_classes),
     }
-    for name, text in files.items():
-        path = OUT / name
+    for path, text in files.items():
         if not path.exists() or path.read_text(encoding="utf-8") != text:
             path.write_text(text, encoding="utf-8")
             print(f"wrote {path.relative_to(ROOT)}")

@@ -69,11 +69,20 @@ void GameLoader::InitializeGameLoader() {
     Instance();
 }
 
-void GameLoader::ResetForTests() {
-    sceneInitialized = false;
-    deploymentTarget = "production";
-    stepObserver = nullptr;
-}
+struct GameLoader::RunState {
+    explicit RunState(engine::World&) {}
+    bool sceneInitialized = false;
+    std::string deploymentTarget = "production";
+    StepObserver stepObserver;
+};
+
+GameLoader::RunState& GameLoader::State() { return engine::World::Current().GetSystem<RunState>(); }
+
+bool GameLoader::SceneInitialized() { return State().sceneInitialized; }
+void GameLoader::SetSceneInitialized(bool value) { State().sceneInitialized = value; }
+const std::string& GameLoader::DeploymentTarget() { return State().deploymentTarget; }
+void GameLoader::SetDeploymentTarget(std::string value) { State().deploymentTarget = std::move(value); }
+void GameLoader::SetStepObserverForTests(StepObserver observer) { State().stepObserver = std::move(observer); }
 
 int GameLoader::DragThresholdForDpi(float dpi) {
     float x = dpi / 160.0f * 20.0f;
@@ -85,7 +94,7 @@ int GameLoader::DragThresholdForDpi(float dpi) {
 }
 
 void GameLoader::Step(std::string_view name) {
-    if (stepObserver) stepObserver(name);
+    if (const StepObserver& observer = State().stepObserver) observer(name);
 }
 
 void GameLoader::DisableEngineAnalytics() {
@@ -99,7 +108,7 @@ void GameLoader::DisableEngineAnalytics() {
 }
 
 void GameLoader::OnInitialize() {
-    if (sceneInitialized) return;
+    if (SceneInitialized()) return;
 
     // Outside the guard: without the console and the configuration nothing below makes sense.
     ConfigureKonsole();
@@ -114,7 +123,7 @@ void GameLoader::OnInitialize() {
             std::runtime_error("GameLoader::AppSetup threw a non-exception"));
     }
 
-    sceneInitialized = true;
+    SetSceneInitialized(true);
     Singleton::OnInitialize();
     activeSceneChanged_ = engine::SceneManager::activeSceneChanged().Subscribe(
         [this](engine::Scene from, engine::Scene to) { ActiveSceneChangedEventHandler(from, to); });
@@ -150,7 +159,7 @@ void GameLoader::AppSetup() {
     Step("IConfigurationService");
     ServiceContainer::AddService<IConfigurationService>(ConfigurationService::Instance());
     if (auto* configuration = ServiceContainer::GetService<IConfigurationService>())
-        deploymentTarget = configuration->DeploymentTarget();
+        SetDeploymentTarget(configuration->DeploymentTarget());
 
     Step("AppStoreHandler");
     Quillmoth::AppStore::AppStoreHandlerFactory::ConstructService("AppStoreHandler");

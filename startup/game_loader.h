@@ -5,8 +5,8 @@
 // and registers every app-wide service in the ServiceContainer. It then stays for the whole run
 // and makes sure each new active scene has an event system.
 //
-// Runs once per process: a later GameLoader (after the first was destroyed) finds
-// SceneInitialized set and does nothing.
+// Runs once per world: a later GameLoader of the same world (after the first was destroyed) finds
+// SceneInitialized set and does nothing; a new world starts afresh.
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,26 +37,23 @@ public:
     // The engine's start-up hook (before the first scene loads).
     static void InitializeGameLoader();
 
-    // Set once the start-up sequence has run.
-    static bool SceneInitialized() { return sceneInitialized; }
-    static void SetSceneInitialized(bool value) { sceneInitialized = value; }
+    // Set once the start-up sequence has run in the current world.
+    static bool SceneInitialized();
+    static void SetSceneInitialized(bool value);
     // "production" until start-up copies the configuration's deployment target.
-    static const std::string& DeploymentTarget() { return deploymentTarget; }
-    static void SetDeploymentTarget(std::string value) { deploymentTarget = std::move(value); }
+    static const std::string& DeploymentTarget();
+    static void SetDeploymentTarget(std::string value);
 
     // The event system's drag threshold in pixels for a screen of `dpi` dots per inch:
     // dpi / 160 * 20 truncated, and 1 when that is below 2 or has no int truncation (not a
     // number, an infinity, beyond an int).
     static int DragThresholdForDpi(float dpi);
 
-    // Test seam: runs before each setup step with the step's name (a registration's is its
-    // type's, "IDialogService"); a throw from it stands for that step failing.
+    // Test seam: runs before each setup step of the current world with the step's name (a
+    // registration's is its type's, "IDialogService"); a throw from it stands for that step
+    // failing.
     using StepObserver = std::function<void(std::string_view step)>;
-    static void SetStepObserverForTests(StepObserver observer) {
-        stepObserver = std::move(observer);
-    }
-    // Back to the state of a fresh process, for tests that start up more than once.
-    static void ResetForTests();
+    static void SetStepObserverForTests(StepObserver observer);
 
 protected:
     void OnInitialize() override;
@@ -82,9 +79,8 @@ private:
     static engine::EventSystem* EnsureEventSystem();
     static void Step(std::string_view name);
 
-    static inline bool sceneInitialized = false;
-    static inline std::string deploymentTarget = "production";
-    static inline StepObserver stepObserver;
+    struct RunState;  // the world system
+    static RunState& State();
 
     engine::Subscription activeSceneChanged_;
 };

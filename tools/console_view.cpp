@@ -70,7 +70,7 @@ void ConsoleView::OnDestroy() {
 void ConsoleView::EchoHere(const std::string& message, engine::LogType level) {
     {
         // The console's own listener must not capture this line a second time.
-        SuppressCapture suppress;
+        SuppressCapture suppress(*this);
         engine::Debug::Write(level, fmt::format("Console: {0}", message));
     }
     AppendLogMessage("<b>" + message + "</b>", {}, level);
@@ -92,7 +92,7 @@ void ConsoleView::Update() {
 
 void ConsoleView::OnLogMessage(const engine::LogEntry& entry) {
     // Only main-thread messages reach the console; its own echoes are appended by Echo itself.
-    if (entry.frame < 0 || !capturing()) return;
+    if (entry.frame < 0 || !capturing) return;
     AppendLogMessage(entry.message, entry.stackTrace, entry.type);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The in-app developer console: a panel showing the last lines of the engine log and a command
-// line over the process-wide command table (core/console/). While it lives, the table's echoes
-// print here.
+// line over the world's command table (core/console/). While it lives, the table's echoes print
+// here.
 #include <fmt/format.h>
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 
 #include "engine/events/subscription.h"
 #include "engine/log/log.h"
+#include "engine/loop/world.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -22,7 +23,7 @@ class ConsoleView : public engine::MonoBehaviour {
 public:
     static constexpr std::size_t History = 40;
 
-    // The one live console, or null.
+    // The one live console of the current world, or null.
     static ConsoleView* Instance() { return instance().get(); }
 
     // Captures one log message as the listener does: colour by level; an exception adds its trace.
@@ -89,25 +90,27 @@ protected:
 private:
     void EchoHere(const std::string& message, engine::LogType level);
     struct SuppressCapture {
-        SuppressCapture() : previous(capturing()) { capturing() = false; }
-        ~SuppressCapture() { capturing() = previous; }
+        explicit SuppressCapture(ConsoleView& console)
+            : console(console), previous(console.capturing) {
+            console.capturing = false;
+        }
+        ~SuppressCapture() { console.capturing = previous; }
         SuppressCapture(const SuppressCapture&) = delete;
         SuppressCapture& operator=(const SuppressCapture&) = delete;
+        ConsoleView& console;
         bool previous;
     };
-    static engine::Ref<ConsoleView>& instance() {
-        static engine::Ref<ConsoleView> current;
-        return current;
-    }
-    static bool& capturing() {
-        static bool value = true;
-        return value;
-    }
+    struct Slot {
+        explicit Slot(engine::World&) {}
+        engine::Ref<ConsoleView> current;
+    };
+    static engine::Ref<ConsoleView>& instance() { return engine::World::Current().GetSystem<Slot>().current; }
 
     void OnLogMessage(const engine::LogEntry& entry);
 
     std::deque<std::string> log;
     engine::Subscription logListener;
+    bool capturing = true;  // main thread only, like the messages captured
 };
 
 }  // namespace Quillmoth::UI

@@ -1,7 +1,9 @@
 #pragma once
-// Holds the one debug service of the run; every part of the debug window reaches it here.
+// Holds the one debug service of the run (of the current world); every part of the debug window
+// reaches it here.
 #include <memory>
 
+#include "engine/loop/world.h"
 #include "tools/i_debug_service.h"
 
 namespace Quillmoth::DebugWindow {
@@ -17,10 +19,11 @@ public:
     static void Create(std::shared_ptr<IDebugService> service) { instance() = std::move(service); }
 
 private:
-    static std::shared_ptr<IDebugService>& instance() {
-        static std::shared_ptr<IDebugService> current;
-        return current;
-    }
+    struct Slot {
+        explicit Slot(engine::World&) {}
+        std::shared_ptr<IDebugService> current;
+    };
+    static std::shared_ptr<IDebugService>& instance() { return engine::World::Current().GetSystem<Slot>().current; }
 };
 
 }  // namespace Quillmoth::DebugWindow

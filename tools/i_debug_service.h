@@ -1,6 +1,6 @@
 #pragma once
-// The developer debug window's entry point: one process-wide service handing out the overlay and
-// the captured log history.
+// The developer debug window's entry point: one service per run (per world) handing out the
+// overlay and the captured log history.
 #include <cstddef>
 #include <string>
 

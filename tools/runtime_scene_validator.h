@@ -6,6 +6,7 @@
 
 #include "engine/events/event.h"
 #include "engine/events/subscription.h"
+#include "engine/loop/world.h"
 #include "engine/scene/game_object.h"
 
 namespace Quillmoth::AssetValidation {
@@ -26,6 +27,7 @@ public:
 class RuntimeSceneValidator : public engine::MonoBehaviour {
     ENGINE_OBJECT(RuntimeSceneValidator, engine::MonoBehaviour)
 public:
+    // The current world's validator, or null.
     static RuntimeSceneValidator* Instance() { return instance().get(); }
     const std::vector<engine::Ref<engine::Component>>& InvalidComponents() const {
         return invalidComponents;
@@ -39,9 +41,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct Slot {
+        explicit Slot(engine::World&) {}
+        engine::Ref<RuntimeSceneValidator> current;
+    };
     static engine::Ref<RuntimeSceneValidator>& instance() {
-        static engine::Ref<RuntimeSceneValidator> current;
-        return current;
+        return engine::World::Current().GetSystem<Slot>().current;
     }
     std::vector<engine::Ref<engine::Component>> invalidComponents;
     engine::Subscription sceneLoadedSubscription;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/config/configuration_service.h"
-#include "app/localization/script_localization.h"
+#include "app/localization/terms/script_localization.h"
 #include "core/service_container.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"

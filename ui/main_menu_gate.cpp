@@ -5,12 +5,23 @@
 
 #include "app/dialogs/i_dialog_service.h"
 #include "app/gates/i_age_gate_service.h"
-#include "app/localization/script_localization.h"
+#include "app/localization/terms/script_localization.h"
 #include "core/service_container.h"
 #include "engine/core/ascii.h"
 #include "engine/log/log.h"
+#include "engine/loop/world.h"
 
 namespace Tamblin::UI {
+
+namespace {
+struct OpenFlag {
+    explicit OpenFlag(engine::World&) {}
+    bool isAgeGateOpen = false;
+};
+}  // namespace
+
+bool MainMenu::IsAgeGateOpen() { return engine::World::Current().GetSystem<OpenFlag>().isAgeGateOpen; }
+void MainMenu::SetAgeGateOpen(bool open) { engine::World::Current().GetSystem<OpenFlag>().isAgeGateOpen = open; }
 
 void MainMenu::ShowAgeGateThen(std::function<void()> onSuccess, std::function<void()> onError) {
     auto* ageGate = Quillmoth::Core::ServiceContainer::GetService<Quillmoth::AgeGate::IAgeGateService>();
@@ -24,7 +35,7 @@ void MainMenu::ShowAgeGateThen(std::function<void()> onSuccess, std::function<vo
     bool opened = ageGate->ShowAgeGate(
         [onSuccess, onError, answered](const std::string& answer) {
             *answered = true;
-            isAgeGateOpen = false;
+            SetAgeGateOpen(false);
             if (IsSuccess(answer)) {
                 if (onSuccess) onSuccess();
             } else {
@@ -32,7 +43,7 @@ void MainMenu::ShowAgeGateThen(std::function<void()> onSuccess, std::function<vo
             }
         });
     if (opened) {
-        isAgeGateOpen = !*answered;
+        SetAgeGateOpen(!*answered);
     } else if (onError) {
         onError();
     }

@@ -14,14 +14,14 @@ public:
     // at once with onError alone: that gate is still up and was not failed.
     static void ShowAgeGateThen(std::function<void()> onSuccess, std::function<void()> onError);
 
-    // A gate asked for through ShowAgeGateThen is open (the back key closes it).
-    static bool IsAgeGateOpen() { return isAgeGateOpen; }
+    // A gate asked for through ShowAgeGateThen in the current world is open (the back key
+    // closes it).
+    static bool IsAgeGateOpen();
 
 private:
     static bool IsSuccess(std::string_view answer);
     static void Fail(const std::function<void()>& onError);
-
-    static inline bool isAgeGateOpen = false;
+    static void SetAgeGateOpen(bool open);
 };
 
 }  // namespace Tamblin::UI

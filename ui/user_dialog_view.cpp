@@ -1,6 +1,6 @@
 #include "ui/user_dialog_view.h"
 
-#include "app/localization/script_localization.h"
+#include "app/localization/terms/script_localization.h"
 #include "core/service_container.h"
 #include "engine/content/field_codec.h"
 #include "engine/scene/transform.h"

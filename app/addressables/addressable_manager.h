@@ -40,7 +40,9 @@ public:
     // True when the download succeeded.
     static engine::Task<bool> Download(std::string key);
 
-    static void Release(const engine::AsyncOperationHandleBase& handle) { engine::Addressables::Release(handle); }
+    // Hands the key to the addressable system's release of loaded content (one load of it less).
+    static void Release(const std::string& key) { engine::Addressables::Release(key); }
+    static void Release(const engine::AssetLabelReference& key) { Release(key.RuntimeKey()); }
 
     // On completion: onComplete with the result when it succeeded, else onFail with the
     // operation's error. Either may be empty.

@@ -10,8 +10,9 @@ class ICoroutineService {
 public:
     virtual ~ICoroutineService() = default;
     virtual engine::Coroutine InitializeCoroutine(engine::Routine routine) = 0;
-    // A started routine belongs to the service, so its handle is what names it: stopping by
-    // routine and by handle are one operation here.
+    // By the routine: the id it had before InitializeCoroutine took it.
+    virtual void CancelCoroutine(const engine::RoutineId& routine) = 0;
+    // By the running-routine handle InitializeCoroutine gave.
     virtual void CancelCoroutine(const engine::Coroutine& routine) = 0;
 };
 
@@ -21,6 +22,7 @@ public:
     static ICoroutineService* Service() { return Instance(); }
 
     engine::Coroutine InitializeCoroutine(engine::Routine routine) override { return StartCoroutine(std::move(routine)); }
+    void CancelCoroutine(const engine::RoutineId& routine) override { StopCoroutine(routine); }
     void CancelCoroutine(const engine::Coroutine& routine) override { StopCoroutine(routine); }
 };
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/backend/firebase_identifier.h"
+#include "app/logging/log_mask.h"
 #include "engine/backend/backend_error.h"
 #include "engine/content/field_codec.h"
 #include "engine/events/subscribe.h"
@@ -84,9 +85,30 @@ std::optional<engine::RemoteDefault> ToRemoteDefault(const std::any& value) {
 
 }  // namespace
 
-FirebaseService::FIAMPlatformFactory& FirebaseService::fiamPlatformFactory() {
-    static FIAMPlatformFactory factory;
+namespace {
+
+FirebaseService::FIAMPlatformFactory& DefaultFIAMPlatformFactory() {
+    static FirebaseService::FIAMPlatformFactory factory;
     return factory;
+}
+
+struct FIAMPlatformFactorySlot {
+    explicit FIAMPlatformFactorySlot(engine::World&) : factory(DefaultFIAMPlatformFactory()) {}
+    FirebaseService::FIAMPlatformFactory factory;
+};
+
+}  // namespace
+
+FirebaseService::FIAMPlatformFactory& FirebaseService::fiamPlatformFactory() {
+    return engine::World::Current().GetSystem<FIAMPlatformFactorySlot>().factory;
+}
+
+void FirebaseService::SetFIAMPlatformFactory(FIAMPlatformFactory factory) {
+    fiamPlatformFactory() = std::move(factory);
+}
+
+void FirebaseService::SetDefaultFIAMPlatformFactory(FIAMPlatformFactory factory) {
+    DefaultFIAMPlatformFactory() = std::move(factory);
 }
 
 void FirebaseService::Log(const std::string& message) { engine::Debug::Log(message); }
@@ -155,7 +177,7 @@ void FirebaseService::SetUserId() {
         FirebaseIdentifier::SetUserId(id);
     }
     userId_ = id;
-    Log("Firebase Set User ID " + id);
+    Log("Firebase Set User ID " + ::Quillmoth::LogUtilities::MaskedIdentifier(id));
     MobileBackend::Analytics().SetUserId(id);
 }
 

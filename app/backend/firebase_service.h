@@ -102,9 +102,12 @@ public:
     const std::string& defaultTopic() const { return defaultTopic_; }
     IFIAMNotificationPlatform* FIAMNotificationService() const { return fiamNotificationService_.get(); }
 
-    // Hook for the platform layer's in-app messaging bridge (see FIAMPlatformFactory); an empty
-    // function removes it.
-    static void SetFIAMPlatformFactory(FIAMPlatformFactory factory) { fiamPlatformFactory() = std::move(factory); }
+    // Hook for the platform layer's in-app messaging bridge (see FIAMPlatformFactory), for the
+    // current world; an empty function removes it. Each world starts with the default one.
+    static void SetFIAMPlatformFactory(FIAMPlatformFactory factory);
+    // The bridge every world starts with: set by the platform layer's static registration, so
+    // the one process-wide form.
+    static void SetDefaultFIAMPlatformFactory(FIAMPlatformFactory factory);
 
 protected:
     void Start() override;

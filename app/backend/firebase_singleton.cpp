@@ -24,12 +24,6 @@ bool FirebaseSingleton::Quitting() {
     return state && state->quitting;
 }
 
-void FirebaseSingleton::ResetForTests() {
-    if (engine::World* world = engine::World::TryCurrent()) {
-        if (auto* state = world->TryGetSystem<QuittingState>()) state->quitting = false;
-    }
-}
-
 void FirebaseSingleton::ListenForQuitting() {
     if (engine::World* world = engine::World::TryCurrent()) world->GetSystem<QuittingState>();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The backend library's own self-creating singleton base. Unlike the core Singleton it looks for
 // an instance placed in the scene before it creates one, keeps the first of several, and hands
-// out nothing once the application has begun quitting.
+// out nothing once the application has begun quitting. Instance and quitting flag belong to the
+// current world.
 #include <mutex>
 #include <string>
 #include <vector>
@@ -22,8 +23,6 @@ public:
     // Set when the application quits and never reset during that run. A run is a world here,
     // so the flag lives with the current world: a new run starts with it clear.
     static bool Quitting();
-    // Clears the current run's flag (tests that raise the quitting event by hand).
-    static void ResetForTests();
 
 protected:
     FirebaseSingleton() = default;
@@ -57,12 +56,17 @@ protected:
 private:
     static std::vector<T*> FindLiveInstances();
 
+    struct Slot {
+        explicit Slot(engine::World&) {}
+        engine::Ref<T> instance;
+    };
+    static engine::Ref<T>& CurrentInstance() { return engine::World::Current().GetSystem<Slot>().instance; }
+
     // Re-entrant: a T created under the lock may reach Instance again from its Awake.
     static std::recursive_mutex& Lock() {
         static std::recursive_mutex lock;
         return lock;
     }
-    static inline engine::Ref<T> _instance;
 };
 
 template <class T>
@@ -76,7 +80,8 @@ T* FirebaseSingletonOf<T>::Instance() {
     }
     ListenForQuitting();
     std::lock_guard guard(Lock());
-    if (_instance) return _instance.get();
+    engine::Ref<T>& instance = CurrentInstance();
+    if (instance) return instance.get();
 
     std::vector<T*> found = FindLiveInstances();
     if (found.empty()) {
@@ -86,7 +91,7 @@ T* FirebaseSingletonOf<T>::Instance() {
             "FirebaseSingleton", typeName));
         auto* go = engine::GameObject::Create(fmt::format("({0}){1}", "FirebaseSingleton", typeName));
         T* created = go->template AddComponent<T>();
-        _instance = created;
+        instance = created;
         return created;
     }
     if (found.size() > 1) {
@@ -97,7 +102,7 @@ T* FirebaseSingletonOf<T>::Instance() {
             "FirebaseSingleton", typeName, "FirebaseSingleton", typeName, found.size()));
         for (std::size_t i = 1; i < found.size(); ++i) engine::Object::Destroy(found[i]);
     }
-    _instance = found.front();
+    instance = found.front();
     return found.front();
 }
 

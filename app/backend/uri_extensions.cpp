@@ -3,14 +3,18 @@
 #include <regex>
 #include <stdexcept>
 
+#include "engine/loop/world.h"
+
 namespace Firebase::Quillmoth {
 
 namespace {
 
-std::regex& StoredExpression() {
-    static std::regex expression(UriExtensions::kDefaultPattern);
-    return expression;
-}
+struct StoredPattern {
+    explicit StoredPattern(engine::World&) {}
+    std::regex expression{UriExtensions::kDefaultPattern};
+};
+
+std::regex& StoredExpression() { return engine::World::Current().GetSystem<StoredPattern>().expression; }
 
 // The path and query of an absolute URI (scheme and authority dropped), else the text itself;
 // the fragment is never part of it.
@@ -43,7 +47,5 @@ UriExtensions::QueryMap UriExtensions::ParseQueryString(const std::string& uri, 
     if (!pattern.empty()) StoredExpression() = std::regex(pattern);
     return ParseQueryString(uri);
 }
-
-void UriExtensions::ResetPattern() { StoredExpression() = std::regex(kDefaultPattern); }
 
 }  // namespace Firebase::Quillmoth

@@ -13,13 +13,12 @@ public:
 
     static constexpr const char* kDefaultPattern = R"([?&](\w[\w.]*)=([^?&]+))";
 
-    // With the stored expression (the default pattern until a pattern is given).
+    // With the stored expression (the default pattern until a pattern is given), which belongs
+    // to the current world.
     static QueryMap ParseQueryString(const std::string& uri);
     // Replaces the stored expression by `pattern` first (an empty pattern keeps it). A key that
     // occurs twice throws std::invalid_argument; a bad pattern throws std::regex_error.
     static QueryMap ParseQueryString(const std::string& uri, const std::string& pattern);
-    // Puts the default pattern back (tests).
-    static void ResetPattern();
 };
 
 }  // namespace Firebase::Quillmoth

@@ -9,6 +9,7 @@
 
 #include "app/config/configuration_service.h"
 #include "app/files/archiver.h"
+#include "app/logging/log_mask.h"
 #include "app/remote_xml/i_remote_config.h"
 #include "app/support/support_identifier_service.h"
 #include "core/service_container.h"
@@ -94,7 +95,8 @@ void FileSystemService::SetUp() {
     if (!mEnabled) return;
     mUUID = Uuid();
     if (!IsUnknownUuid(mUUID))
-        engine::Debug::Log(fmt::format("FileSystemService::OnInitialize - initializing with UUID: {0}.", mUUID));
+        engine::Debug::Log(fmt::format("FileSystemService::OnInitialize - initializing with UUID: {0}.",
+                                       LogUtilities::MaskedIdentifier(mUUID)));
 }
 
 void FileSystemService::OnDestroy() {
@@ -199,7 +201,8 @@ engine::Routine FileSystemService::UploadRoutine(engine::rx::ObserverPtr<bool> s
     engine::Debug::Log("FileSystemService::PrepareFile - Saved Compress File to location " + destpath);
 
     const std::string address = UploadAddress(*uuidForUrl);
-    engine::Debug::Log("FileSystemService::PrepareFile sending verify data to " + address);
+    engine::Debug::Log("FileSystemService::PrepareFile sending verify data to " +
+                       UploadAddress(LogUtilities::MaskedIdentifier(*uuidForUrl)));
     co_await engine::NextFrame{};
     if (!ownership.service) co_return;
     engine::Debug::Log("Loaded file successfully");
@@ -208,6 +211,7 @@ engine::Routine FileSystemService::UploadRoutine(engine::rx::ObserverPtr<bool> s
     engine::WWWForm form;
     form.AddBinaryData("file", std::move(bytes), filename, "application/zip");
     ownership.request = engine::WebRequest::Post(address, form);
+    ownership.request->SetTimeout(uploadTimeout);
     co_await ownership.request->SendWebRequest();
     if (!ownership.service) co_return;
 

@@ -25,6 +25,8 @@ public:
     static constexpr const char* HostSetting = "Support.BugReport.Host";
     static constexpr const char* SandboxSetting = "Support.BugReport.Sandbox";
     static constexpr std::int64_t MaxLogSize = 2 * 1024 * 1024;
+    // A stalled server fails the upload after this long.
+    static constexpr int DefaultUploadTimeoutSeconds = 120;
 
     std::string Uuid() override;
     bool IsEnabled() const override { return mEnabled; }
@@ -39,6 +41,8 @@ public:
     static std::string GetFileSize(std::int64_t bytes);
     // The address the report goes to, for an identifier already fit for a URL.
     std::string UploadAddress(const std::string& uuidForUrl) const;
+    int UploadTimeout() const { return uploadTimeout; }
+    void SetUploadTimeout(int seconds) { uploadTimeout = seconds; }
 
 protected:
     void Start() override;
@@ -57,6 +61,7 @@ private:
     std::string destpath;
     std::string filename;
     bool remoteConfigReady = false;
+    int uploadTimeout = DefaultUploadTimeoutSeconds;
     engine::rx::ObserverPtr<bool> fileObserver;
     engine::Ref<FileSystemLog> fileSystemLog;
 

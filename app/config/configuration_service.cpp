@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/config/configuration_serializer.h"
+#include "app/logging/log_mask.h"
 #include "core/console/console_commands.h"
 #include "engine/app/application.h"
 #include "engine/content/content_library.h"
@@ -84,7 +85,7 @@ void ConfigurationService::OnInitialize() {
             ConfigPath, e.what()));
         store = std::make_unique<Quillmoth::Collections::DataStore>();
     }
-    // Through a handle, so the process-wide command outliving this service does nothing.
+    // Through a handle, so the command outliving this service does nothing.
     engine::Ref<ConfigurationService> self(this);
     Quillmoth::Core::ConsoleCommands::RegisterCommand(
         "about", [self](const std::vector<std::string>& args) {
@@ -107,9 +108,8 @@ void ConfigurationService::PrettyPrintAbout(const std::vector<std::string>& /*ar
         fmt::format(" - StreamingAssetsPath: {0}", engine::Application::streamingAssetsPath()));
     lines.emplace_back(" --- App Configuration --- ");
     for (const auto& [key, value] : store->Items()) {
-        bool masked = IsSecretKey(key) && !value.empty();
         lines.push_back(
-            fmt::format("{0}: {1}", key, masked ? MaskedValue : std::string_view(value)));
+            fmt::format("{0}: {1}", key, IsSecretKey(key) ? LogUtilities::Masked(value) : value));
     }
     lines.emplace_back("\n");
     engine::Debug::Log(fmt::format("{}", fmt::join(lines, "\n")));

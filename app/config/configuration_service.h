@@ -32,8 +32,6 @@ class ConfigurationService : public Quillmoth::Core::Singleton<ConfigurationServ
     ENGINE_OBJECT(ConfigurationService, Quillmoth::Core::Singleton<ConfigurationService>)
 public:
     static constexpr std::string_view ConfigPath = "Data/Config/AppConfig";
-    // Shown in place of the value of a key that names a secret (see IsSecretKey).
-    static constexpr std::string_view MaskedValue = "********";
 
     std::string BundleId() const override;
     std::string AppStore() const override;
@@ -44,7 +42,8 @@ public:
     bool TryGetValue(const std::string& key, std::string& value) const override;
 
     // The console command "about": the app, engine and configuration facts as one log entry.
-    // Arguments are ignored. Values of secret keys are masked so they never reach a log.
+    // Arguments are ignored. Values of secret keys are masked (LogUtilities::Masked) so they
+    // never reach a log.
     void PrettyPrintAbout(const std::vector<std::string>& args);
 
     // Whether a key's value is kept out of the log: its name contains "Key", "Secret", "Token"

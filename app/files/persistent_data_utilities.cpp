@@ -4,20 +4,20 @@
 
 #include "app/files/file_stream_service.h"
 #include "engine/log/log.h"
+#include "engine/loop/world.h"
 
 namespace Quillmoth::FileUtilities {
 namespace {
 
 namespace fs = std::filesystem;
 
+// The data folder of one world and its stream service.
 struct State {
+    explicit State(engine::World&) {}
     std::optional<std::string> path;
     std::shared_ptr<IFileStreamService> service;
 };
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return engine::World::Current().GetSystem<State>(); }
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // Static file operations relative to the app's persistent data folder. Paths are joined as
 // folder + "/" + relative path (an empty part left out); an absolute relative part is not
-// treated specially, so it lands below the data folder.
+// treated specially, so it lands below the data folder. The folder and its stream service belong
+// to the current world.
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@ namespace Quillmoth::FileUtilities {
 
 class PersistantDataUtilities {
 public:
-    // Both unset until initialised.
+    // Both unset until initialised in the current world.
     static const std::optional<std::string>& PersistentDataPath();
     static void SetPersistentDataPath(std::optional<std::string> path);
     static const std::shared_ptr<IFileStreamService>& PersistentDataFileStreamService();

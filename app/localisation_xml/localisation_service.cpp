@@ -38,7 +38,7 @@ void LocalisationService::OnInitialize() {
     // The first locale, quietly: nothing has subscribed yet.
     if (!currentLocale) currentLocale = locales.front();
 
-    // Through a handle, so the process-wide commands outliving this service do nothing.
+    // Through a handle, so the commands outliving this service do nothing.
     engine::Ref<LocalisationService> self(this);
     auto command = [self](auto member) {
         return [self, member](const std::vector<std::string>& args) {

@@ -2,8 +2,20 @@
 
 #include "engine/app/runtime_initialize.h"
 #include "engine/loop/time.h"
+#include "engine/loop/world.h"
 
 namespace Quillmoth::LogUtilities {
+
+namespace {
+struct ProviderSlot {
+    explicit ProviderSlot(engine::World&) {}
+    IFrameCountProvider* instance = nullptr;
+};
+ProviderSlot& Slot() { return engine::World::Current().GetSystem<ProviderSlot>(); }
+}  // namespace
+
+IFrameCountProvider* FrameCountProvider::Instance() { return Slot().instance; }
+void FrameCountProvider::SetInstance(IFrameCountProvider* provider) { Slot().instance = provider; }
 
 void FrameCountProvider::Create() {
     auto* go = engine::GameObject::Create("FrameCountProvider");
@@ -16,8 +28,8 @@ void FrameCountProvider::Awake() { Publish(); }
 void FrameCountProvider::Update() { Publish(); }
 
 void FrameCountProvider::OnDestroy() {
-    IFrameCountProvider* self = this;
-    instance.compare_exchange_strong(self, nullptr);
+    auto& slot = Slot();
+    if (slot.instance == this) slot.instance = nullptr;
 }
 
 void FrameCountProvider::Publish() {

@@ -1,7 +1,6 @@
 #pragma once
 // The engine's frame number for other threads: the main thread publishes it every frame under a
 // lock, any thread reads the number of the last frame the main thread reached.
-#include <atomic>
 #include <mutex>
 
 #include "app/logging/i_logger.h"
@@ -16,9 +15,10 @@ public:
     // kept across scene loads so the number stays current for the whole run.
     static void Create();
 
-    // The running provider; null before Create and once it is destroyed.
-    static IFrameCountProvider* Instance() { return instance.load(); }
-    static void SetInstance(IFrameCountProvider* provider) { instance.store(provider); }
+    // The current world's running provider (main thread); null before Create and once it is
+    // destroyed. Other threads are handed the provider itself.
+    static IFrameCountProvider* Instance();
+    static void SetInstance(IFrameCountProvider* provider);
 
     int GetFrameCount() override;
 
@@ -32,7 +32,6 @@ private:
 
     std::mutex frameCountLock;
     int frameCount = 0;
-    static inline std::atomic<IFrameCountProvider*> instance{nullptr};
 };
 
 }  // namespace Quillmoth::LogUtilities

@@ -2,26 +2,12 @@
 
 #include <stdexcept>
 
-#include "engine/threading/main_thread.h"
 #include "engine/threading/main_thread_queue.h"
 
 namespace Quillmoth::PermissionManager {
 
-void MainThreadQueue::OnInitialize() {
-    std::lock_guard lock(lockObject);
-    queue = engine::MainThreadQueue::Current();
-}
-
 void MainThreadQueue::Enqueue(engine::Routine routine) {
-    std::shared_ptr<engine::MainThreadQueue> home;
-    if (engine::MainThread::IsMainThread()) {
-        home = engine::MainThreadQueue::Current();
-    } else {
-        std::lock_guard lock(lockObject);
-        home = queue;
-    }
-    if (!home) throw std::logic_error("MainThreadQueue: no instance yet; create it on the main thread first");
-    EnqueueTo(home, std::move(routine));
+    EnqueueTo(engine::MainThreadQueue::Current(), std::move(routine));
 }
 
 void MainThreadQueue::EnqueueTo(const std::shared_ptr<engine::MainThreadQueue>& home, engine::Routine routine) {

@@ -12,6 +12,7 @@
 #include "engine/core/ascii.h"
 #include "engine/log/log.h"
 #include "engine/loop/time.h"
+#include "engine/loop/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/graphics_settings.h"
 #include "engine/scene/game_object.h"
@@ -28,23 +29,35 @@ float Megabytes(long long bytes) { return float(double(bytes) / 1048576.0); }
 
 }  // namespace
 
+struct QualityControl::Shared {
+    explicit Shared(engine::World&) {}
+    QualityLevels level = QualityLevels::High;
+    float timeToNextGarbage = timeBetweenGarbageCollections;
+};
+
+QualityControl::Shared& QualityControl::State() { return engine::World::Current().GetSystem<Shared>(); }
+
+QualityControl::QualityLevels QualityControl::QualityLevel() { return State().level; }
+float QualityControl::timeToNextGarbage() { return State().timeToNextGarbage; }
+void QualityControl::SetTimeToNextGarbage(float seconds) { State().timeToNextGarbage = seconds; }
+
 void QualityControl::Create() {
     engine::GameObject::Create("QualityControl")->AddComponent<QualityControl>();
 }
 
 void QualityControl::ForceGarbageCollection(const std::string& msg) {
     engine::Debug::Log("[GarbageCollector Info] ForceGarbageCollection " + msg);
-    if (timeToNextGarbage > 3.0f) timeToNextGarbage = 3.0f;
+    if (State().timeToNextGarbage > 3.0f) State().timeToNextGarbage = 3.0f;
 }
 
 void QualityControl::ForceGarbageCollectionImmediate(const std::string& msg) {
     engine::Debug::Log("[GarbageCollector Info] ForceGarbageCollectionImmediate " + msg);
-    timeToNextGarbage = 0.0f;
+    State().timeToNextGarbage = 0.0f;
 }
 
 void QualityControl::DidReceiveMemoryWarning(const std::string&) {
     engine::Debug::Log("");
-    timeToNextGarbage = 0.0f;
+    State().timeToNextGarbage = 0.0f;
     StartCoroutine(MemoryCleanup());
 }
 
@@ -64,7 +77,7 @@ void QualityControl::Awake() {
 }
 
 void QualityControl::PickFirstLevel() {
-    QualityLevel = QualityLevels::High;
+    State().level = QualityLevels::High;
     lockQuality_ = engine::PlayerPrefs::GetInt(kLockQualityKey, 0) > 0;
     const auto& os = engine::SystemInfo::operatingSystem();
     const auto& model = engine::SystemInfo::deviceModel();
@@ -73,7 +86,7 @@ void QualityControl::PickFirstLevel() {
 
     if (engine::PlayerPrefs::HasKey(kQualityLevelKey)) {
         int stored = engine::PlayerPrefs::GetInt(kQualityLevelKey);
-        QualityLevel = static_cast<QualityLevels>(stored);
+        State().level = static_cast<QualityLevels>(stored);
         if (stored == 1) SetMediumQuality();
         else if (stored == 0) SetLowQuality();
         else SetHighQuality();
@@ -100,7 +113,7 @@ void QualityControl::SetQuality(QualityLevels level) {
     int index = static_cast<int>(level);
     engine::Debug::Log(fmt::format("Quality Level set to {0}", kNames[index]));
     frameScore_ = 0;
-    QualityLevel = level;
+    State().level = level;
     engine::PlayerPrefs::SetInt(kQualityLevelKey, index);
     engine::QualitySettings::SetQualityLevel(index, true);
     LogRenderPipelines();
@@ -116,8 +129,8 @@ void QualityControl::Adapt() {
     if (lockQuality_) return;
     float fps = 1.0f / deltaTime_;
     int score;
-    if (fps >= float(highTargetFPS) && QualityLevel < QualityLevels::High) score = frameScore_ + 1;
-    else if (fps <= float(lowTargetFPS) && QualityLevel > QualityLevels::Low) score = frameScore_ - 1;
+    if (fps >= float(highTargetFPS) && QualityLevel() < QualityLevels::High) score = frameScore_ + 1;
+    else if (fps <= float(lowTargetFPS) && QualityLevel() > QualityLevels::Low) score = frameScore_ - 1;
     else if (frameScore_ >= -1 && frameScore_ <= 1) score = 0;
     else score = frameScore_ > 0 ? frameScore_ - 1 : frameScore_ + 1;
 
@@ -133,11 +146,11 @@ void QualityControl::Adapt() {
     frameScore_ = std::clamp(score, -100, 100);
 
     if (score >= switchThreshold) {
-        if (QualityLevel == QualityLevels::Medium) SetHighQuality();
-        else if (QualityLevel == QualityLevels::Low) SetMediumQuality();
+        if (QualityLevel() == QualityLevels::Medium) SetHighQuality();
+        else if (QualityLevel() == QualityLevels::Low) SetMediumQuality();
     } else if (score <= -switchThreshold) {
-        if (QualityLevel == QualityLevels::Medium) SetLowQuality();
-        else if (QualityLevel == QualityLevels::High) SetMediumQuality();
+        if (QualityLevel() == QualityLevels::Medium) SetLowQuality();
+        else if (QualityLevel() == QualityLevels::High) SetMediumQuality();
     }
 }
 
@@ -178,8 +191,8 @@ engine::Routine QualityControl::MemoryCleanup() {
 engine::Routine QualityControl::GarbageCollectionCountdown() {
     while (true) {
         co_await engine::WaitForSeconds(1.0f);
-        timeToNextGarbage -= 1.0f;
-        if (timeToNextGarbage > 0.0f) continue;
+        State().timeToNextGarbage -= 1.0f;
+        if (State().timeToNextGarbage > 0.0f) continue;
         engine::Debug::Log("[GarbageCollector Info] Collecting garbage...");
         float started = engine::Time::realtimeSinceStartup();
         engine::Debug::Log(fmt::format("[GarbageCollector Info] Unloading Unused Assets at time: {0}", started));
@@ -187,7 +200,7 @@ engine::Routine QualityControl::GarbageCollectionCountdown() {
         co_await unload;
         engine::Debug::Log(fmt::format("[GarbageCollector Info] Completed Unloading assets, took: {0}",
                                        engine::Time::realtimeSinceStartup() - started));
-        timeToNextGarbage = timeBetweenGarbageCollections;
+        State().timeToNextGarbage = timeBetweenGarbageCollections;
     }
 }
 

@@ -25,13 +25,15 @@ public:
     static constexpr int lockInFrameTarget = 600;
     static constexpr float timeBetweenGarbageCollections = 30.0f;
 
-    // The level in force.
-    static inline QualityLevels QualityLevel = QualityLevels::High;
-    static inline float timeToNextGarbage = 30.0f;
+    // The level in force in the current world (High until a controller picks one).
+    static QualityLevels QualityLevel();
+    // Seconds left before the periodic collection, per world.
+    static float timeToNextGarbage();
+    static void SetTimeToNextGarbage(float seconds);
 
     // The after-load hook: a new object "QualityControl" carrying the controller.
     static void Create();
-    static bool CanShowParticles() { return QualityLevel > QualityLevels::Low; }
+    static bool CanShowParticles() { return QualityLevel() > QualityLevels::Low; }
 
     void SetLowQuality() { SetQuality(QualityLevels::Low); }
     void SetMediumQuality() { SetQuality(QualityLevels::Medium); }
@@ -59,6 +61,9 @@ protected:
     void Update() override;
 
 private:
+    struct Shared;  // the world system
+    static Shared& State();
+
     void PickFirstLevel();
     void SetQuality(QualityLevels level);
     void Adapt();

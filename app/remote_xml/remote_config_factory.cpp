@@ -1,10 +1,20 @@
 #include "app/remote_xml/remote_config_factory.h"
 
+#include "engine/loop/world.h"
 #include "engine/scene/game_object.h"
 
 namespace Quillmoth::Configuration::Remote {
 
+namespace {
+// A handle, so a destroyed instance is not handed out again.
+struct Instance {
+    explicit Instance(engine::World&) {}
+    engine::Ref<S3RemoteConfig> instance;
+};
+}  // namespace
+
 IRemoteConfig* RemoteConfigFactory::Create(const std::string& env) {
+    engine::Ref<S3RemoteConfig>& instance = engine::World::Current().GetSystem<Instance>().instance;
     if (S3RemoteConfig* existing = instance.get()) return existing;
     engine::GameObject* go = engine::GameObject::Create("(Service) S3RemoteConfig");
     engine::Object::DontDestroyOnLoad(go);

@@ -20,6 +20,7 @@
 #include "engine/core/ascii.h"
 #include "engine/net/uri_escape.h"
 #include "engine/net/web_request.h"
+#include "engine/loop/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/xml/xml_reader.h"
 
@@ -36,9 +37,13 @@ void LogTagged(engine::LogType type, std::string_view message) {
     engine::Debug::Write(type, fmt::format("RemoteConfig: {0}", message));
 }
 
+struct RequestSettingsOfWorld {
+    explicit RequestSettingsOfWorld(engine::World&) {}
+    S3RemoteConfig::RequestSettings settings;
+};
+
 S3RemoteConfig::RequestSettings& CurrentRequestSettings() {
-    static S3RemoteConfig::RequestSettings settings;
-    return settings;
+    return engine::World::Current().GetSystem<RequestSettingsOfWorld>().settings;
 }
 
 
@@ -158,7 +163,7 @@ void S3RemoteConfig::Awake() {
     remoteConfigPath =
         (fs::path(engine::Application::persistentDataPath()) / remoteConfigFileName).string();
 
-    // Through a handle, so the process-wide commands outliving this component do nothing.
+    // Through a handle, so the commands outliving this component do nothing.
     engine::Ref<S3RemoteConfig> self(this);
     ConsoleCommands::RegisterCommand("remote_cfg_info",
                                      [self](const std::vector<std::string>& args) {

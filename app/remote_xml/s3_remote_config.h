@@ -52,9 +52,9 @@ public:
     static constexpr std::string_view RemoteConfigHostKey = "RemoteConfig.Host";
     static constexpr std::string_view DefaultRemoteConfigHost = "remote-config.quillmoth.example";
 
-    // How requests go out. Production uses the defaults; tests point them at a local plain-HTTP
-    // server and shorten the time-out. Read when a component is created and when each request
-    // is sent.
+    // How requests go out, per world. Production uses the defaults; tests point them at a local
+    // plain-HTTP server and shorten the time-out. Read when a component is created and when each
+    // request is sent.
     struct RequestSettings {
         std::string scheme = "https";
         int timeoutSeconds = downloadTimeout;

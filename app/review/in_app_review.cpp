@@ -41,6 +41,20 @@ UtcTime FromFileTimeUtc(std::int64_t fileTime) {
     return UtcTime(FileTimeTicks(fileTime - kFileTimeOfUnixEpoch));
 }
 
+namespace {
+struct ReviewClock {
+    explicit ReviewClock(engine::World&) {}
+    InAppReview::Clock clock;
+};
+}  // namespace
+
+std::chrono::system_clock::time_point InAppReview::UtcNow() {
+    const Clock& clock = engine::World::Current().GetSystem<ReviewClock>().clock;
+    return clock ? clock() : std::chrono::system_clock::now();
+}
+
+void InAppReview::SetUtcNow(Clock clock) { engine::World::Current().GetSystem<ReviewClock>().clock = std::move(clock); }
+
 UtcTime InAppReview::Now() { return std::chrono::time_point_cast<FileTimeTicks>(UtcNow()); }
 
 void InAppReview::OnInitialize() { InitProperties(); }

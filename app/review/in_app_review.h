@@ -51,10 +51,10 @@ public:
         static constexpr std::string_view NumViews = "Common.Marketing.InAppReview.NumViews";
     };
 
-    // The current time; the real clock unless a test set another.
-    static inline std::function<std::chrono::system_clock::time_point()> UtcNow = [] {
-        return std::chrono::system_clock::now();
-    };
+    // The current time; the real clock unless a test set another for the current world.
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    static std::chrono::system_clock::time_point UtcNow();
+    static void SetUtcNow(Clock clock);
 
     std::uint32_t ShowInAppReview(std::function<void()> callback) override;
     void CancelInAppReview(std::uint32_t id) override;

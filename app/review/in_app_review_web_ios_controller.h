@@ -23,7 +23,8 @@ public:
     void ShowInAppReview() override;
 
 private:
-    static inline std::string appStoreId;
+    // Shared by the controllers of one world: the last one made sets it.
+    static std::string& appStoreId();
 };
 
 }  // namespace Quillmoth::InAppReview

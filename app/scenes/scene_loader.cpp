@@ -6,7 +6,7 @@
 
 #include "app/addressables/addressable_manager.h"
 #include "app/dialogs/i_dialog_service.h"
-#include "app/localization/script_localization.h"
+#include "app/localization/terms/script_localization.h"
 #include "app/quality/quality_control.h"
 #include "core/messaging_manager.h"
 #include "core/navigation/i_navigation_service.h"

@@ -1,5 +1,6 @@
 #include "app/support/support_identifier_controller.h"
 
+#include "engine/loop/world.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 
@@ -8,11 +9,25 @@ namespace Quillmoth::Core {
 ENGINE_REGISTER(SupportIdentifierController, engine::MonoBehaviour,
                 "Quillmoth.Core.SupportIdentifierController")
 
+namespace {
+struct ShownIdentifier {
+    explicit ShownIdentifier(engine::World&) {}
+    std::string mUUID;
+};
+}  // namespace
+
+std::string& SupportIdentifierController::StoredUUID() {
+    return engine::World::Current().GetSystem<ShownIdentifier>().mUUID;
+}
+
+void SupportIdentifierController::SetUUID(const std::string& uuid) { StoredUUID() = uuid; }
+bool SupportIdentifierController::HasUUID() { return !StoredUUID().empty(); }
+
 void SupportIdentifierController::Start() {
     auto* label = GetComponent<engine::Text>();
     if (!label) return;
     label->SetText("");
-    if (HasUUID()) label->SetText(mUUID);
+    if (HasUUID()) label->SetText(StoredUUID());
 }
 
 }  // namespace Quillmoth::Core

@@ -10,14 +10,15 @@ namespace Quillmoth::Core {
 class SupportIdentifierController : public engine::MonoBehaviour {
     ENGINE_OBJECT(SupportIdentifierController, engine::MonoBehaviour)
 public:
-    static void SetUUID(const std::string& uuid) { mUUID = uuid; }
-    static bool HasUUID() { return !mUUID.empty(); }
+    // The id this run's labels show.
+    static void SetUUID(const std::string& uuid);
+    static bool HasUUID();
 
 protected:
     void Start() override;
 
 private:
-    static inline std::string mUUID;
+    static std::string& StoredUUID();
 };
 
 }  // namespace Quillmoth::Core

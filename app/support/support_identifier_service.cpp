@@ -4,10 +4,12 @@
 
 #include <cctype>
 
+#include "app/logging/log_mask.h"
 #include "app/support/key_chain_service_handler.h"
 #include "app/support/support_identifier_controller.h"
 #include "engine/android/android_device.h"
 #include "engine/log/log.h"
+#include "engine/loop/world.h"
 #include "engine/net/uri_escape.h"
 #include "engine/threading/main_thread_queue.h"
 
@@ -39,6 +41,13 @@ bool IsGuid(const std::string& text) {
     return at == text.size();
 }
 
+// The id as this run knows it.
+struct StoredIdentifier {
+    explicit StoredIdentifier(engine::World&) {}
+    std::string mUUID;
+};
+
+std::string& StoredUUID() { return engine::World::Current().GetSystem<StoredIdentifier>().mUUID; }
 
 }  // namespace
 
@@ -58,14 +67,15 @@ void SupportIdentifierService::DataRetrievedCallback::onDataRetrieved(const std:
 }
 
 const std::string& SupportIdentifierService::GetUUID() {
-    return mUUID;
+    return StoredUUID();
 }
 
 void SupportIdentifierService::SetUUID(const std::string& uuid) {
-    mUUID = uuid;
+    StoredUUID() = uuid;
     SupportIdentifierController::SetUUID(uuid);
     engine::Debug::Log(fmt::format(
-        "[SupportIdentifierService::SetUUID] Saving new Support Identifier {0}.", uuid));
+        "[SupportIdentifierService::SetUUID] Saving new Support Identifier {0}.",
+        LogUtilities::MaskedIdentifier(uuid)));
     auto activity = CurrentActivity();
     engine::Debug::Log("[SupportIdentifierService::SetUUID] Calling SharedFile service: setUUID");
     engine::AndroidJavaClass(kSharedFilesClass).CallStatic("setUUID", activity, kFileName, uuid);
@@ -79,8 +89,9 @@ void SupportIdentifierService::ClearUUID() {
 }
 
 std::optional<std::string> SupportIdentifierService::GetUUIDForUrl() {
-    if (!IsGuid(mUUID)) return std::nullopt;
-    return engine::Uri::EscapeDataString(mUUID);
+    const std::string& uuid = StoredUUID();
+    if (!IsGuid(uuid)) return std::nullopt;
+    return engine::Uri::EscapeDataString(uuid);
 }
 
 void SupportIdentifierService::Start() {

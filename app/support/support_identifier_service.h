@@ -39,7 +39,7 @@ public:
         std::shared_ptr<engine::MainThreadQueue> mainThread_;
     };
 
-    // Empty text until loaded.
+    // Empty text until loaded (in each world).
     static const std::string& GetUUID();
     // Stores the id here and in the controller, then writes it to the shared file. Java errors
     // reach the caller.
@@ -53,9 +53,6 @@ public:
 
 protected:
     void Start() override;
-
-private:
-    static inline std::string mUUID;
 };
 
 }  // namespace Quillmoth::Core

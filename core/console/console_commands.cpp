@@ -6,6 +6,7 @@
 
 #include "core/ordered_map.h"
 #include "engine/core/ascii.h"
+#include "engine/loop/world.h"
 
 namespace Quillmoth::Core {
 
@@ -13,16 +14,16 @@ namespace {
 
 using CommandTable = OrderedMap<std::string, ConsoleCommands::Command>;
 
-// Function-local, so the table exists before any console and before other statics use it.
-CommandTable& Commands() {
-    static CommandTable table;
-    return table;
-}
+// The table and the live console's printer of one world; the table exists before any console.
+struct WorldCommands {
+    explicit WorldCommands(engine::World&) {}
+    CommandTable table;
+    ConsoleCommands::EchoSink sink;
+};
 
-ConsoleCommands::EchoSink& Sink() {
-    static ConsoleCommands::EchoSink sink;
-    return sink;
-}
+CommandTable& Commands() { return engine::World::Current().GetSystem<WorldCommands>().table; }
+
+ConsoleCommands::EchoSink& Sink() { return engine::World::Current().GetSystem<WorldCommands>().sink; }
 
 }  // namespace
 

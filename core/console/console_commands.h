@@ -1,7 +1,7 @@
 #pragma once
-// The developer console's command table: process-wide and usable without any console, so any
-// code may register and run commands and print to the console at any time. The console view
-// (tools/) shows the table's echoes while it lives.
+// The developer console's command table: one per world and usable without any console, so any
+// code of the run may register and run commands and print to the console at any time. The
+// console view (tools/) shows the table's echoes while it lives.
 #include <functional>
 #include <string>
 #include <string_view>

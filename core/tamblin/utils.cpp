@@ -10,6 +10,7 @@
 #include "engine/app/screen.h"
 #include "engine/core/ascii.h"
 #include "engine/loop/time.h"
+#include "engine/loop/world.h"
 #include "engine/math/mathf.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
@@ -157,8 +158,20 @@ engine::Vector3 Utils::RandomVector() {
 
 float Utils::SignedRandomValue() { return (engine::Random::value() - 0.5f) * 2.0f; }
 
+namespace {
+struct EditorConnection {
+    explicit EditorConnection(engine::World&) {}
+    bool connected = true;
+};
+}  // namespace
+
+bool Utils::hasInternetConnection() { return engine::World::Current().GetSystem<EditorConnection>().connected; }
+void Utils::SetHasInternetConnection(bool value) {
+    engine::World::Current().GetSystem<EditorConnection>().connected = value;
+}
+
 bool Utils::HasInternetAvailable() {
-    if (engine::Application::isEditor()) return hasInternetConnection;
+    if (engine::Application::isEditor()) return hasInternetConnection();
     return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
 

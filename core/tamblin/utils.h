@@ -22,8 +22,9 @@ namespace Tamblin {
 
 class Utils {
 public:
-    // Answer of HasInternetAvailable inside the editor.
-    static inline bool hasInternetConnection = true;
+    // Answer of HasInternetAvailable inside the editor; true until set, in each world.
+    static bool hasInternetConnection();
+    static void SetHasInternetConnection(bool value);
 
     // --- frame-stepped routines ---
     // repeatAction gets elapsed / duration once per frame, starting with 0; the last call gets

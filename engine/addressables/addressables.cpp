@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@
 #include "engine/content/content_library.h"
 #include "engine/content/field_codec.h"
 #include "engine/content/resources.h"
+#include "engine/core/json_input.h"
 #include "engine/log/log.h"
 #include "engine/log/run_logged.h"
 #include "engine/loop/world.h"
@@ -50,8 +52,8 @@ Catalogue& CurrentCatalogue() {
     auto file = root / "addressables.json";
     if (root.empty() || !std::filesystem::exists(file)) return catalogue;
     try {
-        std::ifstream in(file);
-        auto json = nlohmann::json::parse(in);
+        std::ifstream in(file, std::ios::binary);
+        auto json = ParseJsonInput(std::string(std::istreambuf_iterator<char>(in), {}));
         const auto assets = json.value("assets", nlohmann::json::object());
         for (auto& [address, location] : assets.items()) catalogue.assets[address] = location.get<std::string>();
         const auto labels = json.value("labels", nlohmann::json::object());
@@ -97,7 +99,15 @@ public:
             return true;
         };
         pending_.push_back(op);
+        loads_.push_back(op);
         return op;
+    }
+
+    // The oldest load of the address still held, or null.
+    detail::OperationPtr HeldLoad(std::string_view address) const {
+        for (const auto& op : loads_)
+            if (op->address == address) return op;
+        return nullptr;
     }
 
     // An operation with a reference count of its own, stepped from the next frame.
@@ -123,6 +133,7 @@ public:
         op->released = true;
         op->completed.clear();
         op->result.reset();
+        if (op->type) std::erase(loads_, op);
         if (--op->entry->referenceCount > 0 || !op->type) return;
         auto it = entries_.find(Key{op->address, op->type});
         if (it != entries_.end() && it->second == op->entry) entries_.erase(it);
@@ -178,6 +189,7 @@ public:
 
     std::map<Key, std::shared_ptr<detail::AddressableEntry>> entries_;
     std::vector<detail::OperationPtr> pending_;
+    std::vector<detail::OperationPtr> loads_;  // asset loads not yet released, oldest first
 };
 
 void Fail(detail::AddressableOperation& op, std::string error) {
@@ -280,6 +292,16 @@ void Addressables::Release(const AsyncOperationHandleBase& handle) {
         return;
     }
     AddressablesSystem::Current().Release(handle.operation());
+}
+
+void Addressables::Release(std::string_view key) {
+    auto& system = AddressablesSystem::Current();
+    auto load = system.HeldLoad(key);
+    if (!load) {
+        Debug::LogError(fmt::format("Addressables.Release: nothing is loaded under the key '{}'", key));
+        return;
+    }
+    system.Release(load);
 }
 
 SceneHandle Addressables::LoadSceneAsync(std::string_view address, LoadSceneMode mode, bool activateOnLoad,

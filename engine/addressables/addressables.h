@@ -207,6 +207,10 @@ public:
     }
     // One reference less; releasing an invalid handle logs an error and does nothing.
     static void Release(const AsyncOperationHandleBase& handle);
+    // Releases the loaded content under the key: the oldest unreleased load of that address (of
+    // any type), whose handles then read as invalid. Without one, an error is logged and
+    // nothing happens.
+    static void Release(std::string_view key);
 
     // Loads the scene behind the address through the world's scene loading; completes on a later
     // frame. With releaseOnUnload, unloading the scene (any way) releases the handle.

@@ -1,12 +1,10 @@
 #include "engine/android/android_device.h"
 
 #include <atomic>
-#include <filesystem>
 #include <thread>
 
 #include "engine/android/android_java.h"
 #include "engine/android/device_state.h"
-#include "engine/app/application.h"
 #include "engine/log/run_logged.h"
 
 namespace engine {
@@ -97,6 +95,14 @@ void StartJavaThread(std::function<void()> work) {
     TheJavaThreads().Start(std::move(work));
 }
 
+std::shared_ptr<void> StandInState(std::type_index type, std::shared_ptr<void> (*make)()) {
+    auto& s = DeviceState();
+    std::lock_guard lock(s.mutex);
+    auto& slot = s.standIns[type];
+    if (!slot) slot = make();
+    return slot;
+}
+
 }  // namespace detail
 
 using detail::DeviceState;
@@ -113,23 +119,16 @@ auto Locked(Fn&& fn) {
 void AndroidDevice::Reset() {
     JoinJavaThreads();
     auto& s = DeviceState();
+    // The stand-ins' states go after the lock is given back: they hold game proxies.
+    std::map<std::type_index, std::shared_ptr<void>> standIns;
     std::lock_guard lock(s.mutex);
+    standIns.swap(s.standIns);
     s.sdkInt = 33;
     s.hasActivity = true;
-    s.sharedFolder.clear();
     s.storage.reset();
     s.failures.clear();
-    s.storeLinks.clear();
-    s.sharedFilesLogging = false;
     s.activity.reset();
     s.context.reset();
-    s.fiamManager.reset();
-    s.fiamContext.reset();
-    s.fiamClickCallback.reset();
-    s.fragmentAvailable = true;
-    s.fragment.reset();
-    s.permissionRequests.clear();
-    s.granted.clear();
     s.defaultLocale = DeviceLocale();
 }
 
@@ -147,23 +146,6 @@ bool AndroidDevice::hasActivity() {
 
 void AndroidDevice::SetHasActivity(bool has) {
     Locked([&](auto& s) { s.hasActivity = has; });
-}
-
-std::string AndroidDevice::sharedFolder() {
-    {
-        auto& s = DeviceState();
-        std::lock_guard lock(s.mutex);
-        if (!s.sharedFolder.empty()) return s.sharedFolder;
-    }
-    const std::string& data = Application::persistentDataPath();
-    if (data.empty()) return {};
-    auto folder = std::filesystem::path(data).lexically_normal();
-    if (!folder.has_filename()) folder = folder.parent_path();  // "data/" names "data" too
-    return (folder.parent_path() / "shared").string();
-}
-
-void AndroidDevice::SetSharedFolder(std::string folder) {
-    Locked([&](auto& s) { s.sharedFolder = std::move(folder); });
 }
 
 void AndroidDevice::SetStorageSpace(std::optional<StorageSpace> space) {
@@ -186,49 +168,12 @@ void AndroidDevice::ClearFailures() {
     Locked([&](auto& s) { s.failures.clear(); });
 }
 
-void AndroidDevice::SetPermissionFragmentAvailable(bool available) {
-    Locked([&](auto& s) { s.fragmentAvailable = available; });
-}
-
-void AndroidDevice::SetPermissionGranted(const std::string& permission, bool granted) {
-    auto& s = DeviceState();
-    std::lock_guard lock(s.mutex);
-    if (granted)
-        s.granted.insert(permission);
-    else
-        s.granted.erase(permission);
-}
-
 DeviceLocale AndroidDevice::defaultLocale() {
     return Locked([&](auto& s) { return s.defaultLocale; });
 }
 
 void AndroidDevice::SetDefaultLocale(DeviceLocale locale) {
     Locked([&](auto& s) { s.defaultLocale = std::move(locale); });
-}
-
-std::vector<std::string> AndroidDevice::storeLinks() {
-    return Locked([&](auto& s) { return s.storeLinks; });
-}
-
-bool AndroidDevice::sharedFilesLoggingEnabled() {
-    return Locked([&](auto& s) { return s.sharedFilesLogging; });
-}
-
-std::vector<PermissionRequestRecord> AndroidDevice::permissionRequests() {
-    auto& s = DeviceState();
-    std::lock_guard lock(s.mutex);
-    std::vector<PermissionRequestRecord> records;
-    for (const auto& pending : s.permissionRequests) records.push_back(pending.record);
-    return records;
-}
-
-bool AndroidDevice::IsPermissionGranted(const std::string& permission) {
-    return Locked([&](auto& s) { return s.granted.count(permission) != 0; });
-}
-
-bool AndroidDevice::hasInAppMessageCallback() {
-    return Locked([&](auto& s) { return s.fiamClickCallback != nullptr; });
 }
 
 void AndroidDevice::JoinJavaThreads() {

@@ -127,7 +127,7 @@ public:
     AndroidJavaProxy(const AndroidJavaProxy&) = delete;
     AndroidJavaProxy& operator=(const AndroidJavaProxy&) = delete;
 
-    // Dotted form ("com.wexlow.utils.SharedFiles$DataRetrievedCallback").
+    // Dotted form ("com.example.Listener").
     const std::string& javaInterface() const { return interface_; }
 
     virtual JavaValue Invoke(const std::string& methodName, const JavaArgs& args);
@@ -250,6 +250,14 @@ T Arg(const JavaArgs& args, std::size_t index, std::string_view method) {
     }
     return FromJava<T>(args[index], std::string(method) + " argument " + std::to_string(index + 1),
                        kIllegal);
+}
+
+// An object argument a stand-in uses: Java null raises "java.lang.NullPointerException" naming
+// `what`, as the Java side does.
+template <class T>
+T JavaNonNull(T ref, std::string_view what) {
+    if (!ref) throw AndroidJavaException("java.lang.NullPointerException", std::string(what) + " is null");
+    return ref;
 }
 
 // ---- templates ----

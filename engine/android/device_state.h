@@ -1,10 +1,11 @@
 #pragma once
 // Inside the Java stand-ins: the device state they share with AndroidDevice. Not for game code.
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -14,34 +15,16 @@
 
 namespace engine::detail {
 
-struct PendingPermission {
-    PermissionRequestRecord record;
-    JavaProxyRef proxy;
-};
-
 struct AndroidDeviceState {
-    // Everything below except the shared files.
     std::mutex mutex;
     int sdkInt = 33;
     bool hasActivity = true;
-    std::string sharedFolder;
     std::optional<StorageSpace> storage;
     std::map<std::pair<std::string, std::string>, std::pair<std::string, std::string>> failures;
-    std::vector<std::string> storeLinks;
-    bool sharedFilesLogging = false;
     JavaObjectRef activity;
     JavaObjectRef context;
-    JavaObjectRef fiamManager;
-    JavaObjectRef fiamContext;
-    JavaProxyRef fiamClickCallback;
-    bool fragmentAvailable = true;
-    JavaObjectRef fragment;
-    std::vector<PendingPermission> permissionRequests;
-    std::set<std::string> granted;
     DeviceLocale defaultLocale;
-
-    // Reading and writing shared files.
-    std::mutex filesMutex;
+    std::map<std::type_index, std::shared_ptr<void>> standIns;
 };
 
 AndroidDeviceState& DeviceState();

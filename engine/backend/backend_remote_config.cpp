@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ascii.h"
+#include "engine/core/json_input.h"
 #include "engine/net/web_request.h"
 
 namespace engine {
@@ -74,7 +75,12 @@ bool IsHttp(const std::string& source) {
 }
 
 std::map<std::string, std::string> ParseSource(const std::string& text, const std::string& source) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json root;
+    try {
+        root = ParseJsonInput(text);
+    } catch (const JsonInputError& e) {
+        throw RemoteConfigFetchError("Malformed JSON in " + source + ": " + e.what());
+    }
     if (!root.is_object()) throw RemoteConfigFetchError("Not a JSON object: " + source);
     std::map<std::string, std::string> values;
     for (const auto& [key, value] : root.items()) values[key] = Text(value);

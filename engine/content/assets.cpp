@@ -13,7 +13,6 @@ namespace engine {
 
 namespace {
 
-
 template <class Fn>
 void Guarded(const Object* context, Fn&& fn) {
     detail::RunLogged(fn, "an asset callback", context);
@@ -25,17 +24,18 @@ AssetStore& AssetStore::Current() {
     return World::CurrentSystemOrProcessDefault<AssetStore>();
 }
 
-void AssetStore::ReleaseWorld(const World* world) {
-    AssetStore* found = world ? world->TryGetSystem<AssetStore>() : nullptr;
-    if (!found) return;
-    AssetStore& store = *found;
-    store.cache_.clear();
-    store.paths_.clear();
+AssetStore::AssetStore(World& world) {
+    world.AddPhaseHook(FramePhase::End, [this] { ReleaseAll(); });
+}
+
+void AssetStore::ReleaseAll() {
+    cache_.clear();
+    paths_.clear();
     // Callbacks may make new instances; those go too.
-    while (!store.owned_.empty()) {
-        auto assets = std::move(store.owned_);
-        store.owned_.clear();
-        store.RunReleaseCallbacks(assets);
+    while (!owned_.empty()) {
+        auto assets = std::move(owned_);
+        owned_.clear();
+        RunReleaseCallbacks(assets);
     }
 }
 

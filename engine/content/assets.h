@@ -1,7 +1,8 @@
 #pragma once
-// The asset store of one world: it owns configuration and text assets, caches what was loaded by
-// resource path and keeps the inactive holder that templates live under. Assets last as long as
-// their world; the world calls ReleaseWorld as it ends.
+// The asset store of one world, a world system: it owns configuration and text assets, caches
+// what was loaded by resource path and keeps the inactive holder that templates live under.
+// Assets last as long as their world: as it ends (FramePhase::End), every configuration asset
+// gets OnDisable, then OnDestroy, and every asset is freed.
 #include <map>
 #include <memory>
 #include <set>
@@ -19,13 +20,12 @@ class World;
 
 class AssetStore {
 public:
+    // The store outside any world, which keeps its assets for the whole process.
     AssetStore() = default;
-    explicit AssetStore(World&) {}
+    explicit AssetStore(World& world);
 
     // The store of the current world (a separate one serves code running outside any world).
     static AssetStore& Current();
-    // OnDisable, then OnDestroy of every configuration asset of `world`, then frees its assets.
-    static void ReleaseWorld(const World* world);
 
     Object* Adopt(std::unique_ptr<Object> asset);
     // Frees one asset now (a template is destroyed with its objects).
@@ -46,6 +46,8 @@ public:
     bool sceneSourceAdded = false;
 
 private:
+    // OnDisable, then OnDestroy of every configuration asset, then frees every asset.
+    void ReleaseAll();
     void RunReleaseCallbacks(std::vector<std::unique_ptr<Object>>& assets);
 
     std::vector<std::unique_ptr<Object>> owned_;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/excerpt.h"
+
 namespace engine {
 
 class ContentError : public std::runtime_error {
@@ -18,12 +20,17 @@ public:
     const std::string& field() const { return field_; }
 
 private:
+    // Each part is cut, so a message stays short whatever the content holds; an error quoting
+    // the error that caused it keeps both ends, where the place and the root cause are.
+    static constexpr std::size_t kMaxPart = 300;
+    static constexpr std::size_t kMaxWhat = 1000;
+
     static std::string Describe(const std::string& file, const std::string& object,
                                 const std::string& field, const std::string& what) {
-        std::string s = file.empty() ? std::string("content") : file;
-        if (!object.empty()) s += ": object '" + object + "'";
-        if (!field.empty()) s += ", field '" + field + "'";
-        return s + ": " + what;
+        std::string s = file.empty() ? std::string("content") : Excerpt(file, kMaxPart);
+        if (!object.empty()) s += ": object '" + Excerpt(object, kMaxPart) + "'";
+        if (!field.empty()) s += ", field '" + Excerpt(field, kMaxPart) + "'";
+        return s + ": " + ExcerptEnds(what, kMaxWhat);
     }
     std::string file_, object_, field_;
 };

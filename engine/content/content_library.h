@@ -17,6 +17,9 @@
 // local. A template file holds one OBJECT; its root is named after the file unless it has a
 // name. References (see field_codec.h) name objects by path: in a scene from one of its roots
 // ("Root/Child"), in a template from the template root ("." is the root, "Child/X" below it).
+// Bounds: a file's arrays and objects nest at most kMaxJsonDepth (256) levels
+// (engine/core/json_input.h), and template instances inside templates at most 32 levels; deeper
+// content is malformed.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -8,9 +8,16 @@
 #include <cstdlib>
 
 #include "engine/content/resources.h"
+#include "engine/core/excerpt.h"
+#include "engine/core/json_input.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
+
+namespace {
+// A path quoted in a message is cut to this many bytes.
+constexpr std::size_t kMaxQuoted = 200;
+}  // namespace
 
 // Where a reference points, read now and looked up once the build's objects exist.
 struct ReadContext::Reference {
@@ -211,7 +218,9 @@ Object* ReadContext::Find(const Reference& r) const {
                         ? FindByIndices(r.scope->roots, r.scope->fromTemplateRoot, r.path)
                         : FindByName(r.scope->roots, r.scope->fromTemplateRoot,
                                      r.path.get_ref<const std::string&>());
-    std::string text = r.path.is_string() ? r.path.get<std::string>() : r.path.dump();
+    std::string text = r.path.is_string()
+                           ? Excerpt(r.path.get_ref<const std::string&>(), kMaxQuoted)
+                           : JsonExcerpt(r.path, kMaxQuoted);
     if (!g) fail("no object at '" + text + "'");
     const TypeInfo* want = r.component;
     if (!want && r.expected->kind == TypeKind::Component) want = r.expected;
@@ -320,8 +329,7 @@ nlohmann::json WriteFields(const TypeInfo& type,
 namespace detail {
 
 std::string Describe(const nlohmann::json& j) {
-    std::string s = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+    return JsonExcerpt(j, 40);
 }
 
 std::string DemangledName(const std::type_info& type) {

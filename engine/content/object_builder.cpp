@@ -10,6 +10,7 @@
 #include "engine/content/assets.h"
 #include "engine/content/resources.h"
 #include "engine/content/scriptable_object.h"
+#include "engine/core/json_input.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
 #include "engine/scene/game_object.h"
@@ -76,12 +77,9 @@ Json ObjectBuilder::ReadJsonFile(const std::filesystem::path& file, const std::s
     if (!in) throw ContentError(display, "", "", "the file cannot be read");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();  // "[json.exception.parse_error.101] parse error at line .."
-        auto tag = what.find("] ");
-        throw ContentError(display, "", "",
-                           "bad JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2)));
+        return ParseJsonInput(text, /*ignoreComments=*/true);
+    } catch (const JsonInputError& e) {
+        throw ContentError(display, "", "", std::string("bad JSON: ") + e.what());
     }
 }
 

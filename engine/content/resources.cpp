@@ -6,6 +6,8 @@
 #include <iterator>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "engine/content/assets.h"
 #include "engine/content/content_library.h"
 #include "engine/content/object_builder.h"
@@ -25,6 +27,8 @@ namespace {
 enum class FileKind { Asset, Template, Text };
 constexpr std::string_view kAssetSuffix = ".asset.json";
 constexpr std::string_view kTemplateSuffix = ".prefab.json";
+// Templates holding instances of templates, and so on (see content_library.h).
+constexpr std::size_t kMaxTemplateNesting = 32;
 
 struct ResourceFile {
     fs::path file;
@@ -137,6 +141,11 @@ GameObject* LoadTemplate(const ResourceFile& rf, const std::string& key) {
     auto& loading = store.templatesLoading();
     if (loading.count(key))
         throw ContentError(rf.display, rf.name, "", "the template contains itself");
+    // Each nested instance is a nested build on the stack.
+    if (loading.size() >= kMaxTemplateNesting)
+        throw ContentError(rf.display, rf.name, "",
+                           fmt::format("template instances nest deeper than {} levels",
+                                       kMaxTemplateNesting));
     auto doc = ObjectBuilder::ReadJsonFile(rf.file, rf.display);
     loading.insert(key);
     struct Done {

@@ -11,6 +11,7 @@
 #include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
 #include "engine/core/ascii.h"
+#include "engine/core/json_input.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ const LanguageInfo* FindLanguage(std::string_view name) {
 }
 
 Tables Parse(std::string_view text) {
-    auto doc = nlohmann::ordered_json::parse(text);  // keeps the content's term order
+    auto doc = ParseOrderedJsonInput(text);  // keeps the content's term order
     Tables t;
     for (const auto& entry : doc.at("languages")) {
         LanguageInfo info;
@@ -78,7 +79,7 @@ Tables Parse(std::string_view text) {
 bool Install(std::string_view json) {
     try {
         state().tables = Parse(json);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {  // JsonInputError, or nlohmann's for a wrong shape
         Debug::LogError(fmt::format("[Localization] Malformed term tables: {}", e.what()));
         return false;
     }

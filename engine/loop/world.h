@@ -37,6 +37,7 @@ enum class FramePhase {
     Tweens,      // after Update, routines and invokes
     Animation,   // after the tweens, before LateUpdate
     Render,      // after LateUpdate, before end-of-frame waits
+    End,         // once, as the world ends: after every scene object is gone, before any system
 };
 
 // Builds scenes by name: the content folder, or scenes made in code by tests.
@@ -129,6 +130,7 @@ public:
     // --- routines and invokes (through MonoBehaviour) ---
     Coroutine StartRoutine(MonoBehaviour* owner, Routine routine);
     void StopRoutine(const Coroutine& c);
+    void StopRoutine(const RoutineId& id);
     void StopRoutinesOf(const MonoBehaviour* owner);
     void AddInvoke(MonoBehaviour* owner, std::string method, float delay, float rate, bool repeating);
     void CancelInvokes(const MonoBehaviour* owner, std::string_view method, bool all);

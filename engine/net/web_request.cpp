@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/core/ascii.h"
@@ -37,41 +38,35 @@ bool IsToken(std::string_view s) {
     });
 }
 
-std::string Describe(CURLcode code, int timeout) {
-    switch (code) {
-        case CURLE_OPERATION_TIMEDOUT:
-            return timeout > 0 ? fmt::format("Request timed out after {} s", timeout)
-                               : "Request timed out";
-        case CURLE_COULDNT_RESOLVE_HOST:
-            return "Cannot resolve host";
-        case CURLE_COULDNT_RESOLVE_PROXY:
-            return "Cannot resolve proxy";
-        case CURLE_COULDNT_CONNECT:
-            return "Cannot connect to host";
-        case CURLE_PARTIAL_FILE:
-            return "Response body shorter than its declared length";
-        case CURLE_TOO_MANY_REDIRECTS:
-            return "Too many redirects";
-        case CURLE_UNSUPPORTED_PROTOCOL:
-            return "Unsupported URL scheme";
-        case CURLE_URL_MALFORMAT:
-            return "Malformed URL";
-        case CURLE_GOT_NOTHING:
-            return "Empty reply from server";
-        case CURLE_SEND_ERROR:
-        case CURLE_RECV_ERROR:
-            return "Connection lost";
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CIPHER:
-        case CURLE_SSL_CACERT_BADFILE:
-        case CURLE_SSL_ISSUER_ERROR:
-        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-        case CURLE_SSL_INVALIDCERTSTATUS:
-            return "Secure connection failed";
-        default:
-            return "Network error";
+std::string BodyLimitText(std::uint64_t limit) {
+    return fmt::format("Response body larger than the limit of {} bytes", limit);
+}
+
+// The scheme of `location` resolved against `base`, lower case; empty when it cannot be read.
+std::string SchemeOf(const std::string& base, const std::string& location) {
+    CURLU* u = curl_url();
+    if (!u) return {};
+    std::string result;
+    char* scheme = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, base.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
+        curl_url_set(u, CURLUPART_URL, location.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK)
+        result = Ascii::ToLower(scheme);
+    curl_free(scheme);
+    curl_url_cleanup(u);
+    return result;
+}
+
+// "10", "10, 10": the one length a Content-Length header names; nothing when its values disagree.
+std::optional<std::string> SingleLength(std::string_view value) {
+    std::optional<std::string> length;
+    while (true) {
+        auto comma = value.find(',');
+        std::string part(TrimHeader(value.substr(0, comma)));
+        if (length && *length != part) return std::nullopt;
+        length = std::move(part);
+        if (comma == std::string_view::npos) return length;
+        value.remove_prefix(comma + 1);
     }
 }
 
@@ -145,7 +140,12 @@ void WebRequest::RequireUnsent() const {
 
 void WebRequest::SetTimeout(int seconds) {
     RequireUnsent();
-    timeout_ = std::max(0, seconds);
+    timeout_ = std::max(1, seconds);
+}
+
+void WebRequest::SetMaxBodySize(std::uint64_t bytes) {
+    RequireUnsent();
+    maxBodySize_ = bytes;
 }
 
 void WebRequest::SetRedirectLimit(int limit) {
@@ -243,7 +243,14 @@ void WebRequest::StartTransfer() {
     };
     set(CURLOPT_URL, url_.c_str());
     set(CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
-    set(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
+    // libcurl checks every hop: once on https, a redirect must stay there.
+    set(CURLOPT_REDIR_PROTOCOLS_STR,
+        Ascii::StartsWithIgnoreCase(url_, "https:") ? "https" : kAllowedSchemes);
+    if (system_ && !system_->testCertificates_.empty()) {
+        curl_blob trusted{system_->testCertificates_.data(), system_->testCertificates_.size(),
+                          CURL_BLOB_COPY};
+        set(CURLOPT_CAINFO_BLOB, &trusted);
+    }
     set(CURLOPT_ERRORBUFFER, t->errorBuffer);
     set(CURLOPT_PRIVATE, static_cast<void*>(t.get()));
     set(CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
@@ -254,6 +261,11 @@ void WebRequest::StartTransfer() {
     set(CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
     set(CURLOPT_XFERINFODATA, static_cast<void*>(t.get()));
     set(CURLOPT_TIMEOUT, static_cast<long>(timeout_));
+    // A declared length above the limit fails before any body arrives; ReceiveBody counts the
+    // rest (no length, or a server sending more than it declared).
+    if (method_ != "HEAD")
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(
+                                           maxBodySize_, static_cast<std::uint64_t>(INT64_MAX))));
 
     bool hasBody = form_ || upload_;
     if (method_ == "GET") {
@@ -331,8 +343,7 @@ std::size_t WebRequest::Transfer::OnHeader(char* data, std::size_t size, std::si
     auto* t = static_cast<Transfer*>(self);
     std::size_t n = size * count;
     if (!t->owner || t->owner->isDone()) return CURL_WRITEFUNC_ERROR;
-    t->owner->ReceiveHeader(std::string_view(data, n));
-    return n;
+    return t->owner->ReceiveHeader(*t, std::string_view(data, n)) ? n : CURL_WRITEFUNC_ERROR;
 }
 
 int WebRequest::Transfer::OnProgress(void* self, curl_off_t dlTotal, curl_off_t, curl_off_t ulTotal,
@@ -347,6 +358,10 @@ int WebRequest::Transfer::OnProgress(void* self, curl_off_t dlTotal, curl_off_t,
 }
 
 bool WebRequest::ReceiveBody(Transfer& t, std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > maxBodySize_ - std::min(downloaded_, maxBodySize_)) {
+        t.refusal = BodyLimitText(maxBodySize_);
+        return false;
+    }
     if (!download_) {
         downloaded_ += bytes.size();
         return true;
@@ -373,18 +388,37 @@ bool WebRequest::ReceiveBody(Transfer& t, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-void WebRequest::ReceiveHeader(std::string_view raw) {
+bool WebRequest::ReceiveHeader(Transfer& t, std::string_view raw) {
     std::string_view line = TrimHeader(raw);
     if (line.starts_with("HTTP/")) {
         // A new response (after a redirect or an interim answer): only the last one counts.
         statusLine_ = std::string(line);
         responseHeaders_.clear();
-    } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
-        std::string name(TrimHeader(line.substr(0, colon)));
-        std::string value(TrimHeader(line.substr(colon + 1)));
-        auto [it, added] = responseHeaders_.try_emplace(name, value);
-        if (!added) it->second += ", " + value;
+        headerBytes_ = 0;
+        contentLength_.reset();
     }
+    headerBytes_ += raw.size();
+    if (headerBytes_ > kMaxHeaderBytes) {
+        t.refusal = "Response headers too large";
+        return false;
+    }
+    if (line.starts_with("HTTP/")) return true;
+    auto colon = line.find(':');
+    if (colon == std::string_view::npos || colon == 0) return true;
+    std::string name(TrimHeader(line.substr(0, colon)));
+    std::string value(TrimHeader(line.substr(colon + 1)));
+    // Two lengths leave the body's end open to whichever reader guesses: refuse the answer.
+    if (Ascii::EqualsIgnoreCase(name, "Content-Length")) {
+        std::optional<std::string> length = SingleLength(value);
+        if (!length || (contentLength_ && *contentLength_ != *length)) {
+            t.refusal = "Conflicting Content-Length headers in the response";
+            return false;
+        }
+        contentLength_ = std::move(length);
+    }
+    auto [it, added] = responseHeaders_.try_emplace(name, value);
+    if (!added) it->second += ", " + value;
+    return true;
 }
 
 void WebRequest::ReceiveProgress(std::uint64_t downloadTotal, std::uint64_t uploadTotal,
@@ -407,9 +441,12 @@ void WebRequest::OnTransferDone(int code) {
     responseCode_ = status;
     std::string detail = transfer_->errorBuffer;
     bool refused = transfer_->dataRefused;
+    std::string refusal = std::move(transfer_->refusal);
     ReleaseTransfer();
 
-    if (result == CURLE_OK) {
+    if (!refusal.empty()) {
+        Finish(Result::ConnectionError, std::move(refusal));
+    } else if (result == CURLE_OK) {
         if (status >= 400)
             Finish(Result::ProtocolError,
                    statusLine_.empty() ? fmt::format("HTTP error {}", status) : statusLine_);
@@ -421,8 +458,71 @@ void WebRequest::OnTransferDone(int code) {
                               : "The download handler refused the data";
         Finish(Result::DataProcessingError, why);
     } else {
-        if (detail.empty()) detail = curl_easy_strerror(result);
-        Finish(Result::ConnectionError, fmt::format("{} ({})", Describe(result, timeout_), detail));
+        Finish(Result::ConnectionError, DescribeFailure(result, detail));
+    }
+}
+
+// What libcurl's code means here, with libcurl's detail in brackets.
+std::string WebRequest::DescribeFailure(int code, const std::string& detail) const {
+    auto curlCode = static_cast<CURLcode>(code);
+    // libcurl reports a header line past its own limit as running out of memory, without detail.
+    if (curlCode == CURLE_OUT_OF_MEMORY && detail.empty() && downloaded_ == 0)
+        return "Response headers too large";
+    return fmt::format("{} ({})", DescribeCode(code),
+                       detail.empty() ? curl_easy_strerror(curlCode) : detail);
+}
+
+// The URL was checked before the transfer, so some codes can only come from the server's answer.
+std::string WebRequest::DescribeCode(int code) const {
+    switch (static_cast<CURLcode>(code)) {
+        case CURLE_OPERATION_TIMEDOUT:
+            return fmt::format("Request timed out after {} s", timeout_);
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return "Cannot resolve host";
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return "Cannot resolve proxy";
+        case CURLE_COULDNT_CONNECT:
+            return "Cannot connect to host";
+        case CURLE_PARTIAL_FILE:
+            return "Response body shorter than its declared length";
+        case CURLE_FILESIZE_EXCEEDED:
+            return BodyLimitText(maxBodySize_);
+        case CURLE_TOO_MANY_REDIRECTS:
+            return "Too many redirects";
+        case CURLE_UNSUPPORTED_PROTOCOL: {
+            // Either a redirect to a scheme not allowed from here, or an answer without an HTTP
+            // status line (libcurl takes it for HTTP/0.9, which it refuses).
+            auto location = GetResponseHeader("Location");
+            if (responseCode_ >= 300 && responseCode_ < 400 && location) {
+                std::string to = SchemeOf(url_, *location);
+                if (to == "http" && Ascii::StartsWithIgnoreCase(url_, "https:"))
+                    return "Redirect from https to http refused";
+                return "Redirect to an unsupported URL scheme refused";
+            }
+            return "Malformed response from server";
+        }
+        case CURLE_WEIRD_SERVER_REPLY:
+            return "Malformed response from server";
+        case CURLE_OUT_OF_MEMORY:
+            return "Out of memory";
+        case CURLE_URL_MALFORMAT:
+            return "Malformed URL";
+        case CURLE_GOT_NOTHING:
+            return "Empty reply from server";
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+            return "Connection lost";
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+            return "Secure connection failed";
+        default:
+            return "Network error";
     }
 }
 

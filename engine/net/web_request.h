@@ -12,22 +12,30 @@
 //
 // Results: Success for any answer below 400; ProtocolError for a status of 400 or more (the body
 // is kept and `error` is the status line, "HTTP/1.1 404 Not Found"); ConnectionError when no whole
-// answer arrived (no connection, time-out, a body shorter than its Content-Length, a refused
-// certificate, too many redirects, an unsupported URL, Abort); DataProcessingError when the
-// download handler refused the data (`error` is the handler's reason). Connection errors read
+// answer arrived (no connection, time-out, a body shorter than its Content-Length or longer than
+// the request's limit, a refused certificate or redirect, too many redirects, an unsupported URL,
+// an answer that is not well-formed HTTP, Abort); DataProcessingError when the download handler
+// refused the data (`error` is the handler's reason). Connection errors say what happened:
 // "Cannot connect to host (...)", "Request timed out after N s (...)", "Response body shorter than
-// its declared length (...)", "Request aborted", "Malformed URL", "Unsupported URL scheme \"ftp\":
-// only http and https are allowed" and the like; the part in brackets is libcurl's detail.
-// `error` is empty on success. `responseCode` is the last status seen, 0 when none arrived.
+// its declared length (...)", "Response body larger than the limit of N bytes",
+// "Response headers too large", "Conflicting Content-Length headers in the response",
+// "Malformed response from server (...)", "Redirect from https to http refused (...)",
+// "Redirect to an unsupported URL scheme refused (...)", "Request aborted", "Malformed URL",
+// "Unsupported URL scheme \"ftp\": only http and https are allowed" and the like; the part in
+// brackets is libcurl's detail. `error` is empty on success. `responseCode` is the last status
+// seen, 0 when none arrived.
 //
 // Supported: http and https URLs only (a URL of another scheme fails without any transfer, a
 // redirect to one fails as a ConnectionError); methods GET, HEAD, POST and any other token, with
 // an optional raw body; request headers (a name or value with a line break is refused); a
-// whole-request time-out in seconds (0 = none); redirects followed for GET and HEAD only, at most
-// `redirectLimit` (5) times; multipart form posts (WWWForm); response headers by case-insensitive
-// name (repeated headers joined with ", "), those of the final response only. Certificates and
-// host names are always verified against the system's trust store; there is no way to turn that
-// off. Bodies are taken as they come (no Content-Encoding is asked for).
+// whole-request time-out in seconds, which every request has (60 s unless set); a limit on the
+// response body (32 MiB unless set; a larger declared length fails before the body is read);
+// redirects followed for GET and HEAD only, at most `redirectLimit` (5) times, never from https
+// to anything but https; multipart form posts (WWWForm); response headers by case-insensitive
+// name (repeated headers joined with ", "; at most 256 KiB of them), those of the final response
+// only. A response whose Content-Length headers disagree is refused. Certificates and host names
+// are always verified against the system's trust store; there is no way to turn that off. Bodies
+// are taken as they come (no Content-Encoding is asked for).
 //
 // Not supported: other schemes (file://, ftp:// ...), streaming uploads, cookies, proxies set
 // here (libcurl's environment variables still apply), resuming, charset conversion of `text`.
@@ -97,6 +105,10 @@ public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
 
     static constexpr int kDefaultRedirectLimit = 5;
+    static constexpr int kDefaultTimeoutSeconds = 60;
+    static constexpr std::uint64_t kDefaultMaxBodyBytes = 32u << 20;  // 32 MiB
+    // All header lines of one response together; a server sending more is refused.
+    static constexpr std::size_t kMaxHeaderBytes = 256u << 10;
 
     // A request with a buffer download handler and no body; give it one with SetUploadHandler.
     static std::shared_ptr<WebRequest> Create(const std::string& url, const std::string& method);
@@ -116,9 +128,12 @@ public:
     const std::string& method() const { return method_; }
 
     // --- set before sending (afterwards they throw InvalidOperationException) ---
-    // Seconds for the whole request; 0 waits without limit.
+    // Seconds for the whole request. Every request has a time-out: below 1 counts as 1.
     int timeout() const { return timeout_; }
     void SetTimeout(int seconds);
+    // The most response body bytes taken; past it the request fails as a ConnectionError.
+    std::uint64_t maxBodySize() const { return maxBodySize_; }
+    void SetMaxBodySize(std::uint64_t bytes);
     int redirectLimit() const { return redirectLimit_; }
     void SetRedirectLimit(int limit);
     // Replaces an earlier value of the same name (any letter case). Throws std::invalid_argument
@@ -166,13 +181,17 @@ private:
     void ReleaseTransfer();
     // From the transfer's callbacks, inside the system's poll.
     bool ReceiveBody(Transfer& t, std::span<const std::uint8_t> bytes);
-    void ReceiveHeader(std::string_view line);
+    // False refuses the response; the transfer's `refusal` says why.
+    bool ReceiveHeader(Transfer& t, std::string_view line);
+    std::string DescribeFailure(int code, const std::string& detail) const;
+    std::string DescribeCode(int code) const;
     void ReceiveProgress(std::uint64_t downloadTotal, std::uint64_t uploadTotal,
                          std::uint64_t uploaded);
 
     std::string url_;
     std::string method_;
-    int timeout_ = 0;
+    int timeout_ = kDefaultTimeoutSeconds;
+    std::uint64_t maxBodySize_ = kDefaultMaxBodyBytes;
     int redirectLimit_ = kDefaultRedirectLimit;
     std::vector<std::pair<std::string, std::string>> requestHeaders_;
     std::shared_ptr<DownloadHandler> download_;
@@ -186,6 +205,8 @@ private:
     long responseCode_ = 0;
     std::string statusLine_;
     WebHeaders responseHeaders_;
+    std::size_t headerBytes_ = 0;                // of the current response
+    std::optional<std::string> contentLength_;  // of the current response
     std::uint64_t downloaded_ = 0, uploaded_ = 0;
     std::uint64_t downloadTotal_ = 0, uploadTotal_ = 0;
 

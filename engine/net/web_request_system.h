@@ -28,6 +28,10 @@ public:
     void WaitForActivity(int milliseconds);
     // Does WaitForActivity on the world's system when it has one, else nothing.
     static void WaitForActivity(World& world, int milliseconds);
+    // For tests of https against a local server: certificates (PEM) that this world's requests
+    // sent from now on trust in place of the system's bundle file. Verification stays on: the
+    // server's certificate must chain to one of them and name the host.
+    void SetTestCertificates(std::string pem) { testCertificates_ = std::move(pem); }
 
 private:
     friend class WebRequest;
@@ -42,6 +46,7 @@ private:
     void Detach(WebRequest& request);
     void AddToMulti(const OperationPtr& op);
 
+    std::string testCertificates_;
     void* multi_ = nullptr;
     bool performing_ = false;
     std::map<void*, OperationPtr> transfers_;  // easy handle to its operation

@@ -4,6 +4,8 @@
 // live on safely until the multi handle has finished with it.
 #include <curl/curl.h>
 
+#include <string>
+
 #include "engine/net/web_request.h"
 
 namespace engine {
@@ -13,7 +15,8 @@ struct WebRequest::Transfer {
     curl_mime* mime = nullptr;
     curl_slist* headers = nullptr;
     WebRequest* owner = nullptr;
-    bool dataRefused = false;
+    bool dataRefused = false;  // by the download handler
+    std::string refusal;       // why the request itself stopped the transfer; empty when it did not
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);

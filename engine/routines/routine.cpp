@@ -19,6 +19,13 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
     return std::noop_coroutine();
 }
 
+RoutineId Routine::id() const {
+    if (!h_) return {};
+    auto& identity = h_.promise().identity;
+    if (!identity) identity = std::make_shared<const char>('\0');
+    return RoutineId(identity);
+}
+
 void Routine::promise_type::unhandled_exception() {
     const Object* context = state && state->ownerLife && state->ownerLife->object
                                 ? state->ownerLife->object

@@ -67,6 +67,23 @@ private:
     std::weak_ptr<RoutineState> state_;
 };
 
+// Names a routine across its start, since StartCoroutine takes the Routine itself: the routine
+// can then be stopped by what it was (MonoBehaviour::StopCoroutine(id)) as well as by its
+// Coroutine handle. It never names another routine, even once this one has ended; an empty
+// Routine's id names nothing.
+class RoutineId {
+public:
+    RoutineId() = default;
+    // False once the routine has ended and its frame is gone, or for an empty Routine's id.
+    bool valid() const { return !token_.expired(); }
+
+private:
+    friend class Routine;
+    friend class World;
+    explicit RoutineId(std::weak_ptr<const void> token) : token_(std::move(token)) {}
+    std::weak_ptr<const void> token_;
+};
+
 namespace detail {
 // Registers `w` as the state's wait and suspends.
 void BeginWait(RoutineState* state, std::coroutine_handle<> h, Wait w);
@@ -84,6 +101,7 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;  // the awaiting parent, if nested
+        std::shared_ptr<const void> identity;  // made when an id is first asked for
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -127,6 +145,8 @@ public:
 
     Handle release() { return std::exchange(h_, {}); }
     Handle handle() const { return h_; }
+    // Taken before the routine is started; see RoutineId.
+    RoutineId id() const;
 
 private:
     explicit Routine(Handle h) : h_(h) {}

@@ -39,6 +39,7 @@ Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
     return World::Current().StartRoutine(this, std::move(routine));
 }
 void MonoBehaviour::StopCoroutine(const Coroutine& coroutine) { World::Current().StopRoutine(coroutine); }
+void MonoBehaviour::StopCoroutine(const RoutineId& routine) { World::Current().StopRoutine(routine); }
 void MonoBehaviour::StopAllCoroutines() { World::Current().StopRoutinesOf(this); }
 
 void MonoBehaviour::Invoke(std::string_view method, float time) {

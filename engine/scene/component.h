@@ -70,6 +70,8 @@ public:
     // belongs to this component: deactivating or destroying it stops the routine.
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(const Coroutine& coroutine);
+    // The routine that had this id when it was started (see RoutineId).
+    void StopCoroutine(const RoutineId& routine);
     void StopAllCoroutines();
 
     // Calls a method registered under `method` after `time` scaled seconds (then every `rate`).

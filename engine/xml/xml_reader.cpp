@@ -1,6 +1,7 @@
 #include "engine/xml/xml_reader.h"
 
-#include <iterator>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -78,34 +79,62 @@ struct XmlReader::Impl {
         return {line, column};
     }
 
+    [[noreturn]] void FailAt(pugi::xml_node node, const std::string& message) const {
+        auto [line, column] = LineOf(node.offset_debug());
+        throw XmlException(message, line, column);
+    }
+
     // Well-formed XML names each attribute once; the parser lets repeats through.
-    void CheckUniqueAttributes(pugi::xml_node element) const {
-        for (pugi::xml_attribute a : element.attributes()) {
-            for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute()) {
-                if (std::string_view(a.name()) != b.name()) continue;
-                auto [line, column] = LineOf(element.offset_debug());
-                throw XmlException(
-                    fmt::format("Malformed XML: the attribute '{0}' appears twice in '{1}'.",
-                                a.name(), element.name()),
-                    line, column);
-            }
+    void CheckAttributes(pugi::xml_node element, std::unordered_set<std::string_view>& seen) const {
+        pugi::xml_attribute first = element.first_attribute();
+        if (!first || !first.next_attribute()) return;
+        seen.clear();
+        std::size_t count = 0;
+        for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+            if (++count > XmlReader::kMaxAttributes)
+                FailAt(element, fmt::format("Malformed XML: '{0}' has more than {1} attributes.",
+                                            element.name(), XmlReader::kMaxAttributes));
+            if (!seen.insert(a.name()).second)
+                FailAt(element,
+                       fmt::format("Malformed XML: the attribute '{0}' appears twice in '{1}'.",
+                                   a.name(), element.name()));
         }
     }
 
-    void Flatten(pugi::xml_node parent, int depth) {
-        for (pugi::xml_node child : parent.children()) {
+    // Document order without recursion: the open elements are a stack of our own, so the depth
+    // check, not the thread's stack, is what limits nesting.
+    void Flatten() {
+        struct Open {
+            pugi::xml_node element;
+            std::size_t at;  // its start node in `nodes`
+        };
+        std::vector<Open> open;
+        std::unordered_set<std::string_view> seen;
+        pugi::xml_node child = doc.first_child();
+        while (child || !open.empty()) {
+            if (!child) {
+                Open done = open.back();
+                open.pop_back();
+                if (nodes.size() == done.at + 1)
+                    nodes[done.at].empty = true;
+                else
+                    nodes.push_back(
+                        {XmlNodeType::EndElement, done.element, static_cast<int>(open.size())});
+                child = done.element.next_sibling();
+                continue;
+            }
+            const int depth = static_cast<int>(open.size());
             switch (child.type()) {
-                case pugi::node_element: {
-                    CheckUniqueAttributes(child);
-                    std::size_t at = nodes.size();
+                case pugi::node_element:
+                    if (depth >= XmlReader::kMaxDepth)
+                        FailAt(child, fmt::format("Malformed XML: elements nest deeper than {0} "
+                                                  "levels.",
+                                                  XmlReader::kMaxDepth));
+                    CheckAttributes(child, seen);
                     nodes.push_back({XmlNodeType::Element, child, depth});
-                    Flatten(child, depth + 1);
-                    if (nodes.size() == at + 1)
-                        nodes[at].empty = true;
-                    else
-                        nodes.push_back({XmlNodeType::EndElement, child, depth});
-                    break;
-                }
+                    open.push_back({child, nodes.size() - 1});
+                    child = child.first_child();
+                    continue;
                 case pugi::node_pcdata:
                     nodes.push_back({IsWhitespaceOnly(child.value()) ? XmlNodeType::Whitespace
                                                                      : XmlNodeType::Text,
@@ -120,6 +149,7 @@ struct XmlReader::Impl {
                 default:
                     break;
             }
+            child = child.next_sibling();
         }
     }
 
@@ -129,13 +159,32 @@ struct XmlReader::Impl {
     }
 };
 
+namespace {
+
+[[noreturn]] void FailTooLarge() {
+    throw XmlException(fmt::format("Malformed XML: the document is larger than {0} bytes.",
+                                   XmlReader::kMaxDocumentBytes));
+}
+
+// The stream's text, read no further than one byte past the limit.
+std::string ReadLimited(std::istream& stream) {
+    std::string text;
+    char buffer[64 * 1024];
+    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(stream.gcount()));
+        if (text.size() > XmlReader::kMaxDocumentBytes) FailTooLarge();
+    }
+    return text;
+}
+
+}  // namespace
+
 XmlReader::XmlReader(std::istream& stream, const XmlReaderSettings& settings)
-    : XmlReader(
-          std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()),
-          settings) {}
+    : XmlReader(ReadLimited(stream), settings) {}
 
 XmlReader::XmlReader(std::string_view text, const XmlReaderSettings& settings)
     : impl_(std::make_unique<Impl>()) {
+    if (text.size() > kMaxDocumentBytes) FailTooLarge();
     impl_->text = std::string(text);
     unsigned options = pugi::parse_default;
     if (!settings.IgnoreComments) options |= pugi::parse_comments;
@@ -155,7 +204,7 @@ XmlReader::XmlReader(std::string_view text, const XmlReaderSettings& settings)
         }
     }
     if (roots == 0) throw XmlException("Malformed XML: the root element is missing.");
-    impl_->Flatten(impl_->doc, 0);
+    impl_->Flatten();
 }
 
 XmlReader::~XmlReader() = default;

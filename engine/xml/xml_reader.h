@@ -14,8 +14,15 @@
 // An element with no child nodes reads as empty (IsEmptyElement, no end node), whether it was
 // written <a/> or <a></a>; the two mean the same to every caller.
 //
-// Errors: malformed XML (bad syntax, no root, several roots) throws XmlException from the
-// constructor; a step that does not fit the current node throws XmlException too.
+// Errors: malformed XML (bad syntax, no root, several roots, an attribute named twice) throws
+// XmlException from the constructor; a step that does not fit the current node throws
+// XmlException too.
+//
+// Limits: documents come from outside (downloads, files), so a document larger than
+// kMaxDocumentBytes, with elements nested deeper than kMaxDepth or an element with more than
+// kMaxAttributes attributes is malformed too. Reading such a document costs time and memory in
+// proportion to its size, and no stack beyond a fixed amount.
+#include <cstddef>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -37,6 +44,10 @@ struct XmlReaderSettings {
 
 class XmlReader {
 public:
+    static constexpr std::size_t kMaxDocumentBytes = 16u << 20;  // 16 MiB
+    static constexpr int kMaxDepth = 256;                        // the root element is level 1
+    static constexpr std::size_t kMaxAttributes = 256;           // per element
+
     XmlReader(std::istream& stream, const XmlReaderSettings& settings = {});
     XmlReader(std::string_view text, const XmlReaderSettings& settings = {});
     ~XmlReader();

@@ -93,6 +93,48 @@ TEST_F(AddressableManagerTest, AsyncCallbackGetsTheResultOrTheError) {
     EXPECT_EQ(failure, "No addressable asset has the address 'Missing/Asset'");
 }
 
+TEST_F(AddressableManagerTest, ReleaseByKeyLetsGoOfLoadedContent) {
+    auto load = engine::Addressables::LoadAssetAsync<engine::TextAsset>("Pack/Cover");
+    auto again = engine::Addressables::LoadAssetAsync<engine::TextAsset>("Pack/Cover");
+    Frames(1);
+    ASSERT_NE(load.Result(), nullptr);
+    EXPECT_EQ(load.Result()->text(), "cover");
+
+    AddressableManager::Release(std::string("Pack/Cover"));
+    EXPECT_FALSE(load.IsValid());
+    EXPECT_EQ(again.ReferenceCount(), 1);
+    AddressableManager::Release(engine::AssetLabelReference("Pack/Cover"));
+    EXPECT_FALSE(again.IsValid());
+    EXPECT_EQ(log.Count(LogType::Error), 0) << log.Dump();
+
+    AddressableManager::Release(std::string("Pack/Cover"));  // nothing left: the system's error
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+}
+
+TEST_F(AddressableManagerTest, ServiceCancelsARoutineByTheRoutineOrByItsHandle) {
+    auto* service = CoroutineService::Service();
+    int byRoutine = 0, byHandle = 0;
+    auto counting = [](int& ticks) -> engine::Routine {
+        for (;;) {
+            co_await engine::NextFrame{};
+            ++ticks;
+        }
+    };
+    engine::Routine routine = counting(byRoutine);
+    engine::RoutineId id = routine.id();
+    service->InitializeCoroutine(std::move(routine));
+    engine::Coroutine handle = service->InitializeCoroutine(counting(byHandle));
+    Frames(1);
+    service->CancelCoroutine(id);
+    Frames(1);
+    EXPECT_EQ(byRoutine, 1);
+    EXPECT_EQ(byHandle, 2);
+    service->CancelCoroutine(handle);
+    Frames(1);
+    EXPECT_EQ(byHandle, 2);
+    EXPECT_FALSE(handle.running());
+}
+
 TEST_F(AddressableManagerTest, ServiceComesBackAfterItsObjectIsDestroyed) {
     auto* first = CoroutineService::Instance();
     EXPECT_EQ(CoroutineService::Instance(), first);

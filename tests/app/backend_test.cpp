@@ -118,8 +118,10 @@ TEST_F(FirebaseServiceTest, StartStepInitialisesWithANewStoredUserId) {
     EXPECT_TRUE(Analytics().analyticsCollectionEnabled());
     EXPECT_DOUBLE_EQ(Analytics().sessionTimeoutSeconds(), 1800.0);
 
+    // The log travels with bug reports: the id shows by its start only.
     std::vector<std::string> expected{"Enabling data collection.", "Firebase User ID not found. Creating one.",
-                                      "Firebase Set User ID " + id, "Firebase SDK Initialized"};
+                                      "Firebase Set User ID " + id.substr(0, 4) + "********",
+                                      "Firebase SDK Initialized"};
     auto messages = log.Messages(LogType::Log);
     messages.erase(messages.begin());  // the creation line
     EXPECT_EQ(messages, expected);
@@ -130,7 +132,8 @@ TEST_F(FirebaseServiceTest, StoredUserIdIsReused) {
     auto* service = StartedService();
     EXPECT_EQ(service->UserId(), "2b1e8f0c-0000-4000-8000-000000000001");
     EXPECT_FALSE(log.Has("Firebase User ID not found. Creating one."));
-    EXPECT_TRUE(log.Has("Firebase Set User ID 2b1e8f0c-0000-4000-8000-000000000001"));
+    EXPECT_TRUE(log.Has("Firebase Set User ID 2b1e********"));
+    EXPECT_FALSE(log.Matches("2b1e8f0c")) << log.Dump();
 }
 
 TEST_F(FirebaseServiceTest, IdentifierTreatsAnEmptyStoredIdAsMissing) {

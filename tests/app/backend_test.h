@@ -28,11 +28,10 @@ protected:
         std::filesystem::create_directories(dir_);
         engine::Application::SetPersistentDataPath(dir_.string());
         engine::MobileBackend::Reset();
+        // No in-app messaging bridge unless a test asks for one.
         Firebase::Quillmoth::FirebaseService::SetFIAMPlatformFactory(nullptr);
-        Firebase::Quillmoth::UriExtensions::ResetPattern();
     }
     void TearDown() override {
-        Firebase::Quillmoth::FirebaseService::SetFIAMPlatformFactory(nullptr);
         engine::MobileBackend::Reset();
         coretest::CoreTest::TearDown();
         std::error_code ignored;

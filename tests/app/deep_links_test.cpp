@@ -15,6 +15,7 @@
 #include "app/gates/i_age_gate_service.h"
 #include "app/store/app_store_handler_factory.h"
 #include "app/store/i_app_store_handler.h"
+#include "app/store/store_opener_stand_in.h"
 #include "core/service_container.h"
 #include "engine/android/android_device.h"
 #include "engine/app/application.h"
@@ -268,8 +269,8 @@ TEST_F(DeepLinksTest, OpenGatedUrlOpensOnlyHttpAddressesAfterTheGate) {
 }
 
 TEST_F(DeepLinksTest, WithoutServicesTheCommandsLogAndDoNothing) {
-    ServiceContainer::Reset();
-    DeepLinkSystemFactory::ConstructService("DeepLinkSystem");
+    ServiceContainer::RemoveService<Quillmoth::AgeGate::IAgeGateService>();
+    ServiceContainer::RemoveService<Quillmoth::AppStore::IAppStoreHandler>();
     System().Parse("tamblin://showproduct/app.id")->Execute();
     System().Parse("tamblin://opengatedurl/https%3A%2F%2Fexample.com")->Execute();
     EXPECT_TRUE(
@@ -334,7 +335,7 @@ TEST_F(DeepLinksTest, DisposedOrDestroyedManagersHearNoMoreLinks) {
 }
 
 TEST_F(DeepLinksTest, ManagerWithoutDeepLinkSystemLogsTheLink) {
-    ServiceContainer::Reset();
+    ServiceContainer::RemoveService<IDeepLinkSystem>();
     Application::SetAbsoluteURL("tamblin://showproduct/a");
     auto* manager =
         DeepLinksFactory::Construct("DeepLinksManager")->GetComponent<DeepLinksManager>();
@@ -374,14 +375,14 @@ TEST_F(DeepLinksWithAppServicesTest, LaunchLinkOpensTheStoreOnceAnAdultPassesThe
     TypeYear(*handler->NestedGate(), Tamblin::AgeGate::CurrentYear() - 30);
     Seconds(1);
     EXPECT_FALSE(handler->IsOpen());
-    EXPECT_THAT(AndroidDevice::storeLinks(), ElementsAre("market://details?id=com.example.app"));
+    EXPECT_THAT(Quillmoth::AppStore::StoreOpenerStandIn::storeLinks(), ElementsAre("market://details?id=com.example.app"));
 
     // The back key closes the gate with "error": nothing opens.
     Application::RaiseDeepLinkActivated("tamblin://showproduct/com.example.third");
     ASSERT_TRUE(handler->IsOpen());
     handler->BackButton();
     Seconds(1);
-    EXPECT_THAT(AndroidDevice::storeLinks(), ElementsAre("market://details?id=com.example.app"));
+    EXPECT_THAT(Quillmoth::AppStore::StoreOpenerStandIn::storeLinks(), ElementsAre("market://details?id=com.example.app"));
 }
 
 TEST_F(DeepLinksWithAppServicesTest, ALinkCannotSmuggleAnythingButAPackageNameIntoTheStoreLink) {
@@ -390,7 +391,7 @@ TEST_F(DeepLinksWithAppServicesTest, ALinkCannotSmuggleAnythingButAPackageNameIn
     Application::RaiseDeepLinkActivated("tamblin://showproduct/com.x%26referrer%3Devil");
     TypeYear(*handler->NestedGate(), Tamblin::AgeGate::CurrentYear() - 30);
     Seconds(1);
-    EXPECT_THAT(AndroidDevice::storeLinks(), IsEmpty());
+    EXPECT_THAT(Quillmoth::AppStore::StoreOpenerStandIn::storeLinks(), IsEmpty());
     EXPECT_TRUE(log.Has(LogType::Error,
                         "AppStoreHandler::OnOpenAppInStore - Refused app id "
                         "[com.x%26referrer%3Devil]: not a package name"))

@@ -39,8 +39,6 @@ protected:
     }
     void TearDown() override {
         if (writerObject) Stop();
-        PersistantDataUtilities::SetPersistentDataFileStreamService(nullptr);
-        PersistantDataUtilities::SetPersistentDataPath(std::nullopt);
     }
 
     EngineLogFileWriter* Start() {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -8,18 +9,20 @@
 #include "app/backend/android/android_fiam_notification_delegate.h"
 #include "app/backend/android/android_fiam_notification_platform.h"
 #include "app/backend/android/android_received_fiam_main_thread_dispatcher.h"
+#include "app/backend/android/fiam_manager_stand_in.h"
 #include "app/backend/ios/ios_fiam_notification_platform.h"
 #include "engine/android/android_device.h"
 #include "tests/app/backend_test.h"
 
 using namespace Firebase::Quillmoth;
 using engine::AndroidDevice;
-using engine::InAppMessageData;
 using engine::LogType;
 using Firebase::Quillmoth::Android::AndroidFIAMNotificationDelegate;
 using Firebase::Quillmoth::Android::AndroidFIAMNotificationPlatform;
 using Firebase::Quillmoth::Android::AndroidNativeFIAMMessage;
 using Firebase::Quillmoth::Android::AndroidReceivedFIAMMainThreadDispatcher;
+using Firebase::Quillmoth::Android::FIAMManagerStandIn;
+using Firebase::Quillmoth::Android::InAppMessageData;
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
@@ -49,11 +52,9 @@ protected:
     void SetUp() override {
         BackendTest::SetUp();
         AndroidDevice::Reset();
-        AndroidFIAMNotificationDelegate::Reset();
     }
     void TearDown() override {
         AndroidDevice::Reset();  // joins the Java threads first
-        AndroidFIAMNotificationDelegate::Reset();
         BackendTest::TearDown();
     }
 
@@ -68,7 +69,7 @@ protected:
 
     // Fires a click on a Java thread and waits for that thread to return.
     static void Click(InAppMessageData message) {
-        EXPECT_TRUE(AndroidDevice::ClickInAppMessage(std::move(message)).get());
+        EXPECT_TRUE(FIAMManagerStandIn::ClickInAppMessage(std::move(message)).get());
     }
 };
 
@@ -76,7 +77,7 @@ TEST_F(FiamBridgeTest, JavaThreadClicksReachTheWrapperOnTheMainThreadAfterTheNex
     auto* service = StartWrapper();
     ASSERT_NE(service->FIAMNotificationService(), nullptr);
     EXPECT_TRUE(log.Has("AndroidFIAMNotificationPlatform initializing the Notification Delegate"));
-    ASSERT_TRUE(AndroidDevice::hasInAppMessageCallback());
+    ASSERT_TRUE(FIAMManagerStandIn::hasClickCallback());
 
     const auto mainThread = std::this_thread::get_id();
     std::vector<Seen> platform;
@@ -133,56 +134,58 @@ TEST_F(FiamBridgeTest, AClickArrivingWhileTheQueueDrainsWaitsForTheNextFrame) {
     EXPECT_THAT(order, ElementsAre("first", "second", "late"));
 }
 
-TEST_F(FiamBridgeTest, AFailingJavaSetUpLogsBothLinesAndStillReportsTrue) {
-    struct Case {
-        std::string className;
-        std::string member;
-        bool callbackSet;  // the failure came after the callback was handed over
-    };
-    const std::vector<Case> cases{
-        {std::string(engine::kEnginePlayerClass), "currentActivity", false},
-        {"android.app.Activity", "getApplicationContext", false},
-        {kManager, "getFIAMManagerImpl", false},
-        {kManager, "setMessageClickWithActionCallback", false},
-        {kManager, "mContext", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.member);
-        AndroidDevice::Reset();
-        AndroidFIAMNotificationDelegate::Reset();
-        log.Clear();
-        AndroidDevice::SetFailure(c.className, c.member, "java.lang.IllegalStateException",
-                                  "no manager");
+// A set-up step that fails on the Java side; each case is a fresh run (its own world).
+struct FailingSetUp {
+    std::string className;  // empty: no activity at all (off Android)
+    std::string member;
+    bool callbackSet;  // the failure came after the callback was handed over
+};
+[[maybe_unused]] void PrintTo(const FailingSetUp& c, std::ostream* os) {
+    *os << (c.member.empty() ? "no activity" : c.member);
+}
 
-        EXPECT_TRUE(AndroidFIAMNotificationDelegate::Initialize());
-        EXPECT_TRUE(log.Has(
-            LogType::Error,
-            "AndroidFIAMNotificationDelegate::Validate - An unhandled exception of type "
-            "'engine.AndroidJavaException' occured trying to create FIAM Delegate. Message: "
-            "'java.lang.IllegalStateException: no manager'."))
+class FiamFailingSetUpTest : public FiamBridgeTest, public ::testing::WithParamInterface<FailingSetUp> {};
+
+TEST_P(FiamFailingSetUpTest, LogsBothLinesStillReportsTrueAndIsNotTriedAgain) {
+    const FailingSetUp& c = GetParam();
+    if (c.className.empty())
+        AndroidDevice::SetHasActivity(false);
+    else
+        AndroidDevice::SetFailure(c.className, c.member, "java.lang.IllegalStateException", "no manager");
+
+    EXPECT_TRUE(AndroidFIAMNotificationDelegate::Initialize());
+    if (!c.className.empty()) {
+        EXPECT_TRUE(log.Has(LogType::Error,
+                            "AndroidFIAMNotificationDelegate::Validate - An unhandled exception of type "
+                            "'engine.AndroidJavaException' occured trying to create FIAM Delegate. Message: "
+                            "'java.lang.IllegalStateException: no manager'."))
             << log.Dump();
         EXPECT_TRUE(log.Has(LogType::Error,
                             "AndroidFIAMNotificationDelegate::Validate - Stacktrace: "
                             "java.lang.IllegalStateException: no manager"));
-        EXPECT_EQ(AndroidDevice::hasInAppMessageCallback(), c.callbackSet);
-        EXPECT_TRUE(AndroidFIAMNotificationDelegate::EngineFIAMManagerContext().IsNull());
-
-        // Set up once: a second call does not try the Java side again.
-        AndroidDevice::ClearFailures();
-        EXPECT_TRUE(AndroidFIAMNotificationDelegate::Initialize());
-        EXPECT_EQ(AndroidDevice::hasInAppMessageCallback(), c.callbackSet);
-        EXPECT_EQ(log.Count(LogType::Error), 2);
     }
-
-    // Without an activity (off Android) the set-up fails the same way.
-    AndroidDevice::Reset();
-    AndroidFIAMNotificationDelegate::Reset();
-    log.Clear();
-    AndroidDevice::SetHasActivity(false);
-    EXPECT_TRUE(AndroidFIAMNotificationDelegate::Initialize());
     EXPECT_EQ(log.Count(LogType::Error), 2) << log.Dump();
-    EXPECT_FALSE(AndroidDevice::hasInAppMessageCallback());
+    EXPECT_EQ(FIAMManagerStandIn::hasClickCallback(), c.callbackSet);
+    EXPECT_TRUE(AndroidFIAMNotificationDelegate::EngineFIAMManagerContext().IsNull());
+
+    // Set up once per run: a second call does not try the Java side again.
+    AndroidDevice::ClearFailures();
+    AndroidDevice::SetHasActivity(true);
+    EXPECT_TRUE(AndroidFIAMNotificationDelegate::Initialize());
+    EXPECT_EQ(FIAMManagerStandIn::hasClickCallback(), c.callbackSet);
+    EXPECT_EQ(log.Count(LogType::Error), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FiamFailingSetUpTest,
+    ::testing::Values(FailingSetUp{std::string(engine::kEnginePlayerClass), "currentActivity", false},
+                      FailingSetUp{"android.app.Activity", "getApplicationContext", false},
+                      FailingSetUp{kManager, "getFIAMManagerImpl", false},
+                      FailingSetUp{kManager, "setMessageClickWithActionCallback", false},
+                      FailingSetUp{kManager, "mContext", true}, FailingSetUp{"", "", false}),
+    [](const ::testing::TestParamInfo<FailingSetUp>& step) {
+        return step.param.member.empty() ? std::string("noActivity") : step.param.member;
+    });
 
 TEST_F(FiamBridgeTest, PlatformsWrapOnlyForSubscribersAndStopAfterDispose) {
     auto* service = FirebaseService::Instance();

@@ -188,10 +188,6 @@ TEST_F(FileStreamsTest, ConcurrentHoldersWriteWholeLines) {
 class PersistentDataTest : public testkit::WorldTest {
 protected:
     void SetUp() override { PersistantDataUtilities::InitializePersistentDataUtilities(data.path().string()); }
-    void TearDown() override {
-        PersistantDataUtilities::SetPersistentDataFileStreamService(nullptr);
-        PersistantDataUtilities::SetPersistentDataPath(std::nullopt);
-    }
     TempFolder data{"persistent-data"};
 };
 

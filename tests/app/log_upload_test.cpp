@@ -11,6 +11,7 @@
 #include "app/bugreport/file_system_service.h"
 #include "app/files/archiver.h"
 #include "app/remote_xml/i_remote_config.h"
+#include "app/support/shared_files_stand_in.h"
 #include "app/support/support_identifier_service.h"
 #include "core/service_container.h"
 #include "engine/android/android_device.h"
@@ -27,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using Quillmoth::Configuration::Remote::IRemoteConfig;
 using Quillmoth::Core::ServiceContainer;
+using Quillmoth::Core::SharedFilesStandIn;
 using Quillmoth::Core::SupportIdentifierService;
 using Quillmoth::FileSystem::FileSystemLog;
 using Quillmoth::FileSystem::FileSystemService;
@@ -52,7 +54,7 @@ protected:
         engine::Application::SetIdentifier("com.example.app");
         // The shared file must stay inside this test's folder: test processes run side by side.
         engine::AndroidDevice::Reset();
-        engine::AndroidDevice::SetSharedFolder((data.path() / "shared").string());
+        SharedFilesStandIn::SetSharedFolder((data.path() / "shared").string());
         SupportIdentifierService::SetUUID(kGuid);
         config = std::make_shared<FakeRemoteConfig>();
         ServiceContainer::AddService<IRemoteConfig>(config);
@@ -129,7 +131,7 @@ TEST_F(LogUploadTest, PostsTheGzippedLogAsAZipFilePartAndDeletesTheArchive) {
     EXPECT_NE(PostedLog().find("[INFO] - something happened\n"), std::string::npos) << PostedLog();
     EXPECT_FALSE(fs::exists(Archive()));
     EXPECT_TRUE(log.Has("FileSystemService::PrepareFile - Uploaded log file Successfully"));
-    EXPECT_TRUE(log.Has(std::string("FileSystemService::OnInitialize - initializing with UUID: ") + kGuid + "."));
+    EXPECT_TRUE(log.Has("FileSystemService::OnInitialize - initializing with UUID: 0f8f********."));
 }
 
 TEST_F(LogUploadTest, ALogOfExactlyTwoMebibytesIsSentAndOneByteMoreIsRefused) {
@@ -242,6 +244,37 @@ TEST_F(LogUploadTest, DestroyingTheServiceMidUploadTellsTheSubscriber) {
     ASSERT_TRUE(Finish(outcome));
     EXPECT_EQ(outcome->error, "Upload cancelled");
     EXPECT_TRUE(server.received().empty());
+}
+
+// The log goes out with the report, so the identifier in it, and in the address logged, shows
+// by its start only; the address posted to carries it whole.
+TEST_F(LogUploadTest, TheLogHoldsTheIdentifierMaskedAndThePostCarriesItWhole) {
+    server.Set(Path(), {200, {}, "ok"});
+    auto* service = StartService();
+    auto outcome = Upload(*service);
+    ASSERT_TRUE(Finish(outcome)) << log.Dump();
+    EXPECT_EQ(outcome->value, true) << outcome->error;
+
+    ASSERT_EQ(server.received().size(), 1u);
+    EXPECT_EQ(server.received()[0].path, Path());
+    EXPECT_TRUE(log.Has("FileSystemService::PrepareFile sending verify data to http://127.0.0.1:" +
+                        std::to_string(server.port()) + "/filesys/0f8f********&PROD"))
+        << log.Dump();
+    EXPECT_FALSE(log.Matches(kGuid)) << log.Dump();
+    EXPECT_EQ(PostedLog().find(kGuid), std::string::npos) << PostedLog();
+}
+
+TEST_F(LogUploadTest, AStalledServerFailsTheUploadAfterItsTimeout) {
+    server.SetSlow(Path(), 30);
+    auto* service = StartService();
+    EXPECT_EQ(service->UploadTimeout(), FileSystemService::DefaultUploadTimeoutSeconds);
+    service->SetUploadTimeout(1);
+    auto outcome = Upload(*service);
+    ASSERT_TRUE(Finish(outcome)) << log.Dump();
+    EXPECT_EQ(outcome->error, "Internet Error");
+    EXPECT_TRUE(log.Matches(
+        "^FileSystemService::PrepareFile Network Error - Request timed out after 1 s"))
+        << log.Dump();
 }
 
 TEST_F(LogUploadTest, UploadAddressIsHttpsForAnyHostButThisMachine) {

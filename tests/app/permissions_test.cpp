@@ -3,14 +3,17 @@
 // order in the next frame. The engine's stand-in answers through futures, so no test sleeps.
 #include <gmock/gmock.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/permissions/android_permission_manager.h"
 #include "app/permissions/main_thread_queue.h"
+#include "app/permissions/permission_fragment_stand_in.h"
 #include "engine/android/android_device.h"
 #include "engine/scene/game_object.h"
+#include "engine/threading/main_thread_queue.h"
 #include "tests/core/core_test.h"
 
 using namespace Quillmoth::PermissionManager;
@@ -46,7 +49,7 @@ protected:
 
 TEST_F(PermissionsTest, RequestsReachTheFragmentWithTheirCodeAndRationale) {
     AndroidPermissionManager::RequestPermission(kCamera, Note("granted"), Note("denied"));
-    auto requests = AndroidDevice::permissionRequests();
+    auto requests = PermissionFragmentStandIn::permissionRequests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].permission, kCamera);
     EXPECT_EQ(requests[0].requestId, 123);
@@ -54,7 +57,7 @@ TEST_F(PermissionsTest, RequestsReachTheFragmentWithTheirCodeAndRationale) {
     EXPECT_NE(engine::GameObject::Find("(Singleton) MainThreadQueue"), nullptr);
 
     EXPECT_FALSE(AndroidPermissionManager::IsPermissionGranted(kCamera));
-    AndroidDevice::SetPermissionGranted(kCamera, true);
+    PermissionFragmentStandIn::SetPermissionGranted(kCamera, true);
     EXPECT_TRUE(AndroidPermissionManager::IsPermissionGranted(kCamera));
 }
 
@@ -62,8 +65,8 @@ TEST_F(PermissionsTest, AnswersFromJavaThreadsRunOnTheMainThreadInArrivalOrder) 
     AndroidPermissionManager::RequestPermission(kCamera, Note("camera granted"), Note("camera denied"));
     AndroidPermissionManager::RequestPermission(kMicrophone, Note("microphone granted"), Note("microphone denied"));
     // Both answers have been handed over before the next frame.
-    EXPECT_EQ(AndroidDevice::AnswerPermission(kMicrophone, false).get(), 1);
-    EXPECT_EQ(AndroidDevice::AnswerPermission(kCamera, true).get(), 1);
+    EXPECT_EQ(PermissionFragmentStandIn::AnswerPermission(kMicrophone, false).get(), 1);
+    EXPECT_EQ(PermissionFragmentStandIn::AnswerPermission(kCamera, true).get(), 1);
     EXPECT_THAT(calls, IsEmpty());
 
     Frames(1);
@@ -78,8 +81,8 @@ TEST_F(PermissionsTest, AnswersFromJavaThreadsRunOnTheMainThreadInArrivalOrder) 
 TEST_F(PermissionsTest, AnAnswerWithoutItsCallbackDoesNothing) {
     AndroidPermissionManager::RequestPermission(kCamera, Note("granted"));
     AndroidPermissionManager::RequestPermission(kMicrophone, {}, {});
-    EXPECT_EQ(AndroidDevice::AnswerPermission(kCamera, false).get(), 1);
-    EXPECT_EQ(AndroidDevice::AnswerPermission(kMicrophone, true).get(), 1);
+    EXPECT_EQ(PermissionFragmentStandIn::AnswerPermission(kCamera, false).get(), 1);
+    EXPECT_EQ(PermissionFragmentStandIn::AnswerPermission(kMicrophone, true).get(), 1);
     Frames(2);
     EXPECT_THAT(calls, IsEmpty());
     EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0) << log.Dump();
@@ -91,21 +94,31 @@ TEST_F(PermissionsTest, AnswersStillArriveAfterTheQueueObjectWasDestroyed) {
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("(Singleton) MainThreadQueue"), nullptr);
 
-    EXPECT_EQ(AndroidDevice::AnswerPermission(kCamera, true).get(), 1);
+    EXPECT_EQ(PermissionFragmentStandIn::AnswerPermission(kCamera, true).get(), 1);
     Frames(1);
     EXPECT_THAT(calls, ElementsAre("granted"));
     EXPECT_NE(engine::GameObject::Find("(Singleton) MainThreadQueue"), nullptr);
 }
 
-TEST_F(PermissionsTest, TheQueueTakesRoutinesFromAnyThread) {
-    MainThreadQueue::Instance();
+TEST_F(PermissionsTest, TheQueueTakesRoutinesFromAnyThreadThatHoldsItsWorldsQueue) {
     auto routine = [this](std::string name) -> engine::Routine {
         Note(name + " first step")();
         co_await engine::NextFrame{};
         Note(name + " second step")();
     };
-    std::thread worker([&] { MainThreadQueue::Enqueue(routine("worker")); });
+    auto home = engine::MainThreadQueue::Current();
+    bool refused = false;
+    std::thread worker([&] {
+        MainThreadQueue::EnqueueTo(home, routine("worker"));
+        // A thread of its own has no world to queue for.
+        try {
+            MainThreadQueue::Enqueue(routine("stray"));
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+    });
     worker.join();
+    EXPECT_TRUE(refused);
     MainThreadQueue::Enqueue(routine("main"));
     EXPECT_THAT(calls, IsEmpty());
     Frames(1);
@@ -115,16 +128,16 @@ TEST_F(PermissionsTest, TheQueueTakesRoutinesFromAnyThread) {
 }
 
 TEST_F(PermissionsTest, WithoutAnActivityOrFragmentNothingIsGrantedOrAsked) {
-    AndroidDevice::SetPermissionGranted(kCamera, true);
+    PermissionFragmentStandIn::SetPermissionGranted(kCamera, true);
     for (auto setUp : {+[] { AndroidDevice::SetHasActivity(false); },
-                       +[] { AndroidDevice::SetPermissionFragmentAvailable(false); }}) {
+                       +[] { PermissionFragmentStandIn::SetFragmentAvailable(false); }}) {
         AndroidDevice::SetHasActivity(true);
-        AndroidDevice::SetPermissionFragmentAvailable(true);
+        PermissionFragmentStandIn::SetFragmentAvailable(true);
         setUp();
         EXPECT_FALSE(AndroidPermissionManager::IsPermissionGranted(kCamera));
         AndroidPermissionManager::RequestPermission(kCamera, Note("granted"), Note("denied"));
     }
-    EXPECT_THAT(AndroidDevice::permissionRequests(), IsEmpty());
+    EXPECT_THAT(PermissionFragmentStandIn::permissionRequests(), IsEmpty());
     Frames(2);
     EXPECT_THAT(calls, IsEmpty());
 }

@@ -62,7 +62,7 @@ TEST_F(QualityControlTest, FirstRunPicksTheLevelFromModelAndOsVersion) {
         engine::SystemInfo::SetOperatingSystem(c.os);
         auto* qc = Create();
         ASSERT_NE(qc, nullptr);
-        EXPECT_EQ(QualityControl::QualityLevel, c.expected);
+        EXPECT_EQ(QualityControl::QualityLevel(), c.expected);
         EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), int(c.expected));
         EXPECT_EQ(PlayerPrefs::GetInt("QualityLevel", -1), int(c.expected));
         engine::Object::DestroyImmediate(qc->gameObject());
@@ -76,7 +76,7 @@ TEST_F(QualityControlTest, StoredLevelWinsOverTheDeviceTable) {
     engine::SystemInfo::SetDeviceModel("AFTMM");  // would be Low
     PlayerPrefs::SetInt("QualityLevel", 7);
     Create();
-    EXPECT_EQ(QualityControl::QualityLevel, Level::High);
+    EXPECT_EQ(QualityControl::QualityLevel(), Level::High);
     EXPECT_EQ(PlayerPrefs::GetInt("QualityLevel"), 2);
     EXPECT_TRUE(log.Has(LogType::Log, "Quality Level set to High"));
 }
@@ -102,15 +102,15 @@ TEST_F(QualityControlTest, SteadyFrameRateMovesOneLevelThenLocks) {
     // 50 fps at Medium: one point a frame from the first evaluated frame (the smoothed time
     // starts at 0, which reads as very fast).
     int frames = 0;
-    while (QualityControl::QualityLevel == Level::Medium && frames < 200) {
+    while (QualityControl::QualityLevel() == Level::Medium && frames < 200) {
         Frames(1, 0.02f);
         if (qc->deltaTime() > 0) ++frames;
-        if (QualityControl::QualityLevel == Level::Medium) {
+        if (QualityControl::QualityLevel() == Level::Medium) {
             ASSERT_EQ(qc->frameScore(), frames);
         }
     }
     EXPECT_EQ(frames, 60);
-    EXPECT_EQ(QualityControl::QualityLevel, Level::High);
+    EXPECT_EQ(QualityControl::QualityLevel(), Level::High);
     EXPECT_EQ(qc->frameScore(), 0);
     EXPECT_EQ(PlayerPrefs::GetInt("QualityLevel"), 2);
 
@@ -127,17 +127,17 @@ TEST_F(QualityControlTest, SlowDeviceDropsToLowAndLocksThere) {
     PlayerPrefs::SetInt("QualityLevel", 1);
     auto* qc = Create();
     int frames = 0;
-    while (QualityControl::QualityLevel == Level::Medium && frames < 400) {
+    while (QualityControl::QualityLevel() == Level::Medium && frames < 400) {
         Frames(1, 0.05f);
         ++frames;
     }
     // The first frames read fast and push the score up before it falls 60 points.
     EXPECT_GT(frames, 60);
     EXPECT_LT(frames, 100);
-    EXPECT_EQ(QualityControl::QualityLevel, Level::Low);
+    EXPECT_EQ(QualityControl::QualityLevel(), Level::Low);
     Frames(600, 0.05f);
     EXPECT_TRUE(qc->lockQuality());
-    EXPECT_EQ(QualityControl::QualityLevel, Level::Low);
+    EXPECT_EQ(QualityControl::QualityLevel(), Level::Low);
 }
 
 TEST_F(QualityControlTest, NoAdaptationWhileLockedOrInTheFirstTwoBuildScenes) {
@@ -147,7 +147,7 @@ TEST_F(QualityControlTest, NoAdaptationWhileLockedOrInTheFirstTwoBuildScenes) {
     auto* qc = Create();
     Frames(100, 0.02f);
     EXPECT_EQ(qc->deltaTime(), 0.0f);
-    EXPECT_EQ(QualityControl::QualityLevel, Level::Medium);
+    EXPECT_EQ(QualityControl::QualityLevel(), Level::Medium);
     engine::Object::DestroyImmediate(qc->gameObject());
 
     LoadScene("SCN_Level", [](engine::Scene) {});
@@ -156,7 +156,7 @@ TEST_F(QualityControlTest, NoAdaptationWhileLockedOrInTheFirstTwoBuildScenes) {
     Frames(100, 0.02f);
     EXPECT_GT(qc->deltaTime(), 0.0f);
     EXPECT_EQ(qc->frameScore(), 0);
-    EXPECT_EQ(QualityControl::QualityLevel, Level::Medium);
+    EXPECT_EQ(QualityControl::QualityLevel(), Level::Medium);
 }
 
 TEST_F(QualityControlTest, StartLogsPipelinesAndCleansUpMemory) {
@@ -194,19 +194,19 @@ TEST_F(QualityControlTest, PipelineLogNamesTheAssetsInUse) {
 
 TEST_F(QualityControlTest, GarbageCollectionRequestsShortenTheCountdown) {
     auto* qc = Create();
-    QualityControl::timeToNextGarbage = 30.0f;
+    QualityControl::SetTimeToNextGarbage(30.0f);
     QualityControl::ForceGarbageCollection("unloaded unref memory");
     EXPECT_TRUE(log.Has(LogType::Log, "[GarbageCollector Info] ForceGarbageCollection unloaded unref memory"));
-    EXPECT_EQ(QualityControl::timeToNextGarbage, 3.0f);
-    QualityControl::timeToNextGarbage = 2.0f;
+    EXPECT_EQ(QualityControl::timeToNextGarbage(), 3.0f);
+    QualityControl::SetTimeToNextGarbage(2.0f);
     QualityControl::ForceGarbageCollection("again");
-    EXPECT_EQ(QualityControl::timeToNextGarbage, 2.0f) << "never lengthened";
+    EXPECT_EQ(QualityControl::timeToNextGarbage(), 2.0f) << "never lengthened";
     QualityControl::ForceGarbageCollectionImmediate("now");
     EXPECT_TRUE(log.Has(LogType::Log, "[GarbageCollector Info] ForceGarbageCollectionImmediate now"));
-    EXPECT_EQ(QualityControl::timeToNextGarbage, 0.0f);
+    EXPECT_EQ(QualityControl::timeToNextGarbage(), 0.0f);
 
     // The countdown, which the app never starts, collects once it runs out.
-    QualityControl::timeToNextGarbage = 2.0f;
+    QualityControl::SetTimeToNextGarbage(2.0f);
     qc->StartCoroutine(qc->GarbageCollectionCountdown());
     Seconds(1.5);
     EXPECT_FALSE(log.Has(LogType::Log, "[GarbageCollector Info] Collecting garbage..."));
@@ -215,12 +215,12 @@ TEST_F(QualityControlTest, GarbageCollectionRequestsShortenTheCountdown) {
     EXPECT_TRUE(log.Matches("^\\[GarbageCollector Info\\] Unloading Unused Assets at time: [0-9.]+$"));
     Frames(2);
     EXPECT_TRUE(log.Matches("^\\[GarbageCollector Info\\] Completed Unloading assets, took: [0-9.e-]+$")) << log.Dump();
-    EXPECT_EQ(QualityControl::timeToNextGarbage, 30.0f);
+    EXPECT_EQ(QualityControl::timeToNextGarbage(), 30.0f);
 
     log.Clear();
     qc->DidReceiveMemoryWarning("low memory");
     EXPECT_TRUE(log.Has(LogType::Log, ""));
-    EXPECT_EQ(QualityControl::timeToNextGarbage, 0.0f);
+    EXPECT_EQ(QualityControl::timeToNextGarbage(), 0.0f);
     EXPECT_TRUE(log.Matches("^ Memory cleanup starting"));
 }
 

@@ -61,11 +61,11 @@ protected:
 
     void SetUp() override {
         now = sys_days{2026y / 3 / 14} + 9h;
-        InAppReview::UtcNow = [] { return now; };
+        UseTestClock();
     }
-    void TearDown() override {
-        InAppReview::UtcNow = [] { return system_clock::now(); };
-        coretest::CoreTest::TearDown();
+    // The clock is the world's: a run of its own sets it again.
+    static void UseTestClock() {
+        InAppReview::SetUtcNow([] { return now; });
     }
 
     static UtcTime Utc(system_clock::time_point t) { return time_point_cast<Tamblin::InAppReview::FileTimeTicks>(t); }
@@ -168,6 +168,7 @@ TEST_F(ReviewTest, StoreErrorsAreLoggedAndEndTheFlowWithoutRollingBack) {
     for (bool failRequest : {true, false}) {
         SCOPED_TRACE(failRequest ? "request" : "launch");
         engine::World run;  // the flow runs once per run
+        UseTestClock();
         testkit::LogCapture runLog;
         PlayerPrefs::SetString(kNextView, FileTime(now - 1h));
         if (failRequest)
@@ -183,7 +184,6 @@ TEST_F(ReviewTest, StoreErrorsAreLoggedAndEndTheFlowWithoutRollingBack) {
         EXPECT_EQ(ReviewStore::launchCount(), failRequest ? 0 : 1);
         EXPECT_EQ(PlayerPrefs::GetInt(kNumViews), 1);
         EXPECT_EQ(InAppReviewFactory::Create(nullptr), nullptr);
-        ServiceContainer::Reset();
     }
 }
 
@@ -212,6 +212,7 @@ TEST_F(ReviewTest, StoredNextViewIsReadOrReplacedByADayFromNow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         engine::World run;
+        UseTestClock();
         testkit::LogCapture runLog;
         PlayerPrefs::SetString(kNextView, c.stored);
         PlayerPrefs::SetInt(kNumViews, 2);
@@ -225,7 +226,6 @@ TEST_F(ReviewTest, StoredNextViewIsReadOrReplacedByADayFromNow) {
         EXPECT_EQ(review->properties().NextViewTime(), c.expected);
         EXPECT_EQ(PlayerPrefs::GetString(kNextView), FileTime(c.expected));
         EXPECT_EQ(review->properties().NumViews(), 2);
-        ServiceContainer::Reset();
     }
 }
 
@@ -238,6 +238,7 @@ TEST_F(ReviewTest, TheRemainingWaitReadsInDaysWithTwoDecimals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.days);
         engine::World run;
+        UseTestClock();
         testkit::LogCapture runLog;
         PlayerPrefs::SetString(kNextView, FileTime(now + c.wait));
         EXPECT_EQ(InAppReview::Instance()->ShowInAppReview({}), 0u);

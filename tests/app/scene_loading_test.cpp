@@ -9,7 +9,7 @@
 
 #include "app/addressables/addressable_manager.h"
 #include "app/dialogs/i_dialog_service.h"
-#include "app/localization/script_localization.h"
+#include "app/localization/terms/script_localization.h"
 #include "app/packs/pack_data.h"
 #include "app/scenes/bootstrap.h"
 #include "app/scenes/scene_loader.h"

@@ -13,6 +13,7 @@
 #include "app/settings/global_audio.h"
 #include "app/settings/tamblin_settings_service.h"
 #include "core/player_pref_keys.h"
+#include "core/service_container.h"
 #include "engine/audio/audio_middleware.h"
 #include "engine/content/content_library.h"
 #include "engine/content/resources.h"

@@ -12,6 +12,7 @@
 #include "app/store/app_store_handler.h"
 #include "app/store/app_store_handler_factory.h"
 #include "app/store/app_store_version.h"
+#include "app/store/store_opener_stand_in.h"
 #include "core/service_container.h"
 #include "engine/android/android_device.h"
 #include "engine/app/application.h"
@@ -22,6 +23,7 @@ using namespace engine;
 using apptest::FakeRemoteConfig;
 using Quillmoth::AppStore::AppStoreHandler;
 using Quillmoth::AppStore::IAppStoreHandler;
+using Quillmoth::AppStore::StoreOpenerStandIn;
 using Quillmoth::AppStoreVersion::AppStoreVersion;
 using Quillmoth::AppStoreVersion::AppStoreVersionWrapper;
 using Quillmoth::Configuration::Remote::IRemoteConfig;
@@ -73,7 +75,7 @@ TEST_F(StorePagesTest, OpensTheGooglePlayPageThroughTheJavaStoreOpener) {
     EXPECT_EQ(ServiceContainer::GetService<IAppStoreHandler>(), AppStoreHandler::Instance());
     Handler().OnOpenAppInStore("app.id", true);
     Handler().OnOpenAppInStore(std::string("com.Example_App.v2"), false);
-    EXPECT_THAT(AndroidDevice::storeLinks(), ElementsAre("market://details?id=app.id",
+    EXPECT_THAT(StoreOpenerStandIn::storeLinks(), ElementsAre("market://details?id=app.id",
                                                          "market://details?id=com.Example_App.v2"));
     EXPECT_THAT(Application::openedUrls(), ElementsAre("market://details?id=app.id",
                                                        "market://details?id=com.Example_App.v2"));
@@ -85,7 +87,7 @@ TEST_F(StorePagesTest, InTheEditorTheCallOnlyLogs) {
     Handler().OnOpenAppInStore("app.id", true);
     EXPECT_TRUE(
         log.Has(LogType::Log, "AppStoreHandler::OnOpenAppInStore - Not supported in Editor"));
-    EXPECT_THAT(AndroidDevice::storeLinks(), IsEmpty());
+    EXPECT_THAT(StoreOpenerStandIn::storeLinks(), IsEmpty());
 }
 
 TEST_F(StorePagesTest, OnlyPackageNamesBecomeStoreLinks) {
@@ -104,7 +106,7 @@ TEST_F(StorePagesTest, OnlyPackageNamesBecomeStoreLinks) {
             << log.Dump();
         EXPECT_EQ(log.Count(LogType::Exception), 0) << log.Dump();
     }
-    EXPECT_THAT(AndroidDevice::storeLinks(), IsEmpty());
+    EXPECT_THAT(StoreOpenerStandIn::storeLinks(), IsEmpty());
     EXPECT_THAT(Application::openedUrls(), IsEmpty());
 }
 
@@ -114,7 +116,7 @@ TEST_F(StorePagesTest, AFailureOnTheJavaSideIsLoggedNotThrown) {
     EXPECT_NO_THROW(Handler().OnOpenAppInStore("app.id", true));
     EXPECT_EQ(log.Count(LogType::Exception), 1) << log.Dump();
     EXPECT_TRUE(log.Matches("ActivityNotFoundException")) << log.Dump();
-    EXPECT_THAT(AndroidDevice::storeLinks(), IsEmpty());
+    EXPECT_THAT(StoreOpenerStandIn::storeLinks(), IsEmpty());
 }
 
 TEST_F(StorePagesTest, TheOtherPlatformsOperationsOnlyLog) {
@@ -126,7 +128,7 @@ TEST_F(StorePagesTest, TheOtherPlatformsOperationsOnlyLog) {
         ElementsAre("AppStoreHandler::OnOpenAppInStore - Not supported in for this platform",
                     "AppStoreHandler::IsIOSOnMac - Not supported in for this platform",
                     "AppStoreHandler Info: AppStore closed"));
-    EXPECT_THAT(AndroidDevice::storeLinks(), IsEmpty());
+    EXPECT_THAT(StoreOpenerStandIn::storeLinks(), IsEmpty());
 }
 
 // ---- minimum version ----

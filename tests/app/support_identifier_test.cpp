@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/support/file_system_utils.h"
+#include "app/support/shared_files_stand_in.h"
 #include "app/support/support_identifier_controller.h"
 #include "app/support/support_identifier_service.h"
 #include "engine/android/android_device.h"
@@ -23,6 +24,7 @@ using engine::AndroidDevice;
 using engine::Application;
 using engine::LogType;
 using engine::RuntimePlatform;
+using Quillmoth::Core::SharedFilesStandIn;
 using Quillmoth::Core::SupportIdentifierController;
 using Quillmoth::Core::SupportIdentifierService;
 using Quillmoth::Utils::FileSystemUtils;
@@ -41,11 +43,8 @@ protected:
                   fmt::format("support_identifier_test_{}_{}", ::getpid(), counter.fetch_add(1));
         fs::create_directories(shared_);
         AndroidDevice::Reset();
-        AndroidDevice::SetSharedFolder(shared_.string());
-        // The identifier is process-wide: start each test without one.
-        SupportIdentifierService::SetUUID("");
+        SharedFilesStandIn::SetSharedFolder(shared_.string());
         fs::remove(File());
-        log.Clear();
     }
     void TearDown() override {
         AndroidDevice::Reset();
@@ -87,7 +86,7 @@ TEST_F(SupportIdentifierTest,
     WriteFile(kGuid);
     auto* early = Label();  // starts before the identifier is known
     LoadIdentifier();
-    EXPECT_TRUE(AndroidDevice::sharedFilesLoggingEnabled());
+    EXPECT_TRUE(SharedFilesStandIn::loggingEnabled());
     // Answered on the Java thread, but not stored there.
     EXPECT_EQ(SupportIdentifierService::GetUUID(), "");
     EXPECT_FALSE(SupportIdentifierController::HasUUID());
@@ -98,13 +97,13 @@ TEST_F(SupportIdentifierTest,
     EXPECT_EQ(
         log.Messages(LogType::Log),
         (std::vector<std::string>{
-            fmt::format("[SupportIdentifierService::SetUUID] Saving new Support Identifier {0}.",
-                        kGuid),
+            // The log travels with bug reports: the identifier shows by its start only.
+            "[SupportIdentifierService::SetUUID] Saving new Support Identifier 0f8f********.",
             "[SupportIdentifierService::SetUUID] Calling SharedFile service: setUUID",
             "[SupportIdentifierService::SetUUID] Calling SharedFile service: setUUID operation "
             "done"}))
         << log.Dump();
-    EXPECT_EQ(ReadFile(), kGuid);
+    EXPECT_EQ(ReadFile(), kGuid) << "stored whole";
 
     EXPECT_EQ(early->text(), "");
     auto* late = Label();

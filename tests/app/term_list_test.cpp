@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/localization/term_index.h"
 #include "engine/l10n/localization_manager.h"
+#include "tests/app/term_index.h"
 #include "tests/kit/world_test.h"
 
 namespace {
@@ -146,6 +146,47 @@ TEST_F(TermListTest, HyphenatedTermsAndTheirUnderscoreKeysLookUpDifferentNames) 
     EXPECT_EQ(ScriptLocalization::UI::ui_yes(), "Oui");
     EXPECT_EQ(LocalizationValue::UI::ui_ok(), "D'accord");
     EXPECT_TRUE(log.entries().empty()) << log.Dump();
+}
+
+// Each lookup passes the term list's flags, in this order: fix right-to-left text, no line length
+// limit, ignore numbers in right-to-left text, leave parameters, no parameter root, no override
+// of the current language, localised parameters allowed. The package acts on the language alone,
+// so the generated calls are read for the rest; what comes back is the package's text unchanged.
+TEST_F(TermListTest, EveryLookupPassesTheTermListsFlags) {
+    const std::string flags = "true, 0, true, false, nullptr, std::nullopt, true";
+    struct File {
+        const char* path;
+        std::size_t lookups;
+    };
+    for (auto f : {File{"app/localization/terms/script_localization.cpp", 311},
+                   File{"app/localization/terms/localization_value.cpp", 1}}) {
+        SCOPED_TRACE(f.path);
+        // Blanks collapsed, so a call wrapped over lines reads as one.
+        std::string code;
+        for (char c : ReadFile(f.path)) {
+            bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
+            if (!blank) code += c;
+            else if (!code.empty() && code.back() != ' ') code += ' ';
+        }
+        std::size_t lookups = 0;
+        for (auto at = code.find("GetTranslation("); at != std::string::npos;
+             at = code.find("GetTranslation(", at + 1)) {
+            ++lookups;
+            auto end = code.find(");", at);
+            ASSERT_NE(end, std::string::npos);
+            EXPECT_TRUE(code.substr(0, end).ends_with(", " + flags)) << code.substr(at, end - at);
+        }
+        EXPECT_EQ(lookups, f.lookups);
+    }
+
+    const std::string text = "{[COUNT]} 12 \u05e9\u05dc\u05d5\u05dd";  // a parameter, digits, Hebrew
+    nlohmann::json doc;
+    doc["languages"] = {"English"};
+    doc["terms"]["UI/ui_ok"] = {{"English", text}};
+    ASSERT_TRUE(LocalizationManager::LoadTerms(doc.dump()));
+    EXPECT_EQ(ScriptLocalization::UI::ui_ok(), LocalizationManager::GetTranslation("UI/ui_ok"));
+    EXPECT_EQ(LocalizationValue::UI::ui_ok(), LocalizationManager::GetTranslation("UI/ui_ok"));
+    EXPECT_EQ(ScriptLocalization::UI::ui_ok(), text);
 }
 
 // Every term that code reads has its own English and French text; every other term has at

@@ -59,6 +59,14 @@ void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
+std::string DeeplyNested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<Group>";
+    text += R"(<ConfigVar Name="Greeting" Value="deep" />)";
+    for (int i = 0; i < depth; ++i) text += "</Group>";
+    return text;
+}
+
 std::string Greeting(const IRemoteConfig& config) {
     std::string value;
     config.TryGetValue("Greeting", value);
@@ -84,11 +92,7 @@ protected:
         S3RemoteConfig::SetRequestSettingsForTests({"http", 1});
         MountHost("127.0.0.1:" + std::to_string(server.port()));
     }
-    void TearDown() override {
-        S3RemoteConfig::SetRequestSettingsForTests({});
-        CoreTest::TearDown();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
 
     void MountHost(const std::string& host) {
         WriteText(dir / "content/Resources/Data/Config/AppConfig.xml",
@@ -239,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCopy{"NameTwice",
                      R"(<R><ConfigVar Name="A" Value="1"/><ConfigVar Name="A" Value="2"/></R>)",
                      true},
-        UnusableCopy{"EmptyFile", "", false}),
+        UnusableCopy{"EmptyFile", "", false},
+        // Read on the main thread at every start: one such file must not stop every launch.
+        UnusableCopy{"NestedTooDeep", DeeplyNested(100000), true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Each failed HEAD logs the retry text and the next attempt waits 60 s of game time.

@@ -6,12 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "tests/kit/world_test.h"
+
 namespace {
 
 using Quillmoth::Core::ConsoleCommands;
 
-// The command table is process-wide: every test uses names of its own.
-TEST(ConsoleCommandTableTest, CommandsRunWithoutAConsoleAndAReRegistrationReplacesTheCallback) {
+// The command table belongs to the world: each test starts with an empty one.
+class ConsoleCommandTableTest : public testkit::WorldTest {};
+
+TEST_F(ConsoleCommandTableTest, CommandsRunWithoutAConsoleAndAReRegistrationReplacesTheCallback) {
     std::vector<std::string> seen;
     ConsoleCommands::RegisterCommand("table_probe",
                                      [&](const std::vector<std::string>&) { seen.push_back("old"); });
@@ -34,7 +38,7 @@ TEST(ConsoleCommandTableTest, CommandsRunWithoutAConsoleAndAReRegistrationReplac
     ConsoleCommands::ExecuteCommand("no_such_command_here", {});
 }
 
-TEST(ConsoleCommandTableTest, AnUnknownNameIsEchoedAsAnErrorWithTheNamesItStartsInRegistrationOrder) {
+TEST_F(ConsoleCommandTableTest, AnUnknownNameIsEchoedAsAnErrorWithTheNamesItStartsInRegistrationOrder) {
     std::vector<std::pair<std::string, engine::LogType>> echoes;
     ConsoleCommands::SetEchoSink(
         [&](const std::string& message, engine::LogType level) { echoes.emplace_back(message, level); });

@@ -83,6 +83,30 @@ TEST_F(GeometryClassesTest, BoundsOfOutlines) {
     EXPECT_FALSE(G::IsBoundAInsideBoundB(unit, G::MyBounds({0, 0}, {1, 0.5f})));
 }
 
+// Each of the four comparisons of the box test decides one side: a box touching on any edge,
+// given first or second, intersects; the same box a hair further away does not.
+TEST_F(GeometryClassesTest, BoxesTouchingOnAnEdgeIntersectFromEitherSide) {
+    const G::MyBounds unit({0, 0}, {1, 1});
+    struct Case {
+        const char* side;
+        Vector2 touchMin, touchMax, apart;  // `apart` moves the touching box off the edge
+    } cases[] = {
+        {"left", {-1, 0.25f}, {0, 0.75f}, {-0.01f, 0}},
+        {"right", {1, 0.25f}, {2, 0.75f}, {0.01f, 0}},
+        {"below", {0.25f, -1}, {0.75f, 0}, {0, -0.01f}},
+        {"above", {0.25f, 1}, {0.75f, 2}, {0, 0.01f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        const G::MyBounds touching(c.touchMin, c.touchMax);
+        const G::MyBounds apart(c.touchMin + c.apart, c.touchMax + c.apart);
+        EXPECT_TRUE(G::DoBoundsIntersect(unit, touching));
+        EXPECT_TRUE(G::DoBoundsIntersect(touching, unit));
+        EXPECT_FALSE(G::DoBoundsIntersect(unit, apart));
+        EXPECT_FALSE(G::DoBoundsIntersect(apart, unit));
+    }
+}
+
 TEST_F(GeometryClassesTest, SegmentCrossings) {
     struct Case {
         Vector2 a1, a2, b1, b2;

@@ -28,7 +28,7 @@ TEST(CoreExtensionsTest, ToBooleanIsTrueOnlyForTrueInAnyCase) {
 }
 
 TEST(CoreExtensionsTest, NextWalksEachArrayCyclically) {
-    CoreExtensions::ClearNextIndexes();
+    engine::World world;  // the positions belong to the world
     std::vector<char> abc{'a', 'b', 'c'};
     std::vector<char> xy{'x', 'y'};
     std::string walk;
@@ -41,7 +41,8 @@ TEST(CoreExtensionsTest, NextWalksEachArrayCyclically) {
     EXPECT_EQ(CoreExtensions::Next(xy), 'x');
 }
 
-TEST(CoreExtensionsTest, PickAndShuffleDrawFromTheSharedGenerator) {
+TEST(CoreExtensionsTest, PickAndShuffleDrawFromTheWorldsGenerator) {
+    engine::World world;
     std::vector<int>* absent = nullptr;
     EXPECT_EQ(CoreExtensions::Pick(absent), 0);
     EXPECT_EQ(CoreExtensions::Pick(std::vector<std::string>{}), "");

@@ -172,9 +172,8 @@ TEST_F(TamblinUtilsTest, InternetInTheEditorIsTheStaticAnswer) {
     Application::SetPlatform(RuntimePlatform::LinuxEditor);
     Application::SetInternetReachability(NetworkReachability::NotReachable);
     EXPECT_TRUE(Utils::HasInternetAvailable());
-    Utils::hasInternetConnection = false;
+    Utils::SetHasInternetConnection(false);
     EXPECT_FALSE(Utils::HasInternetAvailable());
-    Utils::hasInternetConnection = true;
 }
 
 TEST(TamblinUtilsTime, TimeStampsAreUtcDigits) {

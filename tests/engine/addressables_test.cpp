@@ -73,6 +73,27 @@ TEST_F(AddressablesTest, ReferencesAreCountedPerAddressAndReleasedOneByOne) {
     EXPECT_EQ(log.Count(LogType::Error), 1);
 }
 
+TEST_F(AddressablesTest, ReleaseByKeyTakesTheOldestHeldLoadOfTheAddress) {
+    auto first = Addressables::LoadAssetAsync<TextAsset>("Pictures/Owl");
+    auto second = Addressables::LoadAssetAsync<TextAsset>("Pictures/Owl");
+    Addressables::Release(first);  // by its handle: the oldest one held is now the second
+    auto third = Addressables::LoadAssetAsync<TextAsset>("Pictures/Owl");
+    Frames(1);
+    Addressables::Release("Pictures/Owl");
+    EXPECT_FALSE(second.IsValid());
+    EXPECT_TRUE(third.IsValid());
+    EXPECT_EQ(third.ReferenceCount(), 1);
+    Addressables::Release(std::string("Pictures/Owl"));
+    EXPECT_FALSE(third.IsValid());
+    EXPECT_EQ(log.Count(LogType::Error), 0) << log.Dump();
+
+    Addressables::Release("Pictures/Owl");  // nothing held any more
+    Addressables::Release("Pictures/Cat");  // never loaded
+    EXPECT_EQ(log.Count(LogType::Error), 2);
+    EXPECT_TRUE(log.Has(LogType::Error, "Addressables.Release: nothing is loaded under the key 'Pictures/Cat'"))
+        << log.Dump();
+}
+
 TEST_F(AddressablesTest, ALoadReleasedBeforeItFinishesNeverCompletes) {
     auto handle = Addressables::LoadAssetAsync<TextAsset>("Pictures/Cat");
     bool called = false;

@@ -2,50 +2,29 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #include "engine/android/android_device.h"
 #include "engine/android/android_java.h"
 #include "engine/app/application.h"
 #include "engine/core/errors.h"
+#include "tests/kit/java_proxy.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using testkit::Await;
+using testkit::RecordingProxy;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSharedFiles = "com.wexlow.utils.SharedFiles";
-constexpr const char* kFiamManager = "com.quillmoth.firebase.inappmessaging.EngineFIAMManager";
-constexpr const char* kFragment = "com.wexlow.permissionmanager.PermissionFragment";
-
-template <class T>
-T Await(std::future<T>& f) {
-    // A guard against a lost callback, not a timing: the answer is normally there at once.
-    EXPECT_EQ(f.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-    return f.get();
-}
-
-// Records the one call it expects, with the thread it came on.
-class RecordingProxy : public AndroidJavaProxy {
-public:
-    RecordingProxy(std::string_view iface, const std::string& method) : AndroidJavaProxy(iface) {
-        Handle(method, [this](const JavaArgs& args) {
-            thread = std::this_thread::get_id();
-            called.set_value(args);
-        });
-    }
-    std::thread::id thread;
-    std::promise<JavaArgs> called;
-};
+constexpr const char* kBuildVersion = "android.os.Build$VERSION";
 
 class AndroidBridgeTest : public testkit::WorldTest {
 protected:
@@ -53,8 +32,7 @@ protected:
         static std::atomic<int> counter;
         root = fs::temp_directory_path() / ("android_bridge_test_" + std::to_string(::getpid()) +
                                             "_" + std::to_string(counter++));
-        fs::create_directories(root / "data");
-        Application::SetPersistentDataPath((root / "data").string());
+        fs::create_directories(root);
         AndroidDevice::Reset();
     }
     void TearDown() override {
@@ -64,17 +42,6 @@ protected:
 
     static AndroidJavaObject Activity() {
         return AndroidJavaClass(kEnginePlayerClass).GetStatic<AndroidJavaObject>("currentActivity");
-    }
-
-    std::string Retrieve(const std::string& fileName) {
-        auto callback = std::make_shared<RecordingProxy>(
-            "com.wexlow.utils.SharedFiles$DataRetrievedCallback", "onDataRetrieved");
-        auto answer = callback->called.get_future();
-        AndroidJavaClass(kSharedFiles).CallStatic("retrieve", Activity(), fileName, callback);
-        JavaArgs args = Await(answer);
-        EXPECT_NE(callback->thread, std::this_thread::get_id())
-            << "retrieve answered on the caller's thread";
-        return Arg<std::string>(args, 0, "onDataRetrieved");
     }
 
     fs::path root;
@@ -114,9 +81,9 @@ TEST_F(AndroidBridgeTest, UnknownNamesAndBadHandlesRaiseTheBridgesErrors) {
          "java.lang.ClassNotFoundException"},
         {"object of class", [] { AndroidJavaObject("com.nobody.Missing"); },
          "java.lang.ClassNotFoundException"},
-        {"static method", [] { AndroidJavaClass(kSharedFiles).CallStatic("nope"); },
+        {"static method", [] { AndroidJavaClass(kBuildVersion).CallStatic("nope"); },
          "java.lang.NoSuchMethodError"},
-        {"static field", [] { AndroidJavaClass(kSharedFiles).GetStatic<int>("NOPE"); },
+        {"static field", [] { AndroidJavaClass(kBuildVersion).GetStatic<int>("NOPE"); },
          "java.lang.NoSuchFieldError"},
         {"method", [] { Activity().Call("nope"); }, "java.lang.NoSuchMethodError"},
         {"field", [] { Activity().Get<int>("nope"); }, "java.lang.NoSuchFieldError"},
@@ -149,8 +116,7 @@ TEST_F(AndroidBridgeTest, DisposingOneCopyReleasesTheObjectForAll) {
     EXPECT_THROW(activity.Call<AndroidJavaObject>("getApplicationContext"),
                  ObjectDisposedException);
     // Handing a disposed object to Java is refused before the call.
-    EXPECT_THROW(AndroidJavaClass(kSharedFiles).CallStatic("setUUID", activity, "uuid.txt", "x"),
-                 ObjectDisposedException);
+    EXPECT_THROW(AndroidJavaObject("java.util.Locale", activity), ObjectDisposedException);
 }
 
 TEST_F(AndroidBridgeTest, RegistryTakesNewClassesAndStandIns) {
@@ -178,6 +144,20 @@ TEST_F(AndroidBridgeTest, RegistryTakesNewClassesAndStandIns) {
     EXPECT_THROW(counter.Call<int>("add", 1), AndroidJavaException);
 }
 
+TEST_F(AndroidBridgeTest, StandInStateIsOnePerDeviceAndGoesWithReset) {
+    struct Records {
+        std::vector<int> seen;
+    };
+    auto first = AndroidDevice::StandInState<Records>();
+    first->seen.push_back(1);
+    EXPECT_EQ(AndroidDevice::StandInState<Records>(), first);
+    AndroidDevice::Reset();
+    auto fresh = AndroidDevice::StandInState<Records>();
+    EXPECT_NE(fresh, first);
+    EXPECT_TRUE(fresh->seen.empty());
+    EXPECT_EQ(first->seen.size(), 1u) << "a holder keeps its state past the reset";
+}
+
 TEST_F(AndroidBridgeTest, HostFailuresRaiseUntilCleared) {
     AndroidDevice::SetFailure("android.os.StatFs", "<init>", "java.lang.IllegalStateException",
                               "no volume");
@@ -189,53 +169,6 @@ TEST_F(AndroidBridgeTest, HostFailuresRaiseUntilCleared) {
     }
     AndroidDevice::ClearFailures();
     EXPECT_NO_THROW(AndroidJavaObject("android.os.StatFs", root.string()));
-}
-
-TEST_F(AndroidBridgeTest, StoreOpenerRecordsEachLinkAndOpensIt) {
-    AndroidJavaObject store("com.quillmoth.nativeappstore.NativeAppStoreController");
-    store.Call("OpenAppInStore", "market://details?id=app.one");
-    store.Call("OpenAppInStore", std::string("market://details?id="));
-    EXPECT_THAT(AndroidDevice::storeLinks(),
-                ElementsAre("market://details?id=app.one", "market://details?id="));
-    EXPECT_THAT(Application::openedUrls(),
-                ElementsAre("market://details?id=app.one", "market://details?id="));
-    EXPECT_THROW(AndroidJavaObject("com.quillmoth.nativeappstore.NativeAppStoreController", "x"),
-                 AndroidJavaException);
-}
-
-TEST_F(AndroidBridgeTest, SharedFileRoundTripBesideTheDataFolder) {
-    AndroidJavaClass shared(kSharedFiles);
-    shared.CallStatic("EnableLogging");
-    EXPECT_TRUE(AndroidDevice::sharedFilesLoggingEnabled());
-
-    EXPECT_EQ(Retrieve("uuid.txt"), "");  // absent: empty text, still on a Java thread
-    shared.CallStatic("setUUID", Activity(), "uuid.txt", "4f1c-77");
-    EXPECT_TRUE(fs::exists(root / "shared" / "uuid.txt"));
-    EXPECT_EQ(Retrieve("uuid.txt"), "4f1c-77");
-    shared.CallStatic("setUUID", Activity(), "uuid.txt", "");
-    EXPECT_EQ(Retrieve("uuid.txt"), "");
-    EXPECT_FALSE(fs::exists(root / "shared" / "uuid.txt.tmp"));
-
-    Application::SetPersistentDataPath((root / "data").string() + "/");
-    EXPECT_EQ(fs::path(AndroidDevice::sharedFolder()), root / "shared");
-
-    AndroidDevice::SetSharedFolder((root / "elsewhere").string());
-    shared.CallStatic("setUUID", Activity(), "uuid.txt", "moved");
-    EXPECT_EQ(Retrieve("uuid.txt"), "moved");
-}
-
-TEST_F(AndroidBridgeTest, SharedFileNamesCannotLeaveTheFolder) {
-    AndroidJavaClass shared(kSharedFiles);
-    for (std::string name : {"../data/prefs", "sub/uuid.txt", "..", "", "a\\b"}) {
-        SCOPED_TRACE(name);
-        EXPECT_THROW(shared.CallStatic("setUUID", Activity(), name, "x"), AndroidJavaException);
-        auto callback = std::make_shared<RecordingProxy>("cb", "onDataRetrieved");
-        EXPECT_THROW(shared.CallStatic("retrieve", Activity(), name, callback),
-                     AndroidJavaException);
-    }
-    EXPECT_FALSE(fs::exists(root / "data" / "prefs"));
-    // Without an activity the utility fails as Java does on null.
-    EXPECT_THROW(shared.CallStatic("setUUID", nullptr, "uuid.txt", "x"), AndroidJavaException);
 }
 
 TEST_F(AndroidBridgeTest, StatFsReportsLargeVolumesWithoutIntOverflow) {
@@ -263,87 +196,6 @@ TEST_F(AndroidBridgeTest, StatFsReadsTheRealVolume) {
               bytes - bytes % 4096);
     EXPECT_THROW(AndroidJavaObject("android.os.StatFs", (root / "missing").string()),
                  AndroidJavaException);
-}
-
-TEST_F(AndroidBridgeTest, InAppMessageClickArrivesOnAJavaThreadWithTheMessage) {
-    AndroidJavaObject activity = Activity();
-    auto context = activity.Call<AndroidJavaObject>("getApplicationContext");
-    AndroidJavaClass managerClass(kFiamManager);
-    auto manager =
-        managerClass.CallStatic<AndroidJavaObject>("getFIAMManagerImpl", context, activity);
-    EXPECT_EQ(manager.Get<AndroidJavaObject>("mContext").instance(), context.instance());
-
-    auto none = AndroidDevice::ClickInAppMessage({});
-    EXPECT_FALSE(Await(none));  // no callback yet: nothing to call
-
-    auto callback = std::make_shared<RecordingProxy>(
-        "com.quillmoth.firebase.inappmessaging.FIAMNotificationCallback",
-        "onMessageClickedWithActionCallback");
-    auto clicked = callback->called.get_future();
-    manager.Call("setMessageClickWithActionCallback", callback);
-    EXPECT_TRUE(AndroidDevice::hasInAppMessageCallback());
-
-    auto done =
-        AndroidDevice::ClickInAppMessage({"m-1", "spring", 2, true, "https://example.com/a"});
-    JavaArgs args = Await(clicked);
-    EXPECT_TRUE(Await(done));
-    EXPECT_NE(callback->thread, std::this_thread::get_id());
-    auto message = Arg<AndroidJavaObject>(args, 0, "onMessageClickedWithActionCallback");
-    EXPECT_EQ(message.Call<std::string>("getMessageId"), "m-1");
-    EXPECT_EQ(message.Call<std::string>("getCampaignName"), "spring");
-    EXPECT_EQ(message.Call<int>("getDisplayType"), 2);
-    EXPECT_TRUE(message.Call<bool>("getAgeGateEnabled"));
-    EXPECT_EQ(message.Call<std::string>("getActionUrl"), "https://example.com/a");
-}
-
-// The permission request as the game implements it.
-class PermissionRequest : public AndroidJavaProxy {
-public:
-    explicit PermissionRequest(std::string permission)
-        : AndroidJavaProxy("com.wexlow.permissionmanager.PermissionFragment$PermissionRequest") {
-        Handle("getPermissionID", [permission](const JavaArgs&) { return permission; });
-        Handle("getRequestID", [](const JavaArgs&) { return 123; });
-        Handle("getRationale", [](const JavaArgs&) { return std::string("temp"); });
-        Handle("onGranted", [this](const JavaArgs&) { answers.push_back("granted"); });
-        Handle("onDenied", [this](const JavaArgs&) { answers.push_back("denied"); });
-    }
-    std::vector<std::string> answers;  // read after the answer's future
-};
-
-TEST_F(AndroidBridgeTest, PermissionRequestsAreAnsweredFromAJavaThread) {
-    AndroidJavaClass fragmentClass(kFragment);
-    auto fragment = fragmentClass.CallStatic<AndroidJavaObject>("getInstance", Activity());
-    ASSERT_FALSE(fragment.IsNull());
-    const std::string camera = "android.permission.CAMERA";
-    EXPECT_FALSE(fragment.Call<bool>("isPermissionGranted", camera));
-
-    auto first = std::make_shared<PermissionRequest>(camera);
-    auto second = std::make_shared<PermissionRequest>(camera);
-    fragment.Call("requestPermission", first);
-    fragment.Call("requestPermission", second);
-    auto records = AndroidDevice::permissionRequests();
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].permission, camera);
-    EXPECT_EQ(records[0].requestId, 123);
-    EXPECT_EQ(records[0].rationale, "temp");
-
-    auto answered = AndroidDevice::AnswerPermission(camera, true);
-    EXPECT_EQ(Await(answered), 2);
-    EXPECT_THAT(first->answers, ElementsAre("granted"));
-    EXPECT_THAT(second->answers, ElementsAre("granted"));
-    EXPECT_TRUE(fragment.Call<bool>("isPermissionGranted", camera));
-
-    auto again = AndroidDevice::AnswerPermission(camera, false);  // nothing open any more
-    EXPECT_EQ(Await(again), 0);
-    EXPECT_THAT(first->answers, ElementsAre("granted"));
-    EXPECT_FALSE(fragment.Call<bool>("isPermissionGranted", camera));
-}
-
-TEST_F(AndroidBridgeTest, FragmentIsMissingWithoutActivityOrWhenRemoved) {
-    AndroidJavaClass fragmentClass(kFragment);
-    EXPECT_TRUE(fragmentClass.CallStatic<AndroidJavaObject>("getInstance", nullptr).IsNull());
-    AndroidDevice::SetPermissionFragmentAvailable(false);
-    EXPECT_TRUE(fragmentClass.CallStatic<AndroidJavaObject>("getInstance", Activity()).IsNull());
 }
 
 TEST_F(AndroidBridgeTest, ProxyAnswersObjectMethodsAndRefusesUnknownOnes) {

@@ -204,7 +204,11 @@ TEST_F(BackendTest, FetchedValuesApplyOnlyAfterActivation) {
 
 TEST_F(BackendTest, FailedFetchFaultsAndKeepsDefaults) {
     const std::string bad = WriteFile("bad.json", "[1, 2");
-    const std::string sources[] = {"", bad, (dir_ / "absent.json").string()};
+    // Deep enough to overflow any walk that recurses: refused as malformed when read.
+    const std::string deep = WriteFile(
+        "deep.json", R"({"a": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    const std::string huge = WriteFile("huge.json", R"({"n_float": 1e400})");
+    const std::string sources[] = {"", bad, (dir_ / "absent.json").string(), deep, huge};
     for (const std::string& source : sources) {
         MobileBackend::Reset();
         config.SetDefaultsAsync({{"count_int", std::int64_t{1}}});
@@ -213,6 +217,13 @@ TEST_F(BackendTest, FailedFetchFaultsAndKeepsDefaults) {
         Frames(3);
         ASSERT_TRUE(fetch.IsFaulted()) << source;
         EXPECT_THROW(fetch.GetResult(), RemoteConfigFetchError);
+        if (source == deep) {
+            try {
+                fetch.GetResult();
+            } catch (const RemoteConfigFetchError& e) {
+                EXPECT_THAT(e.what(), ::testing::HasSubstr("nest deeper than 256 levels"));
+            }
+        }
         EXPECT_EQ(config.Info().lastFetchStatus, LastFetchStatus::Failure);
         EXPECT_EQ(config.Info().lastFetchFailureReason, FetchFailureReason::Error);
         EXPECT_EQ(config.GetValue("count_int").Source(), ValueSource::DefaultValue);

@@ -521,13 +521,28 @@ protected:
         std::filesystem::create_directories((root / rel).parent_path());
         std::ofstream(root / rel) << text;
     }
+    // Loads `text` as the scene "Bad"; the content error it gave, or "" when none.
+    std::string LoadBad(const std::string& text) {
+        Write("Scenes/Bad.json", text);
+        std::size_t before = world.contentErrors().size();
+        auto op = world.LoadSceneAsync("Bad", LoadSceneMode::Single);
+        EXPECT_TRUE(RunUntil([&] { return op->isDone(); }));
+        return world.contentErrors().size() > before ? world.contentErrors().back() : "";
+    }
 };
+
+std::string DeepScene(int depth) {
+    std::string s = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) s += R"({"name": "N", "children": [)";
+    for (int i = 0; i < depth; ++i) s += "]}";
+    return s + "]}";
+}
 
 TEST_F(MalformedContentTest, EveryErrorNamesFileObjectAndFieldAndKeepsTheOldScene) {
     LoadScene("Keep", [](Scene) { GameObject::Create("Keeper"); });
     struct Case {
         const char* what;
-        const char* scene;
+        std::string scene;
         std::vector<std::string> expected;
     };
     const std::string probe =
@@ -536,6 +551,11 @@ TEST_F(MalformedContentTest, EveryErrorNamesFileObjectAndFieldAndKeepsTheOldScen
         {"bad JSON",
          R"({"objects": [{"name": "A",, }]})",
          {"Scenes/Bad.json", "bad JSON", "line 1"}},
+        {"number out of range",
+         R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})",
+         {"Scenes/Bad.json", "bad JSON", "number overflow"}},
+        {"nesting too deep", DeepScene(50000),
+         {"Scenes/Bad.json", "bad JSON", "nest deeper than 256 levels"}},
         {"unknown type",
          R"({"objects": [{"name": "Root", "children": [{"name": "Kid", "components": [{"type": "ContentTests.Nope"}]}]}]})",
          {"object 'Root/Kid'", "field 'components[0]'", "unknown type 'ContentTests.Nope'"}},
@@ -592,6 +612,33 @@ TEST_F(MalformedContentTest, EveryErrorNamesFileObjectAndFieldAndKeepsTheOldScen
         EXPECT_NE(GameObject::Find("Keeper"), nullptr);
         EXPECT_EQ(GameObject::Find("Root"), nullptr);
     }
+}
+
+// Content errors quote what the content holds, so each part is cut; and template instances
+// inside templates nest only so deep.
+TEST_F(MalformedContentTest, MessagesStayShortAndTemplatesNestBoundedly) {
+    const std::string huge(100000, 'x');
+    for (const std::string& scene :
+         {R"({"objects": [{"name": ")" + huge + R"(", "postion": 1}]})",
+          R"({"objects": [{"name": "A", ")" + huge + R"(": 1}]})"}) {
+        std::string error = LoadBad(scene);
+        EXPECT_THAT(error, HasSubstr("unknown key"));
+        EXPECT_LT(error.size(), 2000u);
+    }
+
+    const int chain = 40;
+    for (int i = 0; i < chain; ++i)
+        Write("Resources/Prefabs/Chain" + std::to_string(i) + ".prefab.json",
+              R"({"template": "Prefabs/Chain)" + std::to_string(i + 1) + R"("})");
+    Write("Resources/Prefabs/Chain" + std::to_string(chain) + ".prefab.json",
+          R"({"name": "Leaf"})");
+    std::string error = LoadBad(R"({"objects": [{"template": "Prefabs/Chain0"}]})");
+    EXPECT_THAT(error, HasSubstr("template instances nest deeper than 32 levels"));
+    EXPECT_LT(error.size(), 2000u);
+    EXPECT_THAT(LoadBad(R"({"objects": [{"template": "Prefabs/Chain8"}]})"),
+                HasSubstr("nest deeper than 32 levels"));
+    EXPECT_EQ(LoadBad(R"({"objects": [{"template": "Prefabs/Chain9"}]})"), "")
+        << "32 templates, one inside the other, load";
 }
 
 TEST_F(MalformedContentTest, ValidateAndLoadReportMalformedAssets) {

@@ -184,3 +184,29 @@ TEST_F(RoutineTest, StopCoroutineFromInsideItself) {
     Frames(3);
     EXPECT_THAT(t.lines, ElementsAre("before stop@1"));
 }
+
+TEST_F(RoutineTest, StopByTheRoutineItWasStartedFrom) {
+    Trace other;
+    Routine stopped = Forever(t);
+    RoutineId id = stopped.id();
+    EXPECT_TRUE(id.valid());
+    host->StartCoroutine(std::move(stopped));
+    Coroutine kept = host->StartCoroutine(Forever(other));
+    Frames(1);
+    host->StopCoroutine(id);
+    Frames(2);
+    EXPECT_THAT(t.lines, ElementsAre("tick@1")) << "stopped by its id";
+    EXPECT_EQ(other.lines.size(), 3u) << "the other routine runs on";
+    EXPECT_TRUE(kept.running());
+
+    // Once its routine has ended the id names nothing, not even a routine made later.
+    Routine done = Waits(t, "waited", 0);
+    RoutineId doneId = done.id();
+    host->StartCoroutine(std::move(done));
+    Frames(2);
+    EXPECT_FALSE(doneId.valid());
+    host->StopCoroutine(doneId);
+    host->StopCoroutine(Routine().id());
+    Frames(1);
+    EXPECT_TRUE(kept.running());
+}

@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/errors.h"
+#include "engine/net/web_request_system.h"
 #include "tests/kit/http_test_server.h"
+#include "tests/kit/raw_http_responder.h"
 #include "tests/kit/step_until.h"
 #include "tests/kit/world_test.h"
 
@@ -251,7 +253,30 @@ TEST_F(WebRequestTest, RedirectToAnotherSchemeIsRefused) {
     auto r = Run(WebRequest::Get(server.Url("/away")));
 
     EXPECT_EQ(r->result(), Result::ConnectionError);
-    EXPECT_THAT(r->error(), StartsWith("Unsupported URL scheme"));
+    EXPECT_THAT(r->error(), StartsWith("Redirect to an unsupported URL scheme refused"));
+}
+
+// Once on https a request stays there: a redirect to plain http is refused before it is sent.
+TEST_F(WebRequestTest, HttpsRedirectsNeverDowngrade) {
+    testkit::HttpTestServer tls(true);
+    world.GetSystem<WebRequestSystem>().SetTestCertificates(tls.certificatePem());
+    server.Set("/plain", Reply{200, {}, "in the clear", "text/plain"});
+    tls.Set("/down", Reply{302, {{"Location", server.Url("/plain")}}, "", "text/plain"});
+    tls.Set("/across", Reply{302, {{"Location", "/final"}}, "", "text/plain"});
+    tls.Set("/final", Reply{200, {}, "secret", "text/plain"});
+
+    auto across = Run(WebRequest::Get(tls.Url("/across")));
+    EXPECT_EQ(across->result(), Result::Success) << across->error();
+    EXPECT_EQ(across->downloadHandler()->text(), "secret");
+
+    auto down = Run(WebRequest::Get(tls.Url("/down")));
+    EXPECT_EQ(down->result(), Result::ConnectionError);
+    EXPECT_THAT(down->error(), StartsWith("Redirect from https to http refused"));
+    EXPECT_TRUE(server.received().empty());
+
+    // Plain http may still be redirected to plain http.
+    server.Set("/hop", Reply{302, {{"Location", "/plain"}}, "", "text/plain"});
+    EXPECT_EQ(Run(WebRequest::Get(server.Url("/hop")))->result(), Result::Success);
 }
 
 TEST_F(WebRequestTest, UntrustedCertificateIsRefused) {
@@ -263,6 +288,78 @@ TEST_F(WebRequestTest, UntrustedCertificateIsRefused) {
     EXPECT_THAT(r->error(), StartsWith("Secure connection failed"));
     EXPECT_THAT(r->error(), HasSubstr("certificate"));
     EXPECT_TRUE(tls.received().empty());
+}
+
+TEST_F(WebRequestTest, EveryRequestHasATimeoutAndABodyLimit) {
+    auto r = WebRequest::Get(server.Url("/x"));
+    EXPECT_EQ(r->timeout(), WebRequest::kDefaultTimeoutSeconds);
+    EXPECT_EQ(r->maxBodySize(), 32u << 20);
+    r->SetTimeout(0);
+    EXPECT_EQ(r->timeout(), 1) << "no request waits for ever";
+}
+
+// Past the limit the body is not taken in, whether the server declared its length or not.
+TEST_F(WebRequestTest, ABodyPastItsLimitFails) {
+    const std::string body(4096, 'b');
+    server.Set("/declared", Reply{200, {}, body, "text/plain"});
+    server.Set("/fits", Reply{200, {}, std::string(1024, 'f'), "text/plain"});
+    testkit::RawHttpResponder undeclared("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" +
+                                         std::string(256 * 1024, 'u'));
+    testkit::RawHttpResponder chunked(
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10000\r\n" +
+        std::string(0x10000, 'c') + "\r\n0\r\n\r\n");
+    for (const std::string& url : {server.Url("/declared"), undeclared.Url(), chunked.Url()}) {
+        SCOPED_TRACE(url);
+        auto r = WebRequest::Get(url);
+        r->SetMaxBodySize(1024);
+        Run(r);
+        EXPECT_EQ(r->result(), Result::ConnectionError);
+        EXPECT_THAT(r->error(), StartsWith("Response body larger than the limit of 1024 bytes"));
+        EXPECT_LE(r->downloadedBytes(), 1024u);
+    }
+    auto fits = WebRequest::Get(server.Url("/fits"));
+    fits->SetMaxBodySize(1024);
+    Run(fits);
+    EXPECT_EQ(fits->result(), Result::Success) << fits->error();
+}
+
+// Answers no well-formed server gives are refused, each with a text that says what it was.
+TEST_F(WebRequestTest, BrokenAnswersAreReportedForWhatTheyAre) {
+    struct Case {
+        const char* name;
+        std::string response;
+        const char* error;
+    };
+    std::string manyHeaders = "HTTP/1.1 200 OK\r\n";
+    for (int i = 0; i < 4000; ++i)
+        manyHeaders += "X-Filler-" + std::to_string(i) + ": " + std::string(80, 'f') + "\r\n";
+    const Case cases[] = {
+        {"two lengths",
+         "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 3\r\n\r\nhello",
+         "Conflicting Content-Length headers in the response"},
+        {"two lengths in one header", "HTTP/1.1 200 OK\r\nContent-Length: 5, 3\r\n\r\nhello",
+         "Conflicting Content-Length headers in the response"},
+        {"no status line", "SSH-2.0-OpenSSH_9.2\r\n\r\n", "Malformed response from server"},
+        {"status without a code", "HTTP/1.1 OK\r\nContent-Length: 0\r\n\r\n",
+         "Malformed response from server"},
+        {"one huge header",  // past libcurl's limit of a line
+         "HTTP/1.1 200 OK\r\nX-Big: " + std::string(200 * 1024, 'h') + "\r\n\r\n",
+         "Response headers too large"},
+        {"endless headers", manyHeaders + "\r\n", "Response headers too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::RawHttpResponder raw(c.response);
+        auto r = Run(WebRequest::Get(raw.Url()));
+        EXPECT_EQ(r->result(), Result::ConnectionError);
+        EXPECT_THAT(r->error(), StartsWith(c.error));
+        EXPECT_THAT(r->error(), ::testing::Not(HasSubstr("memory")));
+    }
+    testkit::RawHttpResponder agreeing(
+        "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 5\r\n\r\nhello");
+    auto same = Run(WebRequest::Get(agreeing.Url()));
+    EXPECT_EQ(same->result(), Result::Success) << same->error();
+    EXPECT_EQ(same->downloadHandler()->text(), "hello");
 }
 
 TEST_F(WebRequestTest, RefusedDataIsADataProcessingError) {

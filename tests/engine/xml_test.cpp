@@ -1,6 +1,7 @@
 // The pull reader's steps and the writer's output, including the round trip between them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -96,6 +97,56 @@ TEST(XmlReaderTest, MalformedXmlThrowsWithItsPlace) {
             EXPECT_EQ(e.LineNumber(), c.line) << e.what();
         }
     }
+}
+
+std::string Nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<a>";
+    for (int i = 0; i < depth; ++i) text += "</a>";
+    return text;
+}
+
+std::string WithAttributes(std::size_t count, const std::string& last) {
+    std::string text = "<R";
+    for (std::size_t i = 1; i < count; ++i) text += " a" + std::to_string(i) + "='1'";
+    return text + " " + last + "='1'/>";
+}
+
+// Documents come from outside: nesting, attributes and size are bounded, past the bounds the
+// document is malformed, and no depth reaches the thread's stack.
+TEST(XmlReaderTest, DocumentsPastTheLimitsAreMalformed) {
+    int deepest = 0;
+    for (XmlReader r(Nested(XmlReader::kMaxDepth)); r.Read();)
+        deepest = std::max(deepest, r.Depth());
+    EXPECT_EQ(deepest, XmlReader::kMaxDepth - 1);
+    EXPECT_NO_THROW(XmlReader(WithAttributes(XmlReader::kMaxAttributes, "z")));
+
+    const std::string body(XmlReader::kMaxDocumentBytes, 'x');
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"one level too deep", Nested(XmlReader::kMaxDepth + 1), "nest deeper than 256 levels"},
+        {"far too deep", Nested(100000), "nest deeper than 256 levels"},
+        {"one attribute too many", WithAttributes(XmlReader::kMaxAttributes + 1, "z"),
+         "more than 256 attributes"},
+        {"the last attribute repeats the first", WithAttributes(XmlReader::kMaxAttributes, "a1"),
+         "the attribute 'a1' appears twice"},
+        {"too large", "<R>" + body + "</R>", "larger than 16777216 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            XmlReader r(c.text);
+            ADD_FAILURE() << "no exception";
+        } catch (const XmlException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    std::istringstream large("<R>" + body + "</R>");
+    EXPECT_THROW(XmlReader{large}, XmlException) << "a stream is read no further than the limit";
 }
 
 TEST(XmlReaderTest, StepsThatDoNotFitTheNodeThrow) {

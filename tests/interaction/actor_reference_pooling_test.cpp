@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "interaction/actors/actions/collections/actor_reference_pooling.h"
+#include "tests/kit/world_test.h"
 
 using namespace Game::Interaction::Actors::Actions::Collections;
 
 namespace {
 
-class ActorRefencePoolingTest : public ::testing::Test {
+// The pool belongs to the test's world.
+class ActorRefencePoolingTest : public testkit::WorldTest {
 protected:
     void SetUp() override { ActorRefencePooling::InitActorReferencePool(); }
-    void TearDown() override { ActorRefencePooling::DisposeActorReferencePool(); }
     static ActorRefencePooling::Pool& Pool() { return *ActorRefencePooling::ActorReferencePool(); }
 };
 

@@ -63,7 +63,6 @@ namespace {
 class GameSceneTest : public testkit::WorldTest {
 protected:
     void SetUp() override { MountContent("tests/interaction/fixtures/game_scene"); }
-    void TearDown() override { Quillmoth::Core::ServiceContainer::Reset(); }
 
     DiContainer& LoadGame() {
         EXPECT_TRUE(LoadContentScene("SCN_Game").IsValid()) << log.Dump();

@@ -3,7 +3,10 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
+#include <openssl/bio.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,8 +27,8 @@ bool SameName(const std::string& a, const std::string& b) {
            });
 }
 
-// A server certificate for 127.0.0.1 signed by its own key.
-std::unique_ptr<httplib::Server> MakeTlsServer() {
+// A server certificate for 127.0.0.1 signed by its own key; `pem` receives it.
+std::unique_ptr<httplib::Server> MakeTlsServer(std::string& pem) {
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), X509_free);
     if (!key || !cert) throw std::runtime_error("test server: cannot make a certificate");
@@ -38,8 +41,22 @@ std::unique_ptr<httplib::Server> MakeTlsServer() {
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
     X509_set_issuer_name(cert.get(), name);
+    // Host names are checked against the alternative names, so the address goes there.
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, cert.get(), cert.get(), nullptr, nullptr, 0);
+    X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "IP:127.0.0.1");
+    if (!san) throw std::runtime_error("test server: cannot name the address");
+    X509_add_ext(cert.get(), san, -1);
+    X509_EXTENSION_free(san);
     if (X509_sign(cert.get(), key.get(), EVP_sha256()) == 0)
         throw std::runtime_error("test server: cannot sign the certificate");
+    std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), BIO_free);
+    if (!out || PEM_write_bio_X509(out.get(), cert.get()) != 1)
+        throw std::runtime_error("test server: cannot write the certificate");
+    char* data = nullptr;
+    long size = BIO_get_mem_data(out.get(), &data);
+    pem.assign(data, static_cast<std::size_t>(size));
     // The server's context takes its own references.
     auto server = std::make_unique<httplib::SSLServer>(cert.get(), key.get());
     if (!server->is_valid()) throw std::runtime_error("test server: TLS set-up failed");
@@ -49,10 +66,12 @@ std::unique_ptr<httplib::Server> MakeTlsServer() {
 }  // namespace
 
 struct HttpTestServer::Impl {
+    std::string certificate;
     std::unique_ptr<httplib::Server> owned;
     httplib::Server& server;
     explicit Impl(bool tls)
-        : owned(tls ? MakeTlsServer() : std::make_unique<httplib::Server>()), server(*owned) {}
+        : owned(tls ? MakeTlsServer(certificate) : std::make_unique<httplib::Server>()),
+          server(*owned) {}
     std::thread thread;
     mutable std::mutex mutex;
     std::condition_variable stopping;
@@ -113,6 +132,10 @@ HttpTestServer::~HttpTestServer() {
     impl_->stopping.notify_all();
     impl_->server.stop();
     if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+const std::string& HttpTestServer::certificatePem() const {
+    return impl_->certificate;
 }
 
 std::string HttpTestServer::Url(const std::string& path) const {

@@ -38,6 +38,9 @@ public:
     HttpTestServer& operator=(const HttpTestServer&) = delete;
 
     int port() const { return port_; }
+    // The TLS server's certificate (PEM), for a test that trusts it
+    // (WebRequestSystem::SetTestCertificates); empty without TLS.
+    const std::string& certificatePem() const;
     std::string Url(const std::string& path) const;
 
     // The answer for `path`; paths without one get 404 "no reply set".

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/backend/firebase_singleton.h"
-#include "core/service_container.h"
 #include "engine/app/runtime_initialize.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -47,19 +45,11 @@ void AfterFirstScene() {
 ENGINE_RUNTIME_INITIALIZE(BeforeSceneLoad, BeforeFirstScene)
 ENGINE_RUNTIME_INITIALIZE(AfterSceneLoad, AfterFirstScene)
 
-// The app's start-up runs once per process; each run here starts like a fresh one.
-void ForgetEarlierRuns() {
-    Tamblin::GameLoader::ResetForTests();
-    Firebase::Quillmoth::FirebaseSingleton::ResetForTests();
-    Quillmoth::Core::ServiceContainer::Reset();
-}
-
 }  // namespace
 
 ENGINE_REGISTER(AwakeProbe, MonoBehaviour, "PlayerHooksTests.AwakeProbe")
 
 TEST(PlayerStartUpHooksTest, RunBeforeTheFirstSceneWakesAndAfterItHasLoaded) {
-    ForgetEarlierRuns();
     calls.clear();
     player::Options options;
     options.contentDir = std::string(TAMBLIN_SOURCE_DIR) + "/tests/player/hooks_content";
@@ -76,11 +66,9 @@ TEST(PlayerStartUpHooksTest, RunBeforeTheFirstSceneWakesAndAfterItHasLoaded) {
 // The built-in tour on the shipped content: start-up, the bootstrap scene, the splash, and the
 // main menu through the loading scene (the tour's own expectations say what must happen).
 TEST(PlayerTourTest, BootsTheShippedContentIntoTheMainMenu) {
-    ForgetEarlierRuns();
     ::testing::internal::CaptureStdout();
     int code = player::Run(player::Options{});
     std::string out = ::testing::internal::GetCapturedStdout();
-    ForgetEarlierRuns();
     EXPECT_EQ(code, player::kExitPassed) << out;
     EXPECT_THAT(out, ::testing::HasSubstr("PASSED: <tour>"));
 }
@@ -88,14 +76,12 @@ TEST(PlayerTourTest, BootsTheShippedContentIntoTheMainMenu) {
 // Deep links on the shipped content: the launch link (--deep-link) reaches the deep-link manager
 // during start-up, and the session's `deep-link` raises an activation at its place in the run.
 TEST(PlayerDeepLinkTest, LaunchLinkAndSessionLinkReachTheDeepLinkManager) {
-    ForgetEarlierRuns();
     player::Options options;
     options.session = std::string(TAMBLIN_SOURCE_DIR) + "/tests/player/sessions/deep_link.session";
     options.deepLink = "tamblin://showproduct/com.example.launch";
     ::testing::internal::CaptureStdout();
     int code = player::Run(options);
     std::string out = ::testing::internal::GetCapturedStdout();
-    ForgetEarlierRuns();
     EXPECT_EQ(code, player::kExitPassed) << out;
     EXPECT_THAT(out, ::testing::HasSubstr("PASSED: "));
 }

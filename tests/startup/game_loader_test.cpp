@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "app/analytics/analytics_service.h"
-#include "app/backend/firebase_singleton.h"
 #include "app/config/configuration_service.h"
 #include "app/dialogs/i_dialog_service.h"
 #include "app/gates/i_age_gate_service.h"
@@ -67,13 +66,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
 
 class GameLoaderTest : public testkit::WorldTest {
 protected:
-    void SetUp() override {
-        GameLoader::ResetForTests();
-        Firebase::Quillmoth::FirebaseSingleton::ResetForTests();
-    }
     void TearDown() override {
-        GameLoader::ResetForTests();
-        ServiceContainer::Reset();
         std::error_code ec;
         if (!dir_.empty()) fs::remove_all(dir_, ec);
     }

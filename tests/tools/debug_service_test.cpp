@@ -9,10 +9,8 @@ namespace {
 using Quillmoth::DebugUtility::DebugServiceFactory;
 using Quillmoth::DebugWindow::DebugServiceContainer;
 
-class DebugServiceTest : public testkit::WorldTest {
-protected:
-    void TearDown() override { DebugServiceContainer::SetInstance(nullptr); }
-};
+// The debug service is the world's: each test starts without one.
+class DebugServiceTest : public testkit::WorldTest {};
 
 TEST_F(DebugServiceTest, TheFactoryInstallsTheNullServiceOnceAndWarnsAfterwards) {
     DebugServiceFactory::Create(200, 100);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/service_container.h"
 #include "engine/l10n/localization_manager.h"
 #include "engine/scene/transform.h"
 #include "tests/ui/ui_test.h"

@@ -1,6 +1,6 @@
 #include "ui/crosspromo_host/standard_localization_service.h"
 
-#include "app/localization/script_localization.h"
+#include "app/localization/terms/script_localization.h"
 
 namespace Pondo::CrossPromo {
 

@@ -12,24 +12,23 @@
 #include "core/type_name.h"
 #include "engine/android/android_device.h"
 #include "engine/log/log.h"
+#include "engine/loop/world.h"
 #include "engine/scene/game_object.h"
 
 namespace Firebase::Quillmoth::Android {
 
 namespace {
 
-// Main thread only, like Initialize.
+// The set-up of one world. Main thread only, like Initialize.
 struct DelegateState {
+    explicit DelegateState(engine::World&) {}
     std::optional<engine::AndroidJavaClass> s_EngineFIAMManagerClass;
     engine::AndroidJavaObject s_EngineFIAMManager;
     engine::AndroidJavaObject s_EngineFIAMManagerContext;
     engine::AndroidJavaObject s_CurrentActivity;
     bool s_Initialized = false;
 };
-DelegateState& State() {
-    static DelegateState state;
-    return state;
-}
+DelegateState& State() { return engine::World::Current().GetSystem<DelegateState>(); }
 
 void RunSetUp(DelegateState& s) {
     if (!AndroidReceivedFIAMMainThreadDispatcher::GetInstance()) {
@@ -43,7 +42,8 @@ void RunSetUp(DelegateState& s) {
     s.s_EngineFIAMManager = s.s_EngineFIAMManagerClass->CallStatic<engine::AndroidJavaObject>(
         "getFIAMManagerImpl", context, s.s_CurrentActivity);
     s.s_EngineFIAMManager.Call("setMessageClickWithActionCallback",
-                               std::make_shared<FIAMNotificationCallback>());
+                               std::make_shared<FIAMNotificationCallback>(
+                                   AndroidReceivedFIAMMainThreadDispatcher::Queue()));
     s.s_EngineFIAMManagerContext = s.s_EngineFIAMManager.Get<engine::AndroidJavaObject>("mContext");
 }
 
@@ -60,7 +60,9 @@ void LogSetUpFailure(const std::exception& e) {
 
 }  // namespace
 
-FIAMNotificationCallback::FIAMNotificationCallback() : engine::AndroidJavaProxy(kInterfaceName) {
+FIAMNotificationCallback::FIAMNotificationCallback(
+    std::shared_ptr<AndroidReceivedFIAMMainThreadDispatcher::ReceivedQueue> queue)
+    : engine::AndroidJavaProxy(kInterfaceName), queue_(std::move(queue)) {
     Handle("onMessageClickedWithActionCallback", [this](const engine::JavaArgs& args) {
         onMessageClickedWithActionCallback(
             engine::Arg<engine::JavaObjectRef>(args, 0, "onMessageClickedWithActionCallback"));
@@ -68,7 +70,7 @@ FIAMNotificationCallback::FIAMNotificationCallback() : engine::AndroidJavaProxy(
 }
 
 void FIAMNotificationCallback::onMessageClickedWithActionCallback(engine::JavaObjectRef message) {
-    AndroidReceivedFIAMMainThreadDispatcher::EnqueueReceivedFIAMNotification(std::move(message));
+    queue_->EnqueueReceivedFIAMNotification(std::move(message));
 }
 
 AndroidFIAMNotificationDelegate::MessageEvent&
@@ -133,11 +135,6 @@ const engine::AndroidJavaObject& AndroidFIAMNotificationDelegate::EngineFIAMMana
 }
 const engine::AndroidJavaObject& AndroidFIAMNotificationDelegate::CurrentActivity() {
     return State().s_CurrentActivity;
-}
-
-void AndroidFIAMNotificationDelegate::Reset() {
-    State() = DelegateState{};
-    AndroidReceivedFIAMMainThreadDispatcher::ClearQueue();
 }
 
 }  // namespace Firebase::Quillmoth::Android

@@ -1,7 +1,9 @@
 #pragma once
-// The Android side of in-app messaging: sets up the maker's Java manager once, and turns the Java
-// messages it reports into native messages on the delegate's static events. Clicks arrive on a
-// Java thread and are raised on the main thread by AndroidReceivedFIAMMainThreadDispatcher.
+// The Android side of in-app messaging: sets up the maker's Java manager once per world, and turns
+// the Java messages it reports into native messages on the delegate's static events. Clicks arrive
+// on a Java thread and are raised on the main thread by AndroidReceivedFIAMMainThreadDispatcher.
+// The events are process-wide, as the native side that raises them is; the bridges that subscribe
+// unsubscribe when disposed.
 #include <optional>
 
 #include "app/backend/android/android_native_fiam_message.h"
@@ -23,8 +25,8 @@ public:
     static MessageEvent& OnImpressionDetectedForMessageReceived();
     static MessageEvent& OnDisplayErrorForMessageReceived();
 
-    // Main thread. Runs the set-up once; a failing step is logged and ends the set-up, and the
-    // answer is true either way (clicks then never arrive).
+    // Main thread. Runs the set-up once in the current world; a failing step is logged and ends
+    // the set-up, and the answer is true either way (clicks then never arrive).
     static bool Initialize();
     static bool IsInitialized();
     static AndroidNativeFIAMMessage ParseNotificationIntent(
@@ -36,10 +38,6 @@ public:
     static const engine::AndroidJavaObject& EngineFIAMManager();
     static const engine::AndroidJavaObject& EngineFIAMManagerContext();
     static const engine::AndroidJavaObject& CurrentActivity();
-
-    // Forgets the set-up and the queued clicks, so the next Initialize runs again. For hosts and
-    // test fixtures starting a fresh run (with AndroidDevice::Reset); subscribers stay.
-    static void Reset();
 };
 
 }  // namespace Firebase::Quillmoth::Android

@@ -12,9 +12,9 @@ namespace {
 using Delegate = AndroidFIAMNotificationDelegate;
 using Self = AndroidFIAMNotificationPlatform;
 
-// The wrapper makes this bridge unless a host or test sets another factory.
+// The wrapper makes this bridge unless a host or test sets another factory for its world.
 [[maybe_unused]] const bool kDefaultBridge =
-    (FirebaseService::SetFIAMPlatformFactory(&AndroidFIAMNotificationPlatform::Create), true);
+    (FirebaseService::SetDefaultFIAMPlatformFactory(&AndroidFIAMNotificationPlatform::Create), true);
 
 }  // namespace
 

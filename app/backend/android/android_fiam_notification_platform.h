@@ -1,7 +1,7 @@
 #pragma once
 // The Android in-app messaging bridge the wrapper holds: it sets up the delegate and turns the
 // delegate's native messages into display messages on its own events. It is the wrapper's
-// default bridge (FirebaseService::SetFIAMPlatformFactory replaces it).
+// default bridge (FirebaseService::SetFIAMPlatformFactory replaces it in a world).
 #include <memory>
 
 #include "app/backend/android/android_native_fiam_message.h"

@@ -1,13 +1,11 @@
 #include "app/backend/android/android_received_fiam_main_thread_dispatcher.h"
 
-#include <deque>
 #include <exception>
-#include <mutex>
-#include <vector>
 
 #include "app/backend/android/android_fiam_notification_delegate.h"
 #include "engine/android/android_java.h"
 #include "engine/log/log.h"
+#include "engine/loop/world.h"
 #include "engine/scene/game_object.h"
 
 namespace Firebase::Quillmoth::Android {
@@ -15,58 +13,64 @@ namespace Firebase::Quillmoth::Android {
 ENGINE_REGISTER(AndroidReceivedFIAMMainThreadDispatcher, engine::MonoBehaviour,
                 "Firebase.Quillmoth.Android.AndroidReceivedFIAMMainThreadDispatcher")
 
-namespace {
-
-engine::Ref<AndroidReceivedFIAMMainThreadDispatcher>& Instance() {
-    static engine::Ref<AndroidReceivedFIAMMainThreadDispatcher> instance;
-    return instance;
-}
-
-// The only state the Java threads touch.
-struct ReceivedQueue {
-    std::mutex mutex;
-    std::deque<engine::JavaObjectRef> messages;
+// The world's queue (closed with the world, so a Java thread's late click is dropped) and its
+// live dispatcher.
+struct AndroidReceivedFIAMMainThreadDispatcher::WorldState {
+    explicit WorldState(engine::World&) {}
+    ~WorldState() { queue->Close(); }
+    WorldState(const WorldState&) = delete;
+    WorldState& operator=(const WorldState&) = delete;
+    std::shared_ptr<ReceivedQueue> queue = std::make_shared<ReceivedQueue>();
+    engine::Ref<AndroidReceivedFIAMMainThreadDispatcher> instance;
 };
-ReceivedQueue& Queue() {
-    static ReceivedQueue queue;
-    return queue;
+
+AndroidReceivedFIAMMainThreadDispatcher::WorldState& AndroidReceivedFIAMMainThreadDispatcher::State() {
+    return engine::World::Current().GetSystem<WorldState>();
 }
 
-}  // namespace
-
-void AndroidReceivedFIAMMainThreadDispatcher::EnqueueReceivedFIAMNotification(
+void AndroidReceivedFIAMMainThreadDispatcher::ReceivedQueue::EnqueueReceivedFIAMNotification(
     engine::JavaObjectRef message) {
     if (!message) return;  // nothing to parse
-    auto& queue = Queue();
-    std::lock_guard lock(queue.mutex);
-    queue.messages.push_back(std::move(message));
+    std::unique_lock lock(mutex);
+    if (closed) {
+        lock.unlock();
+        return;  // the message is released here, outside the lock
+    }
+    messages.push_back(std::move(message));
+}
+
+std::deque<engine::JavaObjectRef> AndroidReceivedFIAMMainThreadDispatcher::ReceivedQueue::TakeAll() {
+    std::deque<engine::JavaObjectRef> taken;
+    std::lock_guard lock(mutex);
+    taken.swap(messages);
+    return taken;
+}
+
+void AndroidReceivedFIAMMainThreadDispatcher::ReceivedQueue::Close() {
+    std::deque<engine::JavaObjectRef> dropped;
+    std::lock_guard lock(mutex);
+    closed = true;
+    dropped.swap(messages);
+}
+
+std::shared_ptr<AndroidReceivedFIAMMainThreadDispatcher::ReceivedQueue>
+AndroidReceivedFIAMMainThreadDispatcher::Queue() {
+    return State().queue;
 }
 
 AndroidReceivedFIAMMainThreadDispatcher* AndroidReceivedFIAMMainThreadDispatcher::GetInstance() {
-    return Instance().get();
-}
-
-void AndroidReceivedFIAMMainThreadDispatcher::ClearQueue() {
-    auto& queue = Queue();
-    std::lock_guard lock(queue.mutex);
-    queue.messages.clear();
+    return State().instance.get();
 }
 
 void AndroidReceivedFIAMMainThreadDispatcher::Awake() {
-    if (!Instance()) Instance() = engine::Ref<AndroidReceivedFIAMMainThreadDispatcher>(this);
+    auto& state = State();
+    if (!state.instance) state.instance = engine::Ref<AndroidReceivedFIAMMainThreadDispatcher>(this);
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 
 void AndroidReceivedFIAMMainThreadDispatcher::Update() {
-    std::vector<engine::JavaObjectRef> received;
-    {
-        auto& queue = Queue();
-        std::lock_guard lock(queue.mutex);
-        received.assign(queue.messages.begin(), queue.messages.end());
-        queue.messages.clear();
-    }
     // Outside the lock: the handlers are game code and may take their time.
-    for (auto& message : received) {
+    for (auto& message : State().queue->TakeAll()) {
         try {
             AndroidFIAMNotificationDelegate::ReceivedFIAMNotificationCallback(
                 engine::AndroidJavaObject::FromInstance(message));
@@ -78,7 +82,8 @@ void AndroidReceivedFIAMMainThreadDispatcher::Update() {
 }
 
 void AndroidReceivedFIAMMainThreadDispatcher::OnDestroy() {
-    if (Instance().get() == this) Instance() = nullptr;
+    auto& state = State();
+    if (state.instance.get() == this) state.instance = nullptr;
 }
 
 }  // namespace Firebase::Quillmoth::Android

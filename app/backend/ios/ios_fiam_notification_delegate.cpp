@@ -1,11 +1,15 @@
 #include "app/backend/ios/ios_fiam_notification_delegate.h"
 
-#include <atomic>
+#include "engine/loop/world.h"
 
 namespace Firebase::Quillmoth::iOS {
 
 namespace {
-std::atomic<bool> s_Initialized{false};
+// Set once per world by Initialize.
+struct InitializedFlag {
+    explicit InitializedFlag(engine::World&) {}
+    bool s_Initialized = false;
+};
 
 iOSFIAMNotificationDelegate::NativeMessage Native(const iOSFIAMMessageData& message) {
     return std::make_shared<iOSNativeFIAMMessage>(message);
@@ -34,12 +38,12 @@ iOSFIAMNotificationDelegate::OnDisplayErrorForMessageReceived() {
 }
 
 bool iOSFIAMNotificationDelegate::Initialize() {
-    s_Initialized = true;
+    engine::World::Current().GetSystem<InitializedFlag>().s_Initialized = true;
     return true;
 }
 
 bool iOSFIAMNotificationDelegate::IsInitialized() {
-    return s_Initialized;
+    return engine::World::Current().GetSystem<InitializedFlag>().s_Initialized;
 }
 
 void iOSFIAMNotificationDelegate::OnReceivedMessageClickedWithAction(

@@ -1,6 +1,7 @@
 #pragma once
 // The iOS side of in-app messaging: the native side calls the entry points, which raise the
-// delegate's static events with a native message. Nothing calls them on Android.
+// delegate's static events with a native message. Nothing calls them on Android. The events are
+// process-wide, as the native side is; Initialize and IsInitialized are per world (main thread).
 #include <memory>
 
 #include "app/backend/android/fiam_bridge_events.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The process-wide pool of the resolver's actor-reference records. It lives from the game
-// scene's installation to the destruction of its installer.
+// The pool of the resolver's actor-reference records, one per world. It lives from the game
+// scene's installation to the destruction of its installer (or the end of the world).
 #include <memory>
 
 #include "interaction/actors/actions/collections/action_info.h"
@@ -16,14 +16,14 @@ public:
     static constexpr std::size_t kMaxSize = 20;
 
     // Null outside a game scene.
-    static Pool* ActorReferencePool() { return actorReferencePool_.get(); }
+    static Pool* ActorReferencePool() { return Current().get(); }
 
     // A second call replaces the pool with a fresh one.
     static void InitActorReferencePool();
     static void DisposeActorReferencePool();
 
 private:
-    static inline std::unique_ptr<Pool> actorReferencePool_;
+    static std::unique_ptr<Pool>& Current();
 };
 
 }  // namespace Game::Interaction::Actors::Actions::Collections

@@ -1,7 +1,7 @@
 // Generated from app/localization/terms.txt by scripts/generate_term_accessors.py; do not
 // edit. To change a term, edit the term list and run:
 //   python3 scripts/generate_term_accessors.py
-#include "app/localization/script_localization.h"
+#include "app/localization/terms/script_localization.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
 // Generated from app/localization/terms.txt by scripts/generate_term_accessors.py; do not
 // edit. To change a term, edit the term list and run:
 //   python3 scripts/generate_term_accessors.py
-#include "app/localization/localization_value.h"
+#include "app/localization/terms/localization_value.h"
 
 #include <optional>
 
-#include "app/localization/localization_key.h"
+#include "app/localization/terms/localization_key.h"
 #include "engine/l10n/localization_manager.h"
 
 namespace Localisation::ScriptLocalisation {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/localization/localization_key.h"
-#include "app/localization/localization_value.h"
-#include "app/localization/script_localization.h"
+#include "app/localization/terms/localization_key.h"
+#include "app/localization/terms/localization_value.h"
+#include "app/localization/terms/script_localization.h"
 
 namespace Localisation {
 

@@ -1,0 +1,254 @@
+// The world's lifecycle of components: Awake, OnEnable and OnDisable, Start, construction scopes
+// and destruction (deferred, delayed and immediate).
+#include "engine/loop/world.h"
+
+#include <algorithm>
+
+#include "engine/content/assets.h"
+#include "engine/log/log.h"
+#include "engine/loop/world_callbacks.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+using detail::Guarded;
+
+void World::RunPendingStarts() {
+    while (!startQueue_.empty()) {
+        auto batch = std::move(startQueue_);
+        startQueue_.clear();
+        // Gone ones first out: the sort reads each behaviour's type.
+        std::erase_if(batch, [](const PendingStart& p) { return !p.life->object; });
+        std::stable_sort(batch.begin(), batch.end(), [this](const PendingStart& a, const PendingStart& b) {
+            return ExecutionOrder(a.behaviour->GetType()) < ExecutionOrder(b.behaviour->GetType());
+        });
+        for (auto& pending : batch) {
+            if (!pending.life->object) continue;  // destroyed by an earlier Start
+            auto* b = pending.behaviour;
+            b->startQueued_ = false;
+            if (b->started_ || !b->enableCalled_ || b->destroyRequested()) continue;
+            b->started_ = true;
+            Guarded(b, [&] { b->Start(); });
+        }
+    }
+}
+
+void World::OnComponentAdded(Component* c) {
+    c->sequence_ = NextSequence();
+    if (constructionDepth_ > 0) return;
+    if (c->gameObject()->activeInHierarchy()) {
+        Awaken(c);
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_ && IsAlive(b)) Enable(b);
+    }
+}
+
+void World::Awaken(Component* c) {
+    if (c->awakened_) return;
+    c->awakened_ = true;
+    if (auto* m = dynamic_cast<MonoBehaviour*>(c)) {
+        m->updateSlot_ = updateList_.size();
+        updateList_.push_back(m);
+        updateListDirty_ = true;
+        Guarded(m, [&] { m->Awake(); });
+    }
+}
+
+void World::Enable(Behaviour* b) {
+    if (b->enableCalled_) return;
+    b->enableCalled_ = true;
+    if (auto* m = dynamic_cast<MonoBehaviour*>(b)) {
+        Guarded(m, [&] { m->OnEnable(); });
+        if (!m->started_ && !m->startQueued_ && IsAlive(m)) {
+            m->startQueued_ = true;
+            startQueue_.push_back({m, m->life()});
+        }
+    }
+}
+
+void World::Disable(Behaviour* b) {
+    if (!b->enableCalled_) return;
+    b->enableCalled_ = false;
+    if (auto* m = dynamic_cast<MonoBehaviour*>(b)) Guarded(m, [&] { m->OnDisable(); });
+}
+
+void World::SyncLifecycle(GameObject* root) {
+    if (constructionDepth_ > 0 || !IsAlive(root)) return;
+    // Walk a snapshot: callbacks may change the hierarchy.
+    std::vector<Ref<GameObject>> order;
+    root->VisitSubtree(true, [&](const GameObject& g) {
+        order.emplace_back(const_cast<GameObject*>(&g));
+        return true;
+    });
+    for (auto& ref : order) {
+        GameObject* g = ref.get();
+        if (!g) continue;
+        for (std::size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (!IsAlive(c) || c->destroyRequested()) continue;
+            bool active = g->activeInHierarchy();
+            auto* b = dynamic_cast<Behaviour*>(c);
+            if (active) {
+                Awaken(c);
+                if (b && b->enabled_ && g->activeInHierarchy())
+                    Enable(b);
+                else if (b && !b->enabled_ && b->enableCalled_)
+                    Disable(b);
+            } else if (b) {
+                if (b->enableCalled_) Disable(b);
+                // Routines end with the object's activity, enabled or not.
+                if (auto* m = dynamic_cast<MonoBehaviour*>(b)) StopRoutinesOf(m);
+            }
+        }
+    }
+}
+
+void World::BeginConstruction() { constructionDepth_++; }
+
+void World::EndConstruction() {
+    if (constructionDepth_ == 0) return;
+    if (--constructionDepth_ > 0) return;
+    auto roots = std::move(constructed_);
+    constructed_.clear();
+    // Awake and OnEnable per component, lower execution order first, then hierarchy order.
+    std::vector<std::pair<Component*, std::shared_ptr<ObjectLife>>> list;
+    for (GameObject* r : roots) {
+        if (!IsAlive(r)) continue;
+        r->VisitSubtree(false, [&](const GameObject& g) {
+            for (auto& c : g.components_)
+                if (!c->awakened_) list.emplace_back(c.get(), c->life());
+            return true;
+        });
+    }
+    std::stable_sort(list.begin(), list.end(), [this](auto& a, auto& b) {
+        return ExecutionOrder(a.first->GetType()) < ExecutionOrder(b.first->GetType());
+    });
+    for (auto& [c, life] : list) {
+        if (!life->object || !c->gameObject()->activeInHierarchy()) continue;
+        Awaken(c);
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_ && IsAlive(b) &&
+                                                   c->gameObject()->activeInHierarchy())
+            Enable(b);
+    }
+}
+
+// --- destruction ---------------------------------------------------------------------------
+
+void World::Destroy(Object* obj, float delay) {
+    if (!IsAlive(obj)) return;
+    if (dynamic_cast<Transform*>(obj)) {
+        Debug::LogError(
+            "Destroying the transform component is not permitted. Destroy the GameObject instead.",
+            obj);
+        return;
+    }
+    if (delay > 0) {
+        delayedDestroys_.push_back({obj->life(), obj, clock_.time + delay});
+        return;
+    }
+    obj->life()->destroyRequested = true;
+    destroyQueue_.emplace_back(obj->life(), obj);
+}
+
+void World::DestroyImmediate(Object* obj) {
+    if (!IsAlive(obj)) return;
+    obj->life()->destroyRequested = true;
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        DestroyGameObjectNow(go);
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Debug::LogError(
+                "Destroying the transform component is not permitted. Destroy the GameObject instead.",
+                obj);
+            obj->life()->destroyRequested = false;
+            return;
+        }
+        DestroyComponentNow(c);
+    } else {
+        AssetStore::Current().Free(obj);
+    }
+}
+
+void World::ProcessDestroys() {
+    for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+        if (!it->life->object) {
+            it = delayedDestroys_.erase(it);
+        } else if (clock_.time >= it->due) {
+            it->life->destroyRequested = true;
+            destroyQueue_.emplace_back(it->life, it->obj);
+            it = delayedDestroys_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& [life, obj] : queue) {
+            if (!life->object) continue;
+            if (auto* go = dynamic_cast<GameObject*>(obj))
+                DestroyGameObjectNow(go);
+            else if (auto* c = dynamic_cast<Component*>(obj))
+                DestroyComponentNow(c);
+            else
+                AssetStore::Current().Free(obj);
+        }
+    }
+}
+
+void World::DestroyGameObjectNow(GameObject* go) {
+    // All OnDisable (children first), then all OnDestroy (parents first).
+    std::vector<GameObject*> pre;
+    go->VisitSubtree(true, [&](const GameObject& g) {
+        pre.push_back(const_cast<GameObject*>(&g));
+        const_cast<GameObject&>(g).life()->destroyRequested = true;
+        return true;
+    });
+    std::vector<std::shared_ptr<ObjectLife>> lives;
+    for (auto* g : pre) lives.push_back(g->life());
+    for (std::size_t i = pre.size(); i-- > 0;) {
+        if (!lives[i]->object) continue;
+        for (auto& c : pre[i]->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableCalled_) Disable(b);
+    }
+    for (std::size_t i = 0; i < pre.size(); ++i) {
+        if (!lives[i]->object) continue;
+        for (auto& c : pre[i]->components_) {
+            if (auto* m = dynamic_cast<MonoBehaviour*>(c.get())) {
+                c->life()->destroyRequested = true;
+                if (m->awakened_) Guarded(m, [&] { m->OnDestroy(); });
+            }
+        }
+    }
+    if (!IsAlive(go)) return;
+    if (auto* parent = go->transform()->parent()) {
+        std::erase(parent->children_, go->transform());
+        go->transform()->parent_ = nullptr;
+    } else {
+        Detach(go);
+    }
+    for (std::size_t i = pre.size(); i-- > 0;) {
+        if (!lives[i]->object) continue;
+        GameObject* g = pre[i];
+        for (auto& c : g->components_)
+            if (auto* m = dynamic_cast<MonoBehaviour*>(c.get())) {
+                RemoveFromUpdateList(m);
+                StopRoutinesOf(m);
+            }
+        objects_.erase(g);  // deletes the object, its components and (already empty) children
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    GameObject* go = c->gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enableCalled_) Disable(b);
+    if (auto* m = dynamic_cast<MonoBehaviour*>(c)) {
+        if (m->awakened_ && IsAlive(m)) Guarded(m, [&] { m->OnDestroy(); });
+        if (!IsAlive(m)) return;
+        RemoveFromUpdateList(m);
+        StopRoutinesOf(m);
+    }
+    if (!IsAlive(c)) return;
+    std::erase_if(go->components_, [c](auto& p) { return p.get() == c; });
+}
+
+}  // namespace engine

@@ -1,0 +1,344 @@
+// The world's scenes: the objects in each, the persistent scene, scene sources, and loads and
+// unloads as pending operations.
+#include "engine/loop/world.h"
+
+#include <algorithm>
+
+#include "engine/content/content_error.h"
+#include "engine/log/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+
+// --- objects in scenes ----------------------------------------------------------------------
+
+GameObject* World::CreateGameObject(std::string name, Scene scene) {
+    auto owned = std::make_unique<GameObject>();
+    GameObject* go = owned.get();
+    objects_.emplace(go, std::move(owned));
+    go->SetName(std::move(name));
+    auto transform = std::make_unique<Transform>();
+    go->transform_ = transform.get();
+    transform->gameObject_ = go;
+    transform->SetName(go->name());
+    go->components_.push_back(std::move(transform));
+    go->transform_->sequence_ = NextSequence();
+    go->transform_->awakened_ = true;
+    int target = scene.IsValid() ? scene.handle() : (buildTarget_ ? buildTarget_ : activeScene_);
+    SceneData* sd = FindScene(target);
+    if (!sd) sd = FindScene(activeScene_);
+    Attach(go, *sd);
+    if (constructionDepth_ > 0) constructed_.push_back(go);
+    return go;
+}
+
+void World::Attach(GameObject* go, SceneData& scene) {
+    go->sceneId_ = scene.id;
+    scene.roots.push_back(go);
+}
+
+void World::Detach(GameObject* go) {
+    if (auto* sd = FindScene(go->sceneId_)) std::erase(sd->roots, go);
+}
+
+void World::OnParentChanged(GameObject* go, Transform* oldParent) {
+    Transform* parent = go->transform()->parent();
+    if (!oldParent) Detach(go);
+    if (parent) {
+        int sceneId = parent->gameObject()->sceneId_;
+        go->VisitSubtree(true, [sceneId](const GameObject& g) {
+            const_cast<GameObject&>(g).sceneId_ = sceneId;
+            return true;
+        });
+    } else {
+        SceneData* sd = FindScene(go->sceneId_);
+        if (!sd) sd = FindScene(activeScene_);
+        Attach(go, *sd);
+    }
+    go->RefreshActiveInHierarchy();
+    SyncLifecycle(go);
+}
+
+void World::DontDestroyOnLoad(Object* obj) {
+    GameObject* go = dynamic_cast<GameObject*>(obj);
+    if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
+    if (!IsAlive(go)) return;
+    if (go->transform()->parent()) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.", go);
+        return;
+    }
+    SceneData& p = *FindScene(persistentScene().handle());
+    if (go->sceneId_ == p.id) return;
+    Detach(go);
+    go->VisitSubtree(true, [&](const GameObject& g) {
+        const_cast<GameObject&>(g).sceneId_ = p.id;
+        return true;
+    });
+    p.roots.push_back(go);
+}
+
+std::vector<GameObject*> World::AllRootObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& s : scenes_)
+        if (!s->persistent && s->loaded) out.insert(out.end(), s->roots.begin(), s->roots.end());
+    for (auto& s : scenes_)
+        if (s->persistent) out.insert(out.end(), s->roots.begin(), s->roots.end());
+    return out;
+}
+
+// --- scenes ----------------------------------------------------------------------------------
+
+World::SceneData* World::FindScene(int id) const {
+    for (auto& s : scenes_)
+        if (s->id == id) return s.get();
+    return nullptr;
+}
+
+Scene World::persistentScene() {
+    if (!persistentScene_) {
+        auto p = std::make_unique<SceneData>();
+        p->id = nextSceneId_++;
+        p->name = "DontDestroyOnLoad";
+        p->loaded = true;
+        p->persistent = true;
+        persistentScene_ = p->id;
+        scenes_.push_back(std::move(p));
+    }
+    return Scene(persistentScene_);
+}
+
+void World::AddSceneSource(std::shared_ptr<SceneSource> source) { sources_.push_back(std::move(source)); }
+
+void World::RegisterScene(const std::string& name, std::function<void(Scene)> build) {
+    codeScenes_[name] = std::move(build);
+}
+
+void World::SetBuildScenes(std::vector<std::string> names) { buildScenes_ = std::move(names); }
+
+bool World::HasScene(const std::string& name) const {
+    if (codeScenes_.count(name)) return true;
+    for (auto& s : sources_)
+        if (s->HasScene(name)) return true;
+    return false;
+}
+
+void World::ReportContentError(const std::string& message) {
+    contentErrors_.push_back(message);
+    Debug::LogError(message);
+}
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name, LoadSceneMode mode,
+                                                      bool forced) {
+    if (!HasScene(name)) {
+        Debug::LogError(fmt::format(
+            "Scene '{}' couldn't be loaded because it has not been added to the build settings or "
+            "the AssetBundle has not been loaded.",
+            name));
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    op->kind_ = AsyncOperation::Kind::Load;
+    op->sceneName_ = name;
+    op->mode_ = mode;
+    op->forced_ = forced;
+    operations_.push_back(op);
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> World::UnloadSceneAsync(Scene scene) {
+    SceneData* sd = FindScene(scene.handle());
+    if (!sd || !sd->loaded || sd->persistent) {
+        Debug::LogError("Scene to unload is invalid");
+        return nullptr;
+    }
+    if (sceneCount() <= 1) {
+        Debug::LogError("Unloading the last loaded scene " + sd->name +
+                        ", is not supported. Please use SceneManager.LoadScene()/EditorSceneManager.OpenScene() to switch to another scene.");
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    op->kind_ = AsyncOperation::Kind::Unload;
+    op->sceneName_ = sd->name;
+    op->scene_ = scene;
+    operations_.push_back(op);
+    return op;
+}
+
+void World::ProcessSceneOperations() {
+    // A forced (synchronous) load finishes every operation queued before it.
+    std::size_t forcedUpTo = 0;
+    for (std::size_t i = 0; i < operations_.size(); ++i)
+        if (operations_[i]->forced_) forcedUpTo = i + 1;
+    bool performedNormal = false;
+    while (!operations_.empty()) {
+        auto op = operations_.front();
+        bool forced = forcedUpTo > 0;
+        if (!forced) {
+            if (performedNormal) break;
+            if (op->kind_ == AsyncOperation::Kind::Load && !op->allowSceneActivation_) {
+                op->progress_ = 0.9f;
+                break;
+            }
+        }
+        operations_.pop_front();
+        if (forcedUpTo > 0) forcedUpTo--;
+        if (op->kind_ == AsyncOperation::Kind::Load)
+            PerformLoad(*op);
+        else
+            PerformUnload(*op);
+        if (!forced) performedNormal = true;
+    }
+}
+
+void World::PerformLoad(AsyncOperation& op) {
+    auto sd = std::make_unique<SceneData>();
+    sd->id = nextSceneId_++;
+    sd->name = op.sceneName_;
+    sd->path = "Scenes/" + op.sceneName_ + ".json";
+    for (std::size_t i = 0; i < buildScenes_.size(); ++i)
+        if (buildScenes_[i] == op.sceneName_) sd->buildIndex = static_cast<int>(i);
+    SceneData* scene = sd.get();
+    scenes_.push_back(std::move(sd));
+    Scene handle(scene->id);
+
+    // Build first, with lifecycle held back, so a malformed scene leaves the old ones in place.
+    int savedTarget = buildTarget_;
+    buildTarget_ = scene->id;
+    BeginConstruction();
+    bool ok = true;
+    try {
+        auto code = codeScenes_.find(op.sceneName_);
+        if (code != codeScenes_.end()) {
+            code->second(handle);
+        } else {
+            for (auto& s : sources_)
+                if (s->HasScene(op.sceneName_)) {
+                    s->BuildScene(op.sceneName_, handle);
+                    break;
+                }
+        }
+    } catch (const std::exception& e) {
+        ok = false;
+        ReportContentError(fmt::format("Scene '{}' failed to load: {}", op.sceneName_, e.what()));
+    }
+    buildTarget_ = savedTarget;
+    if (!ok) {
+        auto roots = std::move(constructed_);
+        constructed_.clear();
+        constructionDepth_--;
+        for (auto* r : roots)
+            if (IsAlive(r) && !r->transform()->parent() && r->scene() == handle) objects_.erase(r);
+        std::erase_if(scenes_, [id = scene->id](auto& s) { return s->id == id; });
+        op.Complete(false);
+        return;
+    }
+
+    Scene oldActive = activeScene();
+    if (op.mode_ == LoadSceneMode::Single) {
+        std::vector<int> old;
+        for (auto& s : scenes_)
+            if (s->id != scene->id && !s->persistent && s->loaded) old.push_back(s->id);
+        for (int id : old) {
+            SceneData* o = FindScene(id);
+            UnloadSceneObjects(*o);
+            o->loaded = false;
+            Scene gone(id);
+            sceneUnloaded.Invoke(gone);
+            std::erase_if(scenes_, [id](auto& s) { return s->id == id; });
+        }
+        activeScene_ = scene->id;
+    }
+    scene->loaded = true;
+    EndConstruction();
+    op.progress_ = 1;
+    op.scene_ = handle;
+    if (op.mode_ == LoadSceneMode::Single) {
+        clock_.levelLoadTime = clock_.time;
+        activeSceneChanged.Invoke(oldActive, handle);
+    }
+    sceneLoaded.Invoke(handle, op.mode_);
+    op.Complete(true);
+}
+
+void World::UnloadSceneObjects(SceneData& scene) {
+    auto roots = scene.roots;
+    for (auto* r : roots)
+        if (IsAlive(r)) DestroyGameObjectNow(r);
+    scene.roots.clear();
+}
+
+void World::PerformUnload(AsyncOperation& op) {
+    SceneData* sd = FindScene(op.scene_.handle());
+    if (!sd || !sd->loaded) {
+        op.Complete(false);
+        return;
+    }
+    int id = sd->id;
+    UnloadSceneObjects(*sd);
+    sd->loaded = false;
+    if (activeScene_ == id) {
+        for (auto& s : scenes_)
+            if (s->id != id && s->loaded && !s->persistent) {
+                activeScene_ = s->id;
+                break;
+            }
+    }
+    sceneUnloaded.Invoke(op.scene_);
+    std::erase_if(scenes_, [id](auto& s) { return s->id == id; });
+    op.progress_ = 1;
+    op.Complete(true);
+}
+
+bool World::SetActiveScene(Scene scene) {
+    SceneData* sd = FindScene(scene.handle());
+    if (!sd || !sd->loaded || sd->persistent) return false;
+    Scene old = activeScene();
+    if (old == scene) return true;
+    activeScene_ = sd->id;
+    activeSceneChanged.Invoke(old, scene);
+    return true;
+}
+
+Scene World::CreateScene(const std::string& name) {
+    auto sd = std::make_unique<SceneData>();
+    sd->id = nextSceneId_++;
+    sd->name = name;
+    sd->loaded = true;
+    Scene s(sd->id);
+    scenes_.push_back(std::move(sd));
+    return s;
+}
+
+int World::sceneCount() const {
+    int n = 0;
+    for (auto& s : scenes_)
+        if (s->loaded && !s->persistent) n++;
+    return n;
+}
+
+Scene World::GetSceneAt(int index) const {
+    int n = 0;
+    for (auto& s : scenes_)
+        if (s->loaded && !s->persistent && n++ == index) return Scene(s->id);
+    return Scene();
+}
+
+Scene World::GetSceneByName(const std::string& name) const {
+    for (auto& s : scenes_)
+        if (s->loaded && s->name == name) return Scene(s->id);
+    return Scene();
+}
+
+void World::MoveGameObjectToScene(GameObject* go, Scene scene) {
+    SceneData* sd = FindScene(scene.handle());
+    if (!IsAlive(go) || !sd || go->transform()->parent()) return;
+    Detach(go);
+    go->VisitSubtree(true, [&](const GameObject& g) {
+        const_cast<GameObject&>(g).sceneId_ = sd->id;
+        return true;
+    });
+    sd->roots.push_back(go);
+}
+
+}  // namespace engine

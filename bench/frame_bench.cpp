@@ -5,13 +5,13 @@
 #include "engine/loop/time.h"
 #include "engine/loop/world.h"
 #include "engine/scene/component.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class Ticker : public engine::MonoBehaviour {
+class Ticker : public engine::GameBehaviour {
 public:
     void Update() override { value_ += engine::Time::deltaTime(); }
     void LateUpdate() override { value_ *= 0.5f; }
@@ -20,7 +20,7 @@ private:
     float value_ = 0;
 };
 
-class Host : public engine::MonoBehaviour {};
+class Host : public engine::GameBehaviour {};
 
 engine::Routine Spin(long long& counter) {
     for (;;) {
@@ -45,7 +45,7 @@ void BM_FrameWithComponents(benchmark::State& state) {
     engine::World world;
     const auto count = state.range(0);
     for (int64_t i = 0; i < count; ++i)
-        engine::GameObject::Create("Ticker")->AddComponent<Ticker>();
+        engine::SceneObject::Create("Ticker")->AddComponent<Ticker>();
     Settle(world);
     for (auto _ : state) world.Step(kFrame);
     state.counters["components"] = static_cast<double>(count);
@@ -55,7 +55,7 @@ BENCHMARK(BM_FrameWithComponents)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 void BM_FrameWithRoutines(benchmark::State& state) {
     engine::World world;
     const auto count = state.range(0);
-    auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
+    auto* host = engine::SceneObject::Create("Host")->AddComponent<Host>();
     long long resumed = 0;
     for (int64_t i = 0; i < count; ++i) host->StartCoroutine(Spin(resumed));
     Settle(world);

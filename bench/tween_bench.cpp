@@ -7,17 +7,17 @@
 
 #include "engine/loop/world.h"
 #include "engine/scene/component.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_wait.h"
 
-#include "core/transform_from_to_tween.h"
+#include "core/tweens/transform_from_to_tween.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class Host : public engine::MonoBehaviour {};
+class Host : public engine::GameBehaviour {};
 
 // Starts and the tween library's set-up run in the first frames; the timing covers steady frames.
 void Settle(engine::World& world) {
@@ -42,7 +42,7 @@ BENCHMARK(BM_RunningTweens)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 void BM_AwaitedLibraryTweens(benchmark::State& state) {
     engine::World world;
     const auto count = state.range(0);
-    auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
+    auto* host = engine::SceneObject::Create("Host")->AddComponent<Host>();
     std::vector<float> values(static_cast<std::size_t>(count));
     for (auto& v : values) {
         auto t = engine::Tween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1e6f);
@@ -69,7 +69,7 @@ void BM_AwaitableTweens(benchmark::State& state) {
     const auto count = state.range(0);
     std::vector<engine::Task<>> flows;
     for (int64_t i = 0; i < count; ++i) {
-        auto* target = engine::GameObject::Create("Mover")->transform();
+        auto* target = engine::SceneObject::Create("Mover")->transform();
         auto move = std::make_shared<TransformFromToTween>(target, engine::Vector3(0, 0, 0),
                                                            engine::Vector3(0, 10, 0), 1e6f);
         move->Start();

@@ -6,13 +6,13 @@
 
 #include "engine/content/content_error.h"
 #include "engine/content/object_builder.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "fuzz/fuzz_world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::World& world = fuzz::World();
     const auto& file = fuzz::WriteScratch(data, size, ".json");
-    engine::GameObject* holder = world.CreateGameObject("[Fuzz]", world.persistentScene());
+    engine::SceneObject* holder = world.CreateSceneObject("[Fuzz]", world.persistentScene());
     holder->SetActive(false);
     try {
         auto doc = engine::ObjectBuilder::ReadJsonFile(file, "Scenes/Fuzz.json");

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "core/components_resolver.h"
-#include "core/coroutine_runner.h"
-#include "core/game_event_service.h"
-#include "core/game_starter.h"
-#include "core/scene_object_resolver.h"
-#include "core/update_service.h"
+#include "core/hierarchy/components_resolver.h"
+#include "core/services/coroutine_runner.h"
+#include "core/events/game_event_service.h"
+#include "core/services/game_starter.h"
+#include "core/hierarchy/scene_object_resolver.h"
+#include "core/services/update_service.h"
 #include "engine/input/player_input.h"
 #include "interaction/actors/actions/collections/actor_reference_pooling.h"
 #include "interaction/touch/touch_input_service.h"
@@ -56,13 +56,13 @@ void GameInstaller::InstallHierarchy() {
     // The resolver's constructor takes its root, so the instance is made here; it holds nothing
     // but the root.
     Container().Bind<ISceneObjectResolver>().To<SceneObjectResolver>().FromInstance(
-        std::make_shared<SceneObjectResolver>(gameObject())).AsSingle();
+        std::make_shared<SceneObjectResolver>(sceneObject())).AsSingle();
     Container().Bind<ComponentsResolver>().AsSingle();
 }
 
 void GameInstaller::InstallCamera() { Container().Bind<engine::Camera>().FromInstance(_mainCamera).AsSingle(); }
 
-ENGINE_REGISTER(GameInstaller, engine::MonoInstaller, "Game.GameInstaller",
+ENGINE_REGISTER(GameInstaller, engine::ComponentInstaller, "Game.GameInstaller",
                 t.Field("_touchInputConfig", &GameInstaller::_touchInputConfig);
                 t.Field("_mainCamera", &GameInstaller::_mainCamera))
 

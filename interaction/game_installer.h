@@ -8,8 +8,8 @@
 
 namespace Game {
 
-class GameInstaller : public engine::MonoInstaller {
-    ENGINE_OBJECT(GameInstaller, engine::MonoInstaller)
+class GameInstaller : public engine::ComponentInstaller {
+    ENGINE_OBJECT(GameInstaller, engine::ComponentInstaller)
 public:
     void InstallBindings() override;
     // The scene is going: the actor-reference pool goes with it.

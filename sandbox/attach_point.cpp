@@ -11,7 +11,7 @@ float AttachPoint::CalculateScreenSnapDistance(float screenPercentage) {
 
 void AttachPoint::Awake() { screenSnapDistance = CalculateScreenSnapDistance(snapDistance); }
 
-ENGINE_REGISTER(AttachPoint, engine::MonoBehaviour, "Tamblin.AttachPoints.AttachPoint",
+ENGINE_REGISTER(AttachPoint, engine::GameBehaviour, "Tamblin.AttachPoints.AttachPoint",
                 t.Field("snapDistance", &AttachPoint::snapDistance))
 
 }  // namespace Tamblin::AttachPoints

@@ -6,8 +6,8 @@
 
 namespace Tamblin::AttachPoints {
 
-class AttachPoint : public engine::MonoBehaviour {
-    ENGINE_OBJECT(AttachPoint, engine::MonoBehaviour)
+class AttachPoint : public engine::GameBehaviour {
+    ENGINE_OBJECT(AttachPoint, engine::GameBehaviour)
 public:
     // The reach in pixels. Setting takes a fraction of the screen height.
     float SnapDistance() const { return screenSnapDistance; }

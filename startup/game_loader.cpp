@@ -13,7 +13,7 @@
 #include "app/store/app_store_handler_factory.h"
 #include "coloring/local_coloring_gallery.h"
 #include "coloring/local_custom_crayon_repository.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/app/application.h"
 #include "engine/app/engine_analytics.h"
 #include "engine/app/quality_settings.h"
@@ -55,8 +55,8 @@ constexpr int kLowMemoryQualityLevel = 0;
 constexpr int kQualityLevel = 6;
 
 // A template by resource path, instantiated; Instantiate refuses a missing one.
-engine::GameObject* InstantiateTemplate(std::string_view path) {
-    return engine::Instantiate(engine::Resources::Load<engine::GameObject>(path));
+engine::SceneObject* InstantiateTemplate(std::string_view path) {
+    return engine::Instantiate(engine::Resources::Load<engine::SceneObject>(path));
 }
 
 }  // namespace
@@ -208,9 +208,9 @@ void GameLoader::AppSetup() {
 }
 
 engine::EventSystem* GameLoader::EnsureEventSystem() {
-    for (engine::GameObject* root : engine::World::Current().AllRootObjects())
+    for (engine::SceneObject* root : engine::World::Current().AllRootObjects())
         if (auto* existing = root->GetComponentInChildren<engine::EventSystem>()) return existing;
-    engine::GameObject* made = InstantiateTemplate(kEventSystemTemplate);
+    engine::SceneObject* made = InstantiateTemplate(kEventSystemTemplate);
     auto* eventSystem = made->GetComponent<engine::EventSystem>();
     if (!eventSystem)
         throw std::runtime_error(
@@ -239,7 +239,7 @@ void GameLoader::SetLegacyConsole() {
             "configuration, defaulting to 'ON'.");
         return;
     }
-    engine::GameObject* console = engine::GameObject::Find(kConsoleObjectName);
+    engine::SceneObject* console = engine::SceneObject::Find(kConsoleObjectName);
     if (!console) return;
     if (engine::Ascii::ToLower(value) == "true") {
         console->SetActive(true);
@@ -286,7 +286,7 @@ void GameLoader::SetupDebugUtilities() {
     if (auto* debugService = Quillmoth::DebugWindow::DebugServiceContainer::Instance())
         debugService->DebugOverlay().SetIconAlignment(
             Quillmoth::DebugWindow::IconAlignment::LowerCentre);
-    gameObject()->AddComponent<Quillmoth::AssetValidation::RuntimeSceneValidator>();
+    sceneObject()->AddComponent<Quillmoth::AssetValidation::RuntimeSceneValidator>();
 }
 
 }  // namespace Tamblin

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 #include "engine/events/event.h"
 #include "engine/events/subscription.h"
 #include "engine/scene/scene.h"

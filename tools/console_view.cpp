@@ -34,8 +34,8 @@ void ConsoleView::Awake() {
     instance() = this;
     ConsoleCommands::SetEchoSink(
         [this](const std::string& message, engine::LogType level) { EchoHere(message, level); });
-    engine::Object::DontDestroyOnLoad(gameObject());
-    gameObject()->SetName("(Singleton) Console View");
+    engine::Object::DontDestroyOnLoad(sceneObject());
+    sceneObject()->SetName("(Singleton) Console View");
 
     ConsoleCommands::RegisterCommand("echo", [](const std::vector<std::string>& args) {
         if (args.empty()) return;
@@ -149,7 +149,7 @@ void ConsoleView::HideConsoleView() {
     if (consoleView) consoleView->SetActive(false);
 }
 
-ENGINE_REGISTER(ConsoleView, engine::MonoBehaviour, "Quillmoth.UI.ConsoleView",
+ENGINE_REGISTER(ConsoleView, engine::GameBehaviour, "Quillmoth.UI.ConsoleView",
                 t.Field("output", &ConsoleView::output);
                 t.Field("autofillPreview", &ConsoleView::autofillPreview);
                 t.Field("input", &ConsoleView::input);

@@ -12,14 +12,14 @@
 #include "engine/events/subscription.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
 namespace Quillmoth::UI {
 
-class ConsoleView : public engine::MonoBehaviour {
-    ENGINE_OBJECT(ConsoleView, engine::MonoBehaviour)
+class ConsoleView : public engine::GameBehaviour {
+    ENGINE_OBJECT(ConsoleView, engine::GameBehaviour)
 public:
     static constexpr std::size_t History = 40;
 
@@ -78,8 +78,8 @@ public:
     engine::Ref<engine::Text> output;
     engine::Ref<engine::Text> autofillPreview;
     engine::Ref<engine::InputField> input;
-    engine::Ref<engine::GameObject> showButton;
-    engine::Ref<engine::GameObject> consoleView;
+    engine::Ref<engine::SceneObject> showButton;
+    engine::Ref<engine::SceneObject> consoleView;
 
 protected:
     void Awake() override;

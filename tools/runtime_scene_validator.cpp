@@ -22,7 +22,7 @@ void RuntimeSceneValidator::Start() {
         engine::Object::Destroy(this);
         return;
     }
-    engine::Object::DontDestroyOnLoad(gameObject());
+    engine::Object::DontDestroyOnLoad(sceneObject());
     ValidateScene(true);
     sceneLoadedSubscription = engine::SceneManager::sceneLoaded().Subscribe(
         [this](engine::Scene, engine::LoadSceneMode) { ValidateScene(true); });
@@ -35,7 +35,7 @@ void RuntimeSceneValidator::OnDestroy() {
 
 void RuntimeSceneValidator::ValidateScene(bool log) {
     invalidComponents.clear();
-    for (auto* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+    for (auto* root : engine::SceneManager::GetActiveScene().GetRootSceneObjects()) {
         for (auto* component : root->GetComponentsInChildren<engine::Component>(true)) {
             auto* validatable = dynamic_cast<IValidatable*>(component);
             if (!validatable) continue;
@@ -51,7 +51,7 @@ void RuntimeSceneValidator::ValidateScene(bool log) {
     }
 }
 
-ENGINE_REGISTER(RuntimeSceneValidator, engine::MonoBehaviour,
+ENGINE_REGISTER(RuntimeSceneValidator, engine::GameBehaviour,
                 "Quillmoth.AssetValidation.RuntimeSceneValidator")
 
 }  // namespace Quillmoth::AssetValidation

@@ -7,7 +7,7 @@
 #include "engine/events/event.h"
 #include "engine/events/subscription.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace Quillmoth::AssetValidation {
 
@@ -24,8 +24,8 @@ public:
     virtual bool IsValid(std::vector<std::string>& errors) = 0;
 };
 
-class RuntimeSceneValidator : public engine::MonoBehaviour {
-    ENGINE_OBJECT(RuntimeSceneValidator, engine::MonoBehaviour)
+class RuntimeSceneValidator : public engine::GameBehaviour {
+    ENGINE_OBJECT(RuntimeSceneValidator, engine::GameBehaviour)
 public:
     // The current world's validator, or null.
     static RuntimeSceneValidator* Instance() { return instance().get(); }

@@ -20,10 +20,10 @@ engine::Routine AdvertisementOverlayView::Display(std::function<void()> onComple
         engine::Debug::LogException(e, this);
     }
     co_await engine::WaitForSeconds{blockerDelay};
-    engine::Object::Destroy(gameObject());
+    engine::Object::Destroy(sceneObject());
 }
 
-ENGINE_REGISTER(AdvertisementOverlayView, engine::MonoBehaviour,
+ENGINE_REGISTER(AdvertisementOverlayView, engine::GameBehaviour,
                 "Tamblin.UI.AdvertisementOverlayView",
                 t.Field("displayTime", &AdvertisementOverlayView::displayTime);
                 t.Field("blockerDelay", &AdvertisementOverlayView::blockerDelay))

@@ -3,12 +3,12 @@
 // before it goes. It pushes no back step.
 #include <functional>
 
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace Tamblin::UI {
 
-class AdvertisementOverlayView : public engine::MonoBehaviour {
-    ENGINE_OBJECT(AdvertisementOverlayView, engine::MonoBehaviour)
+class AdvertisementOverlayView : public engine::GameBehaviour {
+    ENGINE_OBJECT(AdvertisementOverlayView, engine::GameBehaviour)
 public:
     void SetCompleteAction(std::function<void()> onComplete);
 

@@ -121,7 +121,7 @@ void AgeGate::SetProperties(const Quillmoth::AgeGate::GateProperties& properties
     if (numberPanelBG) numberPanelBG->SetColor(properties.GradientTopColor);
 }
 
-ENGINE_REGISTER(AgeGate, engine::MonoBehaviour, "Tamblin.AgeGate",
+ENGINE_REGISTER(AgeGate, engine::GameBehaviour, "Tamblin.AgeGate",
                 t.Field("ageGateUI", &AgeGate::ageGateUI);
                 t.Field("ageGatePanel", &AgeGate::ageGatePanel);
                 t.Field("yearInputText", &AgeGate::yearInputText);

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "app/gates/i_age_gate_service.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace Tamblin {
 
-class AgeGate : public engine::MonoBehaviour {
-    ENGINE_OBJECT(AgeGate, engine::MonoBehaviour)
+class AgeGate : public engine::GameBehaviour {
+    ENGINE_OBJECT(AgeGate, engine::GameBehaviour)
 public:
     // The accepted ages: at least MinimumAge, and at most MaximumAgeSpan years above it.
     static constexpr int MinimumAge = 18;
@@ -34,7 +34,7 @@ public:
     // The local calendar year the check uses.
     static int CurrentYear();
 
-    engine::Ref<engine::GameObject> ageGateUI;
+    engine::Ref<engine::SceneObject> ageGateUI;
     engine::Ref<engine::Transform> ageGatePanel;
     engine::Ref<engine::Text> yearInputText;
     engine::Ref<engine::Text> titleText;

@@ -1,6 +1,6 @@
 #include "ui/age_gate_handler.h"
 
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
 #include "engine/scene/transform.h"
@@ -28,9 +28,9 @@ void AgeGateHandler::OnInitialize() {
         nestedGate = engine::Instantiate(original, transform());
     } else {
         // No panel art yet: a bare panel whose hidden root stands for the gate's screen.
-        auto* panel = engine::GameObject::Create(AgeGateTemplatePath);
+        auto* panel = engine::SceneObject::Create(AgeGateTemplatePath);
         panel->transform()->SetParent(transform(), false);
-        auto* ui = engine::GameObject::Create("AgeGateUI");
+        auto* ui = engine::SceneObject::Create("AgeGateUI");
         ui->transform()->SetParent(panel->transform(), false);
         ui->SetActive(false);
         nestedGate = panel->AddComponent<Tamblin::AgeGate>();

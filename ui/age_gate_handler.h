@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/gates/i_age_gate_service.h"
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 #include "ui/age_gate.h"
 #include "ui/i_hardware_button_service.h"
 

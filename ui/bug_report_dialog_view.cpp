@@ -1,6 +1,6 @@
 #include "ui/bug_report_dialog_view.h"
 
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/content/field_codec.h"
 
 namespace Tamblin::UI {
@@ -14,7 +14,7 @@ void BugReportDialogView::InitializeView(const std::string& content,
     if (textComponent) textComponent->SetText(content);
     callback = std::move(onClosed);
     step.Push(navService, std::make_shared<DialogNavigationCommand>(
-                              DestroyThenReport(gameObject(), result_, callback)));
+                              DestroyThenReport(sceneObject(), result_, callback)));
 }
 
 void BugReportDialogView::SubmitReport() {
@@ -26,7 +26,7 @@ void BugReportDialogView::DismissDialog() {
     step.Close(navService);
 }
 
-ENGINE_REGISTER(BugReportDialogView, engine::MonoBehaviour, "Tamblin.UI.BugReportDialogView",
+ENGINE_REGISTER(BugReportDialogView, engine::GameBehaviour, "Tamblin.UI.BugReportDialogView",
                 t.Field("textComponent", &BugReportDialogView::textComponent))
 
 }  // namespace Tamblin::UI

@@ -10,8 +10,8 @@
 
 namespace Tamblin::UI {
 
-class BugReportDialogView : public engine::MonoBehaviour {
-    ENGINE_OBJECT(BugReportDialogView, engine::MonoBehaviour)
+class BugReportDialogView : public engine::GameBehaviour {
+    ENGINE_OBJECT(BugReportDialogView, engine::GameBehaviour)
 public:
     using Result = Quillmoth::UI::DialogResult;
 

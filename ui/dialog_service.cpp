@@ -5,7 +5,7 @@
 
 #include "app/config/configuration_service.h"
 #include "app/localization/terms/script_localization.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
 #include "engine/log/log.h"
@@ -18,13 +18,13 @@ namespace Tamblin::UI {
 
 template <class T>
 T* DialogService::CreateView(const char* path) {
-    if (auto* original = engine::Resources::Load<engine::GameObject>(path)) {
+    if (auto* original = engine::Resources::Load<engine::SceneObject>(path)) {
         auto* copy = engine::Instantiate(original, transform());
         if (auto* view = copy->GetComponent<T>()) return view;
         engine::Object::Destroy(copy);
     }
     std::string_view name(path);
-    auto* go = engine::GameObject::Create(std::string(name.substr(name.rfind('/') + 1)));
+    auto* go = engine::SceneObject::Create(std::string(name.substr(name.rfind('/') + 1)));
     go->transform()->SetParent(transform(), false);
     return go->AddComponent<T>();
 }
@@ -151,14 +151,14 @@ void DialogService::DestroyAllDialogs() {
         children.push_back(transform()->GetChild(i));
     for (auto* child : children) {
         child->SetParent(nullptr);
-        engine::Object::Destroy(child->gameObject());
+        engine::Object::Destroy(child->sceneObject());
     }
 }
 
 UserDialogView* DialogService::CurrentUserDialog() const {
     for (auto it = userDialogs.rbegin(); it != userDialogs.rend(); ++it) {
         // A view being destroyed at the end of this frame is already closed.
-        if (*it && !(*it)->gameObject()->destroyRequested()) return it->get();
+        if (*it && !(*it)->sceneObject()->destroyRequested()) return it->get();
     }
     return nullptr;
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/dialogs/i_dialog_service.h"
-#include "core/singleton.h"
-#include "engine/scene/game_object.h"
+#include "core/services/singleton.h"
+#include "engine/scene/scene_object.h"
 #include "ui/dialog_view.h"
 #include "ui/user_dialog_view.h"
 

@@ -1,19 +1,19 @@
 #include "ui/dialog_view.h"
 
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/content/field_codec.h"
 
 namespace Tamblin::UI {
 
-std::function<void()> DestroyThen(engine::GameObject* view, std::function<void()> report) {
-    engine::Ref<engine::GameObject> target(view);
+std::function<void()> DestroyThen(engine::SceneObject* view, std::function<void()> report) {
+    engine::Ref<engine::SceneObject> target(view);
     return [target, report = std::move(report)] {
         if (target) engine::Object::Destroy(target.get());
         if (report) report();
     };
 }
 
-std::function<void()> DestroyThenReport(engine::GameObject* view,
+std::function<void()> DestroyThenReport(engine::SceneObject* view,
                                         std::shared_ptr<Quillmoth::UI::DialogResult> result,
                                         std::function<void(Quillmoth::UI::DialogResult)> report) {
     return DestroyThen(view, [result = std::move(result), report = std::move(report)] {
@@ -42,7 +42,7 @@ void DialogView::Awake() {
 void DialogView::InitializeView(const std::string& content, std::function<void()> onDismissed) {
     if (textComponent) textComponent->SetText(content);
     callback = std::move(onDismissed);
-    step.Push(navService, MakeStep(DestroyThen(gameObject(), callback)));
+    step.Push(navService, MakeStep(DestroyThen(sceneObject(), callback)));
 }
 
 void DialogView::CloseDialog() {
@@ -70,7 +70,7 @@ void ErrorDialogView::InitializeView(const std::string& content, const std::stri
     if (textComponent) textComponent->SetText(content);
     if (errorCodeComponent) errorCodeComponent->SetText(errorCode);
     callback = std::move(onDismissed);
-    engine::Ref<engine::GameObject> target(gameObject());
+    engine::Ref<engine::SceneObject> target(sceneObject());
     // The error view reports before it goes.
     step.Push(navService, std::make_shared<DialogNavigationCommand>([target, report = callback] {
                   if (report) report();
@@ -82,12 +82,12 @@ void ErrorDialogView::CloseDialog() {
     step.Close(navService);
 }
 
-ENGINE_REGISTER(DialogView, engine::MonoBehaviour, "Tamblin.UI.DialogView",
+ENGINE_REGISTER(DialogView, engine::GameBehaviour, "Tamblin.UI.DialogView",
                 t.Field("textComponent", &DialogView::textComponent))
 ENGINE_REGISTER(LoadingDialogView, DialogView, "Tamblin.UI.LoadingDialogView")
 ENGINE_REGISTER(EmptyBlockerView, DialogView, "Tamblin.UI.EmptyBlockerView")
 ENGINE_REGISTER(LinkTextDialogView, DialogView, "Tamblin.UI.LinkTextDialogView")
-ENGINE_REGISTER(ErrorDialogView, engine::MonoBehaviour, "Tamblin.UI.ErrorDialogView",
+ENGINE_REGISTER(ErrorDialogView, engine::GameBehaviour, "Tamblin.UI.ErrorDialogView",
                 t.Field("textComponent", &ErrorDialogView::textComponent);
                 t.Field("errorCodeComponent", &ErrorDialogView::errorCodeComponent))
 

@@ -8,16 +8,16 @@
 
 #include "app/dialogs/i_dialog_service.h"
 #include "core/navigation/i_navigation_service.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 
 namespace Tamblin::UI {
 
 // A back action that destroys the view's object, then runs `report`. The view may be gone already
 // (DestroyAllDialogs); the report still goes out.
-std::function<void()> DestroyThen(engine::GameObject* view, std::function<void()> report);
+std::function<void()> DestroyThen(engine::SceneObject* view, std::function<void()> report);
 // The same, reporting the result the view holds when the step is popped.
-std::function<void()> DestroyThenReport(engine::GameObject* view,
+std::function<void()> DestroyThenReport(engine::SceneObject* view,
                                         std::shared_ptr<Quillmoth::UI::DialogResult> result,
                                         std::function<void(Quillmoth::UI::DialogResult)> report);
 
@@ -35,8 +35,8 @@ private:
 };
 
 // A text with one dismiss action (information notes, and the base of the overlays).
-class DialogView : public engine::MonoBehaviour {
-    ENGINE_OBJECT(DialogView, engine::MonoBehaviour)
+class DialogView : public engine::GameBehaviour {
+    ENGINE_OBJECT(DialogView, engine::GameBehaviour)
 public:
     virtual void InitializeView(const std::string& content, std::function<void()> onDismissed);
     virtual void CloseDialog();
@@ -77,8 +77,8 @@ public:
 };
 
 // An error note with its error code; its back action reports before it destroys the view.
-class ErrorDialogView : public engine::MonoBehaviour {
-    ENGINE_OBJECT(ErrorDialogView, engine::MonoBehaviour)
+class ErrorDialogView : public engine::GameBehaviour {
+    ENGINE_OBJECT(ErrorDialogView, engine::GameBehaviour)
 public:
     void InitializeView(const std::string& content, const std::string& errorCode,
                         std::function<void()> onDismissed);

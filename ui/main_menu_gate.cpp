@@ -6,7 +6,7 @@
 #include "app/dialogs/i_dialog_service.h"
 #include "app/gates/i_age_gate_service.h"
 #include "app/localization/terms/script_localization.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/core/ascii.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"

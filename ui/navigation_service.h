@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/navigation/i_navigation_service.h"
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 
 namespace Tamblin::UI {
 

@@ -1,7 +1,7 @@
 #include "ui/placeholder_splash.h"
 
 #include "app/scenes/i_scene_loading_service.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/content/field_codec.h"
 
 namespace Tamblin::UI {
@@ -19,7 +19,7 @@ engine::Routine PlaceholderSplash::WaitThenLoad() {
 
 }  // namespace Tamblin::UI
 
-ENGINE_REGISTER(Tamblin::UI::PlaceholderSplash, engine::MonoBehaviour,
+ENGINE_REGISTER(Tamblin::UI::PlaceholderSplash, engine::GameBehaviour,
                 "Tamblin.UI.PlaceholderSplash",
                 t.Field("nextScene", &Tamblin::UI::PlaceholderSplash::nextScene);
                 t.Field("seconds", &Tamblin::UI::PlaceholderSplash::seconds))

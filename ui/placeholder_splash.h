@@ -8,8 +8,8 @@
 
 namespace Tamblin::UI {
 
-class PlaceholderSplash : public engine::MonoBehaviour {
-    ENGINE_OBJECT(PlaceholderSplash, engine::MonoBehaviour)
+class PlaceholderSplash : public engine::GameBehaviour {
+    ENGINE_OBJECT(PlaceholderSplash, engine::GameBehaviour)
 public:
     void Start() override;
 

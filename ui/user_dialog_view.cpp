@@ -1,7 +1,7 @@
 #include "ui/user_dialog_view.h"
 
 #include "app/localization/terms/script_localization.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/content/field_codec.h"
 #include "engine/scene/transform.h"
 
@@ -9,17 +9,17 @@ namespace Tamblin::UI {
 
 namespace {
 
-engine::GameObject* MakeButton(engine::GameObject* parent, const char* name, float x) {
-    auto* button = engine::GameObject::Create(name);
+engine::SceneObject* MakeButton(engine::SceneObject* parent, const char* name, float x) {
+    auto* button = engine::SceneObject::Create(name);
     button->transform()->SetParent(parent->transform(), false);
     button->transform()->SetLocalPosition({x, 0, 0});
-    auto* label = engine::GameObject::Create("Label");
+    auto* label = engine::SceneObject::Create("Label");
     label->transform()->SetParent(button->transform(), false);
     label->AddComponent<engine::Text>();
     return button;
 }
 
-void SetLabel(const engine::Ref<engine::GameObject>& button, const std::string& caption) {
+void SetLabel(const engine::Ref<engine::SceneObject>& button, const std::string& caption) {
     if (auto* label = UserDialogView::LabelOf(button)) label->SetText(caption);
 }
 
@@ -29,18 +29,18 @@ void UserDialogView::Awake() {
     navService = Quillmoth::Core::ServiceContainer::GetService<INavigationService>();
 }
 
-engine::Text* UserDialogView::LabelOf(const engine::Ref<engine::GameObject>& button) {
+engine::Text* UserDialogView::LabelOf(const engine::Ref<engine::SceneObject>& button) {
     return button ? button->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
 
 void UserDialogView::EnsureParts() {
     if (!textComponent) {
-        auto* text = engine::GameObject::Create("Text");
+        auto* text = engine::SceneObject::Create("Text");
         text->transform()->SetParent(transform(), false);
         textComponent = text->AddComponent<engine::Text>();
     }
-    if (!negativeButton) negativeButton = MakeButton(gameObject(), "NegativeButton", -100);
-    if (!positiveButton) positiveButton = MakeButton(gameObject(), "PositiveButton", 100);
+    if (!negativeButton) negativeButton = MakeButton(sceneObject(), "NegativeButton", -100);
+    if (!positiveButton) positiveButton = MakeButton(sceneObject(), "PositiveButton", 100);
 }
 
 void UserDialogView::Begin(const std::string& content, std::function<void(Result)> onClosed) {
@@ -48,7 +48,7 @@ void UserDialogView::Begin(const std::string& content, std::function<void(Result
     textComponent->SetText(content);
     callback = std::move(onClosed);
     step.Push(navService, std::make_shared<DialogNavigationCommand>(
-                              DestroyThenReport(gameObject(), result_, callback)));
+                              DestroyThenReport(sceneObject(), result_, callback)));
 }
 
 void UserDialogView::SwapButtonPlaces() {
@@ -114,7 +114,7 @@ void UserDialogView::Close(Result result) {
     step.Close(navService);
 }
 
-ENGINE_REGISTER(UserDialogView, engine::MonoBehaviour, "Tamblin.UI.UserDialogView",
+ENGINE_REGISTER(UserDialogView, engine::GameBehaviour, "Tamblin.UI.UserDialogView",
                 t.Field("textComponent", &UserDialogView::textComponent);
                 t.Field("positiveButton", &UserDialogView::positiveButton);
                 t.Field("negativeButton", &UserDialogView::negativeButton))

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/dialogs/i_dialog_service.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "ui/dialog_view.h"
 
@@ -13,8 +13,8 @@ namespace Tamblin::UI {
 
 enum class AdditionalDialogButtonOptions { None = 0, MaybelaterYes = 1 };
 
-class UserDialogView : public engine::MonoBehaviour {
-    ENGINE_OBJECT(UserDialogView, engine::MonoBehaviour)
+class UserDialogView : public engine::GameBehaviour {
+    ENGINE_OBJECT(UserDialogView, engine::GameBehaviour)
 public:
     using Result = Quillmoth::UI::DialogResult;
     using Buttons = Quillmoth::UI::DialogButtonOptions;
@@ -34,11 +34,11 @@ public:
     Buttons buttons() const { return buttons_; }
     AdditionalDialogButtonOptions additionalButtons() const { return additionalButtons_; }
     // The label of a button object (its first text below it), or null.
-    static engine::Text* LabelOf(const engine::Ref<engine::GameObject>& button);
+    static engine::Text* LabelOf(const engine::Ref<engine::SceneObject>& button);
 
     engine::Ref<engine::Text> textComponent;
-    engine::Ref<engine::GameObject> positiveButton;
-    engine::Ref<engine::GameObject> negativeButton;
+    engine::Ref<engine::SceneObject> positiveButton;
+    engine::Ref<engine::SceneObject> negativeButton;
 
 protected:
     void Awake() override;

@@ -1,6 +1,6 @@
 #include "ui/video_playback_service.h"
 
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/app/screen.h"
 #include "engine/log/log.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 #include "engine/events/event.h"
 #include "ui/i_hardware_button_service.h"
 

@@ -3,7 +3,7 @@
 // that it has no destruction handler, so the slot keeps its handle after the component is
 // destroyed (Instance() still re-creates it, because a destroyed component's handle reads as
 // gone).
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 
 namespace AddressableManager {
 

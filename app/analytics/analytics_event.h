@@ -2,7 +2,7 @@
 // One analytics event: a name and string parameters, in the order they were added.
 #include <string>
 
-#include "core/ordered_map.h"
+#include "core/util/ordered_map.h"
 
 namespace Quillmoth::Analytics {
 

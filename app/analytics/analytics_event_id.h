@@ -1,5 +1,5 @@
 #pragma once
-// Event ids, sent by their names (core/enum_name.h).
+// Event ids, sent by their names (core/util/enum_name.h).
 namespace Tamblin::Analytics {
 
 enum class AnalyticsEventId {

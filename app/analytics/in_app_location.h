@@ -1,5 +1,5 @@
 #pragma once
-// Screen names, sent by their names (core/enum_name.h).
+// Screen names, sent by their names (core/util/enum_name.h).
 namespace Tamblin::Analytics {
 
 enum class InAppLocation {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/analytics/analytics_service.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/content/field_codec.h"
 #include "engine/l10n/localization_manager.h"
 
 namespace Tamblin {
 
-ENGINE_REGISTER(ReportingDataCollector, engine::MonoBehaviour, "Tamblin.ReportingDataCollector",
+ENGINE_REGISTER(ReportingDataCollector, engine::GameBehaviour, "Tamblin.ReportingDataCollector",
                 t.Field("activitySectionId", &ReportingDataCollector::activitySectionId);
                 t.Field("activityTitleId", &ReportingDataCollector::activityTitleId);
                 t.Method("ReportSceneView", &ReportingDataCollector::ReportSceneView))

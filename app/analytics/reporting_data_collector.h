@@ -3,12 +3,12 @@
 // title terms, so the reports read the same whatever language the child plays in.
 #include <string>
 
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace Tamblin {
 
-class ReportingDataCollector : public engine::MonoBehaviour {
-    ENGINE_OBJECT(ReportingDataCollector, engine::MonoBehaviour)
+class ReportingDataCollector : public engine::GameBehaviour {
+    ENGINE_OBJECT(ReportingDataCollector, engine::GameBehaviour)
 public:
     // Called by scene content.
     void ReportSceneView();

@@ -2,7 +2,7 @@
 // In-app messages as the messaging bridges hand them over, and the bridge interface itself.
 #include <string>
 
-#include "core/delegate.h"
+#include "core/events/delegate.h"
 
 namespace Firebase::Quillmoth {
 

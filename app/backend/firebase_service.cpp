@@ -472,7 +472,7 @@ void FirebaseService::LogEvent(const std::string& name, const engine::BackendPar
 
 void FirebaseService::TrackScreenviews(const std::string& screenName, const std::optional<std::string>& className) {
     if (!isAnalyticsEnabled_) return;
-    Log("TrackScreenviews " + gameObject()->name() + " Screen Name " + screenName + " Class " +
+    Log("TrackScreenviews " + sceneObject()->name() + " Screen Name " + screenName + " Class " +
         className.value_or(std::string()));
     MobileBackend::Analytics().SetCurrentScreen(screenName, className);
 }

@@ -4,7 +4,7 @@
 
 namespace Firebase::Quillmoth {
 
-ENGINE_REGISTER(FirebaseSingleton, engine::MonoBehaviour, "Firebase.Quillmoth.FirebaseSingleton")
+ENGINE_REGISTER(FirebaseSingleton, engine::GameBehaviour, "Firebase.Quillmoth.FirebaseSingleton")
 
 namespace {
 

@@ -9,16 +9,16 @@
 
 #include <fmt/format.h>
 
-#include "core/type_name.h"
+#include "core/util/type_name.h"
 #include "engine/core/object.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace Firebase::Quillmoth {
 
-class FirebaseSingleton : public engine::MonoBehaviour {
-    ENGINE_OBJECT(FirebaseSingleton, engine::MonoBehaviour)
+class FirebaseSingleton : public engine::GameBehaviour {
+    ENGINE_OBJECT(FirebaseSingleton, engine::GameBehaviour)
 public:
     // Set when the application quits and never reset during that run. A run is a world here,
     // so the flag lives with the current world: a new run starts with it clear.
@@ -47,7 +47,7 @@ protected:
 
     void Awake() override {
         ListenForQuitting();
-        if (_persistent) engine::Object::DontDestroyOnLoad(gameObject());
+        if (_persistent) engine::Object::DontDestroyOnLoad(sceneObject());
         OnAwake();
     }
 
@@ -89,7 +89,7 @@ T* FirebaseSingletonOf<T>::Instance() {
             "[{0}<{1}>] An instance is needed in the scene and no existing instances were "
             "found, so a new instance will be created.",
             "FirebaseSingleton", typeName));
-        auto* go = engine::GameObject::Create(fmt::format("({0}){1}", "FirebaseSingleton", typeName));
+        auto* go = engine::SceneObject::Create(fmt::format("({0}){1}", "FirebaseSingleton", typeName));
         T* created = go->template AddComponent<T>();
         instance = created;
         return created;
@@ -109,7 +109,7 @@ T* FirebaseSingletonOf<T>::Instance() {
 template <class T>
 std::vector<T*> FirebaseSingletonOf<T>::FindLiveInstances() {
     std::vector<T*> live;
-    for (engine::GameObject* root : engine::World::Current().AllRootObjects()) {
+    for (engine::SceneObject* root : engine::World::Current().AllRootObjects()) {
         for (T* component : root->GetComponentsInChildren<T>()) {
             if (engine::IsAlive(component) && !component->destroyRequested()) live.push_back(component);
         }

@@ -3,7 +3,7 @@
 // events.
 #include <string>
 
-#include "core/delegate.h"
+#include "core/events/delegate.h"
 
 namespace Firebase::Quillmoth {
 

@@ -4,7 +4,7 @@
 
 namespace Firebase::Quillmoth {
 
-ENGINE_REGISTER(RemoteConfigTest, engine::MonoBehaviour, "Firebase.Quillmoth.RemoteConfigTest")
+ENGINE_REGISTER(RemoteConfigTest, engine::GameBehaviour, "Firebase.Quillmoth.RemoteConfigTest")
 
 void RemoteConfigTest::Start() {
     service_ = FirebaseService::Instance();

@@ -8,8 +8,8 @@
 
 namespace Firebase::Quillmoth {
 
-class RemoteConfigTest : public engine::MonoBehaviour {
-    ENGINE_OBJECT(RemoteConfigTest, engine::MonoBehaviour)
+class RemoteConfigTest : public engine::GameBehaviour {
+    ENGINE_OBJECT(RemoteConfigTest, engine::GameBehaviour)
 protected:
     void Start() override;
     void OnDestroy() override;

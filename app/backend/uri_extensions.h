@@ -3,7 +3,7 @@
 // key and second the value.
 #include <string>
 
-#include "core/ordered_map.h"
+#include "core/util/ordered_map.h"
 
 namespace Firebase::Quillmoth {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/files/file_stream.h"
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 #include "engine/events/subscription.h"
 #include "engine/log/log.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/bugreport/file_system_log.h"
 #include "app/bugreport/i_file_system_service.h"
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 #include "engine/events/event.h"
 #include "engine/routines/routine.h"
 

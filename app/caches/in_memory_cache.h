@@ -3,7 +3,7 @@
 // added first.
 #include "app/caches/prune_map.h"
 #include "app/caches/i_cache.h"
-#include "core/ordered_map.h"
+#include "core/util/ordered_map.h"
 
 namespace Quillmoth::Caches {
 

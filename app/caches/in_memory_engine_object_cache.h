@@ -3,7 +3,7 @@
 // textures no longer shown; such an entry reads as a miss and is dropped.
 #include "app/caches/prune_map.h"
 #include "app/caches/i_cache.h"
-#include "core/ordered_map.h"
+#include "core/util/ordered_map.h"
 #include "engine/core/object.h"
 
 namespace Quillmoth::Caches {

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "core/type_name.h"
+#include "core/util/type_name.h"
 
 namespace Quillmoth::CloudSave {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/data_store.h"
+#include "core/util/data_store.h"
 #include "engine/xml/xml_reader.h"
 #include "engine/xml/xml_writer.h"
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data_store.h"
-#include "core/singleton.h"
+#include "core/util/data_store.h"
+#include "core/services/singleton.h"
 
 namespace Quillmoth::Configuration::Local {
 

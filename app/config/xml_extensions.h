@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/data_store.h"
+#include "core/util/data_store.h"
 #include "engine/xml/xml_reader.h"
 #include "engine/xml/xml_writer.h"
 

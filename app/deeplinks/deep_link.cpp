@@ -6,8 +6,8 @@
 
 #include "app/gates/i_age_gate_service.h"
 #include "app/store/i_app_store_handler.h"
-#include "core/service_container.h"
-#include "core/utf8.h"
+#include "core/services/service_container.h"
+#include "core/util/utf8.h"
 #include "engine/app/application.h"
 #include "engine/core/ascii.h"
 #include "engine/log/log.h"

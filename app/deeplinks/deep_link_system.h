@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/deeplinks/i_deep_link_system.h"
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 
 namespace Quillmoth::Linking {
 

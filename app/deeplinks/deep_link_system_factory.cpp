@@ -1,7 +1,7 @@
 #include "app/deeplinks/deep_link_system_factory.h"
 
 #include "app/deeplinks/deep_link_system.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 
 namespace Quillmoth::Linking {
 
@@ -11,5 +11,5 @@ void DeepLinkSystemFactory::ConstructService(const std::string& /*objectName*/) 
 
 }  // namespace Quillmoth::Linking
 
-ENGINE_REGISTER(Quillmoth::Linking::DeepLinkSystemFactory, engine::MonoBehaviour,
+ENGINE_REGISTER(Quillmoth::Linking::DeepLinkSystemFactory, engine::GameBehaviour,
                 "Quillmoth.Linking.DeepLinkSystemFactory")

@@ -7,8 +7,8 @@
 
 namespace Quillmoth::Linking {
 
-class DeepLinkSystemFactory : public engine::MonoBehaviour {
-    ENGINE_OBJECT(DeepLinkSystemFactory, engine::MonoBehaviour)
+class DeepLinkSystemFactory : public engine::GameBehaviour {
+    ENGINE_OBJECT(DeepLinkSystemFactory, engine::GameBehaviour)
 public:
     // objectName is not used: the system names its own scene object.
     static void ConstructService(const std::string& objectName);

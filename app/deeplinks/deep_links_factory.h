@@ -6,16 +6,16 @@
 #include "engine/scene/component.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace Quillmoth::Linking {
 
-class DeepLinksFactory : public engine::MonoBehaviour {
-    ENGINE_OBJECT(DeepLinksFactory, engine::MonoBehaviour)
+class DeepLinksFactory : public engine::GameBehaviour {
+    ENGINE_OBJECT(DeepLinksFactory, engine::GameBehaviour)
 public:
     // A new object named objectName with a DeepLinksManager, kept across scene loads.
-    static engine::GameObject* Construct(const std::string& objectName);
+    static engine::SceneObject* Construct(const std::string& objectName);
 };
 
 }  // namespace Quillmoth::Linking

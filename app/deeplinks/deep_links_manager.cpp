@@ -1,7 +1,7 @@
 #include "app/deeplinks/deep_links_manager.h"
 
 #include "app/deeplinks/i_deep_link_system.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/app/application.h"
 #include "engine/events/subscribe.h"
 #include "engine/log/log.h"
@@ -38,5 +38,5 @@ void DeepLinksManager::onDeepLinkActivated(const std::string& url) {
 
 }  // namespace Quillmoth::Linking
 
-ENGINE_REGISTER(Quillmoth::Linking::DeepLinksManager, engine::MonoBehaviour,
+ENGINE_REGISTER(Quillmoth::Linking::DeepLinksManager, engine::GameBehaviour,
                 "Quillmoth.Linking.DeepLinksManager")

@@ -11,8 +11,8 @@
 
 namespace Quillmoth::Linking {
 
-class DeepLinksManager : public engine::MonoBehaviour, public engine::IDisposable {
-    ENGINE_OBJECT(DeepLinksManager, engine::MonoBehaviour)
+class DeepLinksManager : public engine::GameBehaviour, public engine::IDisposable {
+    ENGINE_OBJECT(DeepLinksManager, engine::GameBehaviour)
 public:
     static constexpr std::string_view NoLink = "[none]";
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ordered_map.h"
+#include "core/util/ordered_map.h"
 
 namespace Quillmoth::Linking {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/utf8.h"
+#include "core/util/utf8.h"
 #include "engine/app/application.h"
 #include "engine/log/log.h"
 

@@ -25,7 +25,7 @@ void AlternateIconsDemo::Update() {
 
 }  // namespace Quillmoth::AppIcons
 
-ENGINE_REGISTER(Quillmoth::AppIcons::AlternateIconsDemo, engine::MonoBehaviour, "Quillmoth.AppIcons.AlternateIconsDemo",
+ENGINE_REGISTER(Quillmoth::AppIcons::AlternateIconsDemo, engine::GameBehaviour, "Quillmoth.AppIcons.AlternateIconsDemo",
                 t.Field("statusText", &Quillmoth::AppIcons::AlternateIconsDemo::statusText);
                 t.Method("GetSupportsAlternateIcons", &Quillmoth::AppIcons::AlternateIconsDemo::GetSupportsAlternateIcons);
                 t.Method("GetAlternateIconName", &Quillmoth::AppIcons::AlternateIconsDemo::GetAlternateIconName);

@@ -8,8 +8,8 @@
 
 namespace Quillmoth::AppIcons {
 
-class AlternateIconsDemo : public engine::MonoBehaviour {
-    ENGINE_OBJECT(AlternateIconsDemo, engine::MonoBehaviour)
+class AlternateIconsDemo : public engine::GameBehaviour {
+    ENGINE_OBJECT(AlternateIconsDemo, engine::GameBehaviour)
 public:
     // Stores "True" or "False".
     void GetSupportsAlternateIcons();

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "app/icons/app_icon_set.h"
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 
 namespace Quillmoth::AppIcons {
 
-class AppIconCatalog final : public engine::ScriptableObject {
-    ENGINE_OBJECT(AppIconCatalog, engine::ScriptableObject)
+class AppIconCatalog final : public engine::ConfigAsset {
+    ENGINE_OBJECT(AppIconCatalog, engine::ConfigAsset)
 public:
     std::vector<AppIconSet> icons;
 };

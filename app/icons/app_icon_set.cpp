@@ -49,5 +49,5 @@ ENGINE_REGISTER(Quillmoth::AppIcons::AppIconSet, void, "Quillmoth.AppIcons.AppIc
                 t.Field("name", &Quillmoth::AppIcons::AppIconSet::name);
                 t.Field("Settings", &Quillmoth::AppIcons::AppIconSet::Settings);
                 t.Field("appStore", &Quillmoth::AppIcons::AppIconSet::appStore))
-ENGINE_REGISTER(Quillmoth::AppIcons::AppIconCatalog, engine::ScriptableObject, "Quillmoth.AppIcons.AppIconCatalog",
+ENGINE_REGISTER(Quillmoth::AppIcons::AppIconCatalog, engine::ConfigAsset, "Quillmoth.AppIcons.AppIconCatalog",
                 t.Field("icons", &Quillmoth::AppIcons::AppIconCatalog::icons))

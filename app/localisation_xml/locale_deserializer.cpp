@@ -53,5 +53,5 @@ engine::SystemLanguage LocaleDeserializer::ParseSystemLanguage(const std::string
 
 }  // namespace Quillmoth::Localisation::Serialization
 
-ENGINE_REGISTER(Quillmoth::Localisation::Serialization::LocaleDeserializer, engine::MonoBehaviour,
+ENGINE_REGISTER(Quillmoth::Localisation::Serialization::LocaleDeserializer, engine::GameBehaviour,
                 "Quillmoth.Localisation.Serialization.LocaleDeserializer")

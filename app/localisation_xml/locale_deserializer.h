@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "app/localisation_xml/locale_definition.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/xml/xml_reader.h"
 
 namespace Quillmoth::Localisation::Serialization {
 
 // A component by its base only: used through the static operations.
-class LocaleDeserializer : public engine::MonoBehaviour {
-    ENGINE_OBJECT(LocaleDeserializer, engine::MonoBehaviour)
+class LocaleDeserializer : public engine::GameBehaviour {
+    ENGINE_OBJECT(LocaleDeserializer, engine::GameBehaviour)
 public:
     static std::vector<LocaleDefinition> Deserialize(std::istream& stream);
     // The reader stands on an Item start element; it ends past the Item.

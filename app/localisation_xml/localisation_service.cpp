@@ -10,7 +10,7 @@
 #include "app/localisation_xml/locale_deserializer.h"
 #include "app/localisation_xml/string_item_deserializer.h"
 #include "core/console/console_commands.h"
-#include "core/type_name.h"
+#include "core/util/type_name.h"
 #include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
 #include "engine/log/log.h"

@@ -14,7 +14,7 @@
 
 #include "app/localisation_xml/i_localisation_service.h"
 #include "app/localisation_xml/string_item_definition.h"
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 
 namespace Quillmoth::Localisation::Services {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/ordered_map.h"
+#include "core/util/ordered_map.h"
 
 namespace Quillmoth::Localisation {
 

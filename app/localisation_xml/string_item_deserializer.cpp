@@ -57,5 +57,5 @@ StringItemDefinition StringItemDeserializer::ReadItem(engine::XmlReader& reader)
 }  // namespace Quillmoth::Localisation::Serialization
 
 ENGINE_REGISTER(Quillmoth::Localisation::Serialization::StringItemDeserializer,
-                engine::MonoBehaviour,
+                engine::GameBehaviour,
                 "Quillmoth.Localisation.Serialization.StringItemDeserializer")

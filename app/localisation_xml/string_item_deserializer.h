@@ -16,14 +16,14 @@
 #include <istream>
 
 #include "app/localisation_xml/string_item_definition.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/xml/xml_reader.h"
 
 namespace Quillmoth::Localisation::Serialization {
 
 // A component by its base only: used through the static operations.
-class StringItemDeserializer : public engine::MonoBehaviour {
-    ENGINE_OBJECT(StringItemDeserializer, engine::MonoBehaviour)
+class StringItemDeserializer : public engine::GameBehaviour {
+    ENGINE_OBJECT(StringItemDeserializer, engine::GameBehaviour)
 public:
     static StringTable Deserialize(std::istream& stream);
     // The reader stands on an Item start element; it ends past the Item.

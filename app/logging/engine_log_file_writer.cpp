@@ -209,5 +209,5 @@ void EngineLogFileWriter::OnDestroy() {
 
 }  // namespace Quillmoth::LogUtilities
 
-ENGINE_REGISTER(Quillmoth::LogUtilities::EngineLogFileWriter, engine::MonoBehaviour,
+ENGINE_REGISTER(Quillmoth::LogUtilities::EngineLogFileWriter, engine::GameBehaviour,
                 "Quillmoth.LogUtilities.EngineLogFileWriter")

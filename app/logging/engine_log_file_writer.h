@@ -13,7 +13,7 @@
 #include "app/logging/log_type.h"
 #include "app/logging/log_utilities.h"
 #include "engine/log/log.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/tasks/task.h"
 
 namespace Quillmoth::LogUtilities {
@@ -40,8 +40,8 @@ struct LogMessage {
     LocalDateTime Time;
 };
 
-class EngineLogFileWriter final : public engine::MonoBehaviour, public IEngineLogFileWriter {
-    ENGINE_OBJECT(EngineLogFileWriter, engine::MonoBehaviour)
+class EngineLogFileWriter final : public engine::GameBehaviour, public IEngineLogFileWriter {
+    ENGINE_OBJECT(EngineLogFileWriter, engine::GameBehaviour)
 public:
     static constexpr const char* OutputRoot = "Quillmoth/Logs";
     static constexpr const char* FullLogsPath = "Quillmoth/Logs/LogsFull.txt";

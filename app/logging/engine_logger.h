@@ -9,7 +9,7 @@
 
 #include "app/files/i_file_stream_service.h"
 #include "app/logging/i_logger.h"
-#include "core/type_name.h"
+#include "core/util/type_name.h"
 #include "engine/log/log.h"
 
 namespace Quillmoth::LogUtilities {

@@ -18,7 +18,7 @@ IFrameCountProvider* FrameCountProvider::Instance() { return Slot().instance; }
 void FrameCountProvider::SetInstance(IFrameCountProvider* provider) { Slot().instance = provider; }
 
 void FrameCountProvider::Create() {
-    auto* go = engine::GameObject::Create("FrameCountProvider");
+    auto* go = engine::SceneObject::Create("FrameCountProvider");
     auto* provider = go->AddComponent<FrameCountProvider>();
     engine::Object::DontDestroyOnLoad(go);
     SetInstance(provider);
@@ -49,5 +49,5 @@ void CreateFrameCountProvider() { Quillmoth::LogUtilities::FrameCountProvider::C
 }  // namespace
 ENGINE_RUNTIME_INITIALIZE(BeforeSceneLoad, CreateFrameCountProvider)
 
-ENGINE_REGISTER(Quillmoth::LogUtilities::FrameCountProvider, engine::MonoBehaviour,
+ENGINE_REGISTER(Quillmoth::LogUtilities::FrameCountProvider, engine::GameBehaviour,
                 "Quillmoth.LogUtilities.FrameCountProvider")

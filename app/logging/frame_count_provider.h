@@ -4,12 +4,12 @@
 #include <mutex>
 
 #include "app/logging/i_logger.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace Quillmoth::LogUtilities {
 
-class FrameCountProvider final : public engine::MonoBehaviour, public IFrameCountProvider {
-    ENGINE_OBJECT(FrameCountProvider, engine::MonoBehaviour)
+class FrameCountProvider final : public engine::GameBehaviour, public IFrameCountProvider {
+    ENGINE_OBJECT(FrameCountProvider, engine::GameBehaviour)
 public:
     // Run once before the first scene: a scene object "FrameCountProvider" with the component,
     // kept across scene loads so the number stays current for the whole run.

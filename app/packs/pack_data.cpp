@@ -24,7 +24,7 @@ engine::EnumNames<Tamblin::Commercial::PackId>::Get() {
 
 namespace Tamblin::Commercial {
 
-ENGINE_REGISTER(PackData, engine::ScriptableObject, "Tamblin.Commercial.PackData",
+ENGINE_REGISTER(PackData, engine::ConfigAsset, "Tamblin.Commercial.PackData",
                 t.Field("id", &PackData::id);
                 t.Field("sceneName", &PackData::sceneName);
                 t.Field("labelReference", &PackData::labelReference);

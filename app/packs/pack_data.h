@@ -6,7 +6,7 @@
 
 #include "engine/addressables/addressables.h"
 #include "engine/content/field_codec.h"
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 
 namespace Tamblin::Commercial {
 
@@ -36,8 +36,8 @@ struct engine::EnumNames<Tamblin::Commercial::PackId> {
 
 namespace Tamblin::Commercial {
 
-class PackData : public engine::ScriptableObject {
-    ENGINE_OBJECT(PackData, engine::ScriptableObject)
+class PackData : public engine::ConfigAsset {
+    ENGINE_OBJECT(PackData, engine::ConfigAsset)
 public:
     PackId Id() const { return id; }
     const std::string& SceneName() const { return sceneName; }

@@ -3,7 +3,7 @@
 // one (Quillmoth::Core::Singleton): "(Singleton) " plus the simple type name, kept across scene
 // loads, initialised once, and a destroyed instance counts as missing, so the next Instance()
 // makes a new one. Deriving keeps that behaviour in one place under this namespace's name.
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 
 namespace Quillmoth::PermissionManager {
 

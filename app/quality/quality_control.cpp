@@ -15,7 +15,7 @@
 #include "engine/loop/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/graphics_settings.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scene_manager.h"
 
 namespace Quillmoth::Core {
@@ -42,7 +42,7 @@ float QualityControl::timeToNextGarbage() { return State().timeToNextGarbage; }
 void QualityControl::SetTimeToNextGarbage(float seconds) { State().timeToNextGarbage = seconds; }
 
 void QualityControl::Create() {
-    engine::GameObject::Create("QualityControl")->AddComponent<QualityControl>();
+    engine::SceneObject::Create("QualityControl")->AddComponent<QualityControl>();
 }
 
 void QualityControl::ForceGarbageCollection(const std::string& msg) {
@@ -72,7 +72,7 @@ std::optional<int> QualityControl::OsVersion(std::string_view operatingSystem) {
 void QualityControl::Awake() {
     LogRenderPipelines();
     PickFirstLevel();
-    engine::Object::DontDestroyOnLoad(gameObject());
+    engine::Object::DontDestroyOnLoad(sceneObject());
     StartCoroutine(MemoryCleanup());
 }
 
@@ -208,4 +208,4 @@ engine::Routine QualityControl::GarbageCollectionCountdown() {
 
 ENGINE_RUNTIME_INITIALIZE(AfterSceneLoad, Quillmoth::Core::QualityControl::Create)
 
-ENGINE_REGISTER(Quillmoth::Core::QualityControl, engine::MonoBehaviour, "Quillmoth.Core.QualityControl")
+ENGINE_REGISTER(Quillmoth::Core::QualityControl, engine::GameBehaviour, "Quillmoth.Core.QualityControl")

@@ -13,8 +13,8 @@
 
 namespace Quillmoth::Core {
 
-class QualityControl : public engine::MonoBehaviour {
-    ENGINE_OBJECT(QualityControl, engine::MonoBehaviour)
+class QualityControl : public engine::GameBehaviour {
+    ENGINE_OBJECT(QualityControl, engine::GameBehaviour)
 public:
     // Each value is also the engine quality level that is set.
     enum class QualityLevels { Low = 0, Medium = 1, High = 2 };

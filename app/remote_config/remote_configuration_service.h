@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/remote_config/i_remote_configuration_service.h"
-#include "core/ordered_map.h"
+#include "core/util/ordered_map.h"
 
 namespace Tamblin::RemoteConfigurations {
 

@@ -1,7 +1,7 @@
 #include "app/remote_xml/remote_config_factory.h"
 
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace Quillmoth::Configuration::Remote {
 
@@ -16,7 +16,7 @@ struct Instance {
 IRemoteConfig* RemoteConfigFactory::Create(const std::string& env) {
     engine::Ref<S3RemoteConfig>& instance = engine::World::Current().GetSystem<Instance>().instance;
     if (S3RemoteConfig* existing = instance.get()) return existing;
-    engine::GameObject* go = engine::GameObject::Create("(Service) S3RemoteConfig");
+    engine::SceneObject* go = engine::SceneObject::Create("(Service) S3RemoteConfig");
     engine::Object::DontDestroyOnLoad(go);
     S3RemoteConfig* config = go->AddComponent<S3RemoteConfig>();
     instance = config;

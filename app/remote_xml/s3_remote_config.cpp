@@ -15,7 +15,7 @@
 
 #include "app/config/configuration_service.h"
 #include "core/console/console_commands.h"
-#include "core/thread_wrapper.h"
+#include "core/services/thread_wrapper.h"
 #include "engine/app/application.h"
 #include "engine/core/ascii.h"
 #include "engine/net/uri_escape.h"
@@ -155,7 +155,7 @@ const S3RemoteConfig::RequestSettings& S3RemoteConfig::requestSettings() {
 // --- creation ----------------------------------------------------------------------------------
 
 void S3RemoteConfig::Awake() {
-    engine::Object::DontDestroyOnLoad(gameObject());
+    engine::Object::DontDestroyOnLoad(sceneObject());
     remoteConfigUrl =
         fmt::format("{0}://{1}/qm-ols-ctrl/{2}.{3}.remoteconfig/{4}", requestSettings().scheme,
                     RemoteConfigHost(), engine::Uri::EscapeDataString(engine::Application::identifier()),
@@ -426,5 +426,5 @@ void S3RemoteConfig::RemoteConfigAdd(const std::vector<std::string>& args) {
 
 }  // namespace Quillmoth::Configuration::Remote
 
-ENGINE_REGISTER(Quillmoth::Configuration::Remote::S3RemoteConfig, engine::MonoBehaviour,
+ENGINE_REGISTER(Quillmoth::Configuration::Remote::S3RemoteConfig, engine::GameBehaviour,
                 "Quillmoth.Configuration.Remote.S3RemoteConfig")

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "app/remote_xml/i_remote_config.h"
-#include "core/ordered_map.h"
+#include "core/util/ordered_map.h"
 #include "engine/log/log.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
@@ -39,8 +39,8 @@ class WebRequest;
 
 namespace Quillmoth::Configuration::Remote {
 
-class S3RemoteConfig : public engine::MonoBehaviour, public IRemoteConfig {
-    ENGINE_OBJECT(S3RemoteConfig, engine::MonoBehaviour)
+class S3RemoteConfig : public engine::GameBehaviour, public IRemoteConfig {
+    ENGINE_OBJECT(S3RemoteConfig, engine::GameBehaviour)
 public:
     static constexpr int downloadTimeout = 60;             // seconds per request
     static constexpr float downloadRetryWaitTime = 60.0f;  // seconds between attempts

@@ -3,7 +3,7 @@
 #include <memory>
 #include <system_error>
 
-#include "core/thread_wrapper.h"
+#include "core/services/thread_wrapper.h"
 #include "engine/app/application.h"
 #include "engine/log/log.h"
 

@@ -3,7 +3,7 @@
 // the component is created and each time the app comes back from the background. Pause reports
 // in the first seconds after creation are ignored: the platform reports one as the app starts.
 #include "app/review/i_app_metrics_service.h"
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 
 namespace Quillmoth::InAppReview {
 

@@ -137,7 +137,7 @@ void InAppReview::FlushProperties() {
 void InAppReview::CancelInAppReview(std::uint32_t id) {
     engine::Debug::Log(fmt::format("[InAppReview::CancelInAppReview] ID = ({0})", id));
     auto it = inAppReviewRequests.find(id);
-    if (it == inAppReviewRequests.end() || !engine::IsAlive(this) || !engine::IsAlive(gameObject())) return;
+    if (it == inAppReviewRequests.end() || !engine::IsAlive(this) || !engine::IsAlive(sceneObject())) return;
     StopCoroutine(it->second);
     inAppReviewRequests.erase(it);
 }

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "app/review/i_in_app_review_service.h"
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 #include "engine/routines/routine.h"
 
 namespace Tamblin::InAppReview {

@@ -1,7 +1,7 @@
 #include "app/review/in_app_review_controller.h"
 
 #include "app/review/in_app_review.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 
 namespace Tamblin::InAppReview {
 
@@ -32,6 +32,6 @@ void InAppReviewController::OnDestroy() {
 
 }  // namespace Tamblin::InAppReview
 
-ENGINE_REGISTER(Tamblin::InAppReview::InAppReviewController, engine::MonoBehaviour,
+ENGINE_REGISTER(Tamblin::InAppReview::InAppReviewController, engine::GameBehaviour,
                 "Tamblin.InAppReview.InAppReviewController",
                 t.Method("ShowInAppReview", &Tamblin::InAppReview::InAppReviewController::ShowInAppReview))

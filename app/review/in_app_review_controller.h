@@ -9,8 +9,8 @@
 
 namespace Tamblin::InAppReview {
 
-class InAppReviewController : public engine::MonoBehaviour {
-    ENGINE_OBJECT(InAppReviewController, engine::MonoBehaviour)
+class InAppReviewController : public engine::GameBehaviour {
+    ENGINE_OBJECT(InAppReviewController, engine::GameBehaviour)
 public:
     void ShowInAppReview();
 

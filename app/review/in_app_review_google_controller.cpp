@@ -9,7 +9,7 @@
 
 namespace Quillmoth::InAppReview {
 
-ENGINE_REGISTER(InAppReviewGoogleController, engine::MonoBehaviour, "Quillmoth.InAppReview.InAppReviewGoogleController")
+ENGINE_REGISTER(InAppReviewGoogleController, engine::GameBehaviour, "Quillmoth.InAppReview.InAppReviewGoogleController")
 
 InAppReviewGoogleController::RunState& InAppReviewGoogleController::State() {
     return engine::World::Current().GetSystem<RunState>();
@@ -51,7 +51,7 @@ engine::Routine InAppReviewGoogleController::ReviewFlow() {
 
 void InAppReviewGoogleController::DestroySelf() {
     State().quit = true;
-    engine::Object::Destroy(gameObject());
+    engine::Object::Destroy(sceneObject());
 }
 
 void InAppReviewGoogleController::OnDestroy() {

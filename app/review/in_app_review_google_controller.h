@@ -13,15 +13,15 @@
 #include <typeindex>
 
 #include "app/review/i_in_app_review.h"
-#include "core/type_name.h"
+#include "core/util/type_name.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/store/review_manager.h"
 
 namespace Quillmoth::InAppReview {
 
-class InAppReviewGoogleController : public engine::MonoBehaviour, public IInAppReview {
-    ENGINE_OBJECT(InAppReviewGoogleController, engine::MonoBehaviour)
+class InAppReviewGoogleController : public engine::GameBehaviour, public IInAppReview {
+    ENGINE_OBJECT(InAppReviewGoogleController, engine::GameBehaviour)
 public:
     // Null once quit is set. Creates the instance on an object of its own, named after the type,
     // kept across scene loads. Throws std::runtime_error "FATAL: An internal error occurred"
@@ -66,7 +66,7 @@ T* InAppReviewGoogleController::Instance() {
         ThrowOtherSubtypeExists();
     }
     state.instanceType = typeid(T);
-    auto* go = engine::GameObject::Create(::Quillmoth::Core::TypeName<T>() + "_Singleton");
+    auto* go = engine::SceneObject::Create(::Quillmoth::Core::TypeName<T>() + "_Singleton");
     T* created = go->template AddComponent<T>();
     state.instance = created;
     engine::Object::DontDestroyOnLoad(go);

@@ -18,5 +18,5 @@ engine::Routine Bootstrap::LoadRoutine(std::string address) {
 
 }  // namespace Tamblin
 
-ENGINE_REGISTER(Tamblin::Bootstrap, engine::MonoBehaviour, "Tamblin.Bootstrap",
+ENGINE_REGISTER(Tamblin::Bootstrap, engine::GameBehaviour, "Tamblin.Bootstrap",
                 t.Field("firstSceneAddress", &Tamblin::Bootstrap::firstSceneAddress))

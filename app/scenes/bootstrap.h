@@ -8,8 +8,8 @@
 
 namespace Tamblin {
 
-class Bootstrap : public engine::MonoBehaviour {
-    ENGINE_OBJECT(Bootstrap, engine::MonoBehaviour)
+class Bootstrap : public engine::GameBehaviour {
+    ENGINE_OBJECT(Bootstrap, engine::GameBehaviour)
 public:
     static constexpr const char* SceneName = "SCN_00_Bootstrap";
 

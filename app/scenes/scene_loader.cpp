@@ -8,10 +8,10 @@
 #include "app/dialogs/i_dialog_service.h"
 #include "app/localization/terms/script_localization.h"
 #include "app/quality/quality_control.h"
-#include "core/messaging_manager.h"
+#include "core/messaging/messaging_manager.h"
 #include "core/navigation/i_navigation_service.h"
-#include "core/service_container.h"
-#include "core/tamblin/utils.h"
+#include "core/services/service_container.h"
+#include "core/extensions/tamblin_utils.h"
 #include "engine/addressables/addressables.h"
 #include "engine/app/application.h"
 #include "engine/app/gc.h"
@@ -168,7 +168,7 @@ void SceneLoader::ShowGenericErrorThenExit() {
 
 }  // namespace Tamblin
 
-ENGINE_REGISTER(Tamblin::SceneLoader, engine::MonoBehaviour, "Tamblin.SceneLoader",
+ENGINE_REGISTER(Tamblin::SceneLoader, engine::GameBehaviour, "Tamblin.SceneLoader",
                 t.Field("contentSceneObject", &Tamblin::SceneLoader::contentSceneObject);
                 t.Field("loadBarContainer", &Tamblin::SceneLoader::loadBarContainer);
                 t.Field("loadBarImage", &Tamblin::SceneLoader::loadBarImage);

@@ -10,14 +10,14 @@
 #include "engine/camera/camera.h"
 #include "engine/events/event.h"
 #include "engine/routines/routine.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 
 namespace Tamblin {
 
-class SceneLoader : public engine::MonoBehaviour {
-    ENGINE_OBJECT(SceneLoader, engine::MonoBehaviour)
+class SceneLoader : public engine::GameBehaviour {
+    ENGINE_OBJECT(SceneLoader, engine::GameBehaviour)
 public:
     static constexpr const char* SceneName = "SCN_LoadingScene";
     static constexpr const char* MessageChannel = "ChannelSceneLoading";
@@ -43,8 +43,8 @@ private:
     void ShowGenericErrorThenExit();
     engine::AssetLabelReference CurrentLabel() const;
 
-    engine::Ref<engine::GameObject> contentSceneObject;
-    engine::Ref<engine::GameObject> loadBarContainer;
+    engine::Ref<engine::SceneObject> contentSceneObject;
+    engine::Ref<engine::SceneObject> loadBarContainer;
     engine::Ref<engine::Image> loadBarImage;
     engine::Ref<engine::Camera> sceneLoaderCamera;
     engine::Ref<engine::CanvasGroup> canvasGroup;

@@ -5,7 +5,7 @@
 #include "app/packs/pack_data.h"
 #include "app/scenes/scene_load_request.h"
 #include "app/scenes/scene_loader.h"
-#include "core/messaging_manager.h"
+#include "core/messaging/messaging_manager.h"
 #include "engine/addressables/addressables.h"
 #include "engine/log/log.h"
 
@@ -31,7 +31,7 @@ void SceneLoadingService::LoadScene(const std::string& sceneName, bool showLoadi
             Quillmoth::Messaging::MessagingManager::Instance()->ClearChannel(SceneLoader::MessageChannel);
             return;
         }
-        for (auto* root : done.Result().Scene.GetRootGameObjects()) {
+        for (auto* root : done.Result().Scene.GetRootSceneObjects()) {
             auto* loader = root->GetComponent<SceneLoader>();
             if (!loader) continue;
             loader->OnComplete().Add([done] { engine::Addressables::UnloadSceneAsync(done); });

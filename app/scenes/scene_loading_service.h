@@ -2,7 +2,7 @@
 // The app-wide entry to scene changes: queues the request for the loading scene and replaces
 // every scene with it; the loading scene is unloaded again once it reports completion.
 #include "app/scenes/i_scene_loading_service.h"
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 #include "engine/addressables/addressables.h"
 
 namespace Tamblin {

@@ -2,7 +2,7 @@
 
 #include "app/settings/global_audio.h"
 #include "app/settings/settings_service.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/content/field_codec.h"
 #include "engine/log/log.h"
 
@@ -39,6 +39,6 @@ void AudioSettingsManager::OnSettingChanged() {
 
 }  // namespace Tamblin
 
-ENGINE_REGISTER(Tamblin::AudioSettingsManager, engine::MonoBehaviour,
+ENGINE_REGISTER(Tamblin::AudioSettingsManager, engine::GameBehaviour,
                 "Tamblin.AudioSettingsManager",
                 t.Field("audioMixer", &Tamblin::AudioSettingsManager::audioMixer))

@@ -7,8 +7,8 @@
 
 namespace Tamblin {
 
-class AudioSettingsManager : public engine::MonoBehaviour {
-    ENGINE_OBJECT(AudioSettingsManager, engine::MonoBehaviour)
+class AudioSettingsManager : public engine::GameBehaviour {
+    ENGINE_OBJECT(AudioSettingsManager, engine::GameBehaviour)
 public:
     static constexpr float Audible = 0.0f;
     static constexpr float Muted = -184.20682f;

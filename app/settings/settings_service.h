@@ -4,7 +4,7 @@
 #include <any>
 #include <string>
 
-#include "core/delegate_list.h"
+#include "core/events/delegate_list.h"
 
 namespace Tamblin::Settings {
 

@@ -1,7 +1,7 @@
 #include "app/settings/tamblin_settings_service.h"
 
 #include "app/settings/global_audio.h"
-#include "core/player_pref_keys.h"
+#include "core/util/player_pref_keys.h"
 #include "engine/l10n/localization_manager.h"
 #include "engine/log/log.h"
 #include "engine/prefs/player_prefs.h"

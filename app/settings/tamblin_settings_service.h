@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "app/settings/settings_service.h"
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 
 namespace Tamblin::Settings {
 

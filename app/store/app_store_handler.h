@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/store/i_app_store_handler.h"
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 
 namespace Quillmoth::AppStore {
 

@@ -1,7 +1,7 @@
 #include "app/store/app_store_handler_factory.h"
 
 #include "app/store/app_store_handler.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 
 namespace Quillmoth::AppStore {
 
@@ -11,5 +11,5 @@ void AppStoreHandlerFactory::ConstructService(const std::string& /*objectName*/)
 
 }  // namespace Quillmoth::AppStore
 
-ENGINE_REGISTER(Quillmoth::AppStore::AppStoreHandlerFactory, engine::MonoBehaviour,
+ENGINE_REGISTER(Quillmoth::AppStore::AppStoreHandlerFactory, engine::GameBehaviour,
                 "Quillmoth.AppStore.AppStoreHandlerFactory")

@@ -7,8 +7,8 @@
 
 namespace Quillmoth::AppStore {
 
-class AppStoreHandlerFactory : public engine::MonoBehaviour {
-    ENGINE_OBJECT(AppStoreHandlerFactory, engine::MonoBehaviour)
+class AppStoreHandlerFactory : public engine::GameBehaviour {
+    ENGINE_OBJECT(AppStoreHandlerFactory, engine::GameBehaviour)
 public:
     // objectName is not used: the handler names its own scene object.
     static void ConstructService(const std::string& objectName);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "app/remote_xml/i_remote_config.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/app/application.h"
 #include "engine/events/subscribe.h"
 #include "engine/log/log.h"
@@ -114,5 +114,5 @@ bool AppStoreVersion::NeedsUpdate() {
 ENGINE_REGISTER(Quillmoth::AppStoreVersion::AppStoreVersion,
                 Quillmoth::Core::Singleton<Quillmoth::AppStoreVersion::AppStoreVersion>,
                 "Quillmoth.AppStoreVersion.AppStoreVersion")
-ENGINE_REGISTER(Quillmoth::AppStoreVersion::AppStoreVersionWrapper, engine::MonoBehaviour,
+ENGINE_REGISTER(Quillmoth::AppStoreVersion::AppStoreVersionWrapper, engine::GameBehaviour,
                 "Quillmoth.AppStoreVersion.AppStoreVersionWrapper")

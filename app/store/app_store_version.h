@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 #include "engine/events/subscription.h"
 
 namespace engine {
@@ -40,8 +40,8 @@ public:
 
 // The platform's update check. Android has no native side: init does nothing and NeedsUpdate
 // compares the app's version with the minimum.
-class AppStoreVersionWrapper : public engine::MonoBehaviour {
-    ENGINE_OBJECT(AppStoreVersionWrapper, engine::MonoBehaviour)
+class AppStoreVersionWrapper : public engine::GameBehaviour {
+    ENGINE_OBJECT(AppStoreVersionWrapper, engine::GameBehaviour)
 public:
     static void init(const std::string& key, const std::string& callbackObject);
     // True when Application::version() is below `version`.

@@ -1,12 +1,12 @@
 #include "app/support/support_identifier_controller.h"
 
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 
 namespace Quillmoth::Core {
 
-ENGINE_REGISTER(SupportIdentifierController, engine::MonoBehaviour,
+ENGINE_REGISTER(SupportIdentifierController, engine::GameBehaviour,
                 "Quillmoth.Core.SupportIdentifierController")
 
 namespace {

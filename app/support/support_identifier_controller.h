@@ -7,8 +7,8 @@
 
 namespace Quillmoth::Core {
 
-class SupportIdentifierController : public engine::MonoBehaviour {
-    ENGINE_OBJECT(SupportIdentifierController, engine::MonoBehaviour)
+class SupportIdentifierController : public engine::GameBehaviour {
+    ENGINE_OBJECT(SupportIdentifierController, engine::GameBehaviour)
 public:
     // The id this run's labels show.
     static void SetUUID(const std::string& uuid);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/singleton.h"
+#include "core/services/singleton.h"
 #include "engine/android/android_java.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "core/ordered_map.h"
+#include "core/util/ordered_map.h"
 #include "engine/core/ascii.h"
 #include "engine/loop/world.h"
 

@@ -6,8 +6,8 @@
 
 namespace Core::Di {
 
-class DiContextProvider : public engine::MonoBehaviour {
-    ENGINE_OBJECT(DiContextProvider, engine::MonoBehaviour)
+class DiContextProvider : public engine::GameBehaviour {
+    ENGINE_OBJECT(DiContextProvider, engine::GameBehaviour)
 public:
     // Null until the component has been injected.
     engine::DiContainer* Container() const { return _container; }

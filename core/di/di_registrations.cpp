@@ -4,9 +4,9 @@
 
 namespace Core::Di {
 
-ENGINE_REGISTER(SceneObjectInstaller, engine::MonoInstaller, "Core.Di.SceneObjectInstaller")
-ENGINE_REGISTER(ProjectInstaller, engine::MonoInstaller, "Core.Di.ProjectInstaller")
-ENGINE_REGISTER(DiContextProvider, engine::MonoBehaviour, "Core.Di.DiContextProvider",
+ENGINE_REGISTER(SceneObjectInstaller, engine::ComponentInstaller, "Core.Di.SceneObjectInstaller")
+ENGINE_REGISTER(ProjectInstaller, engine::ComponentInstaller, "Core.Di.ProjectInstaller")
+ENGINE_REGISTER(DiContextProvider, engine::GameBehaviour, "Core.Di.DiContextProvider",
                 t.Inject("Container", &DiContextProvider::_container))
 
 }  // namespace Core::Di

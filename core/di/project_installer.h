@@ -5,8 +5,8 @@
 
 namespace Core::Di {
 
-class ProjectInstaller : public engine::MonoInstaller {
-    ENGINE_OBJECT(ProjectInstaller, engine::MonoInstaller)
+class ProjectInstaller : public engine::ComponentInstaller {
+    ENGINE_OBJECT(ProjectInstaller, engine::ComponentInstaller)
 };
 
 }  // namespace Core::Di

@@ -5,8 +5,8 @@
 
 namespace Core::Di {
 
-class SceneObjectInstaller : public engine::MonoInstaller {
-    ENGINE_OBJECT(SceneObjectInstaller, engine::MonoInstaller)
+class SceneObjectInstaller : public engine::ComponentInstaller {
+    ENGINE_OBJECT(SceneObjectInstaller, engine::ComponentInstaller)
 };
 
 }  // namespace Core::Di

@@ -18,7 +18,7 @@ bool KeyboardInputService::GetKeyUp(engine::KeyCode key) {
 bool KeyboardInputService::IsTextInputFocused() {
     engine::EventSystem* eventSystem = engine::EventSystem::current();
     if (!eventSystem) return false;
-    engine::GameObject* selected = eventSystem->currentSelectedGameObject();
+    engine::SceneObject* selected = eventSystem->currentSelectedSceneObject();
     if (!selected) return false;
     return selected->GetComponent<engine::InputFieldBase>() != nullptr;
 }

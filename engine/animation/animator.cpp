@@ -9,7 +9,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -162,7 +162,7 @@ bool Animator::isPlaying() const {
 // --- parameters -----------------------------------------------------------------------------
 
 bool Animator::CheckPlaying() const {
-    if (controller_ && gameObject() && gameObject()->activeInHierarchy()) return true;
+    if (controller_ && sceneObject() && sceneObject()->activeInHierarchy()) return true;
     Debug::LogWarning("Animator is not playing an AnimatorController", this);
     return false;
 }
@@ -459,13 +459,13 @@ void Animator::Advance(float deltaTime) {
 }
 
 void Animator::FireEvent(const AnimationEvent& ev) {
-    GameObject* go = gameObject();
-    std::vector<Ref<MonoBehaviour>> targets;
+    SceneObject* go = sceneObject();
+    std::vector<Ref<GameBehaviour>> targets;
     for (std::size_t i = 0; i < go->componentCount(); ++i)
-        if (auto* m = dynamic_cast<MonoBehaviour*>(go->GetComponentAtIndex(i))) targets.emplace_back(m);
+        if (auto* m = dynamic_cast<GameBehaviour*>(go->GetComponentAtIndex(i))) targets.emplace_back(m);
     bool handled = false;
     for (auto& t : targets) {
-        MonoBehaviour* m = t.get();
+        GameBehaviour* m = t.get();
         if (!m) continue;
         const MethodInfo* info = m->GetType().FindMethod(ev.functionName);
         if (!info) continue;
@@ -531,10 +531,10 @@ ENGINE_REGISTER(engine::AnimatorControllerParameter, void, "Engine.AnimatorContr
                 t.Field("defaultFloat", &engine::AnimatorControllerParameter::defaultFloat);
                 t.Field("defaultInt", &engine::AnimatorControllerParameter::defaultInt);
                 t.Field("defaultBool", &engine::AnimatorControllerParameter::defaultBool))
-ENGINE_REGISTER(engine::AnimatorController, engine::ScriptableObject, "Engine.Animations.AnimatorController",
+ENGINE_REGISTER(engine::AnimatorController, engine::ConfigAsset, "Engine.Animations.AnimatorController",
                 t.Field("parameters", &engine::AnimatorController::parameters);
                 t.Field("layers", &engine::AnimatorController::layers))
-ENGINE_REGISTER(engine::Animator, engine::MonoBehaviour, "Engine.Animator",
+ENGINE_REGISTER(engine::Animator, engine::GameBehaviour, "Engine.Animator",
                 t.Field("controller", &engine::Animator::controller_);
                 t.Field("speed", &engine::Animator::speed_);
                 t.Field("keepAnimatorStateOnDisable", &engine::Animator::keepStateOnDisable_))

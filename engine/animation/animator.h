@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -84,8 +84,8 @@ public:
 };
 
 // The controller asset; content fills it, code may build one with CreateInstance.
-class AnimatorController : public ScriptableObject {
-    ENGINE_OBJECT(AnimatorController, ScriptableObject)
+class AnimatorController : public ConfigAsset {
+    ENGINE_OBJECT(AnimatorController, ConfigAsset)
 public:
     std::vector<AnimatorControllerParameter> parameters;
     std::vector<AnimatorControllerLayer> layers;
@@ -108,8 +108,8 @@ struct AnimatorStateInfo {
     bool IsTag(std::string_view tag) const;
 };
 
-class Animator : public MonoBehaviour {
-    ENGINE_OBJECT(Animator, MonoBehaviour)
+class Animator : public GameBehaviour {
+    ENGINE_OBJECT(Animator, GameBehaviour)
 public:
     // CRC-32 of the name's bytes, as a signed int; "" is 0.
     static int StringToHash(std::string_view name);

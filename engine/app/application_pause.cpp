@@ -5,7 +5,7 @@
 
 #include "engine/log/run_logged.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -30,17 +30,17 @@ void ApplicationPause::SetPaused(bool paused) {
     if (state.paused == paused) return;
     state.paused = paused;
 
-    std::vector<MonoBehaviour*> receivers;
-    for (GameObject* root : world.AllRootObjects())
-        for (MonoBehaviour* b : root->GetComponentsInChildren<MonoBehaviour>()) receivers.push_back(b);
-    std::stable_sort(receivers.begin(), receivers.end(), [&world](MonoBehaviour* a, MonoBehaviour* b) {
+    std::vector<GameBehaviour*> receivers;
+    for (SceneObject* root : world.AllRootObjects())
+        for (GameBehaviour* b : root->GetComponentsInChildren<GameBehaviour>()) receivers.push_back(b);
+    std::stable_sort(receivers.begin(), receivers.end(), [&world](GameBehaviour* a, GameBehaviour* b) {
         int oa = world.ExecutionOrder(a->GetType()), ob = world.ExecutionOrder(b->GetType());
         return oa != ob ? oa < ob : a->creationSequence() < b->creationSequence();
     });
     // Handles, since a callback may destroy another receiver at once.
-    std::vector<Ref<MonoBehaviour>> handles(receivers.begin(), receivers.end());
+    std::vector<Ref<GameBehaviour>> handles(receivers.begin(), receivers.end());
     for (const auto& handle : handles) {
-        MonoBehaviour* b = handle.get();
+        GameBehaviour* b = handle.get();
         if (!b) continue;
         detail::RunLogged([&] { b->OnApplicationPause(paused); }, "OnApplicationPause", b);
     }

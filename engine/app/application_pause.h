@@ -1,6 +1,6 @@
 #pragma once
 // The operating system sending the app to the background and bringing it back. The host reports
-// it; inside the call every MonoBehaviour on an active object (enabled or not, as with
+// it; inside the call every GameBehaviour on an active object (enabled or not, as with
 // SendMessage) gets OnApplicationPause(paused), in the frame loop's order: execution order, then
 // creation. Only changes are delivered: reporting the state the app is already in does nothing.
 // A run (world) starts unpaused. An exception from one callback is logged with the component as

@@ -33,5 +33,5 @@ bool AudioMixer::ClearFloat(std::string_view name) {
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::AudioMixer, engine::ScriptableObject, "Engine.AudioMixer",
+ENGINE_REGISTER(engine::AudioMixer, engine::ConfigAsset, "Engine.AudioMixer",
                 t.Field("exposedParameters", &engine::AudioMixer::exposedParameters_))

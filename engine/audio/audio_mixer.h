@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 
 namespace engine {
 
-class AudioMixer : public ScriptableObject {
-    ENGINE_OBJECT(AudioMixer, ScriptableObject)
+class AudioMixer : public ConfigAsset {
+    ENGINE_OBJECT(AudioMixer, ConfigAsset)
 public:
     struct Change {
         std::string name;

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 // A clip description, loaded like a configuration asset (`{"type": "Engine.AudioClip",
 // "fields": {"length": 1.5}}`).
-class AudioClip : public ScriptableObject {
-    ENGINE_OBJECT(AudioClip, ScriptableObject)
+class AudioClip : public ConfigAsset {
+    ENGINE_OBJECT(AudioClip, ConfigAsset)
 public:
     float length() const { return length_; }
     void SetLength(float seconds) { length_ = seconds; }

@@ -6,16 +6,16 @@
 #include "engine/content/field_codec.h"
 #include "engine/loop/world.h"
 #include "engine/math/vector4.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
 Camera* Camera::main() {
     World* world = World::TryCurrent();
     if (!world) return nullptr;
-    for (GameObject* root : world->AllRootObjects()) {
+    for (SceneObject* root : world->AllRootObjects()) {
         Camera* found = nullptr;
-        root->VisitSubtree(false, [&](const GameObject& g) {
+        root->VisitSubtree(false, [&](const SceneObject& g) {
             if (g.CompareTag("MainCamera"))
                 for (auto* c : g.GetComponents<Camera>())
                     if (IsAlive(c) && c->enabled()) {

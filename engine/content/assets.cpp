@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/content/object_builder.h"
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 #include "engine/log/log.h"
 #include "engine/log/run_logged.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -41,12 +41,12 @@ void AssetStore::ReleaseAll() {
 
 void AssetStore::RunReleaseCallbacks(std::vector<std::unique_ptr<Object>>& assets) {
     for (auto& a : assets)
-        if (auto* so = dynamic_cast<ScriptableObject*>(a.get()); so && so->enabled_) {
+        if (auto* so = dynamic_cast<ConfigAsset*>(a.get()); so && so->enabled_) {
             so->enabled_ = false;
             Guarded(so, [&] { so->OnDisable(); });
         }
     for (auto& a : assets)
-        if (auto* so = dynamic_cast<ScriptableObject*>(a.get()); so && so->awakened_)
+        if (auto* so = dynamic_cast<ConfigAsset*>(a.get()); so && so->awakened_)
             Guarded(so, [&] { so->OnDestroy(); });
 }
 
@@ -59,7 +59,7 @@ void AssetStore::Free(Object* asset) {
     if (!IsAlive(asset)) return;
     paths_.erase(asset);
     std::erase_if(cache_, [asset](auto& entry) { return entry.second.get() == asset; });
-    if (auto* go = dynamic_cast<GameObject*>(asset)) {
+    if (auto* go = dynamic_cast<SceneObject*>(asset)) {
         ObjectBuilder::Discard(go);
         return;
     }
@@ -72,7 +72,7 @@ void AssetStore::Free(Object* asset) {
     RunReleaseCallbacks(one);
 }
 
-void AssetStore::Awaken(ScriptableObject& so) {
+void AssetStore::Awaken(ConfigAsset& so) {
     if (!so.awakened_) {
         so.awakened_ = true;
         Guarded(&so, [&] { so.Awake(); });
@@ -116,10 +116,10 @@ void AssetStore::UnloadUnused() {
     for (Object* o : unused) Free(o);
 }
 
-GameObject* AssetStore::TemplateHolder() {
+SceneObject* AssetStore::TemplateHolder() {
     if (!holder_) {
         World& w = World::Current();
-        GameObject* h = w.CreateGameObject("[Templates]", w.persistentScene());
+        SceneObject* h = w.CreateSceneObject("[Templates]", w.persistentScene());
         h->SetActive(false);
         holder_ = h;
     }

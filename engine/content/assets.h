@@ -14,8 +14,8 @@
 
 namespace engine {
 
-class GameObject;
-class ScriptableObject;
+class SceneObject;
+class ConfigAsset;
 class World;
 
 class AssetStore {
@@ -30,7 +30,7 @@ public:
     Object* Adopt(std::unique_ptr<Object> asset);
     // Frees one asset now (a template is destroyed with its objects).
     void Free(Object* asset);
-    static void Awaken(ScriptableObject& asset);  // Awake, then OnEnable
+    static void Awaken(ConfigAsset& asset);  // Awake, then OnEnable
 
     // Loaded assets by file, and the resource path each was loaded from.
     Object* Cached(const std::string& file) const;
@@ -41,7 +41,7 @@ public:
     void UnloadUnused();
 
     // Inactive, in the persistent scene: templates under it get no callbacks and are not found.
-    GameObject* TemplateHolder();
+    SceneObject* TemplateHolder();
     std::set<std::string>& templatesLoading() { return templatesLoading_; }
     bool sceneSourceAdded = false;
 
@@ -53,7 +53,7 @@ private:
     std::vector<std::unique_ptr<Object>> owned_;
     std::map<std::string, Ref<Object>> cache_;
     std::unordered_map<const Object*, std::string> paths_;
-    Ref<GameObject> holder_;
+    Ref<SceneObject> holder_;
     std::set<std::string> templatesLoading_;
 };
 

@@ -12,7 +12,7 @@
 #include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -158,7 +158,7 @@ std::vector<std::string> Content::Validate() {
     for (auto& file : files) {
         std::string display = SceneDisplay(file.stem().string());
         // Built under an inactive holder: no callbacks, nothing found, all gone afterwards.
-        GameObject* holder = w.CreateGameObject("[Validation]", w.persistentScene());
+        SceneObject* holder = w.CreateSceneObject("[Validation]", w.persistentScene());
         holder->SetActive(false);
         try {
             auto doc = ObjectBuilder::ReadJsonFile(file, display);

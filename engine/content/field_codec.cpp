@@ -10,7 +10,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/excerpt.h"
 #include "engine/core/json_input.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -110,8 +110,8 @@ void ReadContext::ReadReference(const nlohmann::json& j, const TypeInfo& expecte
         if (!scope_) Fail("an asset cannot refer to scene objects");
         if (expected.kind == TypeKind::Asset)
             Fail(expected.fullName + " is an asset type: refer to it with {\"asset\": path}");
-        if (r.component && expected.IsSubclassOf(GameObject::StaticType()))
-            Fail("a GameObject field takes no \"component\"");
+        if (r.component && expected.IsSubclassOf(SceneObject::StaticType()))
+            Fail("a SceneObject field takes no \"component\"");
         if (r.component && expected.kind == TypeKind::Component &&
             !r.component->IsSubclassOf(expected) && !expected.IsSubclassOf(*r.component))
             Fail(r.component->fullName + " is not a " + expected.fullName);
@@ -138,14 +138,14 @@ void ReadContext::Resolve() {
 
 namespace {
 
-GameObject* ChildAt(GameObject* g, std::size_t i) {
+SceneObject* ChildAt(SceneObject* g, std::size_t i) {
     auto* t = g->transform();
-    return i < t->childCount() ? t->GetChild(i)->gameObject() : nullptr;
+    return i < t->childCount() ? t->GetChild(i)->sceneObject() : nullptr;
 }
 
-GameObject* FindByIndices(const std::vector<Ref<GameObject>>& roots, bool fromTemplateRoot,
+SceneObject* FindByIndices(const std::vector<Ref<SceneObject>>& roots, bool fromTemplateRoot,
                           const nlohmann::json& path) {
-    GameObject* g = nullptr;
+    SceneObject* g = nullptr;
     std::size_t next = 0;
     if (fromTemplateRoot) {
         g = roots.empty() ? nullptr : roots.front().get();
@@ -158,28 +158,28 @@ GameObject* FindByIndices(const std::vector<Ref<GameObject>>& roots, bool fromTe
     return g;
 }
 
-GameObject* FindByName(const std::vector<Ref<GameObject>>& roots, bool fromTemplateRoot,
+SceneObject* FindByName(const std::vector<Ref<SceneObject>>& roots, bool fromTemplateRoot,
                        std::string_view path) {
     if (fromTemplateRoot) {
-        GameObject* root = roots.empty() ? nullptr : roots.front().get();
+        SceneObject* root = roots.empty() ? nullptr : roots.front().get();
         if (!root) return nullptr;
         if (path == ".") return root;
         if (path.starts_with("./")) path.remove_prefix(2);
         auto* t = root->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
+        return t ? t->sceneObject() : nullptr;
     }
     auto slash = path.find('/');
     auto first = path.substr(0, slash);
     auto rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (auto& r : roots) {
-        GameObject* g = r.get();
+        SceneObject* g = r.get();
         if (!g || g->name() != first) continue;
-        if (auto* t = g->transform()->Find(rest)) return t->gameObject();
+        if (auto* t = g->transform()->Find(rest)) return t->sceneObject();
     }
     return nullptr;
 }
 
-Component* NthComponent(const GameObject& g, const TypeInfo& type, std::size_t n) {
+Component* NthComponent(const SceneObject& g, const TypeInfo& type, std::size_t n) {
     for (std::size_t i = 0; i < g.componentCount(); ++i) {
         Component* c = g.GetComponentAtIndex(i);
         if (IsAlive(c) && c->GetType().IsSubclassOf(type) && n-- == 0) return c;
@@ -214,7 +214,7 @@ Object* ReadContext::Find(const Reference& r) const {
         case Reference::Kind::Path:
             break;
     }
-    GameObject* g = r.path.is_array()
+    SceneObject* g = r.path.is_array()
                         ? FindByIndices(r.scope->roots, r.scope->fromTemplateRoot, r.path)
                         : FindByName(r.scope->roots, r.scope->fromTemplateRoot,
                                      r.path.get_ref<const std::string&>());
@@ -235,22 +235,22 @@ Object* ReadContext::Find(const Reference& r) const {
 
 // --- writing ---------------------------------------------------------------------------------
 
-void WriteContext::MapSubtree(const GameObject& root) {
+void WriteContext::MapSubtree(const SceneObject& root) {
     paths_.clear();
     paths_[&root] = ".";
     // A name path while each name is the first of its siblings (Transform::Find takes the
     // first), child indices from the first ambiguous step on.
-    std::function<void(const GameObject&, const std::string&, const nlohmann::json&, bool)> visit =
-        [&](const GameObject& g, const std::string& path, const nlohmann::json& indices,
+    std::function<void(const SceneObject&, const std::string&, const nlohmann::json&, bool)> visit =
+        [&](const SceneObject& g, const std::string& path, const nlohmann::json& indices,
             bool named) {
             auto* t = g.transform();
             for (std::size_t i = 0; i < t->childCount(); ++i) {
-                const GameObject& c = *t->GetChild(i)->gameObject();
+                const SceneObject& c = *t->GetChild(i)->sceneObject();
                 const std::string& name = c.name();
                 bool usable =
                     named && !name.empty() && name != "." && name.find('/') == std::string::npos;
                 for (std::size_t k = 0; usable && k < i; ++k)
-                    if (t->GetChild(k)->gameObject()->name() == name) usable = false;
+                    if (t->GetChild(k)->sceneObject()->name() == name) usable = false;
                 auto childIndices = indices;
                 childIndices.push_back(i);
                 std::string childPath = path.empty() ? name : path + "/" + name;
@@ -268,7 +268,7 @@ void WriteContext::KeepExternals() {
 nlohmann::json WriteContext::WriteReference(const Object* o) {
     if (!IsAlive(o)) return nullptr;
     const auto* c = dynamic_cast<const Component*>(o);
-    const GameObject* g = c ? c->gameObject() : dynamic_cast<const GameObject*>(o);
+    const SceneObject* g = c ? c->sceneObject() : dynamic_cast<const SceneObject*>(o);
     if (auto it = g ? paths_.find(g) : paths_.end(); it != paths_.end()) {
         nlohmann::json r = {{"ref", it->second}};
         if (c) {

@@ -50,7 +50,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 // Names of an enum's values in content. Give the enum its own EnumNames right after the enum,
 // before any field of that enum is registered:
@@ -105,7 +105,7 @@ private:
     // The objects paths start from: the roots of a scene, or a template's root.
     struct ObjectScope {
         bool fromTemplateRoot = false;
-        std::vector<Ref<GameObject>> roots;
+        std::vector<Ref<SceneObject>> roots;
     };
     Object* Find(const Reference& ref) const;
 
@@ -129,10 +129,10 @@ public:
 
 private:
     friend class ObjectBuilder;
-    void MapSubtree(const GameObject& root);
+    void MapSubtree(const SceneObject& root);
     void KeepExternals();
 
-    std::unordered_map<const GameObject*, nlohmann::json> paths_;
+    std::unordered_map<const SceneObject*, nlohmann::json> paths_;
     std::shared_ptr<std::vector<Ref<Object>>> externals_;
     std::unordered_map<const Object*, std::size_t> externalIndex_;
 };

@@ -1,7 +1,7 @@
 #include "engine/content/instantiate.h"
 
 #include "engine/content/object_builder.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -31,9 +31,9 @@ Object* InstantiateObject(Object* original, const Placement& place) {
     if (!IsAlive(original))
         throw std::invalid_argument("The Object you want to instantiate is null.");
     auto* component = dynamic_cast<Component*>(original);
-    GameObject* go = component ? component->gameObject() : dynamic_cast<GameObject*>(original);
-    if (!go) throw std::invalid_argument("Instantiate takes a GameObject or a component");
-    GameObject* clone = nullptr;
+    SceneObject* go = component ? component->sceneObject() : dynamic_cast<SceneObject*>(original);
+    if (!go) throw std::invalid_argument("Instantiate takes a SceneObject or a component");
+    SceneObject* clone = nullptr;
     {
         ConstructionScope construction;
         clone = ObjectBuilder::Clone(*go, Scene());
@@ -54,7 +54,7 @@ Object* InstantiateObject(Object* original, const Placement& place) {
     return nullptr;
 }
 
-ScriptableObject* InstantiateAsset(const ScriptableObject* original) {
+ConfigAsset* InstantiateAsset(const ConfigAsset* original) {
     if (!IsAlive(original))
         throw std::invalid_argument("The Object you want to instantiate is null.");
     return ObjectBuilder::CloneAsset(*original);
@@ -62,14 +62,14 @@ ScriptableObject* InstantiateAsset(const ScriptableObject* original) {
 
 }  // namespace detail
 
-GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPositionStays) {
-    return static_cast<GameObject*>(
+SceneObject* Instantiate(SceneObject* original, Transform* parent, bool worldPositionStays) {
+    return static_cast<SceneObject*>(
         detail::InstantiateObject(original, detail::PlaceUnder(parent, worldPositionStays)));
 }
 
-GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation,
+SceneObject* Instantiate(SceneObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-    return static_cast<GameObject*>(
+    return static_cast<SceneObject*>(
         detail::InstantiateObject(original, detail::PlaceAt(position, rotation, parent)));
 }
 

@@ -8,14 +8,14 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Transform;
 
 namespace detail {
@@ -23,17 +23,17 @@ namespace detail {
 using Placement = std::function<void(Transform& clone, const Transform& original)>;
 Placement PlaceUnder(Transform* parent, bool worldPositionStays);
 Placement PlaceAt(const Vector3& position, const Quaternion& rotation, Transform* parent);
-// Clones a GameObject (returns the clone) or a component's object (returns the clone's
+// Clones a SceneObject (returns the clone) or a component's object (returns the clone's
 // component at the same place).
 Object* InstantiateObject(Object* original, const Placement& place);
-ScriptableObject* InstantiateAsset(const ScriptableObject* original);
+ConfigAsset* InstantiateAsset(const ConfigAsset* original);
 }  // namespace detail
 
 // `worldPositionStays` keeps the original's world position, rotation and scale under `parent`.
-GameObject* Instantiate(GameObject* original, Transform* parent = nullptr,
+SceneObject* Instantiate(SceneObject* original, Transform* parent = nullptr,
                         bool worldPositionStays = false);
 // At a world position and rotation (under `parent` when given).
-GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation,
+SceneObject* Instantiate(SceneObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
 
 // Clones the component's object; returns the clone's matching component.
@@ -53,7 +53,7 @@ requires std::is_base_of_v<Component, T> T* Instantiate(T* original, const Vecto
 
 // A copy of a configuration asset, owned by the asset store like CreateInstance's.
 template <class T>
-requires std::is_base_of_v<ScriptableObject, T> T* Instantiate(T* original) {
+requires std::is_base_of_v<ConfigAsset, T> T* Instantiate(T* original) {
     return static_cast<T*>(detail::InstantiateAsset(original));
 }
 

@@ -9,11 +9,11 @@
 
 #include "engine/content/assets.h"
 #include "engine/content/resources.h"
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 #include "engine/core/json_input.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -104,15 +104,15 @@ void ObjectBuilder::BuildScene(const Json& doc, const std::string& display, Scen
     ctx.Resolve();
 }
 
-GameObject* ObjectBuilder::BuildTemplate(const Json& doc, const std::string& display,
+SceneObject* ObjectBuilder::BuildTemplate(const Json& doc, const std::string& display,
                                          const std::string& defaultName, Transform* holder,
-                                         const std::function<void(GameObject*)>& onBuilt) {
+                                         const std::function<void(SceneObject*)>& onBuilt) {
     ReadContext ctx(display);
     BeginScope(ctx, true);
     ConstructionScope construction;
     try {
-        GameObject* root =
-            BuildObject(doc, holder, holder->gameObject()->scene(), ctx, true, "", defaultName);
+        SceneObject* root =
+            BuildObject(doc, holder, holder->sceneObject()->scene(), ctx, true, "", defaultName);
         onBuilt(root);
         ctx.Resolve();
         return root;
@@ -122,7 +122,7 @@ GameObject* ObjectBuilder::BuildTemplate(const Json& doc, const std::string& dis
     }
 }
 
-GameObject* ObjectBuilder::Clone(const GameObject& original, Scene scene) {
+SceneObject* ObjectBuilder::Clone(const SceneObject& original, Scene scene) {
     WriteContext out;
     out.MapSubtree(original);
     out.KeepExternals();
@@ -131,7 +131,7 @@ GameObject* ObjectBuilder::Clone(const GameObject& original, Scene scene) {
     BeginScope(ctx, true);
     ctx.externals_ = out.externals_;
     try {
-        GameObject* root = BuildObject(doc, nullptr, scene, ctx, true, "", original.name());
+        SceneObject* root = BuildObject(doc, nullptr, scene, ctx, true, "", original.name());
         ctx.Resolve();
         return root;
     } catch (...) {
@@ -140,7 +140,7 @@ GameObject* ObjectBuilder::Clone(const GameObject& original, Scene scene) {
     }
 }
 
-GameObject* ObjectBuilder::BuildObject(const Json& node, Transform* parent, Scene scene,
+SceneObject* ObjectBuilder::BuildObject(const Json& node, Transform* parent, Scene scene,
                                        ReadContext& ctx, bool isRoot, const std::string& parentPath,
                                        const std::string& defaultName) {
     ctx.object_ = parentPath;
@@ -153,7 +153,7 @@ GameObject* ObjectBuilder::BuildObject(const Json& node, Transform* parent, Scen
     ctx.object_ = path;
     CheckKeys(node, ctx, "components", "children");
 
-    GameObject* go = World::Current().CreateGameObject(name, scene);
+    SceneObject* go = World::Current().CreateSceneObject(name, scene);
     if (parent) go->transform()->SetParent(parent, false);
     if (isRoot) ctx.scope_->roots.emplace_back(go);
     ReadPlacement(node, go, ctx);
@@ -169,32 +169,32 @@ GameObject* ObjectBuilder::BuildObject(const Json& node, Transform* parent, Scen
     return go;
 }
 
-GameObject* ObjectBuilder::BuildInstance(const Json& node, Transform* parent, Scene scene,
+SceneObject* ObjectBuilder::BuildInstance(const Json& node, Transform* parent, Scene scene,
                                          ReadContext& ctx, bool isRoot,
                                          const std::string& parentPath) {
     std::string templatePath = ReadKey<std::string>(node, "template", "", ctx);
     // Until the template is loaded, messages name the instance after the template's file.
     ctx.object_ = Child(
         parentPath, ReadKey(node, "name", templatePath.substr(templatePath.rfind('/') + 1), ctx));
-    GameObject* original = nullptr;
+    SceneObject* original = nullptr;
     {
         ReadContext::FieldScope s(ctx, "template");
         if (detail::IsTemplateLoading(templatePath))
             ctx.Fail("template '" + templatePath + "' contains itself");
         Object* found = nullptr;
         try {
-            found = detail::LoadResourceOrThrow(templatePath, GameObject::StaticType());
+            found = detail::LoadResourceOrThrow(templatePath, SceneObject::StaticType());
         } catch (const ContentError& e) {
             ctx.Fail("template '" + templatePath + "' is malformed: " + e.what());
         }
-        original = dynamic_cast<GameObject*>(found);
+        original = dynamic_cast<SceneObject*>(found);
         if (!original) ctx.Fail("no template at '" + templatePath + "'");
     }
     std::string name = ReadKey<std::string>(node, "name", original->name(), ctx);
     ctx.object_ = Child(parentPath, name);
     CheckKeys(node, ctx, "template");
 
-    GameObject* go = Clone(*original, scene);
+    SceneObject* go = Clone(*original, scene);
     go->SetName(name);
     if (parent) go->transform()->SetParent(parent, false);
     if (isRoot) ctx.scope_->roots.emplace_back(go);
@@ -202,7 +202,7 @@ GameObject* ObjectBuilder::BuildInstance(const Json& node, Transform* parent, Sc
     return go;
 }
 
-void ObjectBuilder::ReadPlacement(const Json& node, GameObject* go, ReadContext& ctx) {
+void ObjectBuilder::ReadPlacement(const Json& node, SceneObject* go, ReadContext& ctx) {
     go->SetTag(ReadKey(node, "tag", go->tag(), ctx));
     int layer = ReadKey(node, "layer", go->layer(), ctx);
     if (layer < 0 || layer > 31) {
@@ -217,7 +217,7 @@ void ObjectBuilder::ReadPlacement(const Json& node, GameObject* go, ReadContext&
     t->SetLocalScale(ReadKey(node, "scale", t->localScale(), ctx));
 }
 
-void ObjectBuilder::BuildComponent(const Json& node, GameObject* go, ReadContext& ctx) {
+void ObjectBuilder::BuildComponent(const Json& node, SceneObject* go, ReadContext& ctx) {
     if (!node.is_object()) ctx.Fail("expected {\"type\": ..}, got " + detail::Describe(node));
     for (auto& [key, value] : node.items())
         if (key != "type" && key != "enabled" && key != "fields") {
@@ -255,7 +255,7 @@ void ObjectBuilder::BuildComponent(const Json& node, GameObject* go, ReadContext
     ctx.fieldPath_ = std::move(saved);
 }
 
-Json ObjectBuilder::Write(const GameObject& go, WriteContext& ctx) {
+Json ObjectBuilder::Write(const SceneObject& go, WriteContext& ctx) {
     const Transform* t = go.transform();
     Json j = {{"name", go.name()},
               {"tag", go.tag()},
@@ -284,40 +284,40 @@ Json ObjectBuilder::Write(const GameObject& go, WriteContext& ctx) {
     j["components"] = std::move(components);
     auto children = Json::array();
     for (std::size_t i = 0; i < t->childCount(); ++i)
-        children.push_back(Write(*t->GetChild(i)->gameObject(), ctx));
+        children.push_back(Write(*t->GetChild(i)->sceneObject(), ctx));
     j["children"] = std::move(children);
     return j;
 }
 
-ScriptableObject* ObjectBuilder::BuildAsset(
+ConfigAsset* ObjectBuilder::BuildAsset(
     const TypeInfo& type, const Json& fields, const std::string& display, const std::string& name,
-    const std::function<void(ScriptableObject*)>& onCreated) {
+    const std::function<void(ConfigAsset*)>& onCreated) {
     ReadContext ctx(display);
     ctx.object_ = name;
     return MakeAsset(type, fields, name, ctx, onCreated);
 }
 
-ScriptableObject* ObjectBuilder::CloneAsset(const ScriptableObject& original) {
+ConfigAsset* ObjectBuilder::CloneAsset(const ConfigAsset& original) {
     const TypeInfo& type = original.GetType();
     if (type.cppType != std::type_index(typeid(original)) || !type.create)
         throw std::invalid_argument(detail::DemangledName(typeid(original)) +
                                     " cannot be copied: its type is not registered");
-    auto* self = const_cast<ScriptableObject*>(&original);
+    auto* self = const_cast<ConfigAsset*>(&original);
     WriteContext out;
     out.KeepExternals();
     Json fields = WriteFields(
         type, [self](const TypeInfo& d) -> const void* { return d.fromObject(self); }, out);
     ReadContext ctx("copy of '" + original.name() + "'");
     ctx.externals_ = out.externals_;
-    return MakeAsset(type, fields, original.name() + "(Clone)", ctx, [](ScriptableObject*) {});
+    return MakeAsset(type, fields, original.name() + "(Clone)", ctx, [](ConfigAsset*) {});
 }
 
-ScriptableObject* ObjectBuilder::MakeAsset(
+ConfigAsset* ObjectBuilder::MakeAsset(
     const TypeInfo& type, const Json& fields, const std::string& name, ReadContext& ctx,
-    const std::function<void(ScriptableObject*)>& onCreated) {
+    const std::function<void(ConfigAsset*)>& onCreated) {
     auto obj = type.create();
-    auto* so = dynamic_cast<ScriptableObject*>(obj.get());
-    if (!so) ctx.Fail("'" + type.fullName + "' is not a ScriptableObject type");
+    auto* so = dynamic_cast<ConfigAsset*>(obj.get());
+    if (!so) ctx.Fail("'" + type.fullName + "' is not a ConfigAsset type");
     so->SetName(name);
     AssetStore& store = AssetStore::Current();
     store.Adopt(std::move(obj));
@@ -334,7 +334,7 @@ ScriptableObject* ObjectBuilder::MakeAsset(
     return so;
 }
 
-void ObjectBuilder::Discard(GameObject* go) {
+void ObjectBuilder::Discard(SceneObject* go) {
     if (!IsAlive(go)) return;
     if (World::Current().constructing()) {
         // Still listed by the open build: keep it from waking, destroy it at the end of the frame.

@@ -12,8 +12,8 @@
 
 namespace engine {
 
-class GameObject;
-class ScriptableObject;
+class SceneObject;
+class ConfigAsset;
 class Transform;
 class World;
 
@@ -42,37 +42,37 @@ public:
 
     // A template file's root object under `holder`. `onBuilt` runs once every object exists,
     // before references are resolved (so a template may refer to itself as an asset).
-    static GameObject* BuildTemplate(const nlohmann::json& doc, const std::string& display,
+    static SceneObject* BuildTemplate(const nlohmann::json& doc, const std::string& display,
                                      const std::string& defaultName, Transform* holder,
-                                     const std::function<void(GameObject*)>& onBuilt);
+                                     const std::function<void(SceneObject*)>& onBuilt);
 
     // A copy of `original` and its subtree, as a new root of `scene` (an invalid scene means the
     // scene being built or the active one). Runs inside the caller's construction scope.
-    static GameObject* Clone(const GameObject& original, Scene scene);
+    static SceneObject* Clone(const SceneObject& original, Scene scene);
 
     // A configuration asset of `type` with `fields`, owned by the asset store; `onCreated` runs
     // before its fields are read. Awake and OnEnable run once it is complete.
-    static ScriptableObject* BuildAsset(const TypeInfo& type, const nlohmann::json& fields,
+    static ConfigAsset* BuildAsset(const TypeInfo& type, const nlohmann::json& fields,
                                         const std::string& display, const std::string& name,
-                                        const std::function<void(ScriptableObject*)>& onCreated);
-    static ScriptableObject* CloneAsset(const ScriptableObject& original);
+                                        const std::function<void(ConfigAsset*)>& onCreated);
+    static ConfigAsset* CloneAsset(const ConfigAsset& original);
 
-    static nlohmann::json Write(const GameObject& go, WriteContext& ctx);
+    static nlohmann::json Write(const SceneObject& go, WriteContext& ctx);
 
     // Destroys objects of a failed build without callbacks: deferred while a build is open.
-    static void Discard(GameObject* go);
+    static void Discard(SceneObject* go);
 
 private:
-    static GameObject* BuildObject(const nlohmann::json& node, Transform* parent, Scene scene,
+    static SceneObject* BuildObject(const nlohmann::json& node, Transform* parent, Scene scene,
                                    ReadContext& ctx, bool isRoot, const std::string& parentPath,
                                    const std::string& defaultName);
-    static GameObject* BuildInstance(const nlohmann::json& node, Transform* parent, Scene scene,
+    static SceneObject* BuildInstance(const nlohmann::json& node, Transform* parent, Scene scene,
                                      ReadContext& ctx, bool isRoot, const std::string& parentPath);
-    static void BuildComponent(const nlohmann::json& node, GameObject* go, ReadContext& ctx);
-    static void ReadPlacement(const nlohmann::json& node, GameObject* go, ReadContext& ctx);
-    static ScriptableObject* MakeAsset(const TypeInfo& type, const nlohmann::json& fields,
+    static void BuildComponent(const nlohmann::json& node, SceneObject* go, ReadContext& ctx);
+    static void ReadPlacement(const nlohmann::json& node, SceneObject* go, ReadContext& ctx);
+    static ConfigAsset* MakeAsset(const TypeInfo& type, const nlohmann::json& fields,
                                        const std::string& name, ReadContext& ctx,
-                                       const std::function<void(ScriptableObject*)>& onCreated);
+                                       const std::function<void(ConfigAsset*)>& onCreated);
     static void BeginScope(ReadContext& ctx, bool fromTemplateRoot);
 };
 

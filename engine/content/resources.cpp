@@ -11,12 +11,12 @@
 #include "engine/content/assets.h"
 #include "engine/content/content_library.h"
 #include "engine/content/object_builder.h"
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 #include "engine/content/text_asset.h"
 #include "engine/log/log.h"
 #include "engine/log/run_logged.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -98,10 +98,10 @@ std::optional<ResourceFile> FindFile(std::string_view path, FileKind kind) {
 }
 
 std::vector<FileKind> KindsFor(const TypeInfo& type) {
-    if (type.IsSubclassOf(GameObject::StaticType()) || type.kind == TypeKind::Component)
+    if (type.IsSubclassOf(SceneObject::StaticType()) || type.kind == TypeKind::Component)
         return {FileKind::Template};
     if (type.IsSubclassOf(TextAsset::StaticType())) return {FileKind::Text};
-    if (type.IsSubclassOf(ScriptableObject::StaticType())) return {FileKind::Asset};
+    if (type.IsSubclassOf(ConfigAsset::StaticType())) return {FileKind::Asset};
     return {FileKind::Asset, FileKind::Template, FileKind::Text};
 }
 
@@ -109,11 +109,11 @@ std::vector<FileKind> KindsFor(const TypeInfo& type) {
 Object* Adapt(Object* o, const TypeInfo& type) {
     if (!o) return nullptr;
     if (type.kind == TypeKind::Component)
-        if (auto* go = dynamic_cast<GameObject*>(o)) return go->GetComponent(type);
+        if (auto* go = dynamic_cast<SceneObject*>(o)) return go->GetComponent(type);
     return o->GetType().IsSubclassOf(type) ? o : nullptr;
 }
 
-ScriptableObject* LoadConfigAsset(const ResourceFile& rf, const std::string& key) {
+ConfigAsset* LoadConfigAsset(const ResourceFile& rf, const std::string& key) {
     auto doc = ObjectBuilder::ReadJsonFile(rf.file, rf.display);
     auto fail = [&](const std::string& field, const std::string& what) {
         throw ContentError(rf.display, rf.name, field, what);
@@ -127,16 +127,16 @@ ScriptableObject* LoadConfigAsset(const ResourceFile& rf, const std::string& key
     const std::string& name = typeName->get_ref<const std::string&>();
     const TypeInfo* type = TypeRegistry::Instance().Find(name);
     if (!type) fail("type", "unknown type '" + name + "'");
-    if (!type->IsSubclassOf(ScriptableObject::StaticType()) || !type->create)
-        fail("type", "'" + name + "' is not a ScriptableObject type that can be created");
+    if (!type->IsSubclassOf(ConfigAsset::StaticType()) || !type->create)
+        fail("type", "'" + name + "' is not a ConfigAsset type that can be created");
     auto fields = doc.value("fields", nlohmann::json::object());
     AssetStore& store = AssetStore::Current();
-    return ObjectBuilder::BuildAsset(*type, fields, rf.display, rf.name, [&](ScriptableObject* so) {
+    return ObjectBuilder::BuildAsset(*type, fields, rf.display, rf.name, [&](ConfigAsset* so) {
         store.Cache(key, so, rf.resourcePath);  // before the fields: assets may refer to each other
     });
 }
 
-GameObject* LoadTemplate(const ResourceFile& rf, const std::string& key) {
+SceneObject* LoadTemplate(const ResourceFile& rf, const std::string& key) {
     AssetStore& store = AssetStore::Current();
     auto& loading = store.templatesLoading();
     if (loading.count(key))
@@ -156,7 +156,7 @@ GameObject* LoadTemplate(const ResourceFile& rf, const std::string& key) {
     try {
         return ObjectBuilder::BuildTemplate(
             doc, rf.display, rf.name, store.TemplateHolder()->transform(),
-            [&](GameObject* root) { store.Cache(key, root, rf.resourcePath); });
+            [&](SceneObject* root) { store.Cache(key, root, rf.resourcePath); });
     } catch (...) {
         store.Uncache(key);
         throw;

@@ -81,5 +81,5 @@ void BezierSpline::SetLoop(bool value) {
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::BezierSpline, engine::MonoBehaviour, "Engine.Curves.BezierSpline",
+ENGINE_REGISTER(engine::BezierSpline, engine::GameBehaviour, "Engine.Curves.BezierSpline",
                 t.Field("points", &engine::BezierSpline::points); t.Field("loop", &engine::BezierSpline::loop))

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-class BezierSpline : public MonoBehaviour {
-    ENGINE_OBJECT(BezierSpline, MonoBehaviour)
+class BezierSpline : public GameBehaviour {
+    ENGINE_OBJECT(BezierSpline, GameBehaviour)
 public:
     BezierSpline();
 

@@ -13,8 +13,8 @@ Ref<ProjectContext>& projectInstance() {
     static Ref<ProjectContext> instance;
     return instance;
 }
-std::function<GameObject*()>& templateSource() {
-    static std::function<GameObject*()> source;
+std::function<SceneObject*()>& templateSource() {
+    static std::function<SceneObject*()> source;
     return source;
 }
 }  // namespace
@@ -24,14 +24,14 @@ std::function<GameObject*()>& templateSource() {
 void Context::Build(DiContainer* parent, std::vector<Component*> queued) {
     container_ = std::make_unique<DiContainer>(parent);
     container_->SetHierarchyRoots([this] {
-        if (dynamic_cast<SceneContext*>(this)) return gameObject()->scene().GetRootGameObjects();
-        return std::vector<GameObject*>{gameObject()};
+        if (dynamic_cast<SceneContext*>(this)) return sceneObject()->scene().GetRootSceneObjects();
+        return std::vector<SceneObject*>{sceneObject()};
     });
     container_->QueueForInjection(std::move(queued));
     BindSelf();
     for (auto& install : codeInstallers_) install(*container_);
-    for (auto& ref : _monoInstallers) {
-        MonoInstaller* installer = ref.get();
+    for (auto& ref : _componentInstallers) {
+        ComponentInstaller* installer = ref.get();
         if (!installer) continue;
         container_->InjectObject(installer);
         installer->container_ = container_.get();
@@ -40,13 +40,13 @@ void Context::Build(DiContainer* parent, std::vector<Component*> queued) {
     container_->ResolveRoots();
 }
 
-void Context::CollectInjectables(GameObject* go, std::vector<Component*>& out, const Component* self) {
+void Context::CollectInjectables(SceneObject* go, std::vector<Component*>& out, const Component* self) {
     if (!IsAlive(go)) return;
     std::vector<Component*> own;
     for (std::size_t i = 0; i < go->componentCount(); ++i) {
         Component* c = go->GetComponentAtIndex(i);
-        if (c == self || dynamic_cast<MonoInstaller*>(c)) continue;
-        if (dynamic_cast<GameObjectContext*>(c)) {
+        if (c == self || dynamic_cast<ComponentInstaller*>(c)) continue;
+        if (dynamic_cast<SceneObjectContext*>(c)) {
             out.push_back(c);
             return;
         }
@@ -55,7 +55,7 @@ void Context::CollectInjectables(GameObject* go, std::vector<Component*>& out, c
     }
     out.insert(out.end(), own.begin(), own.end());
     for (std::size_t i = 0; i < go->transform()->childCount(); ++i)
-        CollectInjectables(go->transform()->GetChild(i)->gameObject(), out, self);
+        CollectInjectables(go->transform()->GetChild(i)->sceneObject(), out, self);
 }
 
 // --- ProjectContext --------------------------------------------------------------------------
@@ -64,7 +64,7 @@ bool ProjectContext::HasInstance() {
     return static_cast<bool>(projectInstance());
 }
 
-void ProjectContext::SetTemplateSource(std::function<GameObject*()> source) {
+void ProjectContext::SetTemplateSource(std::function<SceneObject*()> source) {
     templateSource() = std::move(source);
 }
 
@@ -72,15 +72,15 @@ ProjectContext* ProjectContext::Instance() {
     if (auto* existing = projectInstance().get()) return existing;
     // Held back like a scene: its components wake after the container is built.
     ConstructionScope held;
-    GameObject* prefab =
-        templateSource() ? templateSource()() : Resources::Load<GameObject>("ProjectContext");
-    GameObject* go = prefab ? Instantiate(prefab) : GameObject::Create("ProjectContext");
+    SceneObject* original =
+        templateSource() ? templateSource()() : Resources::Load<SceneObject>("ProjectContext");
+    SceneObject* go = original ? Instantiate(original) : SceneObject::Create("ProjectContext");
     go->SetName("ProjectContext");
     auto* context = go->GetComponent<ProjectContext>();
     if (!context) context = go->AddComponent<ProjectContext>();
     // A template without an installer list installs the installers on its root, in order.
-    if (context->_monoInstallers.empty())
-        for (auto* installer : go->GetComponents<MonoInstaller>()) context->_monoInstallers.emplace_back(installer);
+    if (context->_componentInstallers.empty())
+        for (auto* installer : go->GetComponents<ComponentInstaller>()) context->_componentInstallers.emplace_back(installer);
     Object::DontDestroyOnLoad(go);
     projectInstance() = context;
     std::vector<Component*> queued;
@@ -110,7 +110,7 @@ SceneContext::SceneContext() {
 void SceneContext::Awake() {
     ProjectContext* project = ProjectContext::Instance();
     std::vector<Component*> queued;
-    for (GameObject* root : gameObject()->scene().GetRootGameObjects()) CollectInjectables(root, queued, this);
+    for (SceneObject* root : sceneObject()->scene().GetRootSceneObjects()) CollectInjectables(root, queued, this);
     Build(project->Container(), std::move(queued));
 }
 
@@ -127,37 +127,37 @@ void SceneContext::BindSelf() {
     container_->Bind<SceneContext>().FromInstance(this);
 }
 
-// --- GameObjectContext -----------------------------------------------------------------------
+// --- SceneObjectContext -----------------------------------------------------------------------
 
-GameObjectContext::GameObjectContext() {
+SceneObjectContext::SceneObjectContext() {
     World::Current().SetExecutionOrder(StaticType(), kExecutionOrder);
 }
 
-void GameObjectContext::Construct(DiContainer& parent, bool initializeNow) {
+void SceneObjectContext::Construct(DiContainer& parent, bool initializeNow) {
     if (container_) return;
     std::vector<Component*> queued;
-    CollectInjectables(gameObject(), queued, this);
+    CollectInjectables(sceneObject(), queued, this);
     Build(&parent, std::move(queued));
     if (initializeNow) container_->Initialize();
 }
 
-void GameObjectContext::Start() {
+void SceneObjectContext::Start() {
     if (container_) container_->Initialize();
 }
 
-void GameObjectContext::OnDestroy() {
+void SceneObjectContext::OnDestroy() {
     if (container_) container_->Dispose();
 }
 
-void GameObjectContext::BindSelf() {
-    container_->Bind<GameObjectContext>().FromInstance(this);
+void SceneObjectContext::BindSelf() {
+    container_->Bind<SceneObjectContext>().FromInstance(this);
 }
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::MonoInstaller, engine::MonoBehaviour, "Engine.Di.MonoInstaller")
-ENGINE_REGISTER(engine::Context, engine::MonoBehaviour, "Engine.Di.Context",
-                t.Field("_monoInstallers", &engine::Context::_monoInstallers))
+ENGINE_REGISTER(engine::ComponentInstaller, engine::GameBehaviour, "Engine.Di.ComponentInstaller")
+ENGINE_REGISTER(engine::Context, engine::GameBehaviour, "Engine.Di.Context",
+                t.Field("_componentInstallers", &engine::Context::_componentInstallers))
 ENGINE_REGISTER(engine::ProjectContext, engine::Context, "Engine.Di.ProjectContext")
 ENGINE_REGISTER(engine::SceneContext, engine::Context, "Engine.Di.SceneContext")
-ENGINE_REGISTER(engine::GameObjectContext, engine::Context, "Engine.Di.GameObjectContext")
+ENGINE_REGISTER(engine::SceneObjectContext, engine::Context, "Engine.Di.SceneObjectContext")

@@ -12,14 +12,14 @@
 
 namespace engine {
 
-class Context : public MonoBehaviour {
-    ENGINE_OBJECT(Context, MonoBehaviour)
+class Context : public GameBehaviour {
+    ENGINE_OBJECT(Context, GameBehaviour)
 public:
     DiContainer* Container() const { return container_.get(); }
 
     // Installer components, run in list order after the code installers.
-    const std::vector<Ref<MonoInstaller>>& MonoInstallers() const { return _monoInstallers; }
-    void SetMonoInstallers(std::vector<Ref<MonoInstaller>> installers) { _monoInstallers = std::move(installers); }
+    const std::vector<Ref<ComponentInstaller>>& ComponentInstallers() const { return _componentInstallers; }
+    void SetComponentInstallers(std::vector<Ref<ComponentInstaller>> installers) { _componentInstallers = std::move(installers); }
     // Installers given in code, run first, in the order added.
     void AddInstaller(std::function<void(DiContainer&)> install) { codeInstallers_.push_back(std::move(install)); }
 
@@ -29,10 +29,10 @@ protected:
     virtual void BindSelf() = 0;
     // Every component at and below `go` to inject: installers and contexts skipped, except that
     // an object context is queued itself and nothing below it.
-    static void CollectInjectables(GameObject* go, std::vector<Component*>& out, const Component* self);
+    static void CollectInjectables(SceneObject* go, std::vector<Component*>& out, const Component* self);
 
     std::unique_ptr<DiContainer> container_;
-    std::vector<Ref<MonoInstaller>> _monoInstallers;
+    std::vector<Ref<ComponentInstaller>> _componentInstallers;
     std::vector<std::function<void(DiContainer&)>> codeInstallers_;
 };
 
@@ -44,7 +44,7 @@ public:
     static ProjectContext* Instance();
     static bool HasInstance();
     // Replaces the resource look-up (tests, tools); an empty function restores it.
-    static void SetTemplateSource(std::function<GameObject*()> source);
+    static void SetTemplateSource(std::function<SceneObject*()> source);
 
     // The project's entry points run once, before those of the first scene.
     void Initialize();
@@ -72,11 +72,11 @@ private:
 
 // Gives its object and everything below it a container whose parent is the container that
 // injects it. Placed in a scene, its entry points run at its Start; made at run time, at once.
-class GameObjectContext final : public Context, public DiSubContext {
-    ENGINE_OBJECT(GameObjectContext, Context)
+class SceneObjectContext final : public Context, public DiSubContext {
+    ENGINE_OBJECT(SceneObjectContext, Context)
 public:
     static constexpr int kExecutionOrder = -9996;
-    GameObjectContext();
+    SceneObjectContext();
 
     void Construct(DiContainer& parent, bool initializeNow) override;
     void Start() override;

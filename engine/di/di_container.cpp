@@ -236,7 +236,7 @@ void DiContainer::InjectObject(Object* obj, const InjectContext* parent, std::ve
     ctx.CheckArgsUsed();
 }
 
-void DiContainer::InjectGameObject(GameObject* go) {
+void DiContainer::InjectSceneObject(SceneObject* go) {
     if (!IsAlive(go)) return;
     std::vector<Component*> own;
     for (std::size_t i = 0; i < go->componentCount(); ++i) own.push_back(go->GetComponentAtIndex(i));
@@ -245,19 +245,19 @@ void DiContainer::InjectGameObject(GameObject* go) {
             InjectObject(c);
             return;
         }
-    std::vector<Ref<GameObject>> children;
+    std::vector<Ref<SceneObject>> children;
     for (std::size_t i = 0; i < go->transform()->childCount(); ++i)
-        children.emplace_back(go->transform()->GetChild(i)->gameObject());
-    for (auto& child : children) InjectGameObject(child.get());
+        children.emplace_back(go->transform()->GetChild(i)->sceneObject());
+    for (auto& child : children) InjectSceneObject(child.get());
     for (auto* c : own) InjectObject(c);
 }
 
-GameObject* DiContainer::InstantiatePrefab(GameObject* prefab, Transform* parent) {
+SceneObject* DiContainer::InstantiateTemplate(SceneObject* original, Transform* parent) {
     FlushBindings();
     // The copy wakes only when this scope ends, after every component was injected.
     ConstructionScope held;
-    GameObject* copy = ::engine::Instantiate(prefab, parent);
-    InjectGameObject(copy);
+    SceneObject* copy = ::engine::Instantiate(original, parent);
+    InjectSceneObject(copy);
     return copy;
 }
 
@@ -270,9 +270,9 @@ void DiContainer::InjectQueued(Object* obj) {
     if (waiting_.count(obj)) InjectObject(obj);
 }
 
-std::vector<GameObject*> DiContainer::HierarchyRoots() const {
+std::vector<SceneObject*> DiContainer::HierarchyRoots() const {
     if (roots_) return roots_();
-    return World::Current().activeScene().GetRootGameObjects();
+    return World::Current().activeScene().GetRootSceneObjects();
 }
 
 void DiContainer::WarnNoInterfaces(const std::string& type) {
@@ -336,9 +336,9 @@ void DiContainer::Dispose() {
 Component* di::FindInHierarchy(DiContainer& container, const std::function<bool(Component*)>& fits,
                                bool includeInactive, Object* skip) {
     Component* found = nullptr;
-    for (GameObject* root : container.HierarchyRoots()) {
+    for (SceneObject* root : container.HierarchyRoots()) {
         if (!IsAlive(root)) continue;
-        root->VisitSubtree(includeInactive, [&](const GameObject& g) {
+        root->VisitSubtree(includeInactive, [&](const SceneObject& g) {
             for (std::size_t i = 0; i < g.componentCount() && !found; ++i) {
                 Component* c = g.GetComponentAtIndex(i);
                 if (c != skip && IsAlive(c) && fits(c)) found = c;

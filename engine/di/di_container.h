@@ -3,7 +3,7 @@
 // lookup asks this container, then its parents, and the nearest container holding a binding
 // wins. What a class wants injected is declared once, in its type registration:
 //
-//   ENGINE_REGISTER(GameStarter, MonoBehaviour, "Game.GameStarter",
+//   ENGINE_REGISTER(GameStarter, GameBehaviour, "Game.GameStarter",
 //       t.Inject("_gameEventService", &GameStarter::_gameEventService))
 //
 // An injected member is a `std::shared_ptr<T>` (plain objects, interfaces), a `Ref<T>` (engine
@@ -25,7 +25,7 @@
 #include "engine/core/type_info.h"
 #include "engine/di/injection_exception.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -271,32 +271,32 @@ public:
 
     // Injects every component of the object and below: child subtrees first, then the object's
     // own components. An object context below is injected alone and builds its own container.
-    void InjectGameObject(GameObject* go);
+    void InjectSceneObject(SceneObject* go);
 
     // A copy of the template whose components are injected before any of them wakes.
-    GameObject* InstantiatePrefab(GameObject* prefab, Transform* parent = nullptr);
+    SceneObject* InstantiateTemplate(SceneObject* original, Transform* parent = nullptr);
     template <class T>
-    T* InstantiatePrefabForComponent(GameObject* prefab, Transform* parent = nullptr) {
-        GameObject* copy = InstantiatePrefab(prefab, parent);
+    T* InstantiateTemplateForComponent(SceneObject* original, Transform* parent = nullptr) {
+        SceneObject* copy = InstantiateTemplate(original, parent);
         auto found = copy->GetComponentsInChildren<T>(true);
         if (found.empty())
             throw InjectionException(fmt::format("Expected to find component with type '{}' on the copy of '{}'",
-                                                 DiTypeName(typeid(T)), prefab->name()));
+                                                 DiTypeName(typeid(T)), original->name()));
         if (found.size() > 1)
             throw InjectionException(fmt::format("Found multiple component with type '{}' on the copy of '{}'",
-                                                 DiTypeName(typeid(T)), prefab->name()));
+                                                 DiTypeName(typeid(T)), original->name()));
         return found.front();
     }
     // The engine adds the component first (an active object wakes it), then it is injected.
     template <class T>
-    T* InstantiateComponent(GameObject* go) {
+    T* InstantiateComponent(SceneObject* go) {
         T* c = go->AddComponent<T>();
         Inject(*c);
         return c;
     }
     template <class T>
-    T* InstantiateComponentOnNewGameObject(std::string name = TypeOf<T>().name) {
-        return InstantiateComponent<T>(GameObject::Create(std::move(name)));
+    T* InstantiateComponentOnNewSceneObject(std::string name = TypeOf<T>().name) {
+        return InstantiateComponent<T>(SceneObject::Create(std::move(name)));
     }
 
     // --- building ---
@@ -311,8 +311,8 @@ public:
     // Components to inject at ResolveRoots (or earlier, when an instance binding hands one out).
     void QueueForInjection(std::vector<Component*> components);
     // The roots FromComponentInHierarchy searches; by default the active scene's.
-    void SetHierarchyRoots(std::function<std::vector<GameObject*>()> roots) { roots_ = std::move(roots); }
-    std::vector<GameObject*> HierarchyRoots() const;
+    void SetHierarchyRoots(std::function<std::vector<SceneObject*>()> roots) { roots_ = std::move(roots); }
+    std::vector<SceneObject*> HierarchyRoots() const;
 
 
     // --- used by bindings and codecs ---
@@ -374,7 +374,7 @@ private:
     // Queued components in collection order, and which of them still wait.
     std::vector<std::pair<std::shared_ptr<ObjectLife>, Object*>> queue_;
     std::unordered_set<const Object*> waiting_;
-    std::function<std::vector<GameObject*>()> roots_;
+    std::function<std::vector<SceneObject*>()> roots_;
     std::vector<IInitializable*> initializables_;
     std::vector<std::pair<DiInstance, IDisposable*>> disposables_;
     bool rootsResolved_ = false;
@@ -451,19 +451,19 @@ public:
 
     // A new object holding a new C; the object stays held back until C is injected, so its
     // Awake sees the injected fields.
-    Binder& FromNewComponentOnNewGameObject() {
+    Binder& FromNewComponentOnNewSceneObject() {
         static_assert(std::is_base_of_v<Component, C> && !std::is_abstract_v<C>,
-                      "FromNewComponentOnNewGameObject needs a concrete component type");
+                      "FromNewComponentOnNewSceneObject needs a concrete component type");
         auto p = NewProvider();
         p->construct = [](InjectContext&) {
-            GameObject* go = GameObject::Create(TypeOf<C>().name);
+            SceneObject* go = SceneObject::Create(TypeOf<C>().name);
             go->SetActive(false);
             C* c = go->template AddComponent<C>();
             return DiInstance::OfObject(c, c);
         };
         p->inject = [](DiInstance& i, InjectContext& ctx) {
             ctx.container().InjectObject(i.object, &ctx, ctx.args());
-            static_cast<C*>(i.ptr)->gameObject()->SetActive(true);
+            static_cast<C*>(i.ptr)->sceneObject()->SetActive(true);
         };
         Set(std::move(p));
         return *this;

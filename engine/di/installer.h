@@ -1,5 +1,5 @@
 #pragma once
-// Installers fill a context's container. A MonoInstaller is a component whose InstallBindings
+// Installers fill a context's container. A ComponentInstaller is a component whose InstallBindings
 // reads its serialized fields; the context injects it, then calls InstallBindings once.
 #include <stdexcept>
 
@@ -8,8 +8,8 @@
 
 namespace engine {
 
-class MonoInstaller : public MonoBehaviour {
-    ENGINE_OBJECT(MonoInstaller, MonoBehaviour)
+class ComponentInstaller : public GameBehaviour {
+    ENGINE_OBJECT(ComponentInstaller, GameBehaviour)
 public:
     virtual void InstallBindings() {}
 

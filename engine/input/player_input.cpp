@@ -35,4 +35,4 @@ void PlayerInput::OnDisable() { DisableActions(); }
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::PlayerInput, engine::MonoBehaviour, "Engine.InputSystem.PlayerInput")
+ENGINE_REGISTER(engine::PlayerInput, engine::GameBehaviour, "Engine.InputSystem.PlayerInput")

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-class PlayerInput : public MonoBehaviour {
-    ENGINE_OBJECT(PlayerInput, MonoBehaviour)
+class PlayerInput : public GameBehaviour {
+    ENGINE_OBJECT(PlayerInput, GameBehaviour)
 public:
     const std::shared_ptr<InputActionAsset>& actions() const { return actions_; }
     // Replaces the asset; the old one is disabled, the new one enabled when the component is.

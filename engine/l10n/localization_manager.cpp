@@ -172,7 +172,7 @@ std::string LocalizationManager::GetTranslation(std::string_view term, bool& fou
     return text.value_or(std::string());
 }
 
-std::string LocalizationManager::GetTranslation(std::string_view term, bool, int, bool, bool, GameObject*,
+std::string LocalizationManager::GetTranslation(std::string_view term, bool, int, bool, bool, SceneObject*,
                                                 const std::optional<std::string>& overrideLanguage, bool) {
     return TryGetTranslation(term, overrideLanguage.value_or(std::string())).value_or(std::string());
 }

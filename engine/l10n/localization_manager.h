@@ -22,7 +22,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 struct LanguageInfo {
     std::string name;
@@ -54,7 +54,7 @@ public:
     // language for this one lookup.
     static std::string GetTranslation(std::string_view term, bool fixForRTL, int maxLineLengthForRTL,
                                       bool ignoreRTLnumbers, bool applyParameters,
-                                      GameObject* localParametersRoot,
+                                      SceneObject* localParametersRoot,
                                       const std::optional<std::string>& overrideLanguage,
                                       bool allowLocalizedParameters);
     static std::optional<std::string> TryGetTranslation(std::string_view term,

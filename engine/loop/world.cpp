@@ -12,7 +12,7 @@
 #include "engine/log/log.h"
 #include "engine/loop/world_callbacks.h"
 #include "engine/prefs/player_prefs.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -70,7 +70,7 @@ World* World::TryCurrent() { return g_current; }
 
 void World::Shutdown() {
     if (shutDown_) return;
-    ForEachBehaviour([](MonoBehaviour* b) { Guarded(b, [&] { b->OnApplicationQuit(); }); });
+    ForEachBehaviour([](GameBehaviour* b) { Guarded(b, [&] { b->OnApplicationQuit(); }); });
     detail::RunLogged([] { Application::RaiseQuitting(); }, "Application.quitting");
     if (prefs_) prefs_->Save();  // quitting saves the preferences
     for (auto& s : scenes_) UnloadSceneObjects(*s);
@@ -99,14 +99,14 @@ void World::Step(float realDelta) {
     RunPendingStarts();
     RunFixedSteps();
 
-    RunUpdateList(&MonoBehaviour::Update);
+    RunUpdateList(&GameBehaviour::Update);
     RunPendingStarts();  // components made during Update start before LateUpdate
     ResumeRoutines(WaitKind::None);
     RunInvokes();
     RunPhase(FramePhase::Tweens);
     RunPhase(FramePhase::Animation);
     RunPendingStarts();
-    RunUpdateList(&MonoBehaviour::LateUpdate);
+    RunUpdateList(&GameBehaviour::LateUpdate);
     RunPhase(FramePhase::Render);
     ResumeRoutines(WaitKind::EndOfFrame);
     ProcessDestroys();
@@ -159,7 +159,7 @@ void World::RunFixedSteps() {
         c.fixedStepCount++;
         c.inFixedStep = true;
         c.deltaTime = c.fixedDeltaTime;
-        RunUpdateList(&MonoBehaviour::FixedUpdate);
+        RunUpdateList(&GameBehaviour::FixedUpdate);
         RunPhase(FramePhase::Physics);
         RunPhase(FramePhase::Contacts);
         c.inFixedStep = false;
@@ -178,8 +178,8 @@ void World::ForEachBehaviour(Fn&& fn) {
     iterating_--;
 }
 
-void World::RunUpdateList(void (MonoBehaviour::*method)()) {
-    ForEachBehaviour([method](MonoBehaviour* b) {
+void World::RunUpdateList(void (GameBehaviour::*method)()) {
+    ForEachBehaviour([method](GameBehaviour* b) {
         if (b->started_ && b->enableCalled_) Guarded(b, [&] { (b->*method)(); });
     });
     if (iterating_ == 0 && updateListDirty_) SortUpdateList();
@@ -188,7 +188,7 @@ void World::RunUpdateList(void (MonoBehaviour::*method)()) {
 void World::SortUpdateList() {
     if (iterating_ > 0 || !updateListDirty_) return;
     std::erase(updateList_, nullptr);
-    std::sort(updateList_.begin(), updateList_.end(), [this](MonoBehaviour* a, MonoBehaviour* b) {
+    std::sort(updateList_.begin(), updateList_.end(), [this](GameBehaviour* a, GameBehaviour* b) {
         int oa = ExecutionOrder(a->GetType()), ob = ExecutionOrder(b->GetType());
         return oa != ob ? oa < ob : a->creationSequence() < b->creationSequence();
     });
@@ -196,7 +196,7 @@ void World::SortUpdateList() {
     updateListDirty_ = false;
 }
 
-void World::RemoveFromUpdateList(MonoBehaviour* b) {
+void World::RemoveFromUpdateList(GameBehaviour* b) {
     if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_] == b) {
         updateList_[b->updateSlot_] = nullptr;
     } else {

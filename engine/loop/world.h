@@ -1,7 +1,7 @@
 #pragma once
 // The world: everything the engine owns in one run (scene objects, scenes, the frame loop and
 // its clock, routines, invokes, pending loads and destroys). Static facades (Time, SceneManager,
-// GameObject::Find, ...) act on the current world, so there is one at a time; tests make a fresh
+// SceneObject::Find, ...) act on the current world, so there is one at a time; tests make a fresh
 // one per test.
 #include <cstdint>
 #include <deque>
@@ -22,8 +22,8 @@ namespace engine {
 
 class AsyncOperation;
 class Component;
-class GameObject;
-class MonoBehaviour;
+class SceneObject;
+class GameBehaviour;
 class Object;
 class PrefsStore;
 class Transform;
@@ -98,7 +98,7 @@ public:
     int sceneCount() const;  // loaded scenes, without the persistent one
     Scene GetSceneAt(int index) const;
     Scene GetSceneByName(const std::string& name) const;
-    void MoveGameObjectToScene(GameObject* go, Scene scene);
+    void MoveSceneObjectToScene(SceneObject* go, Scene scene);
     Scene persistentScene();
 
     Event<Scene, LoadSceneMode> sceneLoaded;
@@ -110,7 +110,7 @@ public:
     void ReportContentError(const std::string& message);
 
     // --- objects ---
-    GameObject* CreateGameObject(std::string name, Scene scene);
+    SceneObject* CreateSceneObject(std::string name, Scene scene);
     void Destroy(Object* obj, float delay);
     void DestroyImmediate(Object* obj);
     void DontDestroyOnLoad(Object* obj);
@@ -120,21 +120,21 @@ public:
     void EndConstruction();
     bool constructing() const { return constructionDepth_ > 0; }
     // Brings a subtree's callbacks in line with its active and enabled flags.
-    void SyncLifecycle(GameObject* root);
-    std::vector<GameObject*> AllRootObjects() const;  // every loaded scene, persistent last
+    void SyncLifecycle(SceneObject* root);
+    std::vector<SceneObject*> AllRootObjects() const;  // every loaded scene, persistent last
 
     // --- execution order per type (lower first) ---
     void SetExecutionOrder(const TypeInfo& type, int order);
     int ExecutionOrder(const TypeInfo& type) const;
 
-    // --- routines and invokes (through MonoBehaviour) ---
-    Coroutine StartRoutine(MonoBehaviour* owner, Routine routine);
+    // --- routines and invokes (through GameBehaviour) ---
+    Coroutine StartRoutine(GameBehaviour* owner, Routine routine);
     void StopRoutine(const Coroutine& c);
     void StopRoutine(const RoutineId& id);
-    void StopRoutinesOf(const MonoBehaviour* owner);
-    void AddInvoke(MonoBehaviour* owner, std::string method, float delay, float rate, bool repeating);
-    void CancelInvokes(const MonoBehaviour* owner, std::string_view method, bool all);
-    bool HasInvoke(const MonoBehaviour* owner, std::string_view method, bool any) const;
+    void StopRoutinesOf(const GameBehaviour* owner);
+    void AddInvoke(GameBehaviour* owner, std::string method, float delay, float rate, bool repeating);
+    void CancelInvokes(const GameBehaviour* owner, std::string_view method, bool all);
+    bool HasInvoke(const GameBehaviour* owner, std::string_view method, bool any) const;
     std::size_t liveRoutineCount() const;
 
     // --- clock (read through Time) ---
@@ -186,11 +186,11 @@ public:
         int buildIndex = -1;
         bool loaded = false;
         bool persistent = false;
-        std::vector<GameObject*> roots;
+        std::vector<SceneObject*> roots;
     };
     SceneData* FindScene(int id) const;
     void OnComponentAdded(Component* c);
-    void OnParentChanged(GameObject* go, Transform* oldParent);
+    void OnParentChanged(SceneObject* go, Transform* oldParent);
     std::uint64_t NextSequence() { return ++sequence_; }
 
 private:
@@ -202,7 +202,7 @@ private:
     };
     struct InvokeEntry {
         std::shared_ptr<struct ObjectLife> ownerLife;
-        MonoBehaviour* owner;
+        GameBehaviour* owner;
         std::string method;
         double due;
         float rate;
@@ -224,20 +224,20 @@ private:
     void RunFixedSteps();
     template <class Fn>
     void ForEachBehaviour(Fn&& fn);
-    void RunUpdateList(void (MonoBehaviour::*method)());
+    void RunUpdateList(void (GameBehaviour::*method)());
     void ResumeRoutines(WaitKind kind);
     void CleanRoutines();
     void RunInvokes();
     void ProcessDestroys();
-    void DestroyGameObjectNow(GameObject* go);
+    void DestroySceneObjectNow(SceneObject* go);
     void DestroyComponentNow(Component* c);
     void Awaken(Component* c);
     void Enable(class Behaviour* b);
     void Disable(class Behaviour* b);
-    void RemoveFromUpdateList(MonoBehaviour* b);
+    void RemoveFromUpdateList(GameBehaviour* b);
     void SortUpdateList();
-    void Attach(GameObject* go, SceneData& scene);
-    void Detach(GameObject* go);
+    void Attach(SceneObject* go, SceneData& scene);
+    void Detach(SceneObject* go);
 
     WorldSettings settings_;
     World* previous_ = nullptr;
@@ -245,7 +245,7 @@ private:
     Clock clock_;
     std::uint64_t sequence_ = 0;
 
-    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<SceneData>> scenes_;
     int activeScene_ = 0;
     int persistentScene_ = 0;
@@ -261,12 +261,12 @@ private:
     std::vector<PhaseHook> hooks_;
     int nextHookId_ = 1;
 
-    std::vector<MonoBehaviour*> updateList_;
+    std::vector<GameBehaviour*> updateList_;
     bool updateListDirty_ = false;
     int iterating_ = 0;
     // Behaviours waiting for Start, each with its life: one may be destroyed before its turn.
     struct PendingStart {
-        MonoBehaviour* behaviour;
+        GameBehaviour* behaviour;
         std::shared_ptr<ObjectLife> life;
     };
     std::vector<PendingStart> startQueue_;
@@ -279,7 +279,7 @@ private:
     std::size_t firingIndex_ = 0;
 
     int constructionDepth_ = 0;
-    std::vector<GameObject*> constructed_;
+    std::vector<SceneObject*> constructed_;
     std::vector<std::pair<std::shared_ptr<struct ObjectLife>, Object*>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
 

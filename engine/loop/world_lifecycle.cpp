@@ -7,7 +7,7 @@
 #include "engine/content/assets.h"
 #include "engine/log/log.h"
 #include "engine/loop/world_callbacks.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -36,7 +36,7 @@ void World::RunPendingStarts() {
 void World::OnComponentAdded(Component* c) {
     c->sequence_ = NextSequence();
     if (constructionDepth_ > 0) return;
-    if (c->gameObject()->activeInHierarchy()) {
+    if (c->sceneObject()->activeInHierarchy()) {
         Awaken(c);
         if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_ && IsAlive(b)) Enable(b);
     }
@@ -45,7 +45,7 @@ void World::OnComponentAdded(Component* c) {
 void World::Awaken(Component* c) {
     if (c->awakened_) return;
     c->awakened_ = true;
-    if (auto* m = dynamic_cast<MonoBehaviour*>(c)) {
+    if (auto* m = dynamic_cast<GameBehaviour*>(c)) {
         m->updateSlot_ = updateList_.size();
         updateList_.push_back(m);
         updateListDirty_ = true;
@@ -56,7 +56,7 @@ void World::Awaken(Component* c) {
 void World::Enable(Behaviour* b) {
     if (b->enableCalled_) return;
     b->enableCalled_ = true;
-    if (auto* m = dynamic_cast<MonoBehaviour*>(b)) {
+    if (auto* m = dynamic_cast<GameBehaviour*>(b)) {
         Guarded(m, [&] { m->OnEnable(); });
         if (!m->started_ && !m->startQueued_ && IsAlive(m)) {
             m->startQueued_ = true;
@@ -68,19 +68,19 @@ void World::Enable(Behaviour* b) {
 void World::Disable(Behaviour* b) {
     if (!b->enableCalled_) return;
     b->enableCalled_ = false;
-    if (auto* m = dynamic_cast<MonoBehaviour*>(b)) Guarded(m, [&] { m->OnDisable(); });
+    if (auto* m = dynamic_cast<GameBehaviour*>(b)) Guarded(m, [&] { m->OnDisable(); });
 }
 
-void World::SyncLifecycle(GameObject* root) {
+void World::SyncLifecycle(SceneObject* root) {
     if (constructionDepth_ > 0 || !IsAlive(root)) return;
     // Walk a snapshot: callbacks may change the hierarchy.
-    std::vector<Ref<GameObject>> order;
-    root->VisitSubtree(true, [&](const GameObject& g) {
-        order.emplace_back(const_cast<GameObject*>(&g));
+    std::vector<Ref<SceneObject>> order;
+    root->VisitSubtree(true, [&](const SceneObject& g) {
+        order.emplace_back(const_cast<SceneObject*>(&g));
         return true;
     });
     for (auto& ref : order) {
-        GameObject* g = ref.get();
+        SceneObject* g = ref.get();
         if (!g) continue;
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
@@ -96,7 +96,7 @@ void World::SyncLifecycle(GameObject* root) {
             } else if (b) {
                 if (b->enableCalled_) Disable(b);
                 // Routines end with the object's activity, enabled or not.
-                if (auto* m = dynamic_cast<MonoBehaviour*>(b)) StopRoutinesOf(m);
+                if (auto* m = dynamic_cast<GameBehaviour*>(b)) StopRoutinesOf(m);
             }
         }
     }
@@ -111,9 +111,9 @@ void World::EndConstruction() {
     constructed_.clear();
     // Awake and OnEnable per component, lower execution order first, then hierarchy order.
     std::vector<std::pair<Component*, std::shared_ptr<ObjectLife>>> list;
-    for (GameObject* r : roots) {
+    for (SceneObject* r : roots) {
         if (!IsAlive(r)) continue;
-        r->VisitSubtree(false, [&](const GameObject& g) {
+        r->VisitSubtree(false, [&](const SceneObject& g) {
             for (auto& c : g.components_)
                 if (!c->awakened_) list.emplace_back(c.get(), c->life());
             return true;
@@ -123,10 +123,10 @@ void World::EndConstruction() {
         return ExecutionOrder(a.first->GetType()) < ExecutionOrder(b.first->GetType());
     });
     for (auto& [c, life] : list) {
-        if (!life->object || !c->gameObject()->activeInHierarchy()) continue;
+        if (!life->object || !c->sceneObject()->activeInHierarchy()) continue;
         Awaken(c);
         if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_ && IsAlive(b) &&
-                                                   c->gameObject()->activeInHierarchy())
+                                                   c->sceneObject()->activeInHierarchy())
             Enable(b);
     }
 }
@@ -137,7 +137,7 @@ void World::Destroy(Object* obj, float delay) {
     if (!IsAlive(obj)) return;
     if (dynamic_cast<Transform*>(obj)) {
         Debug::LogError(
-            "Destroying the transform component is not permitted. Destroy the GameObject instead.",
+            "Destroying the transform component is not permitted. Destroy the SceneObject instead.",
             obj);
         return;
     }
@@ -152,12 +152,12 @@ void World::Destroy(Object* obj, float delay) {
 void World::DestroyImmediate(Object* obj) {
     if (!IsAlive(obj)) return;
     obj->life()->destroyRequested = true;
-    if (auto* go = dynamic_cast<GameObject*>(obj)) {
-        DestroyGameObjectNow(go);
+    if (auto* go = dynamic_cast<SceneObject*>(obj)) {
+        DestroySceneObjectNow(go);
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
         if (dynamic_cast<Transform*>(c)) {
             Debug::LogError(
-                "Destroying the transform component is not permitted. Destroy the GameObject instead.",
+                "Destroying the transform component is not permitted. Destroy the SceneObject instead.",
                 obj);
             obj->life()->destroyRequested = false;
             return;
@@ -185,8 +185,8 @@ void World::ProcessDestroys() {
         destroyQueue_.clear();
         for (auto& [life, obj] : queue) {
             if (!life->object) continue;
-            if (auto* go = dynamic_cast<GameObject*>(obj))
-                DestroyGameObjectNow(go);
+            if (auto* go = dynamic_cast<SceneObject*>(obj))
+                DestroySceneObjectNow(go);
             else if (auto* c = dynamic_cast<Component*>(obj))
                 DestroyComponentNow(c);
             else
@@ -195,12 +195,12 @@ void World::ProcessDestroys() {
     }
 }
 
-void World::DestroyGameObjectNow(GameObject* go) {
+void World::DestroySceneObjectNow(SceneObject* go) {
     // All OnDisable (children first), then all OnDestroy (parents first).
-    std::vector<GameObject*> pre;
-    go->VisitSubtree(true, [&](const GameObject& g) {
-        pre.push_back(const_cast<GameObject*>(&g));
-        const_cast<GameObject&>(g).life()->destroyRequested = true;
+    std::vector<SceneObject*> pre;
+    go->VisitSubtree(true, [&](const SceneObject& g) {
+        pre.push_back(const_cast<SceneObject*>(&g));
+        const_cast<SceneObject&>(g).life()->destroyRequested = true;
         return true;
     });
     std::vector<std::shared_ptr<ObjectLife>> lives;
@@ -213,7 +213,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
     for (std::size_t i = 0; i < pre.size(); ++i) {
         if (!lives[i]->object) continue;
         for (auto& c : pre[i]->components_) {
-            if (auto* m = dynamic_cast<MonoBehaviour*>(c.get())) {
+            if (auto* m = dynamic_cast<GameBehaviour*>(c.get())) {
                 c->life()->destroyRequested = true;
                 if (m->awakened_) Guarded(m, [&] { m->OnDestroy(); });
             }
@@ -228,9 +228,9 @@ void World::DestroyGameObjectNow(GameObject* go) {
     }
     for (std::size_t i = pre.size(); i-- > 0;) {
         if (!lives[i]->object) continue;
-        GameObject* g = pre[i];
+        SceneObject* g = pre[i];
         for (auto& c : g->components_)
-            if (auto* m = dynamic_cast<MonoBehaviour*>(c.get())) {
+            if (auto* m = dynamic_cast<GameBehaviour*>(c.get())) {
                 RemoveFromUpdateList(m);
                 StopRoutinesOf(m);
             }
@@ -239,9 +239,9 @@ void World::DestroyGameObjectNow(GameObject* go) {
 }
 
 void World::DestroyComponentNow(Component* c) {
-    GameObject* go = c->gameObject();
+    SceneObject* go = c->sceneObject();
     if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enableCalled_) Disable(b);
-    if (auto* m = dynamic_cast<MonoBehaviour*>(c)) {
+    if (auto* m = dynamic_cast<GameBehaviour*>(c)) {
         if (m->awakened_ && IsAlive(m)) Guarded(m, [&] { m->OnDestroy(); });
         if (!IsAlive(m)) return;
         RemoveFromUpdateList(m);

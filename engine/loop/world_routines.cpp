@@ -5,17 +5,17 @@
 
 #include "engine/log/log.h"
 #include "engine/loop/world_callbacks.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
 using detail::Guarded;
 
-Coroutine World::StartRoutine(MonoBehaviour* owner, Routine routine) {
+Coroutine World::StartRoutine(GameBehaviour* owner, Routine routine) {
     if (!routine) return {};
-    if (!owner->gameObject()->activeInHierarchy()) {
+    if (!owner->sceneObject()->activeInHierarchy()) {
         Debug::LogError(fmt::format("Coroutine couldn't be started because the the game object '{}' is inactive!",
-                                    owner->gameObject()->name()),
+                                    owner->sceneObject()->name()),
                         owner);
         return {};
     }
@@ -52,7 +52,7 @@ void World::StopRoutine(const RoutineId& id) {
     }
 }
 
-void World::StopRoutinesOf(const MonoBehaviour* owner) {
+void World::StopRoutinesOf(const GameBehaviour* owner) {
     if (owner->routineCount_ == 0) return;  // the common case on deactivation
     for (auto& s : routines_)
         if (s->owner == owner) s->stopped = true;
@@ -120,7 +120,7 @@ void World::CleanRoutines() {
 
 // --- invokes ---------------------------------------------------------------------------------
 
-void World::AddInvoke(MonoBehaviour* owner, std::string method, float delay, float rate,
+void World::AddInvoke(GameBehaviour* owner, std::string method, float delay, float rate,
                       bool repeating) {
     if (!owner->GetType().FindMethod(method)) {
         Debug::LogError(fmt::format("Trying to Invoke method: {}.{} couldn't be called.",
@@ -136,7 +136,7 @@ void World::AddInvoke(MonoBehaviour* owner, std::string method, float delay, flo
                         rate, repeating, NextSequence()});
 }
 
-void World::CancelInvokes(const MonoBehaviour* owner, std::string_view method, bool all) {
+void World::CancelInvokes(const GameBehaviour* owner, std::string_view method, bool all) {
     auto matches = [&](const InvokeEntry& e) { return e.owner == owner && (all || e.method == method); };
     std::erase_if(invokes_, matches);
     // Calls still due in this pass are cancelled too.
@@ -144,7 +144,7 @@ void World::CancelInvokes(const MonoBehaviour* owner, std::string_view method, b
         if (matches(firing_[i])) firing_[i].ownerLife.reset();
 }
 
-bool World::HasInvoke(const MonoBehaviour* owner, std::string_view method, bool any) const {
+bool World::HasInvoke(const GameBehaviour* owner, std::string_view method, bool any) const {
     for (auto& e : invokes_)
         if (e.owner == owner && e.ownerLife->object && (any || e.method == method)) return true;
     return false;

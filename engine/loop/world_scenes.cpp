@@ -6,21 +6,21 @@
 
 #include "engine/content/content_error.h"
 #include "engine/log/log.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scene_manager.h"
 
 namespace engine {
 
 // --- objects in scenes ----------------------------------------------------------------------
 
-GameObject* World::CreateGameObject(std::string name, Scene scene) {
-    auto owned = std::make_unique<GameObject>();
-    GameObject* go = owned.get();
+SceneObject* World::CreateSceneObject(std::string name, Scene scene) {
+    auto owned = std::make_unique<SceneObject>();
+    SceneObject* go = owned.get();
     objects_.emplace(go, std::move(owned));
     go->SetName(std::move(name));
     auto transform = std::make_unique<Transform>();
     go->transform_ = transform.get();
-    transform->gameObject_ = go;
+    transform->sceneObject_ = go;
     transform->SetName(go->name());
     go->components_.push_back(std::move(transform));
     go->transform_->sequence_ = NextSequence();
@@ -33,22 +33,22 @@ GameObject* World::CreateGameObject(std::string name, Scene scene) {
     return go;
 }
 
-void World::Attach(GameObject* go, SceneData& scene) {
+void World::Attach(SceneObject* go, SceneData& scene) {
     go->sceneId_ = scene.id;
     scene.roots.push_back(go);
 }
 
-void World::Detach(GameObject* go) {
+void World::Detach(SceneObject* go) {
     if (auto* sd = FindScene(go->sceneId_)) std::erase(sd->roots, go);
 }
 
-void World::OnParentChanged(GameObject* go, Transform* oldParent) {
+void World::OnParentChanged(SceneObject* go, Transform* oldParent) {
     Transform* parent = go->transform()->parent();
     if (!oldParent) Detach(go);
     if (parent) {
-        int sceneId = parent->gameObject()->sceneId_;
-        go->VisitSubtree(true, [sceneId](const GameObject& g) {
-            const_cast<GameObject&>(g).sceneId_ = sceneId;
+        int sceneId = parent->sceneObject()->sceneId_;
+        go->VisitSubtree(true, [sceneId](const SceneObject& g) {
+            const_cast<SceneObject&>(g).sceneId_ = sceneId;
             return true;
         });
     } else {
@@ -61,25 +61,25 @@ void World::OnParentChanged(GameObject* go, Transform* oldParent) {
 }
 
 void World::DontDestroyOnLoad(Object* obj) {
-    GameObject* go = dynamic_cast<GameObject*>(obj);
-    if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
+    SceneObject* go = dynamic_cast<SceneObject*>(obj);
+    if (auto* c = dynamic_cast<Component*>(obj)) go = c->sceneObject();
     if (!IsAlive(go)) return;
     if (go->transform()->parent()) {
-        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.", go);
+        Debug::LogWarning("DontDestroyOnLoad only works for root SceneObjects or components on root SceneObjects.", go);
         return;
     }
     SceneData& p = *FindScene(persistentScene().handle());
     if (go->sceneId_ == p.id) return;
     Detach(go);
-    go->VisitSubtree(true, [&](const GameObject& g) {
-        const_cast<GameObject&>(g).sceneId_ = p.id;
+    go->VisitSubtree(true, [&](const SceneObject& g) {
+        const_cast<SceneObject&>(g).sceneId_ = p.id;
         return true;
     });
     p.roots.push_back(go);
 }
 
-std::vector<GameObject*> World::AllRootObjects() const {
-    std::vector<GameObject*> out;
+std::vector<SceneObject*> World::AllRootObjects() const {
+    std::vector<SceneObject*> out;
     for (auto& s : scenes_)
         if (!s->persistent && s->loaded) out.insert(out.end(), s->roots.begin(), s->roots.end());
     for (auto& s : scenes_)
@@ -264,7 +264,7 @@ void World::PerformLoad(AsyncOperation& op) {
 void World::UnloadSceneObjects(SceneData& scene) {
     auto roots = scene.roots;
     for (auto* r : roots)
-        if (IsAlive(r)) DestroyGameObjectNow(r);
+        if (IsAlive(r)) DestroySceneObjectNow(r);
     scene.roots.clear();
 }
 
@@ -330,12 +330,12 @@ Scene World::GetSceneByName(const std::string& name) const {
     return Scene();
 }
 
-void World::MoveGameObjectToScene(GameObject* go, Scene scene) {
+void World::MoveSceneObjectToScene(SceneObject* go, Scene scene) {
     SceneData* sd = FindScene(scene.handle());
     if (!IsAlive(go) || !sd || go->transform()->parent()) return;
     Detach(go);
-    go->VisitSubtree(true, [&](const GameObject& g) {
-        const_cast<GameObject&>(g).sceneId_ = sd->id;
+    go->VisitSubtree(true, [&](const SceneObject& g) {
+        const_cast<SceneObject&>(g).sceneId_ = sd->id;
         return true;
     });
     sd->roots.push_back(go);

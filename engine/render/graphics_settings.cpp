@@ -46,4 +46,4 @@ RenderPipelineAsset* GraphicsSettings::currentRenderPipeline() {
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::RenderPipelineAsset, engine::ScriptableObject, "Engine.Rendering.RenderPipelineAsset")
+ENGINE_REGISTER(engine::RenderPipelineAsset, engine::ConfigAsset, "Engine.Rendering.RenderPipelineAsset")

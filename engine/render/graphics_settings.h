@@ -2,13 +2,13 @@
 // Which render pipeline draws: a project-wide default asset and an override per quality level,
 // both optional. With neither the built-in pipeline draws. The headless renderer does not change
 // with the choice; the game only reads it (for its logs). State is per world.
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 
 namespace engine {
 
 // A render pipeline's configuration asset; only its name matters here.
-class RenderPipelineAsset : public ScriptableObject {
-    ENGINE_OBJECT(RenderPipelineAsset, ScriptableObject)
+class RenderPipelineAsset : public ConfigAsset {
+    ENGINE_OBJECT(RenderPipelineAsset, ConfigAsset)
 };
 
 class GraphicsSettings {

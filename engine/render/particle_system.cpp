@@ -8,7 +8,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/loop/world.h"
 #include "engine/math/mathf.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ struct ParticleSimulation {
         std::size_t n = systems.size();  // systems made during the pass wait for the next
         for (std::size_t i = 0; i < n; ++i) {
             ParticleSystem* ps = systems[i].get();
-            if (ps && ps->gameObject() && ps->gameObject()->activeInHierarchy()) ps->Simulate(deltaTime);
+            if (ps && ps->sceneObject() && ps->sceneObject()->activeInHierarchy()) ps->Simulate(deltaTime);
         }
         std::erase_if(systems, [](const Ref<ParticleSystem>& s) { return !s; });
     }
@@ -54,17 +54,17 @@ ParticleSystem::ParticleSystem() { Track(this); }
 
 ParticleSystem::State ParticleSystem::state() const {
     if (touched_) return state_;
-    auto* go = gameObject();
+    auto* go = sceneObject();
     return m_Main.playOnAwake && go && go->activeInHierarchy() ? State::Playing : State::Stopped;
 }
 
 template <class Fn>
 void ParticleSystem::ForEach(bool withChildren, Fn&& fn) {
-    if (!withChildren || !gameObject()) {
+    if (!withChildren || !sceneObject()) {
         fn(*this);
         return;
     }
-    for (auto* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) fn(*ps);
+    for (auto* ps : sceneObject()->GetComponentsInChildren<ParticleSystem>(true)) fn(*ps);
 }
 
 bool ParticleSystem::isPlaying() const { return state() == State::Playing; }

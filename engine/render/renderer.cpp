@@ -2,18 +2,18 @@
 
 #include "engine/content/field_codec.h"
 #include "engine/core/object.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
 void Renderer::SetIsVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
-    auto* go = gameObject();
+    auto* go = sceneObject();
     if (!go) return;
     // Handles, since a notice may destroy or add components.
-    std::vector<Ref<MonoBehaviour>> receivers;
-    for (auto* b : go->GetComponents<MonoBehaviour>()) receivers.emplace_back(b);
+    std::vector<Ref<GameBehaviour>> receivers;
+    for (auto* b : go->GetComponents<GameBehaviour>()) receivers.emplace_back(b);
     for (auto& r : receivers) {
         if (!r) continue;
         if (visible) r->OnBecameVisible();

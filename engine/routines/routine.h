@@ -1,6 +1,6 @@
 #pragma once
 // Frame-stepped routines as C++20 coroutines. A function returning Routine is started with
-// MonoBehaviour::StartCoroutine, runs synchronously to its first wait, and is then resumed by the
+// GameBehaviour::StartCoroutine, runs synchronously to its first wait, and is then resumed by the
 // frame loop. Waits are awaited: `co_await NextFrame{}`, `co_await WaitForSeconds{1.5f}`,
 // `co_await OtherRoutine()` (runs nested; the caller continues when it ends), `co_await handle`
 // (waits for a routine started elsewhere).
@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class MonoBehaviour;
+class GameBehaviour;
 struct RoutineState;
 
 enum class WaitKind {
@@ -38,7 +38,7 @@ struct RoutineState {
     std::coroutine_handle<> current;  // innermost suspended coroutine
     std::coroutine_handle<> root;
     Wait wait;
-    MonoBehaviour* owner = nullptr;  // checked through ownerLife
+    GameBehaviour* owner = nullptr;  // checked through ownerLife
     std::shared_ptr<struct ObjectLife> ownerLife;
     bool done = false;
     bool stopped = false;
@@ -68,7 +68,7 @@ private:
 };
 
 // Names a routine across its start, since StartCoroutine takes the Routine itself: the routine
-// can then be stopped by what it was (MonoBehaviour::StopCoroutine(id)) as well as by its
+// can then be stopped by what it was (GameBehaviour::StopCoroutine(id)) as well as by its
 // Coroutine handle. It never names another routine, even once this one has ended; an empty
 // Routine's id names nothing.
 class RoutineId {

@@ -2,7 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine::rx {
 
@@ -30,7 +30,7 @@ Routine EndOfFrameLoop(Dispatcher::Runner* runner) {
 Dispatcher& Dispatcher::Instance() {
     World& world = World::Current();
     if (g_instance && g_world == &world) return *g_instance;
-    auto* go = GameObject::Create("RxDispatcher");
+    auto* go = SceneObject::Create("RxDispatcher");
     Object::DontDestroyOnLoad(go);
     auto* d = go->AddComponent<Dispatcher>();
     d->StartCoroutine(UpdateLoop(&d->update_));
@@ -69,4 +69,4 @@ void Dispatcher::Runner::Run() {
 
 }  // namespace engine::rx
 
-ENGINE_REGISTER(engine::rx::Dispatcher, engine::MonoBehaviour, "Engine.Rx.Dispatcher")
+ENGINE_REGISTER(engine::rx::Dispatcher, engine::GameBehaviour, "Engine.Rx.Dispatcher")

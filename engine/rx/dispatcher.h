@@ -13,8 +13,8 @@
 
 namespace engine::rx {
 
-class Dispatcher final : public MonoBehaviour {
-    ENGINE_OBJECT(Dispatcher, MonoBehaviour)
+class Dispatcher final : public GameBehaviour {
+    ENGINE_OBJECT(Dispatcher, GameBehaviour)
 public:
     // One step of a frame routine; returns false once it has ended. A step that throws is
     // dropped and its exception logged.

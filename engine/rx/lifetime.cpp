@@ -2,7 +2,7 @@
 
 #include "engine/rx/dispatcher.h"
 #include "engine/rx/subject.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine::rx {
 
@@ -27,12 +27,12 @@ void DestroyTrigger::State::Raise() {
     onDestroy->OnCompleted();
 }
 
-DestroyTrigger& DestroyTrigger::Of(GameObject* gameObject) {
-    auto* trigger = gameObject->GetComponent<DestroyTrigger>();
-    if (!trigger) trigger = gameObject->AddComponent<DestroyTrigger>();
+DestroyTrigger& DestroyTrigger::Of(SceneObject* sceneObject) {
+    auto* trigger = sceneObject->GetComponent<DestroyTrigger>();
+    if (!trigger) trigger = sceneObject->AddComponent<DestroyTrigger>();
     if (!trigger->awake_ && !trigger->polled_) {
         trigger->polled_ = true;
-        Dispatcher::Instance().AddEndOfFrameStep([object = Ref<GameObject>(gameObject), state = trigger->state_] {
+        Dispatcher::Instance().AddEndOfFrameStep([object = Ref<SceneObject>(sceneObject), state = trigger->state_] {
             if (state->called) return false;
             if (object) return true;
             state->Raise();
@@ -46,25 +46,25 @@ void DestroyTrigger::AddDisposableOnDestroy(DisposablePtr item) { state_->dispos
 
 ObservablePtr<Unit> DestroyTrigger::OnDestroyAsObservable() { return state_->onDestroy->AsObservable(); }
 
-DisposablePtr AddTo(DisposablePtr item, GameObject* gameObject) {
+DisposablePtr AddTo(DisposablePtr item, SceneObject* sceneObject) {
     if (!item) return item;
-    if (!IsAlive(gameObject)) {
+    if (!IsAlive(sceneObject)) {
         item->Dispose();
         return item;
     }
-    DestroyTrigger::Of(gameObject).AddDisposableOnDestroy(item);
+    DestroyTrigger::Of(sceneObject).AddDisposableOnDestroy(item);
     return item;
 }
 
 DisposablePtr AddTo(DisposablePtr item, Component* component) {
-    return AddTo(std::move(item), IsAlive(component) ? component->gameObject() : nullptr);
+    return AddTo(std::move(item), IsAlive(component) ? component->sceneObject() : nullptr);
 }
 
-ObservablePtr<Unit> OnDestroyAsObservable(GameObject* gameObject) {
-    if (!IsAlive(gameObject)) return Observable::ReturnUnit();
-    return DestroyTrigger::Of(gameObject).OnDestroyAsObservable();
+ObservablePtr<Unit> OnDestroyAsObservable(SceneObject* sceneObject) {
+    if (!IsAlive(sceneObject)) return Observable::ReturnUnit();
+    return DestroyTrigger::Of(sceneObject).OnDestroyAsObservable();
 }
 
 }  // namespace engine::rx
 
-ENGINE_REGISTER(engine::rx::DestroyTrigger, engine::MonoBehaviour, "Engine.Rx.DestroyTrigger")
+ENGINE_REGISTER(engine::rx::DestroyTrigger, engine::GameBehaviour, "Engine.Rx.DestroyTrigger")

@@ -10,11 +10,11 @@
 
 namespace engine::rx {
 
-class DestroyTrigger final : public MonoBehaviour {
-    ENGINE_OBJECT(DestroyTrigger, MonoBehaviour)
+class DestroyTrigger final : public GameBehaviour {
+    ENGINE_OBJECT(DestroyTrigger, GameBehaviour)
 public:
     // The object's trigger, added on first use.
-    static DestroyTrigger& Of(GameObject* gameObject);
+    static DestroyTrigger& Of(SceneObject* sceneObject);
 
     DestroyTrigger();
     ~DestroyTrigger() override;
@@ -36,19 +36,19 @@ private:
 
 // Ends `item` when the object is destroyed (at once when it is null or already destroyed).
 // Returns `item`, for chaining after Subscribe.
-DisposablePtr AddTo(DisposablePtr item, GameObject* gameObject);
+DisposablePtr AddTo(DisposablePtr item, SceneObject* sceneObject);
 DisposablePtr AddTo(DisposablePtr item, Component* component);
 
-ObservablePtr<Unit> OnDestroyAsObservable(GameObject* gameObject);
+ObservablePtr<Unit> OnDestroyAsObservable(SceneObject* sceneObject);
 
 template <class T>
-ObservablePtr<T> IObservable<T>::TakeUntilDestroy(GameObject* gameObject) {
-    return TakeUntil(rx::OnDestroyAsObservable(gameObject));
+ObservablePtr<T> IObservable<T>::TakeUntilDestroy(SceneObject* sceneObject) {
+    return TakeUntil(rx::OnDestroyAsObservable(sceneObject));
 }
 
 template <class T>
 ObservablePtr<T> IObservable<T>::TakeUntilDestroy(Component* component) {
-    return TakeUntilDestroy(IsAlive(component) ? component->gameObject() : nullptr);
+    return TakeUntilDestroy(IsAlive(component) ? component->sceneObject() : nullptr);
 }
 
 }  // namespace engine::rx

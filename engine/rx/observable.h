@@ -29,7 +29,7 @@
 
 namespace engine {
 class Component;
-class GameObject;
+class SceneObject;
 }  // namespace engine
 
 namespace engine::rx {
@@ -166,7 +166,7 @@ public:
     template <class O>
     ObservablePtr<T> TakeUntil(std::shared_ptr<O> other);
     ObservablePtr<T> TakeUntilDestroy(Component* component);
-    ObservablePtr<T> TakeUntilDestroy(GameObject* gameObject);
+    ObservablePtr<T> TakeUntilDestroy(SceneObject* sceneObject);
     ObservablePtr<T> AsObservable();
     ObservablePtr<Unit> AsUnitObservable();
     // Debounce: a value is passed on once `seconds` of scaled time went by without another.

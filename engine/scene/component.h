@@ -1,5 +1,5 @@
 #pragma once
-// Components: the parts of a scene object. MonoBehaviour is the base of game components and
+// Components: the parts of a scene object. GameBehaviour is the base of game components and
 // receives the lifecycle callbacks in the order written down in docs/lifecycle.md.
 #include <any>
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Transform;
 class World;
 
@@ -21,7 +21,7 @@ enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 class Component : public Object {
     ENGINE_OBJECT(Component, Object)
 public:
-    GameObject* gameObject() const { return gameObject_; }
+    SceneObject* sceneObject() const { return sceneObject_; }
     Transform* transform() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
@@ -44,8 +44,8 @@ public:
 
 private:
     friend class World;
-    friend class GameObject;
-    GameObject* gameObject_ = nullptr;
+    friend class SceneObject;
+    SceneObject* sceneObject_ = nullptr;
     std::uint64_t sequence_ = 0;
     bool awakened_ = false;
 };
@@ -63,8 +63,8 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
 };
 
-class MonoBehaviour : public Behaviour {
-    ENGINE_OBJECT(MonoBehaviour, Behaviour)
+class GameBehaviour : public Behaviour {
+    ENGINE_OBJECT(GameBehaviour, Behaviour)
 public:
     // Runs the routine synchronously to its first wait, then from the frame loop. The routine
     // belongs to this component: deactivating or destroying it stops the routine.

@@ -1,7 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -37,9 +37,9 @@ int Scene::rootCount() const {
     auto* d = data(id_);
     return d ? static_cast<int>(d->roots.size()) : 0;
 }
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
+std::vector<SceneObject*> Scene::GetRootSceneObjects() const {
     auto* d = data(id_);
-    return d ? d->roots : std::vector<GameObject*>{};
+    return d ? d->roots : std::vector<SceneObject*>{};
 }
 
 }  // namespace engine

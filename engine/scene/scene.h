@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class World;
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };
@@ -22,7 +22,7 @@ public:
     int buildIndex() const;
     int handle() const { return id_; }
     int rootCount() const;
-    std::vector<GameObject*> GetRootGameObjects() const;
+    std::vector<SceneObject*> GetRootSceneObjects() const;
 
     friend bool operator==(const Scene& a, const Scene& b) { return a.id_ == b.id_; }
 

@@ -73,8 +73,8 @@ Scene SceneManager::GetSceneByBuildIndex(int index) {
     if (index < 0 || index >= static_cast<int>(w.buildScenes().size())) return Scene();
     return w.GetSceneByName(w.buildScenes()[index]);
 }
-void SceneManager::MoveGameObjectToScene(GameObject* go, Scene scene) {
-    World::Current().MoveGameObjectToScene(go, scene);
+void SceneManager::MoveSceneObjectToScene(SceneObject* go, Scene scene) {
+    World::Current().MoveSceneObjectToScene(go, scene);
 }
 Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return World::Current().sceneLoaded; }
 Event<Scene>& SceneManager::sceneUnloaded() { return World::Current().sceneUnloaded; }

@@ -71,7 +71,7 @@ public:
     static Scene GetSceneAt(int index);
     static Scene GetSceneByName(const std::string& name);
     static Scene GetSceneByBuildIndex(int index);
-    static void MoveGameObjectToScene(GameObject* go, Scene scene);
+    static void MoveSceneObjectToScene(SceneObject* go, Scene scene);
 
     static Event<Scene, LoadSceneMode>& sceneLoaded();
     static Event<Scene>& sceneUnloaded();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -105,7 +105,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localScale_ = s;
         }
     }
-    World::Current().OnParentChanged(gameObject(), old);
+    World::Current().OnParentChanged(sceneObject(), old);
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -116,7 +116,7 @@ Transform* Transform::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         const Transform* next = nullptr;
         for (auto* c : t->children_)
-            if (c->gameObject()->name() == part) {
+            if (c->sceneObject()->name() == part) {
                 next = c;
                 break;
             }
@@ -128,7 +128,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 std::vector<Transform*>& Transform::siblings() const {
     if (parent_) return parent_->children_;
-    auto* sd = World::Current().FindScene(gameObject()->scene().handle());
+    auto* sd = World::Current().FindScene(sceneObject()->scene().handle());
     // Root order lives in the scene as game objects; keep a view through the roots list.
     static thread_local std::vector<Transform*> roots;
     roots.clear();
@@ -151,11 +151,11 @@ void Transform::SetSiblingIndex(int index) {
         s.insert(s.begin() + index, this);
         return;
     }
-    auto* sd = World::Current().FindScene(gameObject()->scene().handle());
+    auto* sd = World::Current().FindScene(sceneObject()->scene().handle());
     if (!sd) return;
-    std::erase(sd->roots, gameObject());
+    std::erase(sd->roots, sceneObject());
     index = std::clamp(index, 0, static_cast<int>(sd->roots.size()));
-    sd->roots.insert(sd->roots.begin() + index, gameObject());
+    sd->roots.insert(sd->roots.begin() + index, sceneObject());
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

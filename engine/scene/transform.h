@@ -80,7 +80,7 @@ public:
 
 private:
     friend class World;
-    friend class GameObject;
+    friend class SceneObject;
     std::vector<Transform*>& siblings() const;
 
     Vector3 localPosition_;

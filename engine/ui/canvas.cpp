@@ -2,13 +2,13 @@
 
 #include "engine/camera/camera.h"
 #include "engine/content/field_codec.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
 namespace {
 Canvas* EnabledCanvasAbove(const Canvas& c) {
-    for (GameObject* g = c.gameObject()->parentObject(); g; g = g->parentObject())
+    for (SceneObject* g = c.sceneObject()->parentObject(); g; g = g->parentObject())
         for (auto* other : g->GetComponents<Canvas>())
             if (IsAlive(other) && other->enabled()) return other;
     return nullptr;

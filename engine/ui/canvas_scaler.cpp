@@ -5,7 +5,7 @@
 #include "engine/app/screen.h"
 #include "engine/content/field_codec.h"
 #include "engine/math/mathf.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -57,7 +57,7 @@ void CanvasScaler::OnDisable() {
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::CanvasScaler, engine::MonoBehaviour, "Engine.UI.CanvasScaler",
+ENGINE_REGISTER(engine::CanvasScaler, engine::GameBehaviour, "Engine.UI.CanvasScaler",
                 t.Field("m_UiScaleMode", &engine::CanvasScaler::m_UiScaleMode);
                 t.Field("m_ScaleFactor", &engine::CanvasScaler::m_ScaleFactor);
                 t.Field("m_ReferenceResolution", &engine::CanvasScaler::m_ReferenceResolution);

@@ -8,8 +8,8 @@ namespace engine {
 
 class Canvas;
 
-class CanvasScaler : public MonoBehaviour {
-    ENGINE_OBJECT(CanvasScaler, MonoBehaviour)
+class CanvasScaler : public GameBehaviour {
+    ENGINE_OBJECT(CanvasScaler, GameBehaviour)
 public:
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };

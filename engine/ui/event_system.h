@@ -5,19 +5,19 @@
 
 namespace engine {
 
-class EventSystem : public MonoBehaviour {
-    ENGINE_OBJECT(EventSystem, MonoBehaviour)
+class EventSystem : public GameBehaviour {
+    ENGINE_OBJECT(EventSystem, GameBehaviour)
 public:
     // Null when no event system is enabled.
     static EventSystem* current();
     // Makes `system` the current one (it moves to the front of the enabled ones).
     static void SetCurrent(EventSystem* system);
 
-    GameObject* currentSelectedGameObject() const { return m_CurrentSelected.get(); }
+    SceneObject* currentSelectedSceneObject() const { return m_CurrentSelected.get(); }
     // Selected on Start when nothing is selected yet.
-    GameObject* firstSelectedGameObject() const { return m_FirstSelected.get(); }
-    void SetFirstSelectedGameObject(GameObject* go);
-    void SetSelectedGameObject(GameObject* selected);
+    SceneObject* firstSelectedSceneObject() const { return m_FirstSelected.get(); }
+    void SetFirstSelectedSceneObject(SceneObject* go);
+    void SetSelectedSceneObject(SceneObject* selected);
 
     // Pixels a pointer must move before a drag begins.
     int pixelDragThreshold() const { return m_DragThreshold; }
@@ -28,8 +28,8 @@ public:
     void Start() override;
 
 private:
-    Ref<GameObject> m_FirstSelected;
-    Ref<GameObject> m_CurrentSelected;
+    Ref<SceneObject> m_FirstSelected;
+    Ref<SceneObject> m_CurrentSelected;
     int m_DragThreshold = 10;
 };
 

@@ -1,7 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/content/field_codec.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -16,7 +16,7 @@ void Graphic::SetColor(const Color& c) {
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 Canvas* Graphic::canvas() const {
-    for (GameObject* g = gameObject(); g; g = g->parentObject())
+    for (SceneObject* g = sceneObject(); g; g = g->parentObject())
         for (auto* c : g->GetComponents<Canvas>())
             if (IsAlive(c) && c->enabled()) return c;
     return nullptr;
@@ -24,6 +24,6 @@ Canvas* Graphic::canvas() const {
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::Graphic, engine::MonoBehaviour, "Engine.UI.Graphic",
+ENGINE_REGISTER(engine::Graphic, engine::GameBehaviour, "Engine.UI.Graphic",
                 t.Field("m_Color", &engine::Graphic::m_Color);
                 t.Field("m_RaycastTarget", &engine::Graphic::m_RaycastTarget))

@@ -10,8 +10,8 @@ namespace engine {
 class Canvas;
 class RectTransform;
 
-class Graphic : public MonoBehaviour {
-    ENGINE_OBJECT(Graphic, MonoBehaviour)
+class Graphic : public GameBehaviour {
+    ENGINE_OBJECT(Graphic, GameBehaviour)
 public:
     Color color() const { return m_Color; }
     void SetColor(const Color& c);

@@ -9,8 +9,8 @@
 namespace engine {
 
 // Not made on its own: content names one of the two kinds.
-class InputFieldBase : public MonoBehaviour {
-    ENGINE_OBJECT(InputFieldBase, MonoBehaviour)
+class InputFieldBase : public GameBehaviour {
+    ENGINE_OBJECT(InputFieldBase, GameBehaviour)
 public:
     const std::string& text() const { return m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }

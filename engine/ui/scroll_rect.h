@@ -6,8 +6,8 @@
 
 namespace engine {
 
-class ScrollRect : public MonoBehaviour {
-    ENGINE_OBJECT(ScrollRect, MonoBehaviour)
+class ScrollRect : public GameBehaviour {
+    ENGINE_OBJECT(ScrollRect, GameBehaviour)
 public:
     RectTransform* content() const { return m_Content.get(); }
     void SetContent(RectTransform* content) { m_Content = content; }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/content/field_codec.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
@@ -21,7 +21,7 @@ std::vector<Ref<EventSystem>>& EnabledSystems() {
 
 bool SelectedCarries(const Component& field) {
     EventSystem* es = EventSystem::current();
-    return es && es->currentSelectedGameObject() == field.gameObject();
+    return es && es->currentSelectedSceneObject() == field.sceneObject();
 }
 }  // namespace
 
@@ -41,11 +41,11 @@ void EventSystem::OnDisable() {
     std::erase_if(EnabledSystems(), [this](const Ref<EventSystem>& r) { return r.get() == this; });
 }
 void EventSystem::Start() {
-    if (!m_CurrentSelected && m_FirstSelected) SetSelectedGameObject(m_FirstSelected.get());
+    if (!m_CurrentSelected && m_FirstSelected) SetSelectedSceneObject(m_FirstSelected.get());
 }
 
-void EventSystem::SetFirstSelectedGameObject(GameObject* go) { m_FirstSelected = go; }
-void EventSystem::SetSelectedGameObject(GameObject* selected) { m_CurrentSelected = selected; }
+void EventSystem::SetFirstSelectedSceneObject(SceneObject* go) { m_FirstSelected = go; }
+void EventSystem::SetSelectedSceneObject(SceneObject* selected) { m_CurrentSelected = selected; }
 
 bool InputFieldBase::isFocused() const { return SelectedCarries(*this); }
 
@@ -56,14 +56,14 @@ RectTransform* ScrollRect::viewRect() const {
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::EventSystem, engine::MonoBehaviour, "Engine.EventSystems.EventSystem",
+ENGINE_REGISTER(engine::EventSystem, engine::GameBehaviour, "Engine.EventSystems.EventSystem",
                 t.Field("m_FirstSelected", &engine::EventSystem::m_FirstSelected);
                 t.Field("m_DragThreshold", &engine::EventSystem::m_DragThreshold))
-ENGINE_REGISTER(engine::InputFieldBase, engine::MonoBehaviour, "Engine.UI.InputFieldBase",
+ENGINE_REGISTER(engine::InputFieldBase, engine::GameBehaviour, "Engine.UI.InputFieldBase",
                 t.Field("m_Text", &engine::InputFieldBase::m_Text))
 ENGINE_REGISTER(engine::InputField, engine::InputFieldBase, "Engine.UI.InputField")
 ENGINE_REGISTER(engine::RichTextInputField, engine::InputFieldBase, "Engine.UI.RichTextInputField")
-ENGINE_REGISTER(engine::ScrollRect, engine::MonoBehaviour, "Engine.UI.ScrollRect",
+ENGINE_REGISTER(engine::ScrollRect, engine::GameBehaviour, "Engine.UI.ScrollRect",
                 t.Field("m_Content", &engine::ScrollRect::m_Content);
                 t.Field("m_Viewport", &engine::ScrollRect::m_Viewport);
                 t.Field("m_Horizontal", &engine::ScrollRect::m_Horizontal);

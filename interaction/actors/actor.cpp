@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/enum_name.h"
+#include "core/util/enum_name.h"
 #include "engine/content/field_codec.h"
 
 namespace Game::Interaction::Actors {

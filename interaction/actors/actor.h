@@ -5,8 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/component_base.h"
-#include "core/delegate_list.h"
+#include "core/views/component_base.h"
+#include "core/events/delegate_list.h"
 #include "interaction/actors/i_actor.h"
 
 namespace Game::Interaction::Actors {

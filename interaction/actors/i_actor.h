@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "core/delegate.h"
+#include "core/events/delegate.h"
 #include "engine/core/object.h"
 #include "interaction/actors/actions/action_status.h"
 

@@ -2,9 +2,9 @@
 // Turns one action status of one actor into a game event.
 #include <memory>
 
-#include "core/component_base.h"
-#include "core/game_event_config.h"
-#include "core/game_event_service.h"
+#include "core/views/component_base.h"
+#include "core/events/game_event_config.h"
+#include "core/events/game_event_service.h"
 #include "engine/events/subscription.h"
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/actor.h"

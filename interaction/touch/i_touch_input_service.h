@@ -1,7 +1,7 @@
 #pragma once
 // The level touch service: taps and drags for the game scene's interaction code. The tap lock
 // only keeps releases from becoming taps.
-#include "core/lockable.h"
+#include "core/views/lockable.h"
 #include "engine/core/disposable.h"
 
 namespace Game::Interaction::Touch {

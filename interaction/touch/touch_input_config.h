@@ -1,6 +1,6 @@
 #pragma once
 // The drag thresholds of the level touch service, set on the scene's asset in the editor.
-#include "core/config_base.h"
+#include "core/util/config_base.h"
 
 namespace Game::Interaction::Touch {
 

@@ -3,7 +3,7 @@
 // UpdateService each frame.
 #include <memory>
 
-#include "core/update_service.h"
+#include "core/services/update_service.h"
 #include "engine/events/subscription.h"
 #include "engine/input/player_input.h"
 #include "interaction/touch/i_touch_input_service.h"

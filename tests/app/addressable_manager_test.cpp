@@ -58,7 +58,7 @@ TEST_F(AddressableManagerTest, DownloadReportsProgressEachFrameThenCachesTheCont
     EXPECT_EQ(progress, (std::vector<float>{0.0f, 0.625f}));
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_TRUE(log.Has(LogType::Log, kSuccess));
-    EXPECT_NE(engine::GameObject::Find("(Singleton) CoroutineService"), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("(Singleton) CoroutineService"), nullptr);
 
     bool cached = false;
     AddressableManager::IsCachedOnDevice(std::string("pack_fixture"), [&](bool c) { cached = c; });
@@ -138,7 +138,7 @@ TEST_F(AddressableManagerTest, ServiceCancelsARoutineByTheRoutineOrByItsHandle) 
 TEST_F(AddressableManagerTest, ServiceComesBackAfterItsObjectIsDestroyed) {
     auto* first = CoroutineService::Instance();
     EXPECT_EQ(CoroutineService::Instance(), first);
-    engine::Object::Destroy(first->gameObject());
+    engine::Object::Destroy(first->sceneObject());
     Frames(1);
     auto* second = CoroutineService::Instance();
     ASSERT_NE(second, nullptr);

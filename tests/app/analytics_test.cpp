@@ -10,8 +10,8 @@
 #include "app/analytics/firebase_analytics_service.h"
 #include "app/analytics/in_app_location.h"
 #include "app/analytics/reporting_data_collector.h"
-#include "core/enum_name.h"
-#include "core/service_container.h"
+#include "core/util/enum_name.h"
+#include "core/services/service_container.h"
 #include "engine/l10n/localization_manager.h"
 #include "tests/app/backend_test.h"
 
@@ -136,7 +136,7 @@ constexpr const char* kTerms = R"({
 Tamblin::ReportingDataCollector* SpawnCollector(const std::string& section, const std::string& title) {
     auto& world = engine::World::Current();
     world.BeginConstruction();
-    auto* collector = engine::GameObject::Create("Reporter")->AddComponent<Tamblin::ReportingDataCollector>();
+    auto* collector = engine::SceneObject::Create("Reporter")->AddComponent<Tamblin::ReportingDataCollector>();
     collector->SetActivitySectionId(section);
     collector->SetActivityTitleId(title);
     world.EndConstruction();
@@ -163,7 +163,7 @@ TEST_F(AnalyticsServiceTest, CollectorReportsThePackSceneView) {
     ASSERT_TRUE(RunUntil([] { return FirebaseService::Instance()->IsInitialized(); }));
 
     auto* collector = SpawnCollector("Sections/nothing", "Titles/pinecones");
-    collector->gameObject()->SendMessage("ReportSceneView");
+    collector->sceneObject()->SendMessage("ReportSceneView");
 
     const auto& records = engine::MobileBackend::Analytics().records();
     ASSERT_EQ(records.size(), 1u);

@@ -55,7 +55,7 @@ protected:
 TEST_F(FirebaseServiceTest, InstanceCreatesOnePersistentObjectAndReturnsItAgain) {
     auto* first = FirebaseService::Instance();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->gameObject()->name(), kServiceObject);
+    EXPECT_EQ(first->sceneObject()->name(), kServiceObject);
     EXPECT_TRUE(log.Has(LogType::Log,
                         "[FirebaseSingleton<Firebase.Quillmoth.FirebaseService>] An instance is needed in the "
                         "scene and no existing instances were found, so a new instance will be created."));
@@ -66,9 +66,9 @@ TEST_F(FirebaseServiceTest, InstanceCreatesOnePersistentObjectAndReturnsItAgain)
 }
 
 TEST_F(FirebaseServiceTest, SeveralPlacedInstancesLeaveTheFirst) {
-    auto* a = engine::GameObject::Create("A")->AddComponent<FirebaseService>();
-    engine::GameObject::Create("B")->AddComponent<FirebaseService>();
-    engine::GameObject::Create("C")->AddComponent<FirebaseService>();
+    auto* a = engine::SceneObject::Create("A")->AddComponent<FirebaseService>();
+    engine::SceneObject::Create("B")->AddComponent<FirebaseService>();
+    engine::SceneObject::Create("C")->AddComponent<FirebaseService>();
 
     EXPECT_EQ(FirebaseService::Instance(), a);
     EXPECT_TRUE(log.Has(LogType::Warning,
@@ -76,20 +76,20 @@ TEST_F(FirebaseServiceTest, SeveralPlacedInstancesLeaveTheFirst) {
                         "one FirebaseSingleton of type Firebase.Quillmoth.FirebaseService in the scene, but 3 were "
                         "found. The first instance found will be used, and all others will be destroyed."));
     Frames(1);
-    EXPECT_EQ(engine::GameObject::Find("B")->GetComponent<FirebaseService>(), nullptr);
-    EXPECT_EQ(engine::GameObject::Find("C")->GetComponent<FirebaseService>(), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("B")->GetComponent<FirebaseService>(), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("C")->GetComponent<FirebaseService>(), nullptr);
     EXPECT_EQ(FirebaseService::Instance(), a);
 }
 
 TEST_F(FirebaseServiceTest, APlacedInstanceAlsoFollowsQuitting) {
-    engine::GameObject::Create("Placed")->AddComponent<FirebaseService>();
+    engine::SceneObject::Create("Placed")->AddComponent<FirebaseService>();
     world.Shutdown();
     EXPECT_EQ(FirebaseService::Instance(), nullptr);
 }
 
 TEST_F(FirebaseServiceTest, DestroyedInstanceIsReplaced) {
     auto* first = FirebaseService::Instance();
-    engine::Object::DestroyImmediate(first->gameObject());
+    engine::Object::DestroyImmediate(first->sceneObject());
     auto* second = FirebaseService::Instance();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(engine::Ref<FirebaseService>(second), nullptr);
@@ -157,7 +157,7 @@ TEST_F(FirebaseServiceTest, FailedDependencyCheckStopsInitialisation) {
 TEST_F(FirebaseServiceTest, DestroyedBeforeTheDependencyAnswerDoesNothing) {
     auto* service = FirebaseService::Instance();
     Frames(1);  // start step asked
-    engine::Object::DestroyImmediate(service->gameObject());
+    engine::Object::DestroyImmediate(service->sceneObject());
     Frames(5);
     EXPECT_FALSE(log.Has("Enabling data collection.")) << log.Dump();
 }
@@ -320,7 +320,7 @@ TEST_F(FirebaseServiceTest, FetchEndingAfterTheWrapperIsGoneRaisesNothing) {
     auto* service = StartedService();
     Record(service);
     service->FetchRemoteData();
-    engine::Object::DestroyImmediate(service->gameObject());
+    engine::Object::DestroyImmediate(service->sceneObject());
     Frames(5);
     EXPECT_TRUE(results.empty());
 }
@@ -332,7 +332,7 @@ TEST_F(FirebaseServiceTest, RemoteConfigTestComponentLogsAfterASuccessfulFetch) 
     ASSERT_TRUE(RunUntil([&] { return log.Has("Current Data:"); })) << log.Dump();
     EXPECT_TRUE(log.Has("Current Keys:"));
 
-    engine::Object::DestroyImmediate(probe->gameObject());
+    engine::Object::DestroyImmediate(probe->sceneObject());
     log.Clear();
     FirebaseService::Instance()->FetchRemoteData();
     Frames(5);
@@ -366,7 +366,7 @@ TEST_F(FirebaseServiceTest, MessagingAtStartAsksPermissionAndKeepsTheTokenOutOfT
                             "Data: ", " k: v"));
 
     log.Clear();
-    engine::Object::DestroyImmediate(service->gameObject());
+    engine::Object::DestroyImmediate(service->sceneObject());
     MobileBackend::Messaging().RaiseMessageReceived(message);
     EXPECT_TRUE(log.entries().empty()) << "handlers go with the wrapper";
 }
@@ -459,7 +459,7 @@ TEST_F(FirebaseServiceTest, InAppMessageClicksReachSubscribersThroughTheBridge) 
     EXPECT_TRUE(log.Has("FIAM OnMessageClickedWithAction - message Open Gated True"));
     EXPECT_THAT(clicks, ElementsAre(Pair("app://pack/3", true)));
 
-    engine::Object::DestroyImmediate(service->gameObject());
+    engine::Object::DestroyImmediate(service->sceneObject());
     EXPECT_TRUE(bridge->disposed);
     EXPECT_TRUE(bridge->clicked.Empty());
 }

@@ -14,7 +14,7 @@ using namespace Quillmoth::CloudSave;
 
 namespace {
 
-class Host : public engine::MonoBehaviour {};
+class Host : public engine::GameBehaviour {};
 
 const DateTimeUtc kCreated{std::chrono::seconds(1'700'000'000)};
 const DateTimeUtc kModified{std::chrono::seconds(1'700'000'600)};

@@ -348,7 +348,7 @@ TEST_F(ConfigurationServiceTest, ContentValidationFailsAMalformedFile) {
 TEST_F(ConfigurationServiceTest, AboutAfterTheServiceIsGoneDoesNothing) {
     MountConfig("<Configuration/>");
     ConfigurationService* config = ConfigurationService::Instance();
-    engine::Object::DestroyImmediate(config->gameObject());
+    engine::Object::DestroyImmediate(config->sceneObject());
     log.Clear();
     Quillmoth::Core::ConsoleCommands::ExecuteCommand("about", {});
     EXPECT_TRUE(log.entries().empty()) << log.Dump();

@@ -16,7 +16,7 @@
 #include "app/store/app_store_handler_factory.h"
 #include "app/store/i_app_store_handler.h"
 #include "app/store/store_opener_stand_in.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/android/android_device.h"
 #include "engine/app/application.h"
 #include "tests/core/core_test.h"

@@ -42,7 +42,7 @@ protected:
     }
 
     EngineLogFileWriter* Start() {
-        writerObject = engine::GameObject::Create("Logs");
+        writerObject = engine::SceneObject::Create("Logs");
         auto* writer = writerObject->AddComponent<EngineLogFileWriter>();
         EngineLogFileWriter::EarlyInit();
         writer->Begin();
@@ -66,7 +66,7 @@ protected:
 
     TempFolder data{"engine-log-writer"};
     std::shared_ptr<IFileStreamService> service;
-    engine::GameObject* writerObject = nullptr;
+    engine::SceneObject* writerObject = nullptr;
     std::shared_ptr<SharedStream> full, compact;
 };
 
@@ -145,7 +145,7 @@ struct RefusingService : IFileStreamService {
 };
 
 TEST_F(EngineLogWriterTest, RefusedStreamsStopTheStartAndTheFactoryGivesANullWriter) {
-    auto* go = engine::GameObject::Create("Logs");
+    auto* go = engine::SceneObject::Create("Logs");
     auto* writer = go->AddComponent<EngineLogFileWriter>();
     writer->SetFileStreamService(std::make_shared<RefusingService>());
     writer->Begin();

@@ -14,7 +14,7 @@
 #include "app/icons/app_icon_set.h"
 #include "app/icons/texture_scaler.h"
 #include "engine/content/resources.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "tests/kit/world_test.h"
 
 using namespace Quillmoth::AppIcons;
@@ -169,8 +169,8 @@ TEST_F(IconsTest, TheCatalogReadsItsSetsFromContent) {
 TEST_F(IconsTest, OnAndroidTheDemoShowsFalseAndEmptyText) {
     MountContent("tests/app/fixtures/icons");
     ASSERT_TRUE(LoadContentScene("AlternateIconsDemo").IsValid());
-    auto* demo = engine::GameObject::Find("Demo")->GetComponent<AlternateIconsDemo>();
-    auto* status = engine::GameObject::Find("Status")->GetComponent<engine::Text>();
+    auto* demo = engine::SceneObject::Find("Demo")->GetComponent<AlternateIconsDemo>();
+    auto* status = engine::SceneObject::Find("Status")->GetComponent<engine::Text>();
     Frames(1);
     EXPECT_EQ(status->text(), "supportsAlternateIcons = (Empty)\nalternateIconName = (Empty)");
 

@@ -13,7 +13,7 @@
 #include "app/remote_xml/i_remote_config.h"
 #include "app/support/shared_files_stand_in.h"
 #include "app/support/support_identifier_service.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/android/android_device.h"
 #include "engine/app/application.h"
 #include "engine/compression/gzip.h"
@@ -179,7 +179,7 @@ TEST_F(LogUploadTest, RefusesBeforeSendingAnything) {
         auto outcome = Upload(*service);
         ASSERT_TRUE(Finish(outcome)) << c.name;
         EXPECT_EQ(outcome->error, c.error) << c.name;
-        engine::Object::DestroyImmediate(service->gameObject());
+        engine::Object::DestroyImmediate(service->sceneObject());
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         SupportIdentifierService::SetUUID(kGuid);
     }
@@ -240,7 +240,7 @@ TEST_F(LogUploadTest, DestroyingTheServiceMidUploadTellsTheSubscriber) {
     service->Uuid();
     auto outcome = Upload(*service);
     Frames(2);
-    engine::Object::DestroyImmediate(service->gameObject());
+    engine::Object::DestroyImmediate(service->sceneObject());
     ASSERT_TRUE(Finish(outcome));
     EXPECT_EQ(outcome->error, "Upload cancelled");
     EXPECT_TRUE(server.received().empty());
@@ -373,7 +373,7 @@ TEST_F(FileSystemLogTest, LinesPerLevelAppendAfterReopeningAndTheFileGoesAtQuit)
 
     engine::Application::RaiseQuitting();
     EXPECT_FALSE(fs::exists(FileSystemLog::Path()));
-    engine::Object::DestroyImmediate(fileLog->gameObject());
+    engine::Object::DestroyImmediate(fileLog->sceneObject());
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(LoggersTest, TheBuilderMakesOneServiceLoggerPerType) {
 
 TEST_F(LoggersTest, FrameCounterIsReadableFromAnotherThreadAndNeverGoesBack) {
     FrameCountProvider::Create();
-    ASSERT_NE(engine::GameObject::Find("FrameCountProvider"), nullptr);
+    ASSERT_NE(engine::SceneObject::Find("FrameCountProvider"), nullptr);
     IFrameCountProvider* provider = FrameCountProvider::Instance();
     ASSERT_NE(provider, nullptr);
 
@@ -187,7 +187,7 @@ TEST_F(LoggersTest, FrameCounterIsReadableFromAnotherThreadAndNeverGoesBack) {
     EXPECT_FALSE(wentBack.load());
     EXPECT_EQ(provider->GetFrameCount(), engine::Time::frameCount());
 
-    engine::Object::DestroyImmediate(engine::GameObject::Find("FrameCountProvider"));
+    engine::Object::DestroyImmediate(engine::SceneObject::Find("FrameCountProvider"));
     EXPECT_EQ(FrameCountProvider::Instance(), nullptr);
 }
 

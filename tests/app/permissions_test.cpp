@@ -12,7 +12,7 @@
 #include "app/permissions/main_thread_queue.h"
 #include "app/permissions/permission_fragment_stand_in.h"
 #include "engine/android/android_device.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/threading/main_thread_queue.h"
 #include "tests/core/core_test.h"
 
@@ -54,7 +54,7 @@ TEST_F(PermissionsTest, RequestsReachTheFragmentWithTheirCodeAndRationale) {
     EXPECT_EQ(requests[0].permission, kCamera);
     EXPECT_EQ(requests[0].requestId, 123);
     EXPECT_EQ(requests[0].rationale, "temp");
-    EXPECT_NE(engine::GameObject::Find("(Singleton) MainThreadQueue"), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("(Singleton) MainThreadQueue"), nullptr);
 
     EXPECT_FALSE(AndroidPermissionManager::IsPermissionGranted(kCamera));
     PermissionFragmentStandIn::SetPermissionGranted(kCamera, true);
@@ -90,14 +90,14 @@ TEST_F(PermissionsTest, AnAnswerWithoutItsCallbackDoesNothing) {
 
 TEST_F(PermissionsTest, AnswersStillArriveAfterTheQueueObjectWasDestroyed) {
     AndroidPermissionManager::RequestPermission(kCamera, Note("granted"));
-    engine::Object::Destroy(MainThreadQueue::Instance()->gameObject());
+    engine::Object::Destroy(MainThreadQueue::Instance()->sceneObject());
     Frames(1);
-    EXPECT_EQ(engine::GameObject::Find("(Singleton) MainThreadQueue"), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("(Singleton) MainThreadQueue"), nullptr);
 
     EXPECT_EQ(PermissionFragmentStandIn::AnswerPermission(kCamera, true).get(), 1);
     Frames(1);
     EXPECT_THAT(calls, ElementsAre("granted"));
-    EXPECT_NE(engine::GameObject::Find("(Singleton) MainThreadQueue"), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("(Singleton) MainThreadQueue"), nullptr);
 }
 
 TEST_F(PermissionsTest, TheQueueTakesRoutinesFromAnyThreadThatHoldsItsWorldsQueue) {

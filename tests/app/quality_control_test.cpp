@@ -8,7 +8,7 @@
 #include "engine/app/quality_settings.h"
 #include "engine/app/runtime_initialize.h"
 #include "engine/app/system_info.h"
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/graphics_settings.h"
 #include "tests/kit/world_test.h"
@@ -24,7 +24,7 @@ class QualityControlTest : public testkit::WorldTest {
 protected:
     QualityControl* Create() {
         QualityControl::Create();
-        auto* go = engine::GameObject::Find("QualityControl");
+        auto* go = engine::SceneObject::Find("QualityControl");
         return go ? go->GetComponent<QualityControl>() : nullptr;
     }
 
@@ -65,7 +65,7 @@ TEST_F(QualityControlTest, FirstRunPicksTheLevelFromModelAndOsVersion) {
         EXPECT_EQ(QualityControl::QualityLevel(), c.expected);
         EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), int(c.expected));
         EXPECT_EQ(PlayerPrefs::GetInt("QualityLevel", -1), int(c.expected));
-        engine::Object::DestroyImmediate(qc->gameObject());
+        engine::Object::DestroyImmediate(qc->sceneObject());
     }
     EXPECT_TRUE(log.Has(LogType::Log, "Quality Control Device information: OS Android OS 13 / API-33 Device Model "
                                       "Pixel Devie Name headless"));
@@ -148,7 +148,7 @@ TEST_F(QualityControlTest, NoAdaptationWhileLockedOrInTheFirstTwoBuildScenes) {
     Frames(100, 0.02f);
     EXPECT_EQ(qc->deltaTime(), 0.0f);
     EXPECT_EQ(QualityControl::QualityLevel(), Level::Medium);
-    engine::Object::DestroyImmediate(qc->gameObject());
+    engine::Object::DestroyImmediate(qc->sceneObject());
 
     LoadScene("SCN_Level", [](engine::Scene) {});
     PlayerPrefs::SetInt("LockQuality", 1);
@@ -177,9 +177,9 @@ TEST_F(QualityControlTest, StartLogsPipelinesAndCleansUpMemory) {
 }
 
 TEST_F(QualityControlTest, PipelineLogNamesTheAssetsInUse) {
-    auto* base = engine::ScriptableObject::CreateInstance<engine::RenderPipelineAsset>();
+    auto* base = engine::ConfigAsset::CreateInstance<engine::RenderPipelineAsset>();
     base->SetName("Mobile Pipeline");
-    auto* low = engine::ScriptableObject::CreateInstance<engine::RenderPipelineAsset>();
+    auto* low = engine::ConfigAsset::CreateInstance<engine::RenderPipelineAsset>();
     low->SetName("Low Pipeline");
     engine::GraphicsSettings::SetDefaultRenderPipeline(base);
     engine::GraphicsSettings::SetRenderPipelineForQualityLevel(0, low);

@@ -14,7 +14,7 @@
 #include "app/review/in_app_review_factory.h"
 #include "app/review/in_app_review_google_controller.h"
 #include "app/review/in_app_review_web_ios_controller.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/app/application.h"
 #include "engine/app/application_pause.h"
 #include "engine/content/resources.h"
@@ -75,9 +75,9 @@ protected:
     // Loads a fresh menu (unloading the last one, as leaving the menu does) and asks for a prompt.
     InAppReviewController* OpenMenu() {
         LoadScene("SCN_MainMenu", [](engine::Scene) {
-            engine::GameObject::Create("MainMenu")->AddComponent<InAppReviewController>();
+            engine::SceneObject::Create("MainMenu")->AddComponent<InAppReviewController>();
         });
-        auto* controller = engine::GameObject::Find("MainMenu")->GetComponent<InAppReviewController>();
+        auto* controller = engine::SceneObject::Find("MainMenu")->GetComponent<InAppReviewController>();
         controller->ShowInAppReview();
         return controller;
     }
@@ -113,9 +113,9 @@ TEST_F(ReviewTest, FreshInstallWaitsADayThenShowsThePromptOneFrameAfterTheMenuSt
     EXPECT_TRUE(log.Has(LogType::Log, "[InAppReview::CancelInAppReview] ID = (1)"));
     EXPECT_EQ(PlayerPrefs::GetInt(kNumViews), 1);
     EXPECT_EQ(PlayerPrefs::GetString(kNextView), FileTime(now + days(2)));
-    ASSERT_NE(engine::GameObject::Find(kGoogleObject), nullptr);
+    ASSERT_NE(engine::SceneObject::Find(kGoogleObject), nullptr);
 
-    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find(kGoogleObject) == nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return engine::SceneObject::Find(kGoogleObject) == nullptr; }));
     EXPECT_EQ(ReviewStore::launchCount(), 1);
     EXPECT_TRUE(log.Has(LogType::Log, "InAppReview: flow completed")) << log.Dump();
 }
@@ -149,8 +149,8 @@ TEST_F(ReviewTest, ASecondDuePromptInOneRunAdvancesButOpensNoStoreFlow) {
     now += days(1);
     review->ShowInAppReview({});
     Frames(1);
-    ASSERT_NE(engine::GameObject::Find(kGoogleObject), nullptr);
-    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find(kGoogleObject) == nullptr; }));
+    ASSERT_NE(engine::SceneObject::Find(kGoogleObject), nullptr);
+    ASSERT_TRUE(RunUntil([] { return engine::SceneObject::Find(kGoogleObject) == nullptr; }));
 
     now += days(2);
     int calls = 0;
@@ -280,24 +280,24 @@ TEST_F(ReviewTest, ControllerUsesARegisteredServiceAndCancelsItsLastRequestWhenD
     ServiceContainer::AddService<IInAppReviewService>(&fake);
     auto* controller = Spawn<InAppReviewController>("Menu");
     controller->ShowInAppReview();
-    engine::Object::DestroyImmediate(controller->gameObject());
+    engine::Object::DestroyImmediate(controller->sceneObject());
 
     EXPECT_THAT(fake.calls, ::testing::ElementsAre("show", "cancel 7"));
-    EXPECT_EQ(engine::GameObject::Find("(Singleton) InAppReview"), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("(Singleton) InAppReview"), nullptr);
 }
 
 TEST_F(ReviewTest, ControllerRegistersTheAppWideServiceWhenThereIsNone) {
     Spawn<InAppReviewController>("Menu");
     EXPECT_EQ(ServiceContainer::GetService<IInAppReviewService>(),
               static_cast<IInAppReviewService*>(InAppReview::Instance()));
-    ASSERT_NE(engine::GameObject::Find("(Singleton) InAppReview"), nullptr);
+    ASSERT_NE(engine::SceneObject::Find("(Singleton) InAppReview"), nullptr);
 
     // A controller outliving the service does nothing.
     auto* late = Spawn<InAppReviewController>("Late");
-    engine::Object::DestroyImmediate(InAppReview::Instance()->gameObject());
+    engine::Object::DestroyImmediate(InAppReview::Instance()->sceneObject());
     log.Clear();
     late->ShowInAppReview();
-    engine::Object::DestroyImmediate(late->gameObject());
+    engine::Object::DestroyImmediate(late->sceneObject());
     EXPECT_EQ(log.Count(LogType::Log), 0) << log.Dump();
 }
 
@@ -314,7 +314,7 @@ namespace {
 TEST_F(ReviewTest, GoogleControllerIsOneInstanceOfOneSubtypeUntilItQuits) {
     auto* first = InAppReviewGoogleController::Instance<InAppReviewGoogleController>();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->gameObject()->name(), kGoogleObject);
+    EXPECT_EQ(first->sceneObject()->name(), kGoogleObject);
     LoadScene("SCN_Other", [](engine::Scene) {});
     EXPECT_EQ(InAppReviewGoogleController::Instance<InAppReviewGoogleController>(), first);  // kept across loads
 
@@ -331,7 +331,7 @@ TEST_F(ReviewTest, GoogleControllerIsOneInstanceOfOneSubtypeUntilItQuits) {
         }
     }
 
-    engine::Object::Destroy(first->gameObject());
+    engine::Object::Destroy(first->sceneObject());
     Frames(1);
     EXPECT_EQ(InAppReviewGoogleController::Instance<InAppReviewGoogleController>(), nullptr);
     EXPECT_EQ(InAppReviewGoogleController::Instance<OtherGoogleController>(), nullptr);

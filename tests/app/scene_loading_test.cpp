@@ -14,10 +14,10 @@
 #include "app/scenes/bootstrap.h"
 #include "app/scenes/scene_loader.h"
 #include "app/scenes/scene_loading_service.h"
-#include "core/messaging_manager.h"
-#include "core/service_container.h"
+#include "core/messaging/messaging_manager.h"
+#include "core/services/service_container.h"
 #include "engine/app/application.h"
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 #include "tests/app/fixtures/remote_content_fixture.h"
 #include "ui/navigation_service.h"
 
@@ -79,7 +79,7 @@ protected:
     }
 
     Tamblin::Commercial::PackData* Pack(const std::string& label) {
-        auto* pack = engine::ScriptableObject::CreateInstance<Tamblin::Commercial::PackData>();
+        auto* pack = engine::ConfigAsset::CreateInstance<Tamblin::Commercial::PackData>();
         pack->sceneName = "SCN_Pack";
         pack->labelReference = engine::AssetLabelReference(label);
         pack->isRemoteContent = true;
@@ -92,11 +92,11 @@ protected:
 
     static bool Loaded(const std::string& name) { return SceneManager::GetSceneByName(name).isLoaded(); }
     static std::string Active() { return SceneManager::GetActiveScene().name(); }
-    static engine::GameObject* View(const std::string& path) {
-        auto* canvas = engine::GameObject::Find("LoadingCanvas");
+    static engine::SceneObject* View(const std::string& path) {
+        auto* canvas = engine::SceneObject::Find("LoadingCanvas");
         if (!canvas || path.empty()) return canvas;
         auto* t = canvas->transform()->Find(path);
-        return t ? t->gameObject() : nullptr;
+        return t ? t->sceneObject() : nullptr;
     }
 
     // Steps until the loading scene has come and gone again.
@@ -117,7 +117,7 @@ TEST_F(SceneLoadingTest, LocalContentLoadsStraightAwayAndTheLoadingSceneGoes) {
     ASSERT_TRUE(RunUntil([] { return Active() == "SCN_Pack"; }));
     EXPECT_TRUE(View("Content")->activeSelf());
     EXPECT_FALSE(View("LoadBar")->activeSelf());
-    EXPECT_FALSE(engine::GameObject::Find("LoaderCamera")->GetComponent<engine::Camera>()->enabled());
+    EXPECT_FALSE(engine::SceneObject::Find("LoaderCamera")->GetComponent<engine::Camera>()->enabled());
 
     ASSERT_TRUE(RunUntil([] { return !Loaded(SceneLoader::SceneName); }));
     EXPECT_EQ(Active(), "SCN_Pack");
@@ -136,7 +136,7 @@ TEST_F(SceneLoadingTest, CanvasFadesFromOneToZeroOverOneSecondEvenWithoutAnimati
     auto* group = View("")->GetComponent<engine::CanvasGroup>();
     std::vector<float> alphas{group->alpha()};
     bool completed = false;
-    engine::GameObject::Find("SceneLoader")->GetComponent<SceneLoader>()->OnComplete().Add([&] { completed = true; });
+    engine::SceneObject::Find("SceneLoader")->GetComponent<SceneLoader>()->OnComplete().Add([&] { completed = true; });
     while (alphas.back() > 0.0f && alphas.size() < 200) {
         Frames(1);
         alphas.push_back(group->alpha());
@@ -179,7 +179,7 @@ TEST_F(SceneLoadingTest, UncachedContentOffCarrierDataDownloadsWithTheBarFilling
         ASSERT_TRUE(RunUntil([&] {
             auto* bar = View("LoadBar");
             if (bar && bar->activeSelf()) {
-                float fill = bar->transform()->Find("Fill")->gameObject()->GetComponent<engine::Image>()->fillAmount();
+                float fill = bar->transform()->Find("Fill")->sceneObject()->GetComponent<engine::Image>()->fillAmount();
                 if (fills.empty() || fills.back() != fill) fills.push_back(fill);
             }
             return Active() == "SCN_Pack";
@@ -267,7 +267,7 @@ TEST_F(SceneLoadingTest, AppContentLoadingSceneWiresEveryViewAndReachesTheMenu) 
     EXPECT_TRUE(View("Content")->activeSelf());
     ASSERT_TRUE(RunUntil([] { return !Loaded(SceneLoader::SceneName); }));
     EXPECT_EQ(Active(), "SCN_MainMenu");
-    EXPECT_NE(engine::GameObject::Find("MainMenu"), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("MainMenu"), nullptr);
     EXPECT_EQ(log.Count(LogType::Error), 0) << log.Dump();
     EXPECT_EQ(log.Count(LogType::Warning), 0) << log.Dump();
 }

@@ -12,8 +12,8 @@
 #include "app/settings/audio_settings_manager.h"
 #include "app/settings/global_audio.h"
 #include "app/settings/tamblin_settings_service.h"
-#include "core/player_pref_keys.h"
-#include "core/service_container.h"
+#include "core/util/player_pref_keys.h"
+#include "core/services/service_container.h"
 #include "engine/audio/audio_middleware.h"
 #include "engine/content/content_library.h"
 #include "engine/content/resources.h"
@@ -84,7 +84,7 @@ protected:
     }
     // A later run: the service made again over the same preferences.
     TamblinSettingsService* RestartService(const char* language) {
-        engine::Object::DestroyImmediate(TamblinSettingsService::Instance()->gameObject());
+        engine::Object::DestroyImmediate(TamblinSettingsService::Instance()->sceneObject());
         return StartService(language);
     }
     // What a fresh read of the preferences file holds (the saved state).
@@ -243,7 +243,7 @@ TEST_F(SettingsTest, EveryLiveManagerFollowsAChangeAtOnceUntilDisabled) {
     EXPECT_EQ(Param("MixerA", "Music"), -184.20682f);
     EXPECT_EQ(Param("MixerB", "Music"), -184.20682f);
 
-    engine::GameObject::Find("AudioB")->SetActive(false);
+    engine::SceneObject::Find("AudioB")->SetActive(false);
     service->StoreSetting(kMusic, true);
     service->StoreSetting(kEnglishVo, false);
     EXPECT_EQ(Param("MixerA", "Music"), AudioSettingsManager::Audible);
@@ -258,7 +258,7 @@ TEST_F(SettingsTest, WithoutASettingsServiceManagersUseFreshInstallValues) {
     Frames(1);
     EXPECT_EQ(Param("MixerA", "Music"), AudioSettingsManager::Audible);
     EXPECT_EQ(Param("MixerA", "Catchphrases"), AudioSettingsManager::Muted);
-    engine::GameObject::Find("AudioA")->SetActive(false);  // nothing to unsubscribe from
+    engine::SceneObject::Find("AudioA")->SetActive(false);  // nothing to unsubscribe from
     EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0)
         << log.Dump();
 }

@@ -13,7 +13,7 @@
 #include "app/store/app_store_handler_factory.h"
 #include "app/store/app_store_version.h"
 #include "app/store/store_opener_stand_in.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/android/android_device.h"
 #include "engine/app/application.h"
 #include "tests/app/fake_remote_config.h"
@@ -60,7 +60,7 @@ protected:
         ServiceContainer::AddService<IRemoteConfig>(current.get());
         return current.get();
     }
-    void EndService() { Object::DestroyImmediate(AppStoreVersion::Instance()->gameObject()); }
+    void EndService() { Object::DestroyImmediate(AppStoreVersion::Instance()->sceneObject()); }
     void TearDown() override {
         EndService();
         coretest::CoreTest::TearDown();
@@ -175,7 +175,7 @@ TEST_F(AppStoreVersionTest, ALaterUpdateReplacesTheSettings) {
     EXPECT_EQ(service->Properties().minVersion, std::nullopt);
 
     // Once the service is gone, updates no longer reach it.
-    Object::DestroyImmediate(service->gameObject());
+    Object::DestroyImmediate(service->sceneObject());
     EXPECT_EQ(config->updated.Count(), 0u);
 }
 

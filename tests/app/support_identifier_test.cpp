@@ -71,7 +71,7 @@ protected:
     }
 
     engine::Text* Label() {
-        auto* go = engine::GameObject::Create("Support Id");
+        auto* go = engine::SceneObject::Create("Support Id");
         auto* text = go->AddComponent<engine::Text>();
         text->SetText("placeholder");
         go->AddComponent<SupportIdentifierController>();
@@ -120,7 +120,7 @@ TEST_F(SupportIdentifierTest, AnEmptyRetrieveLeavesTheIdentifierEmptyAndWritesNo
         EXPECT_EQ(SupportIdentifierService::GetUUID(), "");
         EXPECT_FALSE(log.Matches("Calling SharedFile service")) << log.Dump();
         EXPECT_EQ(ReadFile().has_value(), fileExists);
-        engine::Object::DestroyImmediate(SupportIdentifierService::Instance()->gameObject());
+        engine::Object::DestroyImmediate(SupportIdentifierService::Instance()->sceneObject());
     }
 }
 

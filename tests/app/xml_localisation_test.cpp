@@ -105,7 +105,7 @@ TEST_F(LocalisationServiceTest, WithoutResourcesItRunsOnTheDefaultLocale) {
 
         EXPECT_EQ(service->GetText("Menu.Play"), "Menu.Play");
         EXPECT_TRUE(log.Has(LogType::Warning, MissingKey("Menu.Play"))) << log.Dump();
-        engine::Object::DestroyImmediate(service->gameObject());
+        engine::Object::DestroyImmediate(service->sceneObject());
         log.Clear();
     }
 }
@@ -124,7 +124,7 @@ TEST_F(LocalisationServiceTest, UnreadableResourcesAreLoggedAndReplaced) {
     EXPECT_EQ(service->GetText("a"), "a");
 
     // An unknown language name is a fault of its own kind; the list still falls back whole.
-    engine::Object::DestroyImmediate(service->gameObject());
+    engine::Object::DestroyImmediate(service->sceneObject());
     log.Clear();
     service = Start(R"(<Items><Item><UniqueIdentifier>EN</UniqueIdentifier>
         <SystemLanguage>English</SystemLanguage><LanguageString>English</LanguageString>
@@ -236,7 +236,7 @@ TEST_F(LocalisationServiceTest, StringCommands) {
 
 TEST_F(LocalisationServiceTest, CommandsOutlivingTheServiceDoNothing) {
     LocalisationService* service = Start(kTwoLocales, kStrings);
-    engine::Object::DestroyImmediate(service->gameObject());
+    engine::Object::DestroyImmediate(service->sceneObject());
     log.Clear();
     ConsoleCommands::ExecuteCommand("set_lang", {"FR"});
     ConsoleCommands::ExecuteCommand("get_lang", {});

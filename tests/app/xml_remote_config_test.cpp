@@ -20,7 +20,7 @@
 #include "engine/content/content_library.h"
 #include "engine/net/web_request_system.h"
 #include "engine/prefs/player_prefs.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "tests/core/core_test.h"
 #include "tests/kit/http_test_server.h"
 #include "tests/kit/step_until.h"
@@ -139,7 +139,7 @@ TEST_F(XmlRemoteConfigTest, FirstRunAsksTheETagDownloadsWritesAndThenStoresIt) {
 
     S3RemoteConfig* config = Create();
     EXPECT_EQ(RemoteConfigFactory::Create("other"), config) << "one instance per run";
-    EXPECT_EQ(config->gameObject()->name(), "(Service) S3RemoteConfig");
+    EXPECT_EQ(config->sceneObject()->name(), "(Service) S3RemoteConfig");
     EXPECT_EQ(config->Environment(), "qa");
     EXPECT_EQ(config->RemoteConfigUrl(), server.Url(kPath))
         << "the URL is built before the factory sets the environment";
@@ -481,7 +481,7 @@ TEST_P(XmlRemoteConfigUrlTest, ComesFromTheHostSettingAndTheIdentifier) {
     auto* config = Spawn<S3RemoteConfig>("Remote");
     EXPECT_EQ(config->RemoteConfigUrl(), c.url);
     EXPECT_EQ(log.Count(LogType::Error), c.hostRefused ? 1 : 0) << log.Dump();
-    engine::Object::DestroyImmediate(config->gameObject());
+    engine::Object::DestroyImmediate(config->sceneObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(

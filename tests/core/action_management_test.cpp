@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/action.h"
-#include "core/action_group.h"
-#include "core/action_management_service.h"
-#include "core/action_selector.h"
-#include "core/action_sequence.h"
-#include "core/custom_action.h"
+#include "core/actions/action.h"
+#include "core/actions/action_group.h"
+#include "core/actions/action_management_service.h"
+#include "core/actions/action_selector.h"
+#include "core/actions/action_sequence.h"
+#include "core/actions/custom_action.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/addressable_extensions.h"
-#include "core/addressable_utility.h"
+#include "core/extensions/addressable_extensions.h"
+#include "core/extensions/addressable_utility.h"
 #include "engine/content/text_asset.h"
 #include "engine/render/texture2d.h"
 #include "tests/core/core_test.h"

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "core/animator_events_receiver.h"
-#include "core/animator_tween.h"
-#include "core/async_utils.h"
-#include "core/delay_tween.h"
-#include "core/place_on_spline.h"
-#include "core/place_on_spline_tween.h"
-#include "core/transform_from_to_tween.h"
+#include "core/tweens/animator_events_receiver.h"
+#include "core/tweens/animator_tween.h"
+#include "core/tweens/async_utils.h"
+#include "core/tweens/delay_tween.h"
+#include "core/geometry/place_on_spline.h"
+#include "core/tweens/place_on_spline_tween.h"
+#include "core/tweens/transform_from_to_tween.h"
 #include "engine/scene/transform.h"
 #include "tests/core/core_test.h"
 
@@ -61,7 +61,7 @@ TEST_F(AsyncTweenTest, DelayCompletesOnTheFirstFrameAtOrAfterItsEnd) {
 }
 
 TEST_F(AsyncTweenTest, StraightMoveIsNotClampedOnItsLastFrame) {
-    auto* target = engine::GameObject::Create("Truck")->transform();
+    auto* target = engine::SceneObject::Create("Truck")->transform();
     auto move = std::make_shared<TransformFromToTween>(target, Vector3(0, 0, 0), Vector3(0, 15, 0), 2.0f);
     move->Start();
     Steps(4);
@@ -265,7 +265,7 @@ class AnimatorTweenTest : public AsyncTweenTest {
 protected:
     // "Fly" (0.5 s) raises OnAnimDone("other") at 0.1 s and OnAnimDone("flown") at 0.4 s.
     void SetUp() override {
-        auto* c = engine::ScriptableObject::CreateInstance<engine::AnimatorController>();
+        auto* c = engine::ConfigAsset::CreateInstance<engine::AnimatorController>();
         c->AddParameter("Launch", engine::AnimatorControllerParameterType::Trigger);
         auto& layer = c->AddLayer("Base Layer");
         engine::AnimatorState idle, fly;
@@ -286,7 +286,7 @@ protected:
             fly.events.push_back(e);
         }
         layer.states = {idle, fly};
-        auto* go2 = engine::GameObject::Create("Rocket");
+        auto* go2 = engine::SceneObject::Create("Rocket");
         animator = go2->AddComponent<engine::Animator>();
         animator->SetRuntimeAnimatorController(c);
         animator->SetEnabled(false);

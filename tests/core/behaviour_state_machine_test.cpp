@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state_machine.h"
+#include "core/state_machines/state_machine.h"
 #include "tests/kit/world_test.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "core/bezier_line.h"
-#include "core/line.h"
-#include "core/tamblin/bezier.h"
+#include "core/geometry/bezier_line.h"
+#include "core/geometry/line.h"
+#include "core/geometry/tamblin_bezier.h"
 
 #include <stdexcept>
 
@@ -137,8 +137,8 @@ TEST_F(LineTest, SegmentFacingFallsBackToTheLastSegmentOutsideTheLine) {
 }
 
 TEST_F(LineTest, PointRotationsBlendFastNearThePointsAndSlowInTheMiddle) {
-    auto* a = engine::GameObject::Create("A")->transform();
-    auto* b = engine::GameObject::Create("B")->transform();
+    auto* a = engine::SceneObject::Create("A")->transform();
+    auto* b = engine::SceneObject::Create("B")->transform();
     b->SetPosition({2, 0, 0});
     b->SetRotation(Quaternion::Euler(0, 90, 0));
     Line line(std::vector<engine::Transform*>{a, b});

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/component_base.h"
-#include "core/component_view.h"
-#include "core/component_view_utils.h"
-#include "core/view_controller.h"
+#include "core/views/component_base.h"
+#include "core/views/component_view.h"
+#include "core/views/component_view_utils.h"
+#include "core/views/view_controller.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/context.h"
 #include "tests/core/core_test.h"
@@ -31,7 +31,7 @@ class TracedView : public ComponentView {
     ENGINE_OBJECT(TracedView, ComponentView)
 protected:
     void OnBeforeShow() override {
-        trace.push_back(std::string("before show, active ") + (gameObject()->activeSelf() ? "yes" : "no"));
+        trace.push_back(std::string("before show, active ") + (sceneObject()->activeSelf() ? "yes" : "no"));
     }
     void OnAfterHide() override { trace.push_back("after hide"); }
 };
@@ -44,13 +44,13 @@ public:
 
 protected:
     void Initialize() override {
-        trace.push_back(name() + " init, active " + (gameObject()->activeSelf() ? "yes" : "no"));
+        trace.push_back(name() + " init, active " + (sceneObject()->activeSelf() ? "yes" : "no"));
         token = CancelOnDeactivateToken();
         token.Register([this] { trace.push_back(name() + " cancelled"); });
         ViewControllerExtensions::AddTo(Disposable::Create([this] { trace.push_back(name() + " group"); }), *this);
     }
     void PrepareDeactivate() override {
-        trace.push_back(name() + " prepare, active " + (gameObject()->activeSelf() ? "yes" : "no"));
+        trace.push_back(name() + " prepare, active " + (sceneObject()->activeSelf() ? "yes" : "no"));
     }
 };
 
@@ -65,15 +65,15 @@ protected:
         ReadContext ctx;
         ComponentView::StaticType().FindField("_preventAutoHide")->read(view, true, ctx);
     }
-    GameObject* Child(GameObject* parent, const std::string& name) {
-        auto* go = GameObject::Create(name);
+    SceneObject* Child(SceneObject* parent, const std::string& name) {
+        auto* go = SceneObject::Create(name);
         go->transform()->SetParent(parent->transform(), false);
         return go;
     }
 };
 
 TEST_F(ComponentViewTest, ShowActivatesOwnControllersBeforeTheObjectAndHideRunsTheReverse) {
-    auto* go = GameObject::Create("View");
+    auto* go = SceneObject::Create("View");
     go->SetActive(false);
     auto* view = go->AddComponent<TracedView>();
     auto* first = go->AddComponent<TracedController>();
@@ -109,7 +109,7 @@ TEST_F(ComponentViewTest, EachShowOwnsAGroupThatTheHideEnds) {
     ComponentViewExtensions::AddTo(Disposable::Create([&] { ++disposed; }), *view);  // hidden: at once
     EXPECT_EQ(disposed, 2);
 
-    engine::Ref<engine::GameObject> go = view->gameObject();
+    engine::Ref<engine::SceneObject> go = view->sceneObject();
     view->Show();
     view->Dispose();
     view->Dispose();
@@ -123,7 +123,7 @@ TEST_F(ComponentViewTest, AFailingBeforeShowLeavesTheViewShownWithNothingElseDon
     protected:
         void OnBeforeShow() override { throw std::runtime_error("no"); }
     };
-    auto* go = GameObject::Create("View");
+    auto* go = SceneObject::Create("View");
     go->SetActive(false);
     auto* view = static_cast<Failing*>(go->AddComponentInstance(std::make_unique<Failing>()));
     go->AddComponent<TracedController>();
@@ -135,13 +135,13 @@ TEST_F(ComponentViewTest, AFailingBeforeShowLeavesTheViewShownWithNothingElseDon
 
 TEST_F(ComponentViewTest, HideAllViewsStopsAtTheFirstInjectionContextUnlessToldToEnter) {
     auto build = [this](bool shownFirst) {
-        auto* root = GameObject::Create("Root");
+        auto* root = SceneObject::Create("Root");
         auto* first = Child(root, "First");
         auto* firstView = Child(first, "FirstView");
         firstView->AddComponent<TracedView>();
         auto* context = Child(root, "Context");
         context->SetActive(false);  // keeps the context from building while the test sets up
-        context->AddComponent<GameObjectContext>();
+        context->AddComponent<SceneObjectContext>();
         auto* inside = Child(context, "Inside");
         inside->AddComponent<TracedView>();
         auto* third = Child(root, "Third");
@@ -151,7 +151,7 @@ TEST_F(ComponentViewTest, HideAllViewsStopsAtTheFirstInjectionContextUnlessToldT
         auto* shown = Child(first, "Shown");
         auto* shownView = shown->AddComponent<TracedView>();
         if (shownFirst) shownView->Show();
-        return std::vector<GameObject*>{root, firstView, inside, third, kept, shown};
+        return std::vector<SceneObject*>{root, firstView, inside, third, kept, shown};
     };
 
     auto objects = build(true);
@@ -175,7 +175,7 @@ TEST_F(ComponentViewTest, ComponentBaseTokenIsCancelledWhenTheComponentIsDestroy
     public:
         CancellationToken Token() const { return OnDestroyCancelToken(); }
     };
-    auto* go = GameObject::Create("Owner");
+    auto* go = SceneObject::Create("Owner");
     auto* owner = static_cast<Owner*>(go->AddComponentInstance(std::make_unique<Owner>()));
     auto token = owner->Token();
     EXPECT_FALSE(token.IsCancellationRequested());

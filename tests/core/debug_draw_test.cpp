@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "core/debug_draw.h"
+#include "core/util/debug_draw.h"
 #include "engine/loop/world.h"
 #include "engine/physics/box_collider.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 using Core::Util::DebugDraw::DebugDraw;
 using engine::Bounds;
@@ -90,7 +90,7 @@ TEST_F(DebugDrawTest, APositionIsThreeAxisLines) {
 
 TEST_F(DebugDrawTest, AColliderBoxSitsOnItsTransformNotOnItsOffsetCentre) {
     engine::World world;
-    auto* go = engine::GameObject::Create("Box");
+    auto* go = engine::SceneObject::Create("Box");
     go->transform()->SetPosition(Vector3(5, 0, 0));
     auto* box = go->AddComponent<engine::BoxCollider>();
     box->SetCenter(Vector3(0, 3, 0));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/place_on_spline.h"
-#include "core/tamblin/ui_extensions.h"
+#include "core/geometry/place_on_spline.h"
+#include "core/extensions/tamblin_ui_extensions.h"
 #include "engine/content/field_codec.h"
 #include "tests/core/core_test.h"
 

@@ -1,4 +1,4 @@
-#include "core/distance_utils.h"
+#include "core/geometry/distance_utils.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ namespace {
 class DistanceUtilsTest : public testkit::WorldTest {
 protected:
     engine::Transform* At(const Vector3& p) {
-        auto* t = engine::GameObject::Create("Candidate")->transform();
+        auto* t = engine::SceneObject::Create("Candidate")->transform();
         t->SetPosition(p);
         return t;
     }
@@ -33,7 +33,7 @@ TEST_F(DistanceUtilsTest, NearestObjectInTheWorldFirstWinsTies) {
 
     // Handles of destroyed objects are passed over.
     std::vector<engine::Ref<engine::Transform>> refs = {far, nearA};
-    engine::Object::DestroyImmediate(nearA->gameObject());
+    engine::Object::DestroyImmediate(nearA->sceneObject());
     EXPECT_EQ(DistanceUtils::GetNearestObject(Vector3::zero(), refs), far);
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/easing.h"
-#include "core/quillmoth_numerics/tween.h"
-#include "core/tween.h"
-#include "core/vimmet/easing.h"
+#include "core/tweens/easing.h"
+#include "core/tweens/numerics_tween.h"
+#include "core/tweens/tween.h"
+#include "core/tweens/vimmet_easing.h"
 
 namespace {
 

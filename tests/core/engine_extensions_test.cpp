@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "core/engine_time_controls.h"
-#include "core/fps_display.h"
-#include "core/match_content_to_viewport.h"
-#include "core/raycast_hit_extensions.h"
-#include "core/rect_transform_extensions.h"
-#include "core/safe_destroy_utils.h"
-#include "core/transform_extensions.h"
-#include "core/ui_line_renderer_3point_anim.h"
+#include "core/services/engine_time_controls.h"
+#include "core/views/fps_display.h"
+#include "core/views/match_content_to_viewport.h"
+#include "core/extensions/raycast_hit_extensions.h"
+#include "core/extensions/rect_transform_extensions.h"
+#include "core/hierarchy/safe_destroy_utils.h"
+#include "core/extensions/transform_extensions.h"
+#include "core/views/ui_line_renderer_3point_anim.h"
 #include "engine/app/application.h"
 #include "tests/core/core_test.h"
 
@@ -21,36 +21,36 @@ namespace {
 
 class EngineExtensionsTest : public coretest::CoreTest {
 protected:
-    static GameObject* Child(const std::string& name, GameObject* parent) {
-        GameObject* go = GameObject::Create(name);
+    static SceneObject* Child(const std::string& name, SceneObject* parent) {
+        SceneObject* go = SceneObject::Create(name);
         go->transform()->SetParent(parent->transform());
         return go;
     }
     static std::vector<std::string> Names(ChildrenSequence<Transform> children) {
         std::vector<std::string> out;
-        for (Transform* t : children) out.push_back(t->gameObject()->name());
+        for (Transform* t : children) out.push_back(t->sceneObject()->name());
         return out;
     }
 };
 
 TEST_F(EngineExtensionsTest, HierarchyPathStartsAtTheRoot) {
-    GameObject* root = GameObject::Create("Root");
-    GameObject* button = Child("Button", Child("Panel", root));
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* button = Child("Button", Child("Panel", root));
     EXPECT_EQ(SceneObjectExtensions::GetHierarchyPath(button), "Root/Panel/Button");
     EXPECT_EQ(ComponentExtensions::GetHierarchyPath(button->transform()), "Root/Panel/Button");
     EXPECT_EQ(TransformExtensions::GetHierarchyPath(root->transform()), "Root");
 }
 
 TEST_F(EngineExtensionsTest, ChildWalkRereadsTheCountAtEveryStep) {
-    GameObject* parent = GameObject::Create("P");
-    GameObject* a = Child("A", parent);
+    SceneObject* parent = SceneObject::Create("P");
+    SceneObject* a = Child("A", parent);
     Child("B", parent);
     Child("C", parent);
     auto children = TransformExtensions::GetChildren(parent->transform());
 
     std::vector<std::string> seen;
     for (Transform* t : children) {
-        seen.push_back(t->gameObject()->name());
+        seen.push_back(t->sceneObject()->name());
         if (seen.size() == 1) Child("D", parent);                   // reached later in this walk
         if (seen.size() == 2) Object::DestroyImmediate(a);          // B moves to index 0: C is skipped
     }
@@ -63,7 +63,7 @@ TEST_F(EngineExtensionsTest, ChildWalkRereadsTheCountAtEveryStep) {
 }
 
 TEST_F(EngineExtensionsTest, TypedChildWalkSkipsChildrenWithoutTheComponent) {
-    GameObject* parent = GameObject::Create("P");
+    SceneObject* parent = SceneObject::Create("P");
     auto* first = Child("A", parent)->AddComponent<Core::Engine::Times::EngineTimeControls>();
     Child("B", parent);
     auto* third = Child("C", parent)->AddComponent<Core::Engine::Times::EngineTimeControls>();
@@ -74,7 +74,7 @@ TEST_F(EngineExtensionsTest, TypedChildWalkSkipsChildrenWithoutTheComponent) {
 }
 
 TEST_F(EngineExtensionsTest, HitsAreOrderedNearestFirst) {
-    auto* collider = GameObject::Create("Hit")->AddComponent<Collider>();
+    auto* collider = SceneObject::Create("Hit")->AddComponent<Collider>();
     for (bool farFirst : {true, false}) {
         RaycastHit nearHit({0, 0, 2}, {}, 1, collider), farHit({0, 0, 3}, {}, 2, collider);
         std::vector<RaycastHit> hits = farFirst ? std::vector{farHit, nearHit} : std::vector{nearHit, farHit};
@@ -85,9 +85,9 @@ TEST_F(EngineExtensionsTest, HitsAreOrderedNearestFirst) {
 }
 
 TEST_F(EngineExtensionsTest, StretchToParentFillsTheParent) {
-    auto* parent = dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("P")->transform());
+    auto* parent = dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>("P")->transform());
     parent->SetSizeDelta({300, 200});
-    auto* rect = dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("C")->transform());
+    auto* rect = dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>("C")->transform());
     rect->SetParent(parent, false);
     rect->SetPivot({0, 1});
     rect->SetAnchoredPosition({12, -7});
@@ -102,13 +102,13 @@ TEST_F(EngineExtensionsTest, StretchToParentFillsTheParent) {
 
 TEST_F(EngineExtensionsTest, SafeDestroyIsDeferredUntilTheApplicationQuits) {
     SafeDestroyUtils::Initialize();
-    Ref<GameObject> early = GameObject::Create("Early");
+    Ref<SceneObject> early = SceneObject::Create("Early");
     SafeDestroyUtils::Destroy(early.get());
     EXPECT_TRUE(early);  // until the end of the frame
     Frames(1);
     EXPECT_FALSE(early);
 
-    Ref<GameObject> late = GameObject::Create("Late");
+    Ref<SceneObject> late = SceneObject::Create("Late");
     bool goneAtOnce = false;
     Application::AddQuitting([&] {
         SafeDestroyUtils::Destroy(late.get());
@@ -121,7 +121,7 @@ TEST_F(EngineExtensionsTest, SafeDestroyIsDeferredUntilTheApplicationQuits) {
 
 class UILineAnimTest : public coretest::CoreTest {
 protected:
-    GameObject* go = GameObject::CreateWith<RectTransform>("Line");
+    SceneObject* go = SceneObject::CreateWith<RectTransform>("Line");
 };
 
 TEST_F(UILineAnimTest, ShortLineGetsThreePointsThatFollowTheComponent) {
@@ -153,7 +153,7 @@ TEST_F(UILineAnimTest, WithoutALineGraphicItAddsOne) {
 }
 
 TEST_F(UILineAnimTest, DesignerSetShortLineIsNeverWrittenPastItsEnd) {
-    GameObject* other = GameObject::CreateWith<RectTransform>("Other");
+    SceneObject* other = SceneObject::CreateWith<RectTransform>("Other");
     auto* line = other->AddComponent<UILineRenderer>();
     line->SetPoints({{9, 9}, {9, 9}});
     go->SetActive(false);  // so the designer's reference is in place before creation runs
@@ -178,11 +178,11 @@ TEST_F(UILineAnimTest, IndexOutsideTheThreePointsThrowsAndChangesNothing) {
 }
 
 TEST_F(EngineExtensionsTest, ContentIsKeptAsTallAsTheViewport) {
-    auto* viewport = dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Viewport")->transform());
+    auto* viewport = dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>("Viewport")->transform());
     viewport->SetSizeDelta({300, 420});
-    auto* content = dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Content")->transform());
+    auto* content = dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>("Content")->transform());
     content->SetSizeDelta({800, 10});
-    GameObject* view = GameObject::CreateWith<RectTransform>("Scroll");
+    SceneObject* view = SceneObject::CreateWith<RectTransform>("Scroll");
     view->SetActive(false);
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->SetViewport(viewport);
@@ -196,7 +196,7 @@ TEST_F(EngineExtensionsTest, ContentIsKeptAsTallAsTheViewport) {
     EXPECT_EQ(content->sizeDelta(), Vector2(800, 100));
 
     // A scroll view without a viewport or without a scroll rect is left alone.
-    GameObject* bare = GameObject::CreateWith<RectTransform>("Bare");
+    SceneObject* bare = SceneObject::CreateWith<RectTransform>("Bare");
     bare->AddComponent<Core::Engine::UI::ScrollView::MatchContentToViewport>();
     Frames(1);
     EXPECT_EQ(log.Count(LogType::Exception), 0) << log.Dump();

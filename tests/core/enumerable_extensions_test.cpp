@@ -2,7 +2,7 @@
 
 #include <list>
 
-#include "core/enumerable_extensions.h"
+#include "core/extensions/enumerable_extensions.h"
 
 using Core::Util::Extensions::EnumerableExtensions;
 using ::testing::ElementsAre;

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/event_slot.h"
-#include "engine/scene/game_object.h"
+#include "core/events/event_slot.h"
+#include "engine/scene/scene_object.h"
 #include "tests/kit/world_test.h"
 
 using namespace Quillmoth::Events;
@@ -98,15 +98,15 @@ TEST_F(EventSlotTest, TheLiveListIsWalkedByIndex) {
     EXPECT_THAT(g_calls, ElementsAre("self", "last"));
 }
 
-class Target : public engine::MonoBehaviour {
-    ENGINE_OBJECT(Target, engine::MonoBehaviour)
+class Target : public engine::GameBehaviour {
+    ENGINE_OBJECT(Target, engine::GameBehaviour)
 public:
     void Hit() { g_calls.push_back("hit"); }
 };
 
 }  // namespace
 
-ENGINE_REGISTER(Target, engine::MonoBehaviour, "Tests.EventSlotTarget")
+ENGINE_REGISTER(Target, engine::GameBehaviour, "Tests.EventSlotTarget")
 
 class EventSlotWorldTest : public testkit::WorldTest {};
 
@@ -116,7 +116,7 @@ TEST_F(EventSlotWorldTest, AListenerOnADestroyedComponentThrowsWhenCalled) {
     EventSlot<> slot;
     slot.AddListener({target, &Target::Hit});
     slot.Trigger();
-    engine::Object::DestroyImmediate(target->gameObject());
+    engine::Object::DestroyImmediate(target->sceneObject());
     EXPECT_THROW(slot.Trigger(), engine::MissingReferenceException);
     EXPECT_THAT(g_calls, ElementsAre("hit"));
 }

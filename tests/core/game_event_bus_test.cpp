@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/game_event_args_config.h"
-#include "core/game_event_service.h"
-#include "core/game_starter.h"
+#include "core/events/game_event_args_config.h"
+#include "core/events/game_event_service.h"
+#include "core/services/game_starter.h"
 #include "core/navigation/i_navigation_service.h"
-#include "core/on_game_event_invoker.h"
-#include "core/service_container.h"
+#include "core/events/on_game_event_invoker.h"
+#include "core/services/service_container.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/context.h"
 #include "engine/di/installer.h"
@@ -27,21 +27,21 @@ using ::testing::ElementsAre;
 
 namespace GameEventTests {
 
-class Probe : public MonoBehaviour {
-    ENGINE_OBJECT(Probe, MonoBehaviour)
+class Probe : public GameBehaviour {
+    ENGINE_OBJECT(Probe, GameBehaviour)
 public:
     void Hit() { ++hits; }
     int hits = 0;
 };
 
-class BusInstaller : public MonoInstaller {
-    ENGINE_OBJECT(BusInstaller, MonoInstaller)
+class BusInstaller : public ComponentInstaller {
+    ENGINE_OBJECT(BusInstaller, ComponentInstaller)
 public:
     void InstallBindings() override { Container().Bind<IGameEventService>().To<GameEventService>().AsSingle(); }
 };
 
-ENGINE_REGISTER(Probe, MonoBehaviour, "GameEventTests.Probe", t.Method("Hit", &Probe::Hit))
-ENGINE_REGISTER(BusInstaller, MonoInstaller, "GameEventTests.BusInstaller")
+ENGINE_REGISTER(Probe, GameBehaviour, "GameEventTests.Probe", t.Method("Hit", &Probe::Hit))
+ENGINE_REGISTER(BusInstaller, ComponentInstaller, "GameEventTests.BusInstaller")
 
 std::string IdOf(const GameEvent& e) {
     return e.Id();
@@ -76,7 +76,7 @@ protected:
         Tamblin::GameEvents::Service::OnGameEventInvoker::StaticType();
         MountContent("tests/core/fixtures/game_events");
         ASSERT_TRUE(LoadContentScene("SCN_GameEvents").IsValid()) << log.Dump();
-        bus = GameObject::Find("Context")->GetComponent<SceneContext>()->Container()->Resolve<IGameEventService>();
+        bus = SceneObject::Find("Context")->GetComponent<SceneContext>()->Container()->Resolve<IGameEventService>();
         bus->OnGameEventRx()->Subscribe([this](const GameEvent& e) { raised.push_back(e.Id()); });
     }
     std::shared_ptr<IGameEventService> bus;
@@ -84,8 +84,8 @@ protected:
 };
 
 TEST_F(GameSceneTest, TheStarterRaisesItsEventOnEveryEnableAndTheInvokerAnswersOnlyItsOwnId) {
-    auto* starter = GameObject::Find("Starter");
-    auto* probe = GameObject::Find("Invoker")->GetComponent<Probe>();
+    auto* starter = SceneObject::Find("Starter");
+    auto* probe = SceneObject::Find("Invoker")->GetComponent<Probe>();
     // The starter comes before the invoker in the scene, so the scene's own start went unheard.
     EXPECT_EQ(probe->hits, 0);
 
@@ -101,7 +101,7 @@ TEST_F(GameSceneTest, TheStarterRaisesItsEventOnEveryEnableAndTheInvokerAnswersO
     EXPECT_EQ(probe->hits, 1);
 
     // Disabled, the invoker hears nothing.
-    GameObject::Find("Invoker")->SetActive(false);
+    SceneObject::Find("Invoker")->SetActive(false);
     bus->Raise(GameEvent(nullptr, "Started"));
     EXPECT_EQ(probe->hits, 1);
 }
@@ -114,7 +114,7 @@ public:
 };
 
 TEST_F(GameSceneTest, EndGamePopsTheRegisteredNavigationStack) {
-    auto* starter = GameObject::Find("Starter")->GetComponent<GameStarter>();
+    auto* starter = SceneObject::Find("Starter")->GetComponent<GameStarter>();
     starter->EndGame();  // nothing registered: the container's warning, nothing else
     EXPECT_TRUE(log.Has(LogType::Warning, "No service exists for type Tamblin.UI.INavigationService"));
 
@@ -126,10 +126,10 @@ TEST_F(GameSceneTest, EndGamePopsTheRegisteredNavigationStack) {
 
 TEST(GameEventArgsConfigTest, TheSupportFrameworkAssetGivesItsStateAsTheArgument) {
     World world;
-    auto* base = ScriptableObject::CreateInstance<Game::GameEvents::Config::GameEventArgsConfigBase>();
+    auto* base = ConfigAsset::CreateInstance<Game::GameEvents::Config::GameEventArgsConfigBase>();
     EXPECT_FALSE(base->Args().has_value());
     auto* config =
-        ScriptableObject::CreateInstance<Game::Levels::SupportFramework::Config::SupportFrameworkGameEventArgsConfig>();
+        ConfigAsset::CreateInstance<Game::Levels::SupportFramework::Config::SupportFrameworkGameEventArgsConfig>();
     config->SupportFrameworkState = Game::Levels::SupportFramework::Model::SupportFrameworkState::TikoDrone;
     EXPECT_EQ(std::any_cast<Game::Levels::SupportFramework::Model::SupportFrameworkState>(config->Args()),
               Game::Levels::SupportFramework::Model::SupportFrameworkState::TikoDrone);

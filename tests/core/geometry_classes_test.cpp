@@ -1,4 +1,4 @@
-#include "core/geometry_classes.h"
+#include "core/geometry/geometry_classes.h"
 
 #include <cmath>
 #include <vector>

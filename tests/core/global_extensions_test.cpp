@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 
-#include "core/core_extensions.h"
-#include "core/misc_extensions.h"
-#include "core/player_pref_keys.h"
-#include "core/string_extensions.h"
-#include "core/ui_extensions.h"
-#include "core/vector_extensions.h"
+#include "core/extensions/core_extensions.h"
+#include "core/extensions/misc_extensions.h"
+#include "core/util/player_pref_keys.h"
+#include "core/extensions/string_extensions.h"
+#include "core/extensions/ui_extensions.h"
+#include "core/extensions/vector_extensions.h"
 #include "engine/audio/audio_source.h"
 #include "engine/loop/world.h"
 #include "engine/render/texture2d.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -183,8 +183,8 @@ TEST(MiscExtensionsTest, GradientTextureRowsAndColumnsFollowTheGradient) {
 
 TEST(MiscExtensionsTest, PlayOneShotReplaysTheSourcesOwnClipAtFullScale) {
     engine::World world;
-    auto* source = engine::GameObject::Create("Speaker")->AddComponent<engine::AudioSource>();
-    auto* clip = engine::ScriptableObject::CreateInstance<engine::AudioClip>();
+    auto* source = engine::SceneObject::Create("Speaker")->AddComponent<engine::AudioSource>();
+    auto* clip = engine::ConfigAsset::CreateInstance<engine::AudioClip>();
     source->SetClip(clip);
     source->Play();
     MiscExtensions::PlayOneShot(source);
@@ -196,10 +196,10 @@ TEST(MiscExtensionsTest, PlayOneShotReplaysTheSourcesOwnClipAtFullScale) {
 
 TEST(UIExtensionsTest, SetRectSizeGivesTheTargetSizeWhateverTheAnchors) {
     engine::World world;
-    auto* parent = engine::GameObject::CreateWith<engine::RectTransform>("Panel");
+    auto* parent = engine::SceneObject::CreateWith<engine::RectTransform>("Panel");
     auto* prt = static_cast<engine::RectTransform*>(parent->transform());
     prt->SetSizeDelta(Vector2(400, 200));
-    auto* child = engine::GameObject::CreateWith<engine::RectTransform>("Button");
+    auto* child = engine::SceneObject::CreateWith<engine::RectTransform>("Button");
     auto* rt = static_cast<engine::RectTransform*>(child->transform());
     rt->SetParent(prt, false);
     rt->SetAnchorMin(Vector2(0, 0.5f));
@@ -207,7 +207,7 @@ TEST(UIExtensionsTest, SetRectSizeGivesTheTargetSizeWhateverTheAnchors) {
     UIExtensions::SetRectSize(rt, Vector2(100, 50));
     EXPECT_TRUE(rt->sizeDelta() == Vector2(-300, 50));
     EXPECT_TRUE(rt->rect().size() == Vector2(100, 50));
-    auto* plain = engine::GameObject::CreateWith<engine::RectTransform>("Loose");
+    auto* plain = engine::SceneObject::CreateWith<engine::RectTransform>("Loose");
     EXPECT_THROW(UIExtensions::SetRectSize(static_cast<engine::RectTransform*>(plain->transform()), Vector2(1, 1)),
                  std::invalid_argument);
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/components_resolver.h"
-#include "core/scene_object_resolver.h"
-#include "core/scene_object_visitor.h"
+#include "core/hierarchy/components_resolver.h"
+#include "core/hierarchy/scene_object_resolver.h"
+#include "core/hierarchy/scene_object_visitor.h"
 #include "tests/core/core_test.h"
 
 using namespace engine;
@@ -17,19 +17,19 @@ using ::testing::ElementsAre;
 
 namespace HierarchyTests {
 
-class Marker : public MonoBehaviour {
-    ENGINE_OBJECT(Marker, MonoBehaviour)
+class Marker : public GameBehaviour {
+    ENGINE_OBJECT(Marker, GameBehaviour)
 };
-ENGINE_REGISTER(Marker, MonoBehaviour, "HierarchyTests.Marker")
+ENGINE_REGISTER(Marker, GameBehaviour, "HierarchyTests.Marker")
 
 class HierarchyTest : public coretest::CoreTest {
 protected:
-    GameObject* Child(GameObject* parent, const std::string& name) {
-        auto* go = GameObject::Create(name);
+    SceneObject* Child(SceneObject* parent, const std::string& name) {
+        auto* go = SceneObject::Create(name);
         go->transform()->SetParent(parent->transform(), false);
         return go;
     }
-    static std::vector<std::string> Names(const std::vector<GameObject*>& gos) {
+    static std::vector<std::string> Names(const std::vector<SceneObject*>& gos) {
         std::vector<std::string> out;
         for (auto* g : gos) out.push_back(g->name());
         return out;
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(HierarchyTest, PathsStartAtTheirFirstPieceAndFollowTheFirstChildOfEachName) {
-    auto* root = GameObject::Create("Root");
+    auto* root = SceneObject::Create("Root");
     auto* panel = Child(root, "Panel");
     auto* button = Child(panel, "Button");
     auto* twin = Child(root, "Twin");
@@ -64,8 +64,8 @@ TEST_F(HierarchyTest, PathsStartAtTheirFirstPieceAndFollowTheFirstChildOfEachNam
 }
 
 TEST_F(HierarchyTest, FindAnywhereReachesPersistentRootsOnlyWhenAsked) {
-    GameObject::Create("SceneRoot");
-    auto* kept = GameObject::Create("Kept");
+    SceneObject::Create("SceneRoot");
+    auto* kept = SceneObject::Create("Kept");
     auto* inner = Child(kept, "Inner");
     Object::DontDestroyOnLoad(kept);
     EXPECT_EQ(SceneObjectResolver::FindAnywhere("Kept/Inner", false), nullptr);
@@ -75,7 +75,7 @@ TEST_F(HierarchyTest, FindAnywhereReachesPersistentRootsOnlyWhenAsked) {
 }
 
 TEST_F(HierarchyTest, TypeLookupTakesTheLastInPreOrderAndCachesOnlyBelowTheRoot) {
-    auto* root = GameObject::Create("Root");
+    auto* root = SceneObject::Create("Root");
     auto* a = Child(root, "A");
     auto* b = Child(root, "B");
     auto* first = Child(a, "A1")->AddComponent<Marker>();
@@ -94,11 +94,11 @@ TEST_F(HierarchyTest, TypeLookupTakesTheLastInPreOrderAndCachesOnlyBelowTheRoot)
     EXPECT_EQ(resolver.Resolve(Marker::StaticType(), std::string_view("A1")), first);
     EXPECT_THAT(ComponentsResolver::ResolveRecursivelyInside<Marker>(root), ElementsAre(first, last));
     EXPECT_TRUE(ComponentsResolver::ResolveRecursivelyInside<Marker>(nullptr).empty());
-    EXPECT_EQ(ComponentsResolver::ResolveInParents<Marker>(Child(first->gameObject(), "Leaf")), first);
-    EXPECT_EQ(ComponentsResolver::ResolveInParents<Marker>(first->gameObject()), nullptr);
+    EXPECT_EQ(ComponentsResolver::ResolveInParents<Marker>(Child(first->sceneObject(), "Leaf")), first);
+    EXPECT_EQ(ComponentsResolver::ResolveInParents<Marker>(first->sceneObject()), nullptr);
 
     // On a hierarchy root the cache is never used.
-    auto* lone = GameObject::Create("Lone");
+    auto* lone = SceneObject::Create("Lone");
     auto* own = lone->AddComponent<Marker>();
     ComponentsResolver rootOnly(std::make_shared<SceneObjectResolver>(lone));
     EXPECT_EQ(rootOnly.Resolve<Marker>(true), own);
@@ -108,7 +108,7 @@ TEST_F(HierarchyTest, TypeLookupTakesTheLastInPreOrderAndCachesOnlyBelowTheRoot)
 }
 
 TEST_F(HierarchyTest, LevelWalkVisitsEachObjectsChildrenBeforeEnteringThem) {
-    auto* r = GameObject::Create("R");
+    auto* r = SceneObject::Create("R");
     auto* a = Child(r, "A");
     Child(Child(a, "A1"), "A11");
     Child(Child(r, "B"), "B1");
@@ -117,7 +117,7 @@ TEST_F(HierarchyTest, LevelWalkVisitsEachObjectsChildrenBeforeEnteringThem) {
     std::vector<int> levels;
     EXPECT_TRUE(SceneObjectVisitor::VisitByLevels(
         r,
-        [&](GameObject* g, int level) {
+        [&](SceneObject* g, int level) {
             order.push_back(g->name());
             levels.push_back(level);
             return true;
@@ -128,12 +128,12 @@ TEST_F(HierarchyTest, LevelWalkVisitsEachObjectsChildrenBeforeEnteringThem) {
 
     order.clear();
     EXPECT_FALSE(SceneObjectVisitor::VisitByLevels(
-        r, [&](GameObject* g, int) { return order.push_back(g->name()), true; }, false, 0, false));
+        r, [&](SceneObject* g, int) { return order.push_back(g->name()), true; }, false, 0, false));
     EXPECT_THAT(order, ElementsAre("A", "B"));
 }
 
 TEST_F(HierarchyTest, FindFirstSkipsTheRootUnlessAskedAndFiltersByLevel) {
-    auto* r = GameObject::Create("R");
+    auto* r = SceneObject::Create("R");
     auto* own = r->AddComponent<Marker>();
     auto* a = Child(r, "A");
     auto* child = a->AddComponent<Marker>();
@@ -147,13 +147,13 @@ TEST_F(HierarchyTest, FindFirstSkipsTheRootUnlessAskedAndFiltersByLevel) {
 }
 
 TEST_F(HierarchyTest, ChildWalksStopAtTheFirstFalseAndParentListsRunRootFirst) {
-    auto* r = GameObject::Create("R");
+    auto* r = SceneObject::Create("R");
     auto* a = Child(r, "A");
     Child(a, "A1");
     Child(r, "B");
     Child(r, "C");
     std::vector<std::string> seen;
-    auto stopAtB = [&](GameObject* g) {
+    auto stopAtB = [&](SceneObject* g) {
         seen.push_back(g->name());
         return g->name() != "B";
     };
@@ -172,14 +172,14 @@ TEST_F(HierarchyTest, ChildWalksStopAtTheFirstFalseAndParentListsRunRootFirst) {
 }
 
 TEST_F(HierarchyTest, RecursiveComponentListingSkipsInactiveDescendantsButVisitDoesNot) {
-    auto* r = GameObject::Create("R");
+    auto* r = SceneObject::Create("R");
     auto* on = Child(r, "On")->AddComponent<Marker>();
     auto* off = Child(r, "Off");
     off->AddComponent<Marker>();
     off->SetActive(false);
     EXPECT_THAT(SceneObjectVisitor::ListComponents<Marker>(r, true), ElementsAre(on));
     int visited = 0;
-    SceneObjectVisitor{}.Visit(r, [&](GameObject*) { ++visited; });
+    SceneObjectVisitor{}.Visit(r, [&](SceneObject*) { ++visited; });
     EXPECT_EQ(visited, 3);
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/color_log.h"
-#include "core/follow_position.h"
-#include "core/time_out_manager.h"
-#include "core/visibility_changer.h"
+#include "core/util/color_log.h"
+#include "core/geometry/follow_position.h"
+#include "core/services/time_out_manager.h"
+#include "core/views/visibility_changer.h"
 #include "engine/render/renderer.h"
 #include "tests/core/core_test.h"
 
@@ -77,18 +77,18 @@ struct VisibilityTarget : Tamblin::IVisibilityChangeHandler {
     void HandleVisibilityChanged(bool isVisible) override { changes.push_back(isVisible); }
 };
 
-class BalloonHandler : public MonoBehaviour, public Tamblin::IVisibilityChangeHandler {
-    ENGINE_OBJECT(BalloonHandler, MonoBehaviour)
+class BalloonHandler : public GameBehaviour, public Tamblin::IVisibilityChangeHandler {
+    ENGINE_OBJECT(BalloonHandler, GameBehaviour)
 public:
     int calls = 0;
     void HandleVisibilityChanged(bool) override { ++calls; }
 };
-ENGINE_REGISTER(BalloonHandler, MonoBehaviour, "IdleVisibilityTests.BalloonHandler")
+ENGINE_REGISTER(BalloonHandler, GameBehaviour, "IdleVisibilityTests.BalloonHandler")
 
 class VisibilityForwardingTest : public coretest::CoreTest {};
 
 TEST_F(VisibilityForwardingTest, RendererVisibilityReachesTheTarget) {
-    auto* go = GameObject::Create("Balloon");
+    auto* go = SceneObject::Create("Balloon");
     auto* renderer = go->AddComponent<Renderer>();
     auto* changer = go->AddComponent<Tamblin::VisibilityChanger>();
     renderer->SetIsVisible(true);  // before a target is set: nobody to tell, no crash
@@ -100,14 +100,14 @@ TEST_F(VisibilityForwardingTest, RendererVisibilityReachesTheTarget) {
 }
 
 TEST_F(VisibilityForwardingTest, ADestroyedTargetIsNoLongerTold) {
-    auto* go = GameObject::Create("Brick");
+    auto* go = SceneObject::Create("Brick");
     auto* renderer = go->AddComponent<Renderer>();
     auto* changer = go->AddComponent<Tamblin::VisibilityChanger>();
     auto* owner = Spawn<BalloonHandler>("Build");
     changer->SetTarget(owner);
     renderer->SetIsVisible(true);
     EXPECT_EQ(owner->calls, 1);
-    Object::Destroy(owner->gameObject());
+    Object::Destroy(owner->sceneObject());
     Frames(1);
     EXPECT_EQ(changer->target(), nullptr);
     renderer->SetIsVisible(false);
@@ -115,11 +115,11 @@ TEST_F(VisibilityForwardingTest, ADestroyedTargetIsNoLongerTold) {
 
 class FollowPositionTest : public coretest::CoreTest {
 protected:
-    Transform* target = GameObject::Create("Target")->transform();
+    Transform* target = SceneObject::Create("Target")->transform();
 };
 
 TEST_F(FollowPositionTest, FollowsEveryFrameWithOffsetAndRotation) {
-    auto* follower = GameObject::Create("Follower")->AddComponent<Tamblin::Util::FollowPosition>();
+    auto* follower = SceneObject::Create("Follower")->AddComponent<Tamblin::Util::FollowPosition>();
     follower->SetToFollow(target);
     follower->SetOffset({0, 1, 0});
     follower->SetMatchRotation(true, {0, 90, 0});
@@ -134,7 +134,7 @@ TEST_F(FollowPositionTest, FollowsEveryFrameWithOffsetAndRotation) {
 }
 
 TEST_F(FollowPositionTest, OnlyOnStartFollowsForTheFirstSecond) {
-    auto* follower = GameObject::Create("Follower")->AddComponent<Tamblin::Util::FollowPosition>();
+    auto* follower = SceneObject::Create("Follower")->AddComponent<Tamblin::Util::FollowPosition>();
     follower->SetToFollow(target);
     follower->SetMatchOnlyOnStart(true);
     target->SetPosition({1, 0, 0});
@@ -147,12 +147,12 @@ TEST_F(FollowPositionTest, OnlyOnStartFollowsForTheFirstSecond) {
 }
 
 TEST_F(FollowPositionTest, NoTargetLeavesTheObjectAlone) {
-    auto* follower = GameObject::Create("Follower")->AddComponent<Tamblin::Util::FollowPosition>();
+    auto* follower = SceneObject::Create("Follower")->AddComponent<Tamblin::Util::FollowPosition>();
     follower->transform()->SetPosition({2, 2, 2});
     Frames(3);
     EXPECT_EQ(follower->transform()->position(), Vector3(2, 2, 2));
     follower->SetToFollow(target);
-    Object::Destroy(target->gameObject());
+    Object::Destroy(target->sceneObject());
     Frames(1);
     follower->transform()->SetPosition({2, 2, 2});
     Frames(3);

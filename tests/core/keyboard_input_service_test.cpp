@@ -32,20 +32,20 @@ TEST_F(KeyboardInputServiceTest, KeysAreHiddenOnlyWhileATextFieldHasTheFocus) {
         std::function<void()> setUp;
         bool keysVisible;
     };
-    auto selected = [](std::function<void(GameObject*)> decorate) {
+    auto selected = [](std::function<void(SceneObject*)> decorate) {
         return [decorate] {
-            auto* system = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-            auto* field = GameObject::Create("Field");
+            auto* system = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+            auto* field = SceneObject::Create("Field");
             decorate(field);
-            system->SetSelectedGameObject(field);
+            system->SetSelectedSceneObject(field);
         };
     };
     const Case cases[] = {
         {"no event system", [] {}, true},
-        {"nothing selected", [] { GameObject::Create("EventSystem")->AddComponent<EventSystem>(); }, true},
-        {"a button selected", selected([](GameObject*) {}), true},
-        {"a plain input field", selected([](GameObject* go) { go->AddComponent<InputField>(); }), false},
-        {"a rich-text input field", selected([](GameObject* go) { go->AddComponent<RichTextInputField>(); }),
+        {"nothing selected", [] { SceneObject::Create("EventSystem")->AddComponent<EventSystem>(); }, true},
+        {"a button selected", selected([](SceneObject*) {}), true},
+        {"a plain input field", selected([](SceneObject* go) { go->AddComponent<InputField>(); }), false},
+        {"a rich-text input field", selected([](SceneObject* go) { go->AddComponent<RichTextInputField>(); }),
          false},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/lil_fsm.h"
+#include "core/state_machines/lil_fsm.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "core/distance.h"
-#include "core/math_utils.h"
-#include "core/range.h"
-#include "core/time_utils.h"
+#include "core/geometry/distance.h"
+#include "core/geometry/math_utils.h"
+#include "core/geometry/range.h"
+#include "core/extensions/time_utils.h"
 #include "engine/content/content_error.h"
 #include "engine/random/random.h"
 #include "engine/scene/component.h"
@@ -107,8 +107,8 @@ TEST(RangeTest, FilledFromContentAndPrinted) {
 using Assets::Source::Core::Util::Time::TimeScaleType;
 using Assets::Source::Core::Util::Time::TimeUtils;
 
-class Waiter : public engine::MonoBehaviour {
-    ENGINE_OBJECT(Waiter, engine::MonoBehaviour)
+class Waiter : public engine::GameBehaviour {
+    ENGINE_OBJECT(Waiter, engine::GameBehaviour)
 public:
     engine::Routine Wait(float seconds, TimeScaleType type) {
         co_await TimeUtils::GetWaitForSeconds(seconds, type);
@@ -116,7 +116,7 @@ public:
     }
     bool done = false;
 };
-ENGINE_REGISTER(Waiter, engine::MonoBehaviour, "Tests.TimeUtils.Waiter")
+ENGINE_REGISTER(Waiter, engine::GameBehaviour, "Tests.TimeUtils.Waiter")
 
 class TimeUtilsTest : public testkit::WorldTest {};
 

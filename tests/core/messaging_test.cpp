@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "core/messaging_explorer_helper.h"
-#include "core/messaging_manager.h"
+#include "core/messaging/messaging_explorer_helper.h"
+#include "core/messaging/messaging_manager.h"
 #include "tests/core/core_test.h"
 
 using namespace engine;
@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(MessagingTest, LookingUpAMissingChannelWarnsOnceAndMakesIt) {
-    EXPECT_EQ(manager.gameObject()->name(), "(Singleton) MessagingManager");
+    EXPECT_EQ(manager.sceneObject()->name(), "(Singleton) MessagingManager");
     EXPECT_FALSE(manager.HasQueueItems("Menu"));
     EXPECT_FALSE(manager.HasQueueItems("Menu"));
     EXPECT_EQ(log.Messages(LogType::Warning),

@@ -1,11 +1,11 @@
 // Type names, enum names and the logging facade: the text every message is built from.
 #include <gtest/gtest.h>
 
-#include "core/enum_name.h"
-#include "core/g_debug.h"
-#include "core/messaging_manager.h"
-#include "core/service_updater.h"
-#include "core/type_name.h"
+#include "core/util/enum_name.h"
+#include "core/util/g_debug.h"
+#include "core/messaging/messaging_manager.h"
+#include "core/services/service_updater.h"
+#include "core/util/type_name.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -49,7 +49,7 @@ TEST(EnumNameTest, NamesComeFromTheEnumeratorsAndOtherValuesReadAsNumbers) {
 class GDebugTest : public testkit::WorldTest {};
 
 TEST_F(GDebugTest, MessagesReachTheEngineLogUnchangedAtTheirLevel) {
-    auto* context = GameObject::Create("Context");
+    auto* context = SceneObject::Create("Context");
     GDebug::LogInfo("[A::B] info");
     GDebug::Log("plain", context);
     GDebug::LogWarning("  spaced  ");

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "core/noise.h"
+#include "core/geometry/noise.h"
 #include "engine/random/random.h"
 
 namespace {

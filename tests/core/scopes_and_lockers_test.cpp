@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/cancel_token_handle.h"
-#include "core/locker_system.h"
-#include "core/locker_with_source.h"
-#include "core/scope_owner.h"
+#include "core/util/cancel_token_handle.h"
+#include "core/views/locker_system.h"
+#include "core/views/locker_with_source.h"
+#include "core/util/scope_owner.h"
 #include "tests/core/core_test.h"
 
 using namespace engine;

@@ -4,10 +4,10 @@
 #include <list>
 #include <set>
 
-#include "core/random_extension.h"
-#include "core/reactive_collection_extensions.h"
-#include "core/tamblin_enumerable_extensions.h"
-#include "core/tween_reactive_extensions.h"
+#include "core/extensions/random_extension.h"
+#include "core/extensions/reactive_collection_extensions.h"
+#include "core/extensions/tamblin_enumerable_extensions.h"
+#include "core/tweens/tween_reactive_extensions.h"
 #include "engine/loop/time.h"
 #include "tests/core/core_test.h"
 

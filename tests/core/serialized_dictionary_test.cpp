@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/engine_serialized_dictionary.h"
+#include "core/util/engine_serialized_dictionary.h"
 
 using ::testing::ElementsAre;
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "core/data_store.h"
-#include "core/service_container.h"
-#include "core/service_updater.h"
-#include "core/singleton.h"
+#include "core/util/data_store.h"
+#include "core/services/service_container.h"
+#include "core/services/service_updater.h"
+#include "core/services/singleton.h"
 #include "tests/core/core_test.h"
 
 using namespace engine;
@@ -30,8 +30,8 @@ private:
     std::string word_;
 };
 
-class GreeterComponent : public MonoBehaviour, public IGreeter {
-    ENGINE_OBJECT(GreeterComponent, MonoBehaviour)
+class GreeterComponent : public GameBehaviour, public IGreeter {
+    ENGINE_OBJECT(GreeterComponent, GameBehaviour)
 public:
     std::string Greet() const override { return "component"; }
 };
@@ -52,7 +52,7 @@ protected:
 }  // namespace CoreTests
 
 QUILLMOTH_TYPE_NAME(CoreTests::IGreeter, "Tests.IGreeter")
-ENGINE_REGISTER(CoreTests::GreeterComponent, MonoBehaviour, "Tests.GreeterComponent")
+ENGINE_REGISTER(CoreTests::GreeterComponent, GameBehaviour, "Tests.GreeterComponent")
 ENGINE_REGISTER(CoreTests::Counted, Quillmoth::Core::Singleton<CoreTests::Counted>, "Tests.Counted")
 
 using namespace CoreTests;
@@ -92,7 +92,7 @@ TEST_F(ServiceContainerTest, AnEntryHoldingNothingReadsAsNothingWithoutAWarning)
     auto* component = Spawn<GreeterComponent>();
     ServiceContainer::AddService<IGreeter>(component);
     EXPECT_EQ(ServiceContainer::GetService<IGreeter>(), component);
-    Object::DestroyImmediate(component->gameObject());
+    Object::DestroyImmediate(component->sceneObject());
     EXPECT_EQ(ServiceContainer::GetService<IGreeter>(), nullptr);
     EXPECT_EQ(log.Count(LogType::Warning), 0) << log.Dump();
 }
@@ -173,7 +173,7 @@ TEST_F(SingletonTest, InstanceMakesOnePersistentInitialisedObject) {
     int raised = 0;
     Counted* first = Counted::Instance();
     first->Initialized() += [&] { ++raised; };  // subscribed after the fact: not raised again
-    EXPECT_EQ(first->gameObject()->name(), "(Singleton) Counted");
+    EXPECT_EQ(first->sceneObject()->name(), "(Singleton) Counted");
     EXPECT_TRUE(first->IsInitialized());
     EXPECT_EQ(Counted::initializations, 1);
     EXPECT_EQ(Counted::Instance(), first);
@@ -189,11 +189,11 @@ TEST_F(SingletonTest, InstanceMakesOnePersistentInitialisedObject) {
 
 TEST_F(SingletonTest, ADestroyedInstanceIsMadeAgain) {
     Counted* first = Counted::Instance();
-    Object::Destroy(first->gameObject());
+    Object::Destroy(first->sceneObject());
     Frames(1);
     Counted* second = Counted::Instance();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->gameObject()->name(), "(Singleton) Counted");
+    EXPECT_EQ(second->sceneObject()->name(), "(Singleton) Counted");
     EXPECT_EQ(Counted::initializations, 2);
 }
 
@@ -205,7 +205,7 @@ TEST_F(SingletonTest, AComponentMadeByContentInitialisesButIsNotTheInstance) {
     EXPECT_EQ(Counted::initializations, 2);
 
     // Destroying any Counted forgets the instance, so the next access makes a third object.
-    Object::DestroyImmediate(content->gameObject());
+    Object::DestroyImmediate(content->sceneObject());
     EXPECT_NE(Counted::Instance(), instance);
     EXPECT_EQ(Counted::initializations, 3);
 }
@@ -240,7 +240,7 @@ TEST_F(SingletonTest, ServiceUpdaterTicksEntriesAddedDuringThePass) {
     std::vector<std::string> calls;
     Ticker a(&calls, "a"), b(&calls, "b"), late(&calls, "late");
     auto* updater = ServiceUpdater::Instance();
-    EXPECT_EQ(updater->gameObject()->name(), "(Singleton) ServiceUpdater");
+    EXPECT_EQ(updater->sceneObject()->name(), "(Singleton) ServiceUpdater");
     updater->Add(&a);
     updater->Add(&b);
     updater->Add(&a);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/activable.h"
-#include "core/systems_owner_component.h"
+#include "core/views/activable.h"
+#include "core/services/systems_owner_component.h"
 #include "engine/di/di_container.h"
 #include "tests/core/core_test.h"
 
@@ -75,7 +75,7 @@ TEST_F(SystemsOwnerTest, RemovedSystemsAreDisposedAtOnceAndDestructionDisposesTh
     owner->RemoveSystem(b);
     EXPECT_THAT(trace, ElementsAre("dispose b"));
 
-    Object::DestroyImmediate(owner->gameObject());
+    Object::DestroyImmediate(owner->sceneObject());
     EXPECT_THAT(trace, ElementsAre("dispose b", "dispose a", "dispose c"));
     EXPECT_TRUE(token.IsCancellationRequested());
 }

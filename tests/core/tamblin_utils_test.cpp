@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/tamblin/utils.h"
+#include "core/extensions/tamblin_utils.h"
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 #include "tests/core/core_test.h"
 
 using Tamblin::Utils;
@@ -63,7 +63,7 @@ TEST(TamblinUtilsColours, HexIsSixDigitsRedGreenBlue) {
 
 class TamblinUtilsTest : public coretest::CoreTest {
 protected:
-    MonoBehaviour* host = Spawn<MonoBehaviour>("Host");
+    GameBehaviour* host = Spawn<GameBehaviour>("Host");
 };
 
 TEST_F(TamblinUtilsTest, DoActionForDurationStartsAtZeroAndEndsOnExactlyOne) {
@@ -105,8 +105,8 @@ TEST_F(TamblinUtilsTest, DoAfterWaitsScaledTimeAndZeroRunsAtOnce) {
 }
 
 TEST_F(TamblinUtilsTest, HasParameterMatchesNamesOrTheirHashes) {
-    auto* animator = GameObject::Create("Hero")->AddComponent<Animator>();
-    auto* controller = ScriptableObject::CreateInstance<AnimatorController>();
+    auto* animator = SceneObject::Create("Hero")->AddComponent<Animator>();
+    auto* controller = ConfigAsset::CreateInstance<AnimatorController>();
     controller->AddParameter("Jump", AnimatorControllerParameterType::Trigger);
     EXPECT_FALSE(Utils::HasParameter("Jump", animator));  // no controller yet
     animator->SetRuntimeAnimatorController(controller);
@@ -117,7 +117,7 @@ TEST_F(TamblinUtilsTest, HasParameterMatchesNamesOrTheirHashes) {
 }
 
 TEST_F(TamblinUtilsTest, ScreenEdgesReplaceOneCoordinateAtThePositionsDepth) {
-    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5);
     camera->transform()->SetPosition({1, 0, -10});
@@ -130,7 +130,7 @@ TEST_F(TamblinUtilsTest, ScreenEdgesReplaceOneCoordinateAtThePositionsDepth) {
     Vector3 left = Utils::ScreenLeftPosition(camera, p);
     EXPECT_FLOAT_EQ(left.y, 2);
     EXPECT_FLOAT_EQ(left.z, 4);
-    auto* t = GameObject::Create("Thing")->transform();
+    auto* t = SceneObject::Create("Thing")->transform();
     t->SetPosition(p);
     EXPECT_EQ(Utils::ScreenTopPosition(camera, t), Utils::ScreenTopPosition(camera, p));
 }
@@ -144,9 +144,9 @@ TEST_F(TamblinUtilsTest, WideScreenMeansWiderThanThreeToTwo) {
 }
 
 TEST_F(TamblinUtilsTest, DestroyAllChildrenDetachesThemFirst) {
-    auto* parent = GameObject::Create("Parent")->transform();
-    Ref<GameObject> a = GameObject::Create("A");
-    Ref<GameObject> b = GameObject::Create("B");
+    auto* parent = SceneObject::Create("Parent")->transform();
+    Ref<SceneObject> a = SceneObject::Create("A");
+    Ref<SceneObject> b = SceneObject::Create("B");
     a->transform()->SetParent(parent);
     b->transform()->SetParent(parent);
     Utils::DestroyAllChildren(parent);

@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/coroutine_runner.h"
-#include "core/main_thread_dispatcher.h"
-#include "core/thread_wrapper.h"
-#include "core/update_service.h"
+#include "core/services/coroutine_runner.h"
+#include "core/services/main_thread_dispatcher.h"
+#include "core/services/thread_wrapper.h"
+#include "core/services/update_service.h"
 #include "engine/di/di_container.h"
 #include "tests/core/core_test.h"
 
@@ -117,7 +117,7 @@ TEST_F(UpdateServiceTest, WithoutItsRunnerTheServiceStartsNothing) {
     Frames(2);
     EXPECT_EQ(runs, 0);
 
-    Object::DestroyImmediate(runner->gameObject());
+    Object::DestroyImmediate(runner->sceneObject());
     EXPECT_FALSE(service->StartCoroutine(routine()).valid());
     auto orphan = service->StartCoroutineWithHandle(routine());
     EXPECT_NO_THROW(orphan->Dispose());

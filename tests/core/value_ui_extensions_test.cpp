@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/functional_extensions.h"
-#include "core/tamblin/misc_extensions.h"
-#include "core/tamblin/ui_extensions.h"
-#include "core/time_extensions.h"
-#include "core/ui_rect_extensions.h"
+#include "core/extensions/functional_extensions.h"
+#include "core/extensions/tamblin_misc_extensions.h"
+#include "core/extensions/tamblin_ui_extensions.h"
+#include "core/extensions/time_extensions.h"
+#include "core/extensions/ui_rect_extensions.h"
 #include "engine/camera/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/core/core_test.h"
@@ -52,7 +52,7 @@ TEST(TamblinTimeAndFunctionalExtensions, SecondsBecomeMillisecondSpans) {
 class ScreenElementTest : public coretest::CoreTest {
 protected:
     RectTransform* MakeRect(const std::string& name, RectTransform* parent = nullptr) {
-        auto* rt = GameObject::CreateWith<RectTransform>(name)->transform();
+        auto* rt = SceneObject::CreateWith<RectTransform>(name)->transform();
         auto* rect = static_cast<RectTransform*>(rt);
         if (parent) rect->SetParent(parent, false);
         return rect;
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(ScreenElementTest, StopIgnoresAMissingRoutine) {
-    auto* host = Spawn<MonoBehaviour>("Host");
+    auto* host = Spawn<GameBehaviour>("Host");
     bool ran = false;
     auto wait = [&]() -> Routine {
         co_await NextFrame{};
@@ -92,7 +92,7 @@ TEST_F(ScreenElementTest, EdgesAreInsetsFromTheAnchors) {
 
 TEST_F(ScreenElementTest, CornersOnTheFarScreenEdgesDoNotCount) {
     // An orthographic camera showing exactly 1920 x 1080 world units, one unit per pixel.
-    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(540);
     camera->transform()->SetPosition({960, 540, -10});

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/debug_draw.h"
-#include "core/jump_curve.h"
-#include "core/vimmet/bezier.h"
+#include "core/util/debug_draw.h"
+#include "core/geometry/jump_curve.h"
+#include "core/geometry/vimmet_bezier.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/core_extensions.h"
-#include "core/vimmet/utils.h"
+#include "core/extensions/core_extensions.h"
+#include "core/extensions/vimmet_utils.h"
 #include "engine/loop/time.h"
 #include "engine/random/random.h"
 #include "tests/core/core_test.h"
@@ -49,7 +49,7 @@ TEST(VimmetUtilsCurves, CalculusOnKeyedCurves) {
 
 class VimmetUtilsTest : public coretest::CoreTest {
 protected:
-    MonoBehaviour* host = Spawn<MonoBehaviour>("Host");
+    GameBehaviour* host = Spawn<GameBehaviour>("Host");
 };
 
 TEST_F(VimmetUtilsTest, WhileTrueStopsWithoutAFinalCallOnceTheConditionFails) {
@@ -113,10 +113,10 @@ TEST_F(VimmetUtilsTest, RandomPicks) {
 }
 
 TEST_F(VimmetUtilsTest, FindDeepChildSearchesBreadthFirstFromTheParent) {
-    auto* root = GameObject::Create("Root")->transform();
-    auto* deep = GameObject::Create("Arm")->transform();
-    auto* branch = GameObject::Create("Body")->transform();
-    auto* shallow = GameObject::Create("Arm")->transform();
+    auto* root = SceneObject::Create("Root")->transform();
+    auto* deep = SceneObject::Create("Arm")->transform();
+    auto* branch = SceneObject::Create("Body")->transform();
+    auto* shallow = SceneObject::Create("Arm")->transform();
     branch->SetParent(root);
     deep->SetParent(branch);
     shallow->SetParent(root);

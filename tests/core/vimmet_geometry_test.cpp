@@ -1,5 +1,5 @@
-#include "core/vimmet/utils.h"
-#include "core/vimmet/canvas_positioning_extensions.h"
+#include "core/extensions/vimmet_utils.h"
+#include "core/extensions/canvas_positioning_extensions.h"
 
 #include <vector>
 
@@ -84,7 +84,7 @@ TEST_F(VimmetGeometryTest, ClosestPointOnPath) {
 
     std::vector<engine::Transform*> transforms;
     for (const Vector3& p : path) {
-        transforms.push_back(engine::GameObject::Create("P")->transform());
+        transforms.push_back(engine::SceneObject::Create("P")->transform());
         transforms.back()->SetPosition(p);
     }
     EXPECT_TRUE(Near(Utils::FindClosestPointOnPath({3, 0, 1}, transforms), {2, 0, 1}));
@@ -126,7 +126,7 @@ TEST_F(VimmetGeometryTest, ScreenEdgePositions) {
     // lies kHalfWidth10 toward +z.
     camera->transform()->SetPosition({0, 0, 5});
     camera->transform()->SetEulerAngles({0, 90, 0});
-    auto* marker = engine::GameObject::Create("Marker")->transform();
+    auto* marker = engine::SceneObject::Create("Marker")->transform();
     marker->SetPosition({10, 2, 5});
     EXPECT_TRUE(Near(Utils::ScreenLeftPosition(camera, marker), {10, 2, 5 + kHalfWidth10}));
     EXPECT_TRUE(Near(Utils::ScreenRightPosition(camera, marker), {10, 2, 5 - kHalfWidth10}));
@@ -183,7 +183,7 @@ TEST_F(VimmetGeometryTest, RayAgainstLineProjection) {
 }
 
 TEST_F(VimmetGeometryTest, CanvasPositionsFromTheCentre) {
-    auto* object = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+    auto* object = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
     static_cast<engine::RectTransform*>(object->transform())->SetSizeDelta({1920, 1080});
     auto* canvas = object->AddComponent<engine::Canvas>();
     using C = CanvasPositioningExtensions;
@@ -193,7 +193,7 @@ TEST_F(VimmetGeometryTest, CanvasPositionsFromTheCentre) {
     EXPECT_TRUE(Near(C::ScreenToCanvasPosition(canvas, {480, 1080, 0}), {-480, 540, 0}));
     // The right edge of the view at depth 10 is the canvas's right edge.
     EXPECT_TRUE(Near(C::WorldToCanvasPosition(canvas, {kHalfWidth10, 0, 10}, camera), {960, 0, 0}, 0.05f));
-    camera->gameObject()->SetTag("MainCamera");
+    camera->sceneObject()->SetTag("MainCamera");
     EXPECT_TRUE(Near(C::WorldToCanvasPosition(canvas, {0, -kHalfHeight10, 10}), {0, -540, 0}, 0.05f));
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/way_path_particle_system.h"
+#include "core/geometry/way_path_particle_system.h"
 #include "engine/random/random.h"
 #include "tests/core/core_test.h"
 
@@ -14,7 +14,7 @@ class WayPathParticleSystemTest : public coretest::CoreTest {
 protected:
     // The default path runs straight along x from 1 to 7; particles live 2 seconds.
     WayPathParticleSystem* Make(float rate, bool prewarm = false, int slots = 100, bool loop = true) {
-        auto* go = engine::GameObject::Create("Stream");
+        auto* go = engine::SceneObject::Create("Stream");
         go->SetActive(false);  // the carrier reads its settings when enabled
         path = go->AddComponent<WayPath>();
         system = go->AddComponent<ParticleSystem>();
@@ -62,13 +62,13 @@ TEST_F(WayPathParticleSystemTest, OneParticleAtMostPerFrameWhenItsTimeComes) {
     Frames(1);
     EXPECT_EQ(Spawned(*slow), 1);
 
-    engine::Object::DestroyImmediate(slow->gameObject());
+    engine::Object::DestroyImmediate(slow->sceneObject());
     auto* fast = Make(1000);
     Frames(5);
     EXPECT_EQ(Spawned(*fast), 4);
     EXPECT_EQ(system->particleCount(), 4);
 
-    engine::Object::DestroyImmediate(fast->gameObject());
+    engine::Object::DestroyImmediate(fast->sceneObject());
     auto* none = Make(0);
     Seconds(1);
     EXPECT_EQ(Spawned(*none), 0);

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "core/path_follower_controller.h"
-#include "core/way_path.h"
+#include "core/geometry/path_follower_controller.h"
+#include "core/geometry/way_path.h"
 #include "tests/core/core_test.h"
 
 using namespace Tamblin::Paths;

@@ -8,8 +8,8 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class CurveHolder : public MonoBehaviour {
-    ENGINE_OBJECT(CurveHolder, MonoBehaviour)
+class CurveHolder : public GameBehaviour {
+    ENGINE_OBJECT(CurveHolder, GameBehaviour)
 public:
     AnimationCurve curve;
     std::optional<AnimationCurve> maybe;
@@ -100,6 +100,6 @@ TEST_F(AnimationFieldsTest, MalformedValuesNameTheirField) {
 
 }  // namespace
 
-ENGINE_REGISTER(CurveHolder, engine::MonoBehaviour, "AnimationFieldsTests.CurveHolder",
+ENGINE_REGISTER(CurveHolder, engine::GameBehaviour, "AnimationFieldsTests.CurveHolder",
                 t.Field("curve", &CurveHolder::curve); t.Field("maybe", &CurveHolder::maybe);
                 t.Field("gradient", &CurveHolder::gradient))

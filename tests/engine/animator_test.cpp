@@ -9,8 +9,8 @@ using namespace engine;
 namespace {
 
 // Records the clip events it receives by name.
-class ClipListener : public MonoBehaviour {
-    ENGINE_OBJECT(ClipListener, MonoBehaviour)
+class ClipListener : public GameBehaviour {
+    ENGINE_OBJECT(ClipListener, GameBehaviour)
 public:
     void Step() { calls.push_back("Step@" + std::to_string(Time::frameCount())); }
     void Say(std::string text) { calls.push_back("Say:" + text); }
@@ -20,7 +20,7 @@ public:
 
 }  // namespace
 
-ENGINE_REGISTER(ClipListener, MonoBehaviour, "Tests.ClipListener", t.Method("Step", &ClipListener::Step);
+ENGINE_REGISTER(ClipListener, GameBehaviour, "Tests.ClipListener", t.Method("Step", &ClipListener::Step);
                 t.Method("Say", &ClipListener::Say); t.Method("Weigh", &ClipListener::Weigh))
 
 namespace {
@@ -38,7 +38,7 @@ protected:
     // Idle (looping, 1 s) goes to Jump (0.5 s, not looping) on the trigger "Go"; Jump goes back
     // to Idle at its end.
     void SetUp() override {
-        controller = ScriptableObject::CreateInstance<AnimatorController>();
+        controller = ConfigAsset::CreateInstance<AnimatorController>();
         controller->AddParameter("Go", AnimatorControllerParameterType::Trigger);
         controller->AddParameter("Speed", AnimatorControllerParameterType::Float);
         auto& layer = controller->AddLayer("Base Layer");
@@ -59,7 +59,7 @@ protected:
         back.exitTime = 1;
         jump.transitions.push_back(back);
         layer.states = {idle, jump};
-        auto* go2 = GameObject::Create("Hero");
+        auto* go2 = SceneObject::Create("Hero");
         listener = go2->AddComponent<ClipListener>();
         animator = go2->AddComponent<Animator>();
         animator->SetRuntimeAnimatorController(controller);
@@ -117,7 +117,7 @@ TEST_F(AnimatorTest, UnknownOrMistypedParametersWarnAndDoNothing) {
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 1.5f);
     EXPECT_EQ(animator->GetFloat("Nope"), 0);
 
-    auto* bare = GameObject::Create("Bare")->AddComponent<Animator>();
+    auto* bare = SceneObject::Create("Bare")->AddComponent<Animator>();
     bare->SetTrigger("Go");
     EXPECT_TRUE(log.Has(LogType::Warning, "Animator is not playing an AnimatorController"));
 }

@@ -16,12 +16,12 @@ namespace {
 
 std::vector<std::string>* g_pauses = nullptr;
 
-class PauseRecorder : public MonoBehaviour {
-    ENGINE_OBJECT(PauseRecorder, MonoBehaviour)
+class PauseRecorder : public GameBehaviour {
+    ENGINE_OBJECT(PauseRecorder, GameBehaviour)
 public:
     std::function<void()> onPause;
     void OnApplicationPause(bool paused) override {
-        g_pauses->push_back(gameObject()->name() + (paused ? ".paused" : ".resumed"));
+        g_pauses->push_back(sceneObject()->name() + (paused ? ".paused" : ".resumed"));
         if (onPause) onPause();
     }
 };
@@ -32,7 +32,7 @@ class EarlyPauseRecorder : public PauseRecorder {
 
 }  // namespace
 
-ENGINE_REGISTER(PauseRecorder, MonoBehaviour, "Tests.PauseRecorder")
+ENGINE_REGISTER(PauseRecorder, GameBehaviour, "Tests.PauseRecorder")
 ENGINE_REGISTER(EarlyPauseRecorder, PauseRecorder, "Tests.EarlyPauseRecorder")
 
 class ApplicationPauseTest : public testkit::WorldTest {
@@ -46,9 +46,9 @@ TEST_F(ApplicationPauseTest, ReachesActiveObjectsInFrameOrderOncePerChange) {
     world.SetExecutionOrder(EarlyPauseRecorder::StaticType(), -10);
     Spawn<PauseRecorder>("A");
     auto* persistent = Spawn<PauseRecorder>("Persistent");
-    Object::DontDestroyOnLoad(persistent->gameObject());
+    Object::DontDestroyOnLoad(persistent->sceneObject());
     Spawn<PauseRecorder>("Disabled")->SetEnabled(false);
-    Spawn<PauseRecorder>("Inactive")->gameObject()->SetActive(false);
+    Spawn<PauseRecorder>("Inactive")->sceneObject()->SetActive(false);
     Spawn<EarlyPauseRecorder>("Early");
     Frames(1);
 
@@ -71,7 +71,7 @@ TEST_F(ApplicationPauseTest, AThrowingOrDestroyingCallbackLeavesTheRestRunning) 
     auto* gone = Spawn<PauseRecorder>("Gone");
     Spawn<PauseRecorder>("Last");
     first->onPause = [gone] {
-        Object::DestroyImmediate(gone->gameObject());
+        Object::DestroyImmediate(gone->sceneObject());
         throw std::runtime_error("pause failed");
     };
 

@@ -91,18 +91,18 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraOnAnActiveObject) {
     EXPECT_EQ(Camera::main(), nullptr);
     Camera* untagged = MakeCamera();
     Camera* disabled = MakeCamera();
-    disabled->gameObject()->SetTag("MainCamera");
+    disabled->sceneObject()->SetTag("MainCamera");
     disabled->SetEnabled(false);
     Camera* inactive = MakeCamera();
-    inactive->gameObject()->SetTag("MainCamera");
-    inactive->gameObject()->SetActive(false);
+    inactive->sceneObject()->SetTag("MainCamera");
+    inactive->sceneObject()->SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
     Camera* tagged = MakeCamera();
-    tagged->gameObject()->SetTag("MainCamera");
+    tagged->sceneObject()->SetTag("MainCamera");
     EXPECT_EQ(Camera::main(), tagged);
     disabled->SetEnabled(true);
     EXPECT_EQ(Camera::main(), disabled);
-    Object::DestroyImmediate(disabled->gameObject());
+    Object::DestroyImmediate(disabled->sceneObject());
     EXPECT_EQ(Camera::main(), tagged);
     (void)untagged;
 }

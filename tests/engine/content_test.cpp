@@ -10,7 +10,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 #include "engine/content/text_asset.h"
 #include "tests/kit/temp_path.h"
 #include "tests/kit/world_test.h"
@@ -47,8 +47,8 @@ namespace {
 
 class Probe;
 
-class Marker : public MonoBehaviour {
-    ENGINE_OBJECT(Marker, MonoBehaviour)
+class Marker : public GameBehaviour {
+    ENGINE_OBJECT(Marker, GameBehaviour)
 public:
     int id = 0;
     Ref<Probe> owner;  // Probe refers back: two types whose fields name each other
@@ -56,24 +56,24 @@ public:
     void Awake() override { awakened = true; }
 };
 
-class GameConfig : public ScriptableObject {
-    ENGINE_OBJECT(GameConfig, ScriptableObject)
+class GameConfig : public ConfigAsset {
+    ENGINE_OBJECT(GameConfig, ConfigAsset)
 public:
     float speed = 1;
     std::string title;
     Mood mood = Mood::Happy;
-    Ref<GameObject> ball;
+    Ref<SceneObject> ball;
     void Awake() override { Record(this, "Awake"); }
     void OnEnable() override { Record(this, "OnEnable"); }
     void OnDisable() override { Record(this, "OnDisable"); }
     void OnDestroy() override { Record(this, "OnDestroy"); }
 };
 
-class Spinner : public MonoBehaviour {
-    ENGINE_OBJECT(Spinner, MonoBehaviour)
+class Spinner : public GameBehaviour {
+    ENGINE_OBJECT(Spinner, GameBehaviour)
 public:
     Ref<Transform> target;
-    Ref<GameObject> self;
+    Ref<SceneObject> self;
     Ref<GameConfig> config;
     float speed = 0;
     bool awakened = false;
@@ -92,8 +92,8 @@ struct Entry {
 };
 
 // A field of every codec kind; Awake notes whether values and references were in place.
-class Probe : public MonoBehaviour {
-    ENGINE_OBJECT(Probe, MonoBehaviour)
+class Probe : public GameBehaviour {
+    ENGINE_OBJECT(Probe, GameBehaviour)
 public:
     bool flag = false;
     int count = 0;
@@ -119,14 +119,14 @@ public:
     std::map<std::string, int> scores;
     Entry entry;
     std::vector<Entry> entries;
-    Ref<GameObject> hand;
+    Ref<SceneObject> hand;
     Ref<Marker> handMarker;
     Ref<Marker> second;
     Ref<GameConfig> config;
     Ref<TextAsset> text;
-    Ref<GameObject> ballTemplate;
+    Ref<SceneObject> ballTemplate;
     Ref<Spinner> spinner;
-    Ref<GameObject> nothing;
+    Ref<SceneObject> nothing;
 
     bool sawValues = false;
     bool sawReferences = false;
@@ -203,18 +203,18 @@ void ExpectSameValues(const Probe& a, const Probe& b) {
 
 }  // namespace
 
-ENGINE_REGISTER(Marker, MonoBehaviour, "ContentTests.Marker", t.Field("id", &Marker::id);
+ENGINE_REGISTER(Marker, GameBehaviour, "ContentTests.Marker", t.Field("id", &Marker::id);
                 t.Field("owner", &Marker::owner))
-ENGINE_REGISTER(GameConfig, ScriptableObject, "ContentTests.GameConfig",
+ENGINE_REGISTER(GameConfig, ConfigAsset, "ContentTests.GameConfig",
                 t.Field("speed", &GameConfig::speed);
                 t.Field("title", &GameConfig::title); t.Field("mood", &GameConfig::mood);
                 t.Field("ball", &GameConfig::ball))
-ENGINE_REGISTER(Spinner, MonoBehaviour, "ContentTests.Spinner", t.Field("target", &Spinner::target);
+ENGINE_REGISTER(Spinner, GameBehaviour, "ContentTests.Spinner", t.Field("target", &Spinner::target);
                 t.Field("self", &Spinner::self); t.Field("config", &Spinner::config);
                 t.Field("speed", &Spinner::speed))
 ENGINE_REGISTER(Entry, void, "ContentTests.Entry", t.Field("id", &Entry::id);
                 t.Field("where", &Entry::where); t.Field("buddy", &Entry::buddy))
-ENGINE_REGISTER(Probe, MonoBehaviour, "ContentTests.Probe", t.Field("flag", &Probe::flag);
+ENGINE_REGISTER(Probe, GameBehaviour, "ContentTests.Probe", t.Field("flag", &Probe::flag);
                 t.Field("count", &Probe::count); t.Field("big", &Probe::big);
                 t.Field("small", &Probe::small); t.Field("ratio", &Probe::ratio);
                 t.Field("precise", &Probe::precise); t.Field("label", &Probe::label);
@@ -260,7 +260,7 @@ TEST_F(ContentTest, FieldTypeNamesAreReadable) {
     EXPECT_EQ(probe["entries"], "List<ContentTests.Entry>");
     EXPECT_EQ(probe["scores"], "Map<string,int>");
     EXPECT_EQ(probe["spinner"], "Ref<ContentTests.Spinner>");
-    EXPECT_EQ(probe["hand"], "Ref<Engine.GameObject>");
+    EXPECT_EQ(probe["hand"], "Ref<Engine.SceneObject>");
     EXPECT_EQ(probe["mood"], "Mood");
     // Marker registers before Probe, so its field shows the C++ name of the type.
     EXPECT_EQ(names(Marker::StaticType())["owner"], "Ref<Probe>");
@@ -271,7 +271,7 @@ TEST_F(ContentTest, SceneFillsEveryFieldKindAndResolvesReferencesBeforeAwake) {
     EXPECT_THAT(world.buildScenes(), ElementsAre("SCN_Main"));
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 0);
 
-    GameObject* root = GameObject::Find("Root");
+    SceneObject* root = SceneObject::Find("Root");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->tag(), "Player");
     EXPECT_EQ(root->layer(), 5);
@@ -291,15 +291,15 @@ TEST_F(ContentTest, SceneFillsEveryFieldKindAndResolvesReferencesBeforeAwake) {
     // an index is given.
     Transform* hand = root->transform()->Find("Arm/Hand");
     ASSERT_NE(hand, nullptr);
-    EXPECT_FALSE(hand->gameObject()->activeInHierarchy());
-    EXPECT_EQ(p->hand.get(), hand->gameObject());
+    EXPECT_FALSE(hand->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(p->hand.get(), hand->sceneObject());
     EXPECT_EQ(p->handMarker->id, 1);
     EXPECT_EQ(p->second->id, 2);
     EXPECT_EQ(p->entry.buddy.get(), p->handMarker.get());
     EXPECT_FALSE(p->handMarker->awakened);
     EXPECT_EQ(p->nothing, nullptr);
 
-    auto* side = GameObject::Find("Side")->GetComponent<Marker>();
+    auto* side = SceneObject::Find("Side")->GetComponent<Marker>();
     EXPECT_EQ(p->entries[1].buddy.get(), side);
     EXPECT_FALSE(side->enabled());
     EXPECT_TRUE(side->awakened);  // a disabled component on an active object still wakes
@@ -307,26 +307,26 @@ TEST_F(ContentTest, SceneFillsEveryFieldKindAndResolvesReferencesBeforeAwake) {
     EXPECT_EQ(p->config.get(), Resources::Load<GameConfig>("Data/Config/GameConfig"));
     EXPECT_EQ(p->config->mood, Mood::Grumpy);
     EXPECT_EQ(p->text.get(), Resources::Load<TextAsset>("Data/Config/AppConfig"));
-    EXPECT_EQ(p->ballTemplate.get(), Resources::Load<GameObject>("Prefabs/Ball"));
-    EXPECT_EQ(p->spinner.get(), GameObject::Find("Ball1")->GetComponent<Spinner>());
+    EXPECT_EQ(p->ballTemplate.get(), Resources::Load<SceneObject>("Prefabs/Ball"));
+    EXPECT_EQ(p->spinner.get(), SceneObject::Find("Ball1")->GetComponent<Spinner>());
     EXPECT_TRUE(world.contentErrors().empty()) << log.Dump();
 }
 
 TEST_F(ContentTest, TemplateInstancesAreIndependentAndTheTemplateStaysAsleep) {
     LoadMain();
-    auto* tmpl = Resources::Load<GameObject>("Prefabs/Ball");
+    auto* tmpl = Resources::Load<SceneObject>("Prefabs/Ball");
     ASSERT_NE(tmpl, nullptr);
     EXPECT_EQ(tmpl->name(), "Ball");  // named after its file
     EXPECT_TRUE(tmpl->activeSelf());
     EXPECT_FALSE(tmpl->activeInHierarchy());
-    EXPECT_EQ(GameObject::Find("Ball"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Ball"), nullptr);
     auto* tmplSpinner = tmpl->GetComponent<Spinner>();
     EXPECT_EQ(tmplSpinner->target.get(), tmpl->transform()->Find("Visual"));
     EXPECT_EQ(tmplSpinner->self.get(), tmpl);
     // The config and the template refer to each other.
     EXPECT_EQ(tmplSpinner->config->ball.get(), tmpl);
 
-    GameObject* ball1 = GameObject::Find("Ball1");
+    SceneObject* ball1 = SceneObject::Find("Ball1");
     auto* s1 = ball1->GetComponent<Spinner>();
     EXPECT_EQ(ball1->layer(), 3);
     EXPECT_TRUE(ball1->transform()->position() == Vector3(5, 0, 0));
@@ -335,18 +335,18 @@ TEST_F(ContentTest, TemplateInstancesAreIndependentAndTheTemplateStaysAsleep) {
     EXPECT_EQ(s1->config.get(), tmplSpinner->config.get());
     EXPECT_TRUE(s1->targetReadyAtAwake);
 
-    GameObject* ball2 = SceneManager::GetActiveScene().GetRootGameObjects().back();
+    SceneObject* ball2 = SceneManager::GetActiveScene().GetRootSceneObjects().back();
     EXPECT_EQ(ball2->name(), "Ball2");
     EXPECT_FALSE(ball2->activeSelf());
     EXPECT_FALSE(ball2->GetComponent<Spinner>()->awakened);
 
     // Instantiated twice: each clone's references point into itself; Awake runs in the call.
-    GameObject* a = Instantiate(tmpl);
-    GameObject* b = Instantiate(tmpl, Vector3(0, 0, 7), Quaternion::identity());
+    SceneObject* a = Instantiate(tmpl);
+    SceneObject* b = Instantiate(tmpl, Vector3(0, 0, 7), Quaternion::identity());
     EXPECT_EQ(a->name(), "Ball(Clone)");
     EXPECT_EQ(a->scene(), SceneManager::GetActiveScene());
     EXPECT_EQ(a->transform()->parent(), nullptr);
-    for (GameObject* clone : {a, b}) {
+    for (SceneObject* clone : {a, b}) {
         auto* s = clone->GetComponent<Spinner>();
         EXPECT_TRUE(s->awakened);
         EXPECT_TRUE(s->targetReadyAtAwake);
@@ -360,16 +360,16 @@ TEST_F(ContentTest, TemplateInstancesAreIndependentAndTheTemplateStaysAsleep) {
 }
 
 TEST_F(ContentTest, InstantiateCopiesThroughTheFieldTablesAndKeepsOutsideReferences) {
-    auto* outside = GameObject::Create("Outside");
+    auto* outside = SceneObject::Create("Outside");
     auto* outsideMarker = outside->AddComponent<Marker>();
     auto* outsideSpinner = outside->AddComponent<Spinner>();
 
-    GameObject* orig = GameObject::Create("Orig");
+    SceneObject* orig = SceneObject::Create("Orig");
     orig->transform()->SetLocalPosition({1, 0, 0});
     // Two children of one name: references to the second must not land on the first.
-    GameObject* hands[2];
+    SceneObject* hands[2];
     for (auto*& h : hands) {
-        h = GameObject::Create("Hand");
+        h = SceneObject::Create("Hand");
         h->transform()->SetParent(orig->transform());
     }
     auto* m1 = hands[0]->AddComponent<Marker>();
@@ -381,14 +381,14 @@ TEST_F(ContentTest, InstantiateCopiesThroughTheFieldTablesAndKeepsOutsideReferen
     p->hand = hands[1];
     p->handMarker = m1;
     p->second = m2;
-    p->config = ScriptableObject::CreateInstance<GameConfig>();
+    p->config = ConfigAsset::CreateInstance<GameConfig>();
     p->text = Resources::Load<TextAsset>("Text/Hello");
-    p->ballTemplate = Resources::Load<GameObject>("Prefabs/Ball");
+    p->ballTemplate = Resources::Load<SceneObject>("Prefabs/Ball");
     p->spinner = outsideSpinner;
     p->entry.buddy = m2;
     p->entries[1].buddy = outsideMarker;
 
-    GameObject* clone = Instantiate(orig);
+    SceneObject* clone = Instantiate(orig);
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(clone->name(), "Orig(Clone)");
     EXPECT_TRUE(clone->transform()->localPosition() == Vector3(1, 0, 0));
@@ -396,9 +396,9 @@ TEST_F(ContentTest, InstantiateCopiesThroughTheFieldTablesAndKeepsOutsideReferen
     ExpectSameValues(*c, *p);
     EXPECT_TRUE(c->sawReferences);
     Transform* ct = clone->transform();
-    EXPECT_EQ(c->hand.get(), ct->GetChild(1)->gameObject());
-    EXPECT_EQ(c->handMarker->gameObject(), ct->GetChild(0)->gameObject());
-    EXPECT_EQ(c->second->gameObject(), ct->GetChild(1)->gameObject());
+    EXPECT_EQ(c->hand.get(), ct->GetChild(1)->sceneObject());
+    EXPECT_EQ(c->handMarker->sceneObject(), ct->GetChild(0)->sceneObject());
+    EXPECT_EQ(c->second->sceneObject(), ct->GetChild(1)->sceneObject());
     EXPECT_EQ(c->entry.buddy.get(), c->second.get());
     EXPECT_EQ(c->config.get(), p->config.get());
     EXPECT_EQ(c->text.get(), p->text.get());
@@ -408,33 +408,33 @@ TEST_F(ContentTest, InstantiateCopiesThroughTheFieldTablesAndKeepsOutsideReferen
     // The component form returns the clone's matching component.
     Marker* m2Clone = Instantiate(m2);
     EXPECT_EQ(m2Clone->id, 2);
-    EXPECT_EQ(m2Clone->gameObject()->name(), "Hand(Clone)");
+    EXPECT_EQ(m2Clone->sceneObject()->name(), "Hand(Clone)");
     EXPECT_TRUE(m2Clone->awakened);
 }
 
 TEST_F(ContentTest, InstantiateKeepsActiveFlagAndPlacement) {
-    GameObject* parent = GameObject::Create("Parent");
+    SceneObject* parent = SceneObject::Create("Parent");
     parent->transform()->SetPosition({10, 0, 0});
-    GameObject* orig = GameObject::Create("Orig");
+    SceneObject* orig = SceneObject::Create("Orig");
     orig->transform()->SetPosition({1, 2, 3});
     auto* m = orig->AddComponent<Marker>();
     m->id = 5;
     orig->SetActive(false);
 
-    GameObject* sleeping = Instantiate(orig);
+    SceneObject* sleeping = Instantiate(orig);
     EXPECT_FALSE(sleeping->activeSelf());
     EXPECT_FALSE(sleeping->GetComponent<Marker>()->awakened);
     sleeping->SetActive(true);
     EXPECT_TRUE(sleeping->GetComponent<Marker>()->awakened);
 
     orig->SetActive(true);
-    GameObject* local = Instantiate(orig, parent->transform());
+    SceneObject* local = Instantiate(orig, parent->transform());
     EXPECT_EQ(local->transform()->parent(), parent->transform());
     EXPECT_TRUE(local->transform()->position() == Vector3(11, 2, 3));
-    GameObject* kept = Instantiate(orig, parent->transform(), true);
+    SceneObject* kept = Instantiate(orig, parent->transform(), true);
     EXPECT_TRUE(kept->transform()->position() == Vector3(1, 2, 3));
     EXPECT_EQ(kept->GetComponent<Marker>()->id, 5);
-    EXPECT_THROW(Instantiate(static_cast<GameObject*>(nullptr)), std::invalid_argument);
+    EXPECT_THROW(Instantiate(static_cast<SceneObject*>(nullptr)), std::invalid_argument);
 }
 
 TEST_F(ContentTest, ResourcesCacheByPathAndLoadTextTemplatesAndAssets) {
@@ -454,7 +454,7 @@ TEST_F(ContentTest, ResourcesCacheByPathAndLoadTextTemplatesAndAssets) {
     EXPECT_EQ(Resources::Load<TextAsset>("Data/Config/GameConfig"), nullptr);  // not a text file
 
     // A template loads as its root's components too.
-    auto* tmpl = Resources::Load<GameObject>("Prefabs/Ball");
+    auto* tmpl = Resources::Load<SceneObject>("Prefabs/Ball");
     EXPECT_EQ(Resources::Load<Spinner>("Prefabs/Ball"), tmpl->GetComponent<Spinner>());
 
     auto all = Resources::LoadAll<Object>("Data");
@@ -475,13 +475,13 @@ TEST_F(ContentTest, ResourcesCacheByPathAndLoadTextTemplatesAndAssets) {
     EXPECT_NE(Resources::Load<TextAsset>("Text/Hello")->GetInstanceID(), helloId);
 }
 
-TEST(ContentAssetTest, ScriptableObjectsWakeWhenMadeAndGoWithTheirWorld) {
+TEST(ContentAssetTest, ConfigAssetsWakeWhenMadeAndGoWithTheirWorld) {
     std::vector<std::string> calls;
     g_calls = &calls;
     {
         World world;
         testkit::LogCapture log;
-        auto* config = ScriptableObject::CreateInstance<GameConfig>();
+        auto* config = ConfigAsset::CreateInstance<GameConfig>();
         EXPECT_THAT(calls, ElementsAre(".Awake", ".OnEnable"));  // a new asset has no name
         config->SetName("A");
         config->speed = 4;
@@ -492,7 +492,7 @@ TEST(ContentAssetTest, ScriptableObjectsWakeWhenMadeAndGoWithTheirWorld) {
         EXPECT_THAT(calls,
                     ElementsAre(".Awake", ".OnEnable", "A(Clone).Awake", "A(Clone).OnEnable"));
         calls.clear();
-        EXPECT_EQ(ScriptableObject::CreateInstance(Marker::StaticType()), nullptr);
+        EXPECT_EQ(ConfigAsset::CreateInstance(Marker::StaticType()), nullptr);
         EXPECT_EQ(log.Count(LogType::Error), 1);
     }
     EXPECT_THAT(calls, ElementsAre("A.OnDisable", "A(Clone).OnDisable", "A.OnDestroy",
@@ -539,7 +539,7 @@ std::string DeepScene(int depth) {
 }
 
 TEST_F(MalformedContentTest, EveryErrorNamesFileObjectAndFieldAndKeepsTheOldScene) {
-    LoadScene("Keep", [](Scene) { GameObject::Create("Keeper"); });
+    LoadScene("Keep", [](Scene) { SceneObject::Create("Keeper"); });
     struct Case {
         const char* what;
         std::string scene;
@@ -609,8 +609,8 @@ TEST_F(MalformedContentTest, EveryErrorNamesFileObjectAndFieldAndKeepsTheOldScen
         ASSERT_EQ(world.contentErrors().size(), before + 1);
         for (auto& part : c.expected) EXPECT_THAT(world.contentErrors().back(), HasSubstr(part));
         EXPECT_EQ(SceneManager::GetActiveScene().name(), "Keep");
-        EXPECT_NE(GameObject::Find("Keeper"), nullptr);
-        EXPECT_EQ(GameObject::Find("Root"), nullptr);
+        EXPECT_NE(SceneObject::Find("Keeper"), nullptr);
+        EXPECT_EQ(SceneObject::Find("Root"), nullptr);
     }
 }
 
@@ -653,7 +653,7 @@ TEST_F(MalformedContentTest, ValidateAndLoadReportMalformedAssets) {
                 HasSubstr("Resources/Data/Broken.asset.json: object 'Broken', field 'speed'"));
     EXPECT_THAT(errors[2], HasSubstr("Resources/Prefabs/Loop.prefab.json"));
     // Validation leaves nothing behind and wakes nothing.
-    EXPECT_EQ(GameObject::Find("Fine"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Fine"), nullptr);
     for (auto* r : world.AllRootObjects()) EXPECT_NE(r->name(), "[Validation]");
 
     EXPECT_EQ(Resources::Load<GameConfig>("Data/Broken"), nullptr);
@@ -708,16 +708,16 @@ TEST_F(MalformedContentTest, MalformedTermTablesFailValidation) {
 
 TEST_F(ContentTest, ValidateAcceptsTheFixture) {
     EXPECT_THAT(Content::Validate(), ::testing::IsEmpty());
-    EXPECT_EQ(GameObject::Find("Root"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Root"), nullptr);
 }
 
 TEST_F(ContentTest, DestroyFreesAConfigurationAssetAtTheEndOfTheFrame) {
-    Ref<ScriptableObject> asset = ScriptableObject::CreateInstance<ScriptableObject>();
+    Ref<ConfigAsset> asset = ConfigAsset::CreateInstance<ConfigAsset>();
     Object::Destroy(asset.get());
     EXPECT_TRUE(asset);
     Frames(1);
     EXPECT_FALSE(asset);
-    Ref<ScriptableObject> now = ScriptableObject::CreateInstance<ScriptableObject>();
+    Ref<ConfigAsset> now = ConfigAsset::CreateInstance<ConfigAsset>();
     Object::DestroyImmediate(now.get());
     EXPECT_FALSE(now);
 }

@@ -86,14 +86,14 @@ struct CycleB {
     explicit CycleB(std::shared_ptr<CycleA>) {}
 };
 
-class Marker : public MonoBehaviour {
-    ENGINE_OBJECT(Marker, MonoBehaviour)
+class Marker : public GameBehaviour {
+    ENGINE_OBJECT(Marker, GameBehaviour)
 public:
     void Injected() { trace.push_back("marker injected " + name()); }
 };
 
-class Consumer : public MonoBehaviour {
-    ENGINE_OBJECT(Consumer, MonoBehaviour)
+class Consumer : public GameBehaviour {
+    ENGINE_OBJECT(Consumer, GameBehaviour)
 public:
     std::shared_ptr<IGreeter> _greeter;
     Ref<Marker> _marker;
@@ -104,8 +104,8 @@ public:
     void Start() override { trace.push_back("start " + name()); }
 };
 
-class TestInstaller : public MonoInstaller {
-    ENGINE_OBJECT(TestInstaller, MonoInstaller)
+class TestInstaller : public ComponentInstaller {
+    ENGINE_OBJECT(TestInstaller, ComponentInstaller)
 public:
     std::function<void(DiContainer&)> install;
     void InstallBindings() override {
@@ -115,14 +115,14 @@ public:
 };
 
 // Installs the same bindings on every copy (copies carry no data).
-class ClockInstaller : public MonoInstaller {
-    ENGINE_OBJECT(ClockInstaller, MonoInstaller)
+class ClockInstaller : public ComponentInstaller {
+    ENGINE_OBJECT(ClockInstaller, ComponentInstaller)
 public:
     void InstallBindings() override { Container().Bind<Clock>().AsSingle(); }
 };
 
-class EntryInstaller : public MonoInstaller {
-    ENGINE_OBJECT(EntryInstaller, MonoInstaller)
+class EntryInstaller : public ComponentInstaller {
+    ENGINE_OBJECT(EntryInstaller, ComponentInstaller)
 public:
     void InstallBindings() override { Container().BindInterfacesTo<FirstEntry>().AsSingle(); }
 };
@@ -143,22 +143,22 @@ ENGINE_REGISTER(SecondEntry, Entry, "DiTest.SecondEntry")
 ENGINE_REGISTER(ThrowingEntry, void, "DiTest.ThrowingEntry", t.Interface<IInitializable>())
 ENGINE_REGISTER(CycleA, void, "DiTest.CycleA", t.InjectConstructor<std::shared_ptr<CycleB>>())
 ENGINE_REGISTER(CycleB, void, "DiTest.CycleB", t.InjectConstructor<std::shared_ptr<CycleA>>())
-ENGINE_REGISTER(Marker, MonoBehaviour, "DiTest.Marker", t.InjectMethod("Injected", &Marker::Injected))
-ENGINE_REGISTER(Consumer, MonoBehaviour, "DiTest.Consumer",
+ENGINE_REGISTER(Marker, GameBehaviour, "DiTest.Marker", t.InjectMethod("Injected", &Marker::Injected))
+ENGINE_REGISTER(Consumer, GameBehaviour, "DiTest.Consumer",
                 t.Inject("_greeter", &Consumer::_greeter);
                 t.InjectOptional("_marker", &Consumer::_marker);
                 t.InjectMethod("Injected", &Consumer::Injected))
-ENGINE_REGISTER(TestInstaller, MonoInstaller, "DiTest.TestInstaller")
-ENGINE_REGISTER(ClockInstaller, MonoInstaller, "DiTest.ClockInstaller")
-ENGINE_REGISTER(EntryInstaller, MonoInstaller, "DiTest.EntryInstaller")
+ENGINE_REGISTER(TestInstaller, ComponentInstaller, "DiTest.TestInstaller")
+ENGINE_REGISTER(ClockInstaller, ComponentInstaller, "DiTest.ClockInstaller")
+ENGINE_REGISTER(EntryInstaller, ComponentInstaller, "DiTest.EntryInstaller")
 }  // namespace ditest
 
 using namespace ditest;
 
 namespace {
 
-GameObject* Child(GameObject* parent, const std::string& name) {
-    auto* go = GameObject::Create(name);
+SceneObject* Child(SceneObject* parent, const std::string& name) {
+    auto* go = SceneObject::Create(name);
     go->transform()->SetParent(parent->transform(), false);
     return go;
 }
@@ -328,14 +328,14 @@ TEST_F(DiTest, ErrorTexts) {
 TEST_F(DiTest, SceneContextRunsInstallersInOrderAndInjectsEveryComponentBeforeAwake) {
     LoadScene("Game", [](Scene) {
         // Created first, so without the context's early order these would wake first.
-        auto* player = GameObject::Create("Player")->AddComponent<Consumer>();
+        auto* player = SceneObject::Create("Player")->AddComponent<Consumer>();
         player->SetName("Player");
-        auto* hidden = GameObject::Create("Hidden");
+        auto* hidden = SceneObject::Create("Hidden");
         hidden->AddComponent<Marker>();
         hidden->AddComponent<Consumer>()->SetName("Hidden");
         hidden->SetActive(false);
 
-        auto* go = GameObject::Create("Context");
+        auto* go = SceneObject::Create("Context");
         auto* bindGreeter = go->AddComponent<TestInstaller>();
         bindGreeter->SetName("greeter installer");
         bindGreeter->install = [](DiContainer& c) {
@@ -347,23 +347,23 @@ TEST_F(DiTest, SceneContextRunsInstallersInOrderAndInjectsEveryComponentBeforeAw
         bindMarker->install = [](DiContainer& c) { c.Bind<Marker>().FromComponentInHierarchy().AsSingle(); };
         auto* context = go->AddComponent<SceneContext>();
         context->AddInstaller([](DiContainer&) { trace.push_back("install code"); });
-        context->SetMonoInstallers({bindMarker, bindGreeter});
+        context->SetComponentInstallers({bindMarker, bindGreeter});
     });
     EXPECT_THAT(trace, ElementsAre("install code", "install marker installer", "install greeter installer",
                                    "greeter init, clock same", "inject Player", "marker injected Hidden",
                                    "inject Hidden", "awake Player hello", "start Player"));
 
-    auto* hidden = GameObject::Find("Player")->scene().GetRootGameObjects()[1];
+    auto* hidden = SceneObject::Find("Player")->scene().GetRootSceneObjects()[1];
     auto* inactive = hidden->GetComponent<Consumer>();
     EXPECT_TRUE(inactive->_greeter);  // injected though it has not woken
-    EXPECT_EQ(GameObject::Find("Player")->GetComponent<Consumer>()->_marker.get(), hidden->GetComponent<Marker>());
+    EXPECT_EQ(SceneObject::Find("Player")->GetComponent<Consumer>()->_marker.get(), hidden->GetComponent<Marker>());
     EXPECT_TRUE(ProjectContext::HasInstance());
 }
 
 TEST_F(DiTest, EntryPointsRunInBindingOrderBeforeOrdinaryStarts) {
     LoadScene("Game", [](Scene) {
-        GameObject::Create("Player")->AddComponent<Consumer>()->SetName("Player");
-        auto* go = GameObject::Create("Context");
+        SceneObject::Create("Player")->AddComponent<Consumer>()->SetName("Player");
+        auto* go = SceneObject::Create("Context");
         auto* context = go->AddComponent<SceneContext>();
         context->AddInstaller([](DiContainer& c) {
             c.Bind<IGreeter>().To<OtherGreeter>().AsSingle();
@@ -382,9 +382,9 @@ TEST_F(DiTest, EntryPointsRunInBindingOrderBeforeOrdinaryStarts) {
 
 TEST_F(DiTest, InstanceBoundSceneComponentIsInjectedWhenFirstHandedOut) {
     LoadScene("Game", [](Scene) {
-        GameObject::Create("Player")->AddComponent<Consumer>()->SetName("Player");
-        auto* marker = GameObject::Create("Marked")->AddComponent<Marker>();
-        GameObject::Create("Context")->AddComponent<SceneContext>()->AddInstaller([marker](DiContainer& c) {
+        SceneObject::Create("Player")->AddComponent<Consumer>()->SetName("Player");
+        auto* marker = SceneObject::Create("Marked")->AddComponent<Marker>();
+        SceneObject::Create("Context")->AddComponent<SceneContext>()->AddInstaller([marker](DiContainer& c) {
             c.Bind<IGreeter>().To<OtherGreeter>().AsSingle();
             c.Bind<Marker>().FromInstance(marker);
         });
@@ -394,23 +394,23 @@ TEST_F(DiTest, InstanceBoundSceneComponentIsInjectedWhenFirstHandedOut) {
 }
 
 TEST_F(DiTest, ProjectContextComesFromItsTemplateOnceAndParentsEveryScene) {
-    auto* tpl = GameObject::Create("ProjectTemplate");
+    auto* tpl = SceneObject::Create("ProjectTemplate");
     tpl->AddComponent<ClockInstaller>();
     Object::DontDestroyOnLoad(tpl);
     ProjectContext::SetTemplateSource([tpl] { return tpl; });
     auto build = [](Scene) {
-        GameObject::Create("Context")->AddComponent<SceneContext>()->AddInstaller(
+        SceneObject::Create("Context")->AddComponent<SceneContext>()->AddInstaller(
             [](DiContainer& c) { c.Bind<IGreeter>().To<Greeter>().AsSingle(); });
     };
 
     LoadScene("One", build);
-    auto* first = GameObject::Find("Context")->GetComponent<SceneContext>()->Container();
+    auto* first = SceneObject::Find("Context")->GetComponent<SceneContext>()->Container();
     auto greeter = first->Resolve<IGreeter>();
     auto clock = first->Resolve<Clock>();
     ProjectContext* project = ProjectContext::Instance();
 
     LoadScene("Two", build);
-    auto* second = GameObject::Find("Context")->GetComponent<SceneContext>()->Container();
+    auto* second = SceneObject::Find("Context")->GetComponent<SceneContext>()->Container();
     EXPECT_EQ(ProjectContext::Instance(), project);
     EXPECT_EQ(second->parent(), project->Container());
     EXPECT_EQ(second->Resolve<Clock>(), clock);
@@ -420,49 +420,49 @@ TEST_F(DiTest, ProjectContextComesFromItsTemplateOnceAndParentsEveryScene) {
 
 TEST_F(DiTest, InstantiatedTemplateIsInjectedChildrenFirstBeforeAnyAwake) {
     root.Bind<IGreeter>().To<OtherGreeter>().AsSingle();
-    auto* tpl = GameObject::Create("Tpl");
+    auto* tpl = SceneObject::Create("Tpl");
     tpl->SetActive(false);  // the template itself never wakes
     tpl->AddComponent<Consumer>();
     Child(tpl, "Child")->AddComponent<Consumer>();
     trace.clear();
 
-    GameObject* copy = root.InstantiatePrefab(tpl);
+    SceneObject* copy = root.InstantiateTemplate(tpl);
     copy->SetActive(true);
     EXPECT_THAT(trace,
                 ElementsAre("inject Child", "inject Tpl(Clone)", "awake Tpl(Clone) other", "awake Child other"));
 
     Child(tpl, "Marked")->AddComponent<Marker>();
-    EXPECT_NE(root.InstantiatePrefabForComponent<Marker>(tpl), nullptr);
-    EXPECT_THROW(root.InstantiatePrefabForComponent<Consumer>(tpl), InjectionException);  // two of them
+    EXPECT_NE(root.InstantiateTemplateForComponent<Marker>(tpl), nullptr);
+    EXPECT_THROW(root.InstantiateTemplateForComponent<Consumer>(tpl), InjectionException);  // two of them
 }
 
 TEST_F(DiTest, NewComponentOnNewObjectWakesAfterInjectionAddedComponentBefore) {
     root.Bind<IGreeter>().To<OtherGreeter>().AsSingle();
-    root.Bind<Consumer>().FromNewComponentOnNewGameObject().AsSingle();
+    root.Bind<Consumer>().FromNewComponentOnNewSceneObject().AsSingle();
     auto made = root.Resolve<Consumer>();
-    EXPECT_EQ(made->gameObject()->name(), "Consumer");
-    root.InstantiateComponentOnNewGameObject<Consumer>("Late");
+    EXPECT_EQ(made->sceneObject()->name(), "Consumer");
+    root.InstantiateComponentOnNewSceneObject<Consumer>("Late");
     EXPECT_THAT(trace, ElementsAre("inject Consumer", "awake Consumer other", "awake Late empty", "inject Late"));
 }
 
 TEST_F(DiTest, ObjectContextBindsForItsOwnSubtreeAndFallsBackToItsParent) {
     root.Bind<IGreeter>().To<OtherGreeter>().AsSingle();
     root.Bind<Clock>().AsSingle();
-    auto* tpl = GameObject::Create("Hero");
+    auto* tpl = SceneObject::Create("Hero");
     tpl->SetActive(false);
     auto* clocks = tpl->AddComponent<ClockInstaller>();
     auto* entries = tpl->AddComponent<EntryInstaller>();
-    tpl->AddComponent<GameObjectContext>()->SetMonoInstallers({clocks, entries});
+    tpl->AddComponent<SceneObjectContext>()->SetComponentInstallers({clocks, entries});
     Child(tpl, "Part")->AddComponent<Consumer>();
 
-    GameObject* hero = root.InstantiatePrefab(tpl);
+    SceneObject* hero = root.InstantiateTemplate(tpl);
     // Made at run time: its entry points ran inside the call, though the copy is inactive.
     EXPECT_THAT(trace, ElementsAre("inject Part", "initialize first"));
-    auto* context = hero->GetComponent<GameObjectContext>();
+    auto* context = hero->GetComponent<SceneObjectContext>();
     ASSERT_NE(context->Container(), nullptr);
     EXPECT_EQ(context->Container()->parent(), &root);
     EXPECT_NE(context->Container()->Resolve<Clock>(), root.Resolve<Clock>());
-    auto* part = hero->transform()->GetChild(0)->gameObject()->GetComponent<Consumer>();
+    auto* part = hero->transform()->GetChild(0)->sceneObject()->GetComponent<Consumer>();
     EXPECT_EQ(part->_greeter, root.Resolve<IGreeter>());
-    EXPECT_EQ(tpl->GetComponent<GameObjectContext>()->Container(), nullptr);  // the template is left alone
+    EXPECT_EQ(tpl->GetComponent<SceneObjectContext>()->Container(), nullptr);  // the template is left alone
 }

@@ -126,8 +126,8 @@ TEST(SubscriberListTest, ALockedListTakesChangesFromOtherThreadsDuringRaises) {
 namespace events_test {
 
 // A source with the add/remove pairs of an interface event, by handle and by handler.
-class Source : public MonoBehaviour {
-    ENGINE_OBJECT(Source, MonoBehaviour)
+class Source : public GameBehaviour {
+    ENGINE_OBJECT(Source, GameBehaviour)
 public:
     EventHandle AddByHandle(std::function<void()> h) { return event.Add(std::move(h)); }
     void RemoveByHandle(EventHandle id) {
@@ -177,7 +177,7 @@ TEST_F(SubscribeTest, UndoesTheAddWithItsHandleOrTheHandlerAgain) {
 TEST_F(SubscribeTest, ASourceThatIsGoneIsNotCalled) {
     auto* source = Spawn<Source>();
     Subscription toObject = Subscribe(source, &Source::AddByHandle, &Source::RemoveByHandle, [] {});
-    Object::DestroyImmediate(source->gameObject());
+    Object::DestroyImmediate(source->sceneObject());
     toObject.Reset();  // would touch freed memory if it called the source
 
     struct Plain {
@@ -200,4 +200,4 @@ TEST_F(SubscribeTest, ASourceThatIsGoneIsNotCalled) {
 
 }  // namespace
 
-ENGINE_REGISTER(events_test::Source, MonoBehaviour, "EventsTests.Source")
+ENGINE_REGISTER(events_test::Source, GameBehaviour, "EventsTests.Source")

@@ -11,7 +11,7 @@ using ::testing::ElementsAre;
 namespace {
 
 // Samples the keyboard from Update, where game code reads it.
-class KeyProbe : public MonoBehaviour {
+class KeyProbe : public GameBehaviour {
 public:
     std::vector<std::string> seen;
     void Update() override {
@@ -151,6 +151,6 @@ TEST_F(InputTest, TouchActionReportsNewValuesOnlyInFramesThatChangeThem) {
     Frames(1), report();
     EXPECT_THAT(reports, ElementsAre("true 1 5", "-", "true 1 9", "false 1 9", "-", "true 2 1"));
 
-    player->gameObject()->SetActive(false);
+    player->sceneObject()->SetActive(false);
     EXPECT_FALSE(touch0->enabled());
 }

@@ -13,8 +13,8 @@ void Record(const Object* who, const char* what) {
     if (g_calls) g_calls->push_back(who->name() + "." + what);
 }
 
-class Recorder : public MonoBehaviour {
-    ENGINE_OBJECT(Recorder, MonoBehaviour)
+class Recorder : public GameBehaviour {
+    ENGINE_OBJECT(Recorder, GameBehaviour)
 public:
     std::function<void(Recorder&)> onAwake, onStart, onUpdate;
     void Awake() override {
@@ -41,18 +41,18 @@ public:
     void Shout(std::string s) { g_calls->push_back(name() + ".Shout " + s); }
 };
 
-class Thrower : public MonoBehaviour {
-    ENGINE_OBJECT(Thrower, MonoBehaviour)
+class Thrower : public GameBehaviour {
+    ENGINE_OBJECT(Thrower, GameBehaviour)
 public:
     void Update() override { throw std::runtime_error("boom"); }
 };
 
 }  // namespace
 
-ENGINE_REGISTER(Recorder, MonoBehaviour, "Tests.Recorder", t.Method("Ping", &Recorder::Ping);
+ENGINE_REGISTER(Recorder, GameBehaviour, "Tests.Recorder", t.Method("Ping", &Recorder::Ping);
                 t.Method("CancelAll", &Recorder::CancelAll);
                 t.Method("Shout", &Recorder::Shout))
-ENGINE_REGISTER(Thrower, MonoBehaviour, "Tests.Thrower")
+ENGINE_REGISTER(Thrower, GameBehaviour, "Tests.Thrower")
 
 class LifecycleTest : public testkit::WorldTest {
 protected:
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(LifecycleTest, AwakeAndEnableRunInsideAddComponentStartAfterTheCall) {
-    auto* go = GameObject::Create("A");
+    auto* go = SceneObject::Create("A");
     go->AddComponent<Recorder>();
     EXPECT_THAT(calls, ElementsAre("A.Awake", "A.OnEnable"));
     Frames(1);
@@ -70,7 +70,7 @@ TEST_F(LifecycleTest, AwakeAndEnableRunInsideAddComponentStartAfterTheCall) {
 }
 
 TEST_F(LifecycleTest, InactiveObjectDefersCallbacksUntilActivation) {
-    auto* go = GameObject::Create("A");
+    auto* go = SceneObject::Create("A");
     go->SetActive(false);
     go->AddComponent<Recorder>();
     Frames(2);
@@ -87,9 +87,9 @@ TEST_F(LifecycleTest, InactiveObjectDefersCallbacksUntilActivation) {
 }
 
 TEST_F(LifecycleTest, SetActiveWalksTheSubtreeParentFirstAndKeepsInactiveChildren) {
-    auto* parent = GameObject::Create("P");
-    auto* child = GameObject::Create("C");
-    auto* hidden = GameObject::Create("H");
+    auto* parent = SceneObject::Create("P");
+    auto* child = SceneObject::Create("C");
+    auto* hidden = SceneObject::Create("H");
     child->transform()->SetParent(parent->transform());
     hidden->transform()->SetParent(parent->transform());
     hidden->SetActive(false);
@@ -106,7 +106,7 @@ TEST_F(LifecycleTest, SetActiveWalksTheSubtreeParentFirstAndKeepsInactiveChildre
 }
 
 TEST_F(LifecycleTest, DisabledComponentIsAwakenedButNotStartedOrUpdated) {
-    auto* go = GameObject::Create("A");
+    auto* go = SceneObject::Create("A");
     go->SetActive(false);
     auto* r = go->AddComponent<Recorder>();
     r->SetEnabled(false);
@@ -125,7 +125,7 @@ TEST_F(LifecycleTest, DisabledComponentIsAwakenedButNotStartedOrUpdated) {
 TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsBeforeLateUpdateWithoutUpdate) {
     auto* spawner = Spawn<Recorder>("S");
     spawner->onUpdate = [](Recorder& self) {
-        if (Time::frameCount() == 2) self.gameObject()->AddComponent<Recorder>()->SetName("S");
+        if (Time::frameCount() == 2) self.sceneObject()->AddComponent<Recorder>()->SetName("S");
     };
     Frames(1);
     calls.clear();
@@ -135,12 +135,12 @@ TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsBeforeLateUpdateWithoutU
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesTurnNull) {
-    auto* parent = GameObject::Create("P");
-    auto* child = GameObject::Create("C");
+    auto* parent = SceneObject::Create("P");
+    auto* child = SceneObject::Create("C");
     child->transform()->SetParent(parent->transform());
     parent->AddComponent<Recorder>();
     Ref<Recorder> childRec = child->AddComponent<Recorder>();
-    Ref<GameObject> handle = parent;
+    Ref<SceneObject> handle = parent;
     Frames(1);
     calls.clear();
     Object::Destroy(parent);
@@ -154,11 +154,11 @@ TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesTurnNull) {
     // Updates of that frame still ran; then OnDisable children first, OnDestroy parents first.
     EXPECT_THAT(calls, ElementsAre("P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate",
                                    "C.OnDisable", "P.OnDisable", "P.OnDestroy", "C.OnDestroy"));
-    EXPECT_EQ(GameObject::Find("P"), nullptr);
+    EXPECT_EQ(SceneObject::Find("P"), nullptr);
 }
 
 TEST_F(LifecycleTest, DestroyWithDelayUsesScaledTimeAndDestroyImmediateActsAtOnce) {
-    Ref<GameObject> later = GameObject::Create("Later");
+    Ref<SceneObject> later = SceneObject::Create("Later");
     Object::Destroy(later.get(), 0.5f);
     Seconds(0.4);
     EXPECT_TRUE(later);
@@ -166,7 +166,7 @@ TEST_F(LifecycleTest, DestroyWithDelayUsesScaledTimeAndDestroyImmediateActsAtOnc
     EXPECT_FALSE(later);
 
     Ref<Recorder> now = Spawn<Recorder>("Now");
-    Object::DestroyImmediate(now->gameObject());
+    Object::DestroyImmediate(now->sceneObject());
     EXPECT_FALSE(now);
     EXPECT_EQ(calls.back(), "Now.OnDestroy");
 }
@@ -203,9 +203,9 @@ TEST_F(LifecycleTest, InvokeAndSendMessageCallMethodsByName) {
     r->CancelInvoke("Ping");
     EXPECT_FALSE(r->IsInvoking());
 
-    r->gameObject()->SendMessage("Shout", std::string("hi"));
+    r->sceneObject()->SendMessage("Shout", std::string("hi"));
     EXPECT_EQ(calls.back(), "A.Shout hi");
-    r->gameObject()->SendMessage("Missing");
+    r->sceneObject()->SendMessage("Missing");
     EXPECT_TRUE(log.Has(LogType::Error, "SendMessage Missing has no receiver!"));
     r->Invoke("Nope", 0);
     EXPECT_TRUE(log.Has(LogType::Error, "Trying to Invoke method: Recorder.Nope couldn't be called."));
@@ -222,7 +222,7 @@ TEST_F(LifecycleTest, AnInvokeCancelledByAnEarlierOneInTheSamePassDoesNotRun) {
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     int steps = 0;
-    class Fixed : public MonoBehaviour {
+    class Fixed : public GameBehaviour {
     public:
         int* n = nullptr;
         void FixedUpdate() override { ++*n; }

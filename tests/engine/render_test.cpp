@@ -14,22 +14,22 @@ using namespace engine;
 
 namespace {
 
-class VisibilityProbe : public MonoBehaviour {
-    ENGINE_OBJECT(VisibilityProbe, MonoBehaviour)
+class VisibilityProbe : public GameBehaviour {
+    ENGINE_OBJECT(VisibilityProbe, GameBehaviour)
 public:
     std::vector<std::string> notices;
     void OnBecameVisible() override { notices.push_back("visible"); }
     void OnBecameInvisible() override { notices.push_back("invisible"); }
 };
-ENGINE_REGISTER(VisibilityProbe, MonoBehaviour, "RenderTests.VisibilityProbe")
+ENGINE_REGISTER(VisibilityProbe, GameBehaviour, "RenderTests.VisibilityProbe")
 
 class RenderTest : public testkit::WorldTest {};
 
 TEST_F(RenderTest, VisibilityChangesNotifyTheBehavioursOfTheRenderersObjectOnce) {
-    auto* go = GameObject::Create("Balloon");
+    auto* go = SceneObject::Create("Balloon");
     auto* renderer = go->AddComponent<Renderer>();
     auto* probe = go->AddComponent<VisibilityProbe>();
-    auto* other = GameObject::Create("Elsewhere")->AddComponent<VisibilityProbe>();
+    auto* other = SceneObject::Create("Elsewhere")->AddComponent<VisibilityProbe>();
 
     EXPECT_FALSE(renderer->isVisible());
     renderer->SetIsVisible(true);
@@ -40,12 +40,12 @@ TEST_F(RenderTest, VisibilityChangesNotifyTheBehavioursOfTheRenderersObjectOnce)
 }
 
 TEST_F(RenderTest, ParticleSystemPlaysOnAwakeUntilStopped) {
-    auto* ps = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    auto* ps = SceneObject::Create("Sparks")->AddComponent<ParticleSystem>();
     EXPECT_TRUE(ps->isPlaying());
     ps->Stop();
     EXPECT_TRUE(ps->isStopped());
 
-    auto* quiet = GameObject::Create("Quiet")->AddComponent<ParticleSystem>();
+    auto* quiet = SceneObject::Create("Quiet")->AddComponent<ParticleSystem>();
     quiet->main().playOnAwake = false;
     EXPECT_FALSE(quiet->isPlaying());
     quiet->Play();
@@ -56,7 +56,7 @@ TEST_F(RenderTest, ParticleSystemPlaysOnAwakeUntilStopped) {
 }
 
 TEST_F(RenderTest, StopEmittingKeepsPlayingUntilTheLastParticleDies) {
-    auto* ps = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
+    auto* ps = SceneObject::Create("Smoke")->AddComponent<ParticleSystem>();
     ps->Play();
     ps->SetParticleCount(12);
     ps->Stop(true, ParticleSystemStopBehavior::StopEmitting);
@@ -74,8 +74,8 @@ TEST_F(RenderTest, StopEmittingKeepsPlayingUntilTheLastParticleDies) {
 }
 
 TEST_F(RenderTest, ParticleSystemCommandsReachChildSystemsUnlessAskedNotTo) {
-    auto* root = GameObject::Create("Fireworks");
-    auto* child = GameObject::Create("Trail");
+    auto* root = SceneObject::Create("Fireworks");
+    auto* child = SceneObject::Create("Trail");
     child->transform()->SetParent(root->transform());
     auto* parentPs = root->AddComponent<ParticleSystem>();
     auto* childPs = child->AddComponent<ParticleSystem>();
@@ -90,7 +90,7 @@ TEST_F(RenderTest, ParticleSystemCommandsReachChildSystemsUnlessAskedNotTo) {
 }
 
 TEST_F(RenderTest, LineRendererPositionsFollowTheCount) {
-    auto* line = GameObject::Create("Rope")->AddComponent<LineRenderer>();
+    auto* line = SceneObject::Create("Rope")->AddComponent<LineRenderer>();
     EXPECT_EQ(line->positionCount(), 2);
     line->SetPositionCount(3);
     line->SetPositions({Vector3(1, 0, 0), Vector3(2, 0, 0), Vector3(3, 0, 0), Vector3(4, 0, 0)});

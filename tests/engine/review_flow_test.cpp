@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-class Host : public MonoBehaviour {};
+class Host : public GameBehaviour {};
 
 // The game's shape of the flow: request, then launch with the answer, logging errors.
 Routine ReviewFlow(std::vector<std::string>& trace) {

@@ -7,7 +7,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class Host : public MonoBehaviour {};
+class Host : public GameBehaviour {};
 
 struct Trace {
     std::vector<std::string> lines;
@@ -120,7 +120,7 @@ TEST_F(RoutineTest, PredicateWaitsAndWaitingOnAnotherRoutine) {
 
 TEST_F(RoutineTest, EndOfFrameAndFixedStepWaits) {
     std::vector<std::string> order;
-    class Late : public MonoBehaviour {
+    class Late : public GameBehaviour {
     public:
         std::vector<std::string>* order;
         void LateUpdate() override { order->push_back("late"); }
@@ -147,24 +147,24 @@ TEST_F(RoutineTest, DeactivationAndDestroyStopRoutinesDisableDoesNot) {
     Frames(1);
     EXPECT_EQ(t.lines.size(), 3u);
     EXPECT_TRUE(c.running());
-    host->gameObject()->SetActive(false);
+    host->sceneObject()->SetActive(false);
     Frames(1);
     EXPECT_FALSE(c.running());
     EXPECT_EQ(t.lines.size(), 3u);
 
-    host->gameObject()->SetActive(true);
+    host->sceneObject()->SetActive(true);
     auto d = host->StartCoroutine(Forever(t));
-    Object::Destroy(host->gameObject());
+    Object::Destroy(host->sceneObject());
     Frames(2);
     EXPECT_FALSE(d.running());
     EXPECT_EQ(world.liveRoutineCount(), 0u);
 }
 
 TEST_F(RoutineTest, StartOnInactiveObjectLogsAndExceptionsEndTheRoutine) {
-    host->gameObject()->SetActive(false);
+    host->sceneObject()->SetActive(false);
     EXPECT_FALSE(host->StartCoroutine(Forever(t)).valid());
     EXPECT_TRUE(log.Matches("Coroutine couldn't be started"));
-    host->gameObject()->SetActive(true);
+    host->sceneObject()->SetActive(true);
     auto c = host->StartCoroutine(Throws());
     Frames(1);
     EXPECT_FALSE(c.running());

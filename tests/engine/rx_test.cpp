@@ -13,7 +13,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class Host : public MonoBehaviour {
+class Host : public GameBehaviour {
 public:
     std::function<void()> onUpdate;
     int value = 0;
@@ -534,7 +534,7 @@ TEST_F(RxTest, ObserveEveryValueChangedPollsUntilTheTargetIsDestroyed) {
     Frames(1);
     Frames(1);
     host->value = 2;
-    Object::Destroy(host->gameObject());
+    Object::Destroy(host->sceneObject());
     Frames(2);
     EXPECT_THAT(r.events, ElementsAre("0", "1", "2", "C"));
 }
@@ -543,17 +543,17 @@ TEST_F(RxTest, ObserveEveryValueChangedPollsUntilTheTargetIsDestroyed) {
 
 TEST_F(RxTest, AddToEndsWithTheObjectNotTheComponent) {
     auto* host = Spawn<Host>();
-    auto* hostObject = host->gameObject();
+    auto* hostObject = host->sceneObject();
     std::vector<std::string> order;
     rx::AddTo(Disposable::Create([&] { order.push_back("first"); }), host);
-    rx::AddTo(Disposable::Create([&] { order.push_back("second"); }), host->gameObject());
+    rx::AddTo(Disposable::Create([&] { order.push_back("second"); }), host->sceneObject());
     Object::Destroy(host);
     Frames(1);
     EXPECT_THAT(order, IsEmpty());
 
     auto* other = Spawn<Host>();
     rx::AddTo(Disposable::Create([&] { order.push_back("other"); }), other);
-    Object::Destroy(other->gameObject());
+    Object::Destroy(other->sceneObject());
     EXPECT_THAT(order, IsEmpty());
     Frames(1);
     EXPECT_THAT(order, ElementsAre("other"));
@@ -563,12 +563,12 @@ TEST_F(RxTest, AddToEndsWithTheObjectNotTheComponent) {
     EXPECT_THAT(order, ElementsAre("other", "first", "second"));
 
     int immediate = 0;
-    rx::AddTo(Counting(immediate), static_cast<GameObject*>(nullptr));
+    rx::AddTo(Counting(immediate), static_cast<SceneObject*>(nullptr));
     EXPECT_EQ(immediate, 1);
 }
 
 TEST_F(RxTest, AddToOnANeverActivatedObjectIsPolled) {
-    auto* go = GameObject::Create("Dormant");
+    auto* go = SceneObject::Create("Dormant");
     go->SetActive(false);
     go->AddComponent<Host>();
     int disposed = 0;
@@ -584,7 +584,7 @@ TEST_F(RxTest, TakeUntilDestroyCompletes) {
     Recorder<int> r;
     r.Attach(subject->TakeUntilDestroy(host));
     subject->OnNext(1);
-    Object::DestroyImmediate(host->gameObject());
+    Object::DestroyImmediate(host->sceneObject());
     subject->OnNext(2);
     EXPECT_THAT(r.events, ElementsAre("1", "C"));
     EXPECT_FALSE(subject->HasObservers());

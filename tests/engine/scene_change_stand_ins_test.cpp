@@ -3,7 +3,7 @@
 #include "engine/app/gc.h"
 #include "engine/app/quality_settings.h"
 #include "engine/content/resources.h"
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 #include "engine/content/text_asset.h"
 #include "engine/render/graphics_settings.h"
 #include "engine/ui/canvas_group.h"
@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-class Waiter : public MonoBehaviour {};
+class Waiter : public GameBehaviour {};
 
 class SceneChangeStandInsTest : public testkit::WorldTest {};
 
@@ -85,8 +85,8 @@ TEST_F(SceneChangeStandInsTest, ActivePipelineIsTheOverrideOfTheLevelInForceElse
     EXPECT_EQ(GraphicsSettings::overrideRenderPipeline(), nullptr);
     EXPECT_EQ(GraphicsSettings::currentRenderPipeline(), nullptr);
 
-    auto* base = ScriptableObject::CreateInstance<RenderPipelineAsset>();
-    auto* low = ScriptableObject::CreateInstance<RenderPipelineAsset>();
+    auto* base = ConfigAsset::CreateInstance<RenderPipelineAsset>();
+    auto* low = ConfigAsset::CreateInstance<RenderPipelineAsset>();
     GraphicsSettings::SetDefaultRenderPipeline(base);
     GraphicsSettings::SetRenderPipelineForQualityLevel(0, low);
     QualitySettings::SetQualityLevel(1);

@@ -13,7 +13,7 @@ void Note(const std::string& s) {
     if (g_events) g_events->push_back(s);
 }
 
-class Marker : public MonoBehaviour {
+class Marker : public GameBehaviour {
 public:
     void Awake() override { Note(name() + ".Awake"); }
     void Start() override { Note(name() + ".Start"); }
@@ -22,7 +22,7 @@ public:
 
 std::function<void(Scene)> SceneWith(std::vector<std::string> names) {
     return [names](Scene) {
-        for (auto& n : names) GameObject::Create(n)->AddComponent<Marker>();
+        for (auto& n : names) SceneObject::Create(n)->AddComponent<Marker>();
     };
 }
 
@@ -69,26 +69,26 @@ TEST_F(SceneTest, AdditiveLoadKeepsTheActiveSceneUntilSetActive) {
     auto extra = LoadScene("Extra", SceneWith({"B"}), LoadSceneMode::Additive);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
     EXPECT_EQ(SceneManager::sceneCount(), 2);
-    ASSERT_EQ(extra.GetRootGameObjects().size(), 1u);
-    EXPECT_EQ(extra.GetRootGameObjects()[0]->name(), "B");
+    ASSERT_EQ(extra.GetRootSceneObjects().size(), 1u);
+    EXPECT_EQ(extra.GetRootSceneObjects()[0]->name(), "B");
     EXPECT_TRUE(SceneManager::SetActiveScene(extra));
     EXPECT_EQ(events.back(), "active Main -> Extra");
     // New root objects go into the active scene.
-    EXPECT_EQ(GameObject::Create("New")->scene(), extra);
+    EXPECT_EQ(SceneObject::Create("New")->scene(), extra);
 
     auto op = SceneManager::UnloadSceneAsync(extra);
     ASSERT_TRUE(op);
     Frames(1);
     EXPECT_EQ(events.back(), "unloaded Extra");
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
-    EXPECT_EQ(GameObject::Find("B"), nullptr);
+    EXPECT_EQ(SceneObject::Find("B"), nullptr);
     EXPECT_EQ(SceneManager::UnloadSceneAsync(SceneManager::GetActiveScene()), nullptr);
 }
 
 TEST_F(SceneTest, DontDestroyOnLoadSurvivesSingleLoadsWithoutNewCallbacks) {
     LoadScene("One", SceneWith({"A"}));
-    auto* keeper = GameObject::Create("Keeper");
-    auto* child = GameObject::Create("Child");
+    auto* keeper = SceneObject::Create("Keeper");
+    auto* child = SceneObject::Create("Child");
     child->transform()->SetParent(keeper->transform());
     keeper->AddComponent<Marker>();
     Object::DontDestroyOnLoad(keeper);
@@ -97,7 +97,7 @@ TEST_F(SceneTest, DontDestroyOnLoadSurvivesSingleLoadsWithoutNewCallbacks) {
     LoadScene("Two", SceneWith({"B"}));
     EXPECT_TRUE(IsAlive(keeper));
     EXPECT_TRUE(IsAlive(child));
-    EXPECT_EQ(GameObject::Find("Keeper/Child"), child);
+    EXPECT_EQ(SceneObject::Find("Keeper/Child"), child);
     EXPECT_EQ(std::count(events.begin(), events.end(), "Keeper.Awake"), 0);
     EXPECT_EQ(keeper->scene().name(), "DontDestroyOnLoad");
     EXPECT_EQ(SceneManager::sceneCount(), 1);  // the persistent scene is not counted
@@ -107,7 +107,7 @@ TEST_F(SceneTest, DontDestroyOnLoadSurvivesSingleLoadsWithoutNewCallbacks) {
 TEST_F(SceneTest, BehavioursDestroyedBeforeTheirFirstFrameNeverStart) {
     LoadScene("One", SceneWith({}));
     Frames(1);
-    for (const char* n : {"Early", "Late"}) GameObject::Create(n)->AddComponent<Marker>();
+    for (const char* n : {"Early", "Late"}) SceneObject::Create(n)->AddComponent<Marker>();
     LoadScene("Two", SceneWith({"B"}));
     Frames(1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "Early.Start"), 0);
@@ -139,39 +139,39 @@ TEST_F(SceneTest, HeldActivationStallsTheQueueAndAnUnknownSceneIsAnError) {
 TEST_F(SceneTest, FailingSceneBuildReportsAndKeepsTheOldScene) {
     LoadScene("Good", SceneWith({"A"}));
     world.RegisterScene("Bad", [](Scene) {
-        GameObject::Create("Half");
+        SceneObject::Create("Half");
         throw std::runtime_error("broken");
     });
     SceneManager::LoadScene("Bad");
     Frames(1);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Good");
-    EXPECT_EQ(GameObject::Find("Half"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Half"), nullptr);
     ASSERT_EQ(world.contentErrors().size(), 1u);
     EXPECT_EQ(world.contentErrors()[0], "Scene 'Bad' failed to load: broken");
 }
 
 TEST_F(SceneTest, FindByNameAndPathAndTag) {
-    auto* root = GameObject::Create("Root");
-    auto* a = GameObject::Create("A");
-    auto* b = GameObject::Create("B");
+    auto* root = SceneObject::Create("Root");
+    auto* a = SceneObject::Create("A");
+    auto* b = SceneObject::Create("B");
     a->transform()->SetParent(root->transform());
     b->transform()->SetParent(a->transform());
     b->SetTag("Player");
-    EXPECT_EQ(GameObject::Find("B"), b);
-    EXPECT_EQ(GameObject::Find("Root/A/B"), b);
-    EXPECT_EQ(GameObject::Find("/A"), nullptr);  // a leading slash means a root
-    EXPECT_EQ(GameObject::FindWithTag("Player"), b);
+    EXPECT_EQ(SceneObject::Find("B"), b);
+    EXPECT_EQ(SceneObject::Find("Root/A/B"), b);
+    EXPECT_EQ(SceneObject::Find("/A"), nullptr);  // a leading slash means a root
+    EXPECT_EQ(SceneObject::FindWithTag("Player"), b);
     EXPECT_EQ(root->transform()->Find("A/B"), b->transform());
     a->SetActive(false);
-    EXPECT_EQ(GameObject::Find("B"), nullptr);
+    EXPECT_EQ(SceneObject::Find("B"), nullptr);
     EXPECT_EQ(root->transform()->Find("A/B"), b->transform());  // inactive children too
 }
 
 TEST_F(SceneTest, ReparentingKeepsWorldPose) {
-    auto* p = GameObject::Create("P");
+    auto* p = SceneObject::Create("P");
     p->transform()->SetPosition(Vector3(10, 0, 0));
     p->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
-    auto* c = GameObject::Create("C");
+    auto* c = SceneObject::Create("C");
     c->transform()->SetPosition(Vector3(10, 0, 5));
     c->transform()->SetParent(p->transform());
     EXPECT_TRUE(c->transform()->position() == Vector3(10, 0, 5));

@@ -56,7 +56,7 @@ Task<> HoldsGuard(bool* released, Task<> wait) {
     co_await wait;
 }
 
-class Ticker : public MonoBehaviour {
+class Ticker : public GameBehaviour {
 public:
     Trace* trace = nullptr;
     void Update() override {
@@ -289,7 +289,7 @@ TEST_F(TasksTest, SwitchesToAWorkerThreadAndBackThroughTheFrameLoop) {
 }
 
 namespace {
-class Owner : public MonoBehaviour {
+class Owner : public GameBehaviour {
 public:
     CancellationTokenSource onDestroy;
     void OnDestroy() override { onDestroy.Cancel(); }
@@ -307,7 +307,7 @@ TEST_F(TasksTest, ADestroyedOwnersTokenCancelsItsPendingWork) {
     auto registration = token.Register([&] { t.Add("registration"); });
     auto work = Outcome(OwnedWork(token, &t));
     Frames(2);
-    Object::Destroy(owner->gameObject());
+    Object::Destroy(owner->sceneObject());
     Frames(1);  // OnDestroy runs at the end of this frame
     EXPECT_THAT(t.lines, ElementsAre("registration@3"));
     EXPECT_FALSE(work.IsCompleted());

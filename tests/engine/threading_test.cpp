@@ -48,7 +48,7 @@ TEST_F(ThreadingTest, MainThreadIsTheFrameLoopsThread) {
 }
 
 namespace {
-class Ticker : public MonoBehaviour {
+class Ticker : public GameBehaviour {
 public:
     std::vector<std::string>* trace = nullptr;
     void Update() override { trace->push_back("update@" + std::to_string(Time::frameCount())); }

@@ -48,7 +48,7 @@ TEST(EaseElasticTest, DefaultAmplitudeShiftsByTheArcsineNotAQuarterPeriod) {
     EXPECT_NEAR(Easing::Evaluate(Ease::InElastic, 0.5f, 1.0f), -0.05288374f, 1e-5f);
 }
 
-class Mover : public MonoBehaviour {};
+class Mover : public GameBehaviour {};
 
 }  // namespace
 
@@ -266,7 +266,7 @@ TEST_F(TweenTest, DestroyedTargetKillsTheTweenInSafeMode) {
     bool killed = false, completed = false;
     t->OnKill([&] { killed = true; })->OnComplete([&] { completed = true; });
     Frames(1);
-    Object::Destroy(mover->gameObject());
+    Object::Destroy(mover->sceneObject());
     Frames(2);
     EXPECT_TRUE(killed);
     EXPECT_FALSE(completed);

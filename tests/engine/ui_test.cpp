@@ -32,17 +32,17 @@ protected:
     void SetUp() override { parent->SetSizeDelta({400, 300}); }
 
     static RectTransform* MakeRect(const std::string& name, RectTransform* under = nullptr) {
-        auto* rt = dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name)->transform());
+        auto* rt = dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>(name)->transform());
         if (under) rt->SetParent(under, false);
         return rt;
     }
 };
 
 TEST_F(RectTransformTest, ObjectCarriesItInPlaceOfAPlainTransform) {
-    GameObject* go = parent->gameObject();
+    SceneObject* go = parent->sceneObject();
     EXPECT_EQ(go->GetComponent<RectTransform>(), parent);
     EXPECT_EQ(go->GetComponentAtIndex(0), parent);
-    EXPECT_EQ(parent->gameObject()->name(), "Parent");
+    EXPECT_EQ(parent->sceneObject()->name(), "Parent");
     RectTransform* child = MakeRect("Child", parent);
     EXPECT_EQ(parent->GetChild(0), child);
     EXPECT_EQ(child->parentSize(), Vector2(400, 300));
@@ -144,7 +144,7 @@ TEST_F(UiTest, CurrentEventSystemIsTheFirstEnabled) {
     EXPECT_EQ(EventSystem::current(), b);
     EventSystem::SetCurrent(a);
     EXPECT_EQ(EventSystem::current(), a);
-    Object::DestroyImmediate(a->gameObject());
+    Object::DestroyImmediate(a->sceneObject());
     EXPECT_EQ(EventSystem::current(), b);
     EXPECT_EQ(b->pixelDragThreshold(), 10);
 }
@@ -153,15 +153,15 @@ TEST_F(UiTest, FieldsHaveTheFocusWhileTheirObjectIsSelected) {
     auto* es = Spawn<EventSystem>("EventSystem");
     auto* plain = Spawn<InputField>("Plain");
     auto* rich = Spawn<RichTextInputField>("Rich");
-    es->SetFirstSelectedGameObject(rich->gameObject());
+    es->SetFirstSelectedSceneObject(rich->sceneObject());
     EXPECT_FALSE(rich->isFocused());
     Frames(1);  // Start selects the first selected object
     EXPECT_TRUE(rich->isFocused());
     EXPECT_FALSE(plain->isFocused());
-    es->SetSelectedGameObject(plain->gameObject());
+    es->SetSelectedSceneObject(plain->sceneObject());
     EXPECT_TRUE(plain->isFocused());
-    Object::DestroyImmediate(plain->gameObject());
-    EXPECT_EQ(es->currentSelectedGameObject(), nullptr);
+    Object::DestroyImmediate(plain->sceneObject());
+    EXPECT_EQ(es->currentSelectedSceneObject(), nullptr);
 }
 
 TEST_F(UiTest, BothInputFieldKindsShareTheBaseAndItsTextField) {
@@ -178,12 +178,12 @@ TEST_F(UiTest, BothInputFieldKindsShareTheBaseAndItsTextField) {
 }
 
 TEST_F(UiTest, GraphicFindsItsCanvasAndRectangle) {
-    GameObject* root = GameObject::CreateWith<RectTransform>("Root");
+    SceneObject* root = SceneObject::CreateWith<RectTransform>("Root");
     auto* outer = root->AddComponent<Canvas>();
-    GameObject* nested = GameObject::CreateWith<RectTransform>("Nested");
+    SceneObject* nested = SceneObject::CreateWith<RectTransform>("Nested");
     nested->transform()->SetParent(root->transform());
     auto* inner = nested->AddComponent<Canvas>();
-    GameObject* item = GameObject::CreateWith<RectTransform>("Item");
+    SceneObject* item = SceneObject::CreateWith<RectTransform>("Item");
     item->transform()->SetParent(nested->transform());
     auto* g = item->AddComponent<Graphic>();
     EXPECT_EQ(g->canvas(), inner);
@@ -201,10 +201,10 @@ TEST_F(UiTest, GraphicFindsItsCanvasAndRectangle) {
 }
 
 TEST_F(UiTest, ScrollViewFallsBackToItsOwnRectangle) {
-    GameObject* go = GameObject::CreateWith<RectTransform>("Scroll");
+    SceneObject* go = SceneObject::CreateWith<RectTransform>("Scroll");
     auto* scroll = go->AddComponent<ScrollRect>();
     EXPECT_EQ(scroll->viewRect(), go->transform());
-    GameObject* vp = GameObject::CreateWith<RectTransform>("Viewport");
+    SceneObject* vp = SceneObject::CreateWith<RectTransform>("Viewport");
     scroll->SetViewport(dynamic_cast<RectTransform*>(vp->transform()));
     EXPECT_EQ(scroll->viewRect(), vp->transform());
 }
@@ -213,7 +213,7 @@ class QuittingTest : public testkit::WorldTest {};
 
 TEST_F(QuittingTest, RaisedAfterOnApplicationQuitBeforeObjectsGo) {
     std::vector<std::string> events;
-    struct Quitter : MonoBehaviour {
+    struct Quitter : GameBehaviour {
         std::vector<std::string>* events = nullptr;
         void OnApplicationQuit() override { events->push_back("OnApplicationQuit"); }
         void OnDestroy() override { events->push_back("OnDestroy"); }
@@ -229,7 +229,7 @@ TEST_F(QuittingTest, RaisedAfterOnApplicationQuitBeforeObjectsGo) {
 }  // namespace
 
 TEST_F(RectTransformTest, CanvasScalerSetsTheRootCanvasScaleForEachMode) {
-    auto* go = engine::GameObject::Create("Canvas");
+    auto* go = engine::SceneObject::Create("Canvas");
     auto* canvas = go->AddComponent<engine::Canvas>();
     auto* scaler = go->AddComponent<engine::CanvasScaler>();
     using Mode = engine::CanvasScaler::ScaleMode;

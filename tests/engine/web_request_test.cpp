@@ -19,7 +19,7 @@ using Reply = testkit::HttpTestServer::Reply;
 
 namespace {
 
-class Host : public MonoBehaviour {};
+class Host : public GameBehaviour {};
 
 // Refuses the body once it grows past a limit.
 class LimitedHandler : public DownloadHandler {

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "core/actor_tags_utils.h"
-#include "core/components_resolver.h"
-#include "core/coroutine_runner.h"
+#include "core/hierarchy/actor_tags_utils.h"
+#include "core/hierarchy/components_resolver.h"
+#include "core/services/coroutine_runner.h"
 #include "core/di/di_context_provider.h"
-#include "core/game_event_service.h"
-#include "core/game_starter.h"
+#include "core/events/game_event_service.h"
+#include "core/services/game_starter.h"
 #include "core/input/keyboard_input_service.h"
-#include "core/scene_object_resolver.h"
-#include "core/service_container.h"
-#include "core/update_service.h"
+#include "core/hierarchy/scene_object_resolver.h"
+#include "core/services/service_container.h"
+#include "core/services/update_service.h"
 #include "engine/app/application.h"
 #include "engine/camera/camera.h"
 #include "engine/di/context.h"
@@ -37,8 +37,8 @@ using Tamblin::GameEvents::Service::Interfaces::IGameEventService;
 namespace InteractionTests {
 
 // Subscribes to the scene's bus when it wakes, ahead of the starter below it.
-class GameEventProbe : public MonoBehaviour {
-    ENGINE_OBJECT(GameEventProbe, MonoBehaviour)
+class GameEventProbe : public GameBehaviour {
+    ENGINE_OBJECT(GameEventProbe, GameBehaviour)
 public:
     void Awake() override {
         _gameEventService->AddOnGameEvent([this](const Tamblin::GameEvents::GameEvent& e) {
@@ -53,7 +53,7 @@ public:
     std::shared_ptr<IGameEventService> _gameEventService;
 };
 
-ENGINE_REGISTER(GameEventProbe, MonoBehaviour, "InteractionTests.GameEventProbe",
+ENGINE_REGISTER(GameEventProbe, GameBehaviour, "InteractionTests.GameEventProbe",
                 t.Inject("_gameEventService", &GameEventProbe::_gameEventService))
 
 }  // namespace InteractionTests
@@ -66,9 +66,9 @@ protected:
 
     DiContainer& LoadGame() {
         EXPECT_TRUE(LoadContentScene("SCN_Game").IsValid()) << log.Dump();
-        return *GameObject::Find("Game")->GetComponent<SceneContext>()->Container();
+        return *SceneObject::Find("Game")->GetComponent<SceneContext>()->Container();
     }
-    static GameObject* Object(const std::string& name) { return GameObject::Find(name); }
+    static SceneObject* Object(const std::string& name) { return SceneObject::Find(name); }
 };
 
 TEST_F(GameSceneTest, TheUpdateServiceTicksItsSubscribersThenDrainsItsQueueEachFrame) {
@@ -145,7 +145,7 @@ TEST_F(GameSceneTest, TheProjectInstallerSetsUpTheRunAndServesEveryScene) {
     EXPECT_NE(keyboard, nullptr);
     EXPECT_EQ(project->Container()->Resolve<Core::Engine::Input::IKeyboardInputService>(), keyboard);
     EXPECT_EQ(project->Container()->Resolve<Core::Util::Hierarchy::ISceneObjectResolver>()->GetRoot(),
-              project->gameObject());
+              project->sceneObject());
 }
 
 TEST_F(GameSceneTest, ActorTagsAreMatchedExactly) {

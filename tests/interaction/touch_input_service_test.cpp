@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/update_service.h"
+#include "core/services/update_service.h"
 #include "engine/di/di_container.h"
 #include "engine/input/player_input.h"
 #include "interaction/touch/touch_input_service.h"
@@ -39,7 +39,7 @@ class TouchInputServiceTest : public testkit::WorldTest {
 protected:
     PlayerInput* playerInput = Spawn<PlayerInput>("Input");
     TouchInputConfig* config = [] {
-        auto* c = ScriptableObject::CreateInstance<TouchInputConfig>();
+        auto* c = ConfigAsset::CreateInstance<TouchInputConfig>();
         c->HighLevelTouch.DeltaToStartDragging = 20.0f;
         c->HighLevelTouch.MinTimeToStartDragging = 0.25f;
         return c;

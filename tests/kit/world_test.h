@@ -11,7 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/loop/time.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/scene_manager.h"
 
 namespace testkit {
@@ -65,7 +65,7 @@ protected:
     // A new active root object with one component of type T.
     template <class T>
     T* Spawn(const std::string& name = "Test") {
-        return engine::GameObject::Create(name)->AddComponent<T>();
+        return engine::SceneObject::Create(name)->AddComponent<T>();
     }
 };
 

@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 namespace {
 
 // Does one thing on its n-th Update: logs a line, quits the game, or reports broken content.
-class OnUpdate : public MonoBehaviour {
+class OnUpdate : public GameBehaviour {
 public:
     int at = 30;
     std::function<void()> action;

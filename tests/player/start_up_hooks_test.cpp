@@ -9,7 +9,7 @@
 
 #include "engine/app/runtime_initialize.h"
 #include "engine/scene/component.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 #include "player/player.h"
 #include "player/session.h"  // kExitPassed
 #include "startup/game_loader.h"
@@ -21,8 +21,8 @@ namespace {
 
 std::vector<std::string> calls;
 
-class AwakeProbe : public MonoBehaviour {
-    ENGINE_OBJECT(AwakeProbe, MonoBehaviour)
+class AwakeProbe : public GameBehaviour {
+    ENGINE_OBJECT(AwakeProbe, GameBehaviour)
 public:
     void Awake() override { calls.push_back("Awake"); }
     // One entry per run of consecutive frames.
@@ -34,11 +34,11 @@ public:
 // Like the app's start-up: an object kept across loads, made before any scene exists.
 void BeforeFirstScene() {
     calls.push_back("before");
-    auto* kept = GameObject::Create("Kept");
+    auto* kept = SceneObject::Create("Kept");
     Object::DontDestroyOnLoad(kept);
 }
 void AfterFirstScene() {
-    calls.push_back(GameObject::Find("Kept") && GameObject::Find("Probe") ? "after, both there"
+    calls.push_back(SceneObject::Find("Kept") && SceneObject::Find("Probe") ? "after, both there"
                                                                           : "after");
 }
 
@@ -47,7 +47,7 @@ ENGINE_RUNTIME_INITIALIZE(AfterSceneLoad, AfterFirstScene)
 
 }  // namespace
 
-ENGINE_REGISTER(AwakeProbe, MonoBehaviour, "PlayerHooksTests.AwakeProbe")
+ENGINE_REGISTER(AwakeProbe, GameBehaviour, "PlayerHooksTests.AwakeProbe")
 
 TEST(PlayerStartUpHooksTest, RunBeforeTheFirstSceneWakesAndAfterItHasLoaded) {
     calls.clear();

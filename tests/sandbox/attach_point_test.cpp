@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/distance_utils.h"
+#include "core/geometry/distance_utils.h"
 #include "engine/app/screen.h"
 #include "engine/camera/camera.h"
 #include "tests/core/view_geometry.h"

@@ -25,7 +25,7 @@
 #include "app/settings/settings_service.h"
 #include "coloring/i_coloring_gallery.h"
 #include "coloring/i_custom_crayon_repository.h"
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/app/application.h"
 #include "engine/app/engine_analytics.h"
 #include "engine/app/quality_settings.h"
@@ -50,12 +50,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Stands in for the console template's component, which names its object.
-class ConsoleStandIn : public MonoBehaviour {
-    ENGINE_OBJECT(ConsoleStandIn, MonoBehaviour)
+class ConsoleStandIn : public GameBehaviour {
+    ENGINE_OBJECT(ConsoleStandIn, GameBehaviour)
 public:
     void Awake() override {
-        gameObject()->SetName("(Singleton) Console View");
-        Object::DontDestroyOnLoad(gameObject());
+        sceneObject()->SetName("(Singleton) Console View");
+        Object::DontDestroyOnLoad(sceneObject());
     }
 };
 
@@ -101,7 +101,7 @@ protected:
     // Those of the loaded scenes (the templates' inactive originals are not).
     static std::vector<EventSystem*> EventSystems() {
         std::vector<EventSystem*> all;
-        for (GameObject* root : World::Current().AllRootObjects())
+        for (SceneObject* root : World::Current().AllRootObjects())
             for (auto* es : root->GetComponentsInChildren<EventSystem>()) all.push_back(es);
         return all;
     }
@@ -181,8 +181,8 @@ TEST_F(GameLoaderTest, StartUpRunsItsStepsInOrderAndRegistersTheServices) {
     // One persistent event system from the template, its threshold from the default 320 dpi.
     auto systems = EventSystems();
     ASSERT_EQ(systems.size(), 1u);
-    EXPECT_EQ(systems[0]->gameObject()->name(), "(Singleton) Event System");
-    EXPECT_EQ(systems[0]->gameObject()->scene(), world.persistentScene());
+    EXPECT_EQ(systems[0]->sceneObject()->name(), "(Singleton) Event System");
+    EXPECT_EQ(systems[0]->sceneObject()->scene(), world.persistentScene());
     EXPECT_EQ(systems[0]->pixelDragThreshold(), 40);
 }
 
@@ -193,7 +193,7 @@ TEST_F(GameLoaderTest, AnEventSystemAlreadyThereIsKeptAndGetsTheThreshold) {
     StartUp();
     EXPECT_THAT(EventSystems(), ElementsAre(existing));
     EXPECT_EQ(existing->pixelDragThreshold(), 20);
-    EXPECT_EQ(existing->gameObject()->name(), "Scene Event System");
+    EXPECT_EQ(existing->sceneObject()->name(), "Scene Event System");
 }
 
 TEST(GameLoaderDragThreshold, IsDpiOver160Times20TruncatedAndOneBelowTwo) {
@@ -246,8 +246,8 @@ TEST_P(GameLoaderConsoleTest, TheConfigurationShowsOrHidesTheConsole) {
     auto [value, shown] = GetParam();
     MountStartUpContent(value);
     StartUp();
-    GameObject* console = nullptr;
-    for (GameObject* root : world.AllRootObjects())
+    SceneObject* console = nullptr;
+    for (SceneObject* root : world.AllRootObjects())
         if (root->name() == "(Singleton) Console View") console = root;
     ASSERT_NE(console, nullptr);
     EXPECT_EQ(console->activeSelf(), shown);
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Values, GameLoaderConsoleTest,
 TEST_F(GameLoaderTest, WithoutTheConsoleKeyTheConsoleStaysActive) {
     MountStartUpContent(std::nullopt);
     StartUp();
-    auto* console = GameObject::Find("(Singleton) Console View");
+    auto* console = SceneObject::Find("(Singleton) Console View");
     ASSERT_NE(console, nullptr);
     EXPECT_TRUE(console->activeSelf());
     EXPECT_TRUE(log.Has(LogType::Log,
@@ -281,7 +281,7 @@ TEST_F(GameLoaderTest, WithoutTheConsoleKeyTheConsoleStaysActive) {
 TEST_F(GameLoaderTest, ALaterGameLoaderDoesNotStartUpAgainAndTheFirstStopsListening) {
     MountStartUpContent();
     StartUp();
-    auto* first = GameObject::Find("(Singleton) GameLoader");
+    auto* first = SceneObject::Find("(Singleton) GameLoader");
     ASSERT_NE(first, nullptr);
     Object::DestroyImmediate(first);
     log.Clear();
@@ -336,19 +336,19 @@ TEST_F(GameLoaderTest, ASceneWithoutAnEventSystemGetsOneFromTheTemplate) {
     LoadScene("SCN_Kept", [](Scene) {});
     EXPECT_EQ(EventSystems().size(), 1u) << "the persistent one serves the new scene";
 
-    Object::DestroyImmediate(GameObject::Find("(Singleton) Event System"));
+    Object::DestroyImmediate(SceneObject::Find("(Singleton) Event System"));
     LoadScene("SCN_Bare", [](Scene) {});
     // A single-mode load has unloaded the old scene when the new one becomes active.
     EXPECT_TRUE(log.Has(LogType::Log, "GAME LOADER - Active Scene Changed from  to SCN_Bare "))
         << log.Dump();
     ASSERT_NE(EventSystem::current(), nullptr);
-    GameObject* made = EventSystem::current()->gameObject();
+    SceneObject* made = EventSystem::current()->sceneObject();
     EXPECT_EQ(made->name(), "EventSystem(Clone)");
     EXPECT_EQ(made->scene().name(), "SCN_Bare");
     // It goes with its scene, and the next one gets its own.
     LoadScene("SCN_After", [](Scene) {});
     ASSERT_NE(EventSystem::current(), nullptr);
-    EXPECT_EQ(EventSystem::current()->gameObject()->scene().name(), "SCN_After");
+    EXPECT_EQ(EventSystem::current()->sceneObject()->scene().name(), "SCN_After");
 }
 
 TEST(EngineAnalyticsTest, AreOnInEveryFreshWorld) {
@@ -368,4 +368,4 @@ TEST(EngineAnalyticsTest, AreOnInEveryFreshWorld) {
 
 }  // namespace
 
-ENGINE_REGISTER(ConsoleStandIn, MonoBehaviour, "GameLoaderTests.ConsoleStandIn")
+ENGINE_REGISTER(ConsoleStandIn, GameBehaviour, "GameLoaderTests.ConsoleStandIn")

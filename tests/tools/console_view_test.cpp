@@ -21,7 +21,7 @@ class ConsoleViewTest : public coretest::CoreTest {
 protected:
     void SetUp() override {
         MountContent("content");
-        auto* original = engine::Resources::Load<engine::GameObject>("Prefabs/ConsoleUI");
+        auto* original = engine::Resources::Load<engine::SceneObject>("Prefabs/ConsoleUI");
         ASSERT_NE(original, nullptr);
         console = engine::Instantiate(original)->GetComponent<ConsoleView>();
         ASSERT_NE(console, nullptr);
@@ -32,14 +32,14 @@ protected:
 
 TEST_F(ConsoleViewTest, TheTemplateMakesTheOneLongLivedConsole) {
     EXPECT_EQ(ConsoleView::Instance(), console);
-    EXPECT_EQ(console->gameObject()->name(), "(Singleton) Console View");
+    EXPECT_EQ(console->sceneObject()->name(), "(Singleton) Console View");
     ASSERT_FALSE(console->Log().empty());
     EXPECT_EQ(console->Log().front(), "ConsoleView Initialized");
 
-    auto* second = engine::GameObject::Create("Second")->AddComponent<ConsoleView>();
+    auto* second = engine::SceneObject::Create("Second")->AddComponent<ConsoleView>();
     Frames(1);
     EXPECT_EQ(ConsoleView::Instance(), console);
-    EXPECT_EQ(second->gameObject()->name(), "Second");
+    EXPECT_EQ(second->sceneObject()->name(), "Second");
 
     LoadEmptyScene("Elsewhere");
     EXPECT_EQ(ConsoleView::Instance(), console);
@@ -115,7 +115,7 @@ TEST_F(ConsoleViewTest, TheOpenPanelTakesTabAndReturnFromItsFocusedInput) {
                                      [&](const std::vector<std::string>& args) { seen = args; });
     console->ShowConsoleView();
     EXPECT_FALSE(console->showButton->activeSelf());
-    Spawn<engine::EventSystem>("EventSystem")->SetSelectedGameObject(console->input->gameObject());
+    Spawn<engine::EventSystem>("EventSystem")->SetSelectedSceneObject(console->input->sceneObject());
     Frames(1);
 
     auto press = [&](engine::KeyCode key) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "tests/core/core_test.h"
 #include "ui/age_gate_handler.h"
 

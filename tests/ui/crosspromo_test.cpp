@@ -10,8 +10,8 @@
 
 #include "app/dialogs/i_dialog_service.h"
 #include "app/gates/i_age_gate_service.h"
-#include "core/service_container.h"
-#include "engine/content/scriptable_object.h"
+#include "core/services/service_container.h"
+#include "engine/content/config_asset.h"
 #include "engine/l10n/localization_manager.h"
 #include "tests/core/core_test.h"
 #include "ui/crosspromo_host/host_service.h"
@@ -185,7 +185,7 @@ private:
 class LocalizedNamesTest : public CrossPromoTest {
 protected:
     Pondo::CrossPromo::StandardLocalizationService* service =
-        engine::ScriptableObject::CreateInstance<Pondo::CrossPromo::StandardLocalizationService>();
+        engine::ConfigAsset::CreateInstance<Pondo::CrossPromo::StandardLocalizationService>();
 };
 
 TEST_F(LocalizedNamesTest, KnownBundleIdsGiveTheTitleInTheCurrentLanguage) {

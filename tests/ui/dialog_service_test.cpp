@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/service_container.h"
+#include "core/services/service_container.h"
 #include "engine/l10n/localization_manager.h"
 #include "engine/scene/transform.h"
 #include "tests/ui/ui_test.h"
@@ -65,7 +65,7 @@ TEST_F(DialogServiceTest, EachButtonAndTheBackKeyReportTheirResultOnceAndCloseTh
         UserDialogView* view = dialogs->CurrentUserDialog();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->textComponent->text(), "Question?");
-        engine::Ref<engine::GameObject> object(view->gameObject());
+        engine::Ref<engine::SceneObject> object(view->sceneObject());
         switch (c.press) {
             case Press::Positive:
                 view->OnPositiveButton();
@@ -158,7 +158,7 @@ TEST_F(DialogServiceTest, TheLoadingOverlayIgnoresTheBackKeyAndGoesOnlyWhenHidde
     dialogs->ShowLoadingOverlay("");
     ASSERT_NE(dialogs->LoadingOverlay(), nullptr);
     EXPECT_NE(dynamic_cast<EmptyBlockerView*>(dialogs->LoadingOverlay()), nullptr);
-    engine::Ref<engine::GameObject> blocker(dialogs->LoadingOverlay()->gameObject());
+    engine::Ref<engine::SceneObject> blocker(dialogs->LoadingOverlay()->sceneObject());
     dialogs->ShowLoadingOverlay("Loading");  // one at a time
     EXPECT_EQ(nav->Count(), 1u);
 
@@ -180,7 +180,7 @@ TEST_F(DialogServiceTest, TheLoadingOverlayIgnoresTheBackKeyAndGoesOnlyWhenHidde
 
 TEST_F(DialogServiceTest, AnOpenDialogSurvivesASceneLoadUntilDestroyAllDialogs) {
     dialogs->ShowUserDialog("q", DialogButtonOptions::YesNo, Record());
-    engine::Ref<engine::GameObject> object(dialogs->CurrentUserDialog()->gameObject());
+    engine::Ref<engine::SceneObject> object(dialogs->CurrentUserDialog()->sceneObject());
     LoadEmptyScene("Elsewhere");
     EXPECT_TRUE(object);
     dialogs->DestroyAllDialogs();

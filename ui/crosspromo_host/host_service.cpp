@@ -16,4 +16,4 @@ void HostService::ShowAgeGate(std::function<void(bool)> callback) {
 
 }  // namespace Tamblin::CrossPromo
 
-ENGINE_REGISTER(Tamblin::CrossPromo::HostService, engine::MonoBehaviour, "Tamblin.CrossPromo.HostService")
+ENGINE_REGISTER(Tamblin::CrossPromo::HostService, engine::GameBehaviour, "Tamblin.CrossPromo.HostService")

@@ -8,8 +8,8 @@
 
 namespace Tamblin::CrossPromo {
 
-class HostService : public engine::MonoBehaviour, public Quillmoth::CrossPromoUI::IHostAppServices {
-    ENGINE_OBJECT(HostService, engine::MonoBehaviour)
+class HostService : public engine::GameBehaviour, public Quillmoth::CrossPromoUI::IHostAppServices {
+    ENGINE_OBJECT(HostService, engine::GameBehaviour)
 public:
     // Returns at once; callback gets true once the gate is passed, false when it fails.
     void ShowAgeGate(std::function<void(bool)> callback) override;

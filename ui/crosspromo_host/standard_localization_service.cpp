@@ -79,5 +79,5 @@ std::span<const StandardLocalizationService::LabelRow> StandardLocalizationServi
 
 }  // namespace Pondo::CrossPromo
 
-ENGINE_REGISTER(Pondo::CrossPromo::StandardLocalizationService, engine::ScriptableObject,
+ENGINE_REGISTER(Pondo::CrossPromo::StandardLocalizationService, engine::ConfigAsset,
                 "Pondo.CrossPromo.StandardLocalizationService")

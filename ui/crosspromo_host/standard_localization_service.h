@@ -4,14 +4,14 @@
 #include <span>
 #include <string>
 
-#include "engine/content/scriptable_object.h"
+#include "engine/content/config_asset.h"
 #include "ui/crosspromo/i_localization_service.h"
 
 namespace Pondo::CrossPromo {
 
-class StandardLocalizationService : public engine::ScriptableObject,
+class StandardLocalizationService : public engine::ConfigAsset,
                                     public Quillmoth::CrossPromoUI::ILocalizationService {
-    ENGINE_OBJECT(StandardLocalizationService, engine::ScriptableObject)
+    ENGINE_OBJECT(StandardLocalizationService, engine::ConfigAsset)
 public:
     struct TitleRow {
         const char* bundleId;

@@ -9,11 +9,11 @@
 
 #include "app/backend/android/android_received_fiam_main_thread_dispatcher.h"
 #include "app/backend/android/fiam_notification_callback.h"
-#include "core/type_name.h"
+#include "core/util/type_name.h"
 #include "engine/android/android_device.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace Firebase::Quillmoth::Android {
 
@@ -32,7 +32,7 @@ DelegateState& State() { return engine::World::Current().GetSystem<DelegateState
 
 void RunSetUp(DelegateState& s) {
     if (!AndroidReceivedFIAMMainThreadDispatcher::GetInstance()) {
-        engine::GameObject::Create(AndroidReceivedFIAMMainThreadDispatcher::kObjectName)
+        engine::SceneObject::Create(AndroidReceivedFIAMMainThreadDispatcher::kObjectName)
             ->AddComponent<AndroidReceivedFIAMMainThreadDispatcher>();
     }
     engine::AndroidJavaClass player(engine::kEnginePlayerClass);

@@ -6,11 +6,11 @@
 #include "engine/android/android_java.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/scene_object.h"
 
 namespace Firebase::Quillmoth::Android {
 
-ENGINE_REGISTER(AndroidReceivedFIAMMainThreadDispatcher, engine::MonoBehaviour,
+ENGINE_REGISTER(AndroidReceivedFIAMMainThreadDispatcher, engine::GameBehaviour,
                 "Firebase.Quillmoth.Android.AndroidReceivedFIAMMainThreadDispatcher")
 
 // The world's queue (closed with the world, so a Java thread's late click is dropped) and its
@@ -65,7 +65,7 @@ AndroidReceivedFIAMMainThreadDispatcher* AndroidReceivedFIAMMainThreadDispatcher
 void AndroidReceivedFIAMMainThreadDispatcher::Awake() {
     auto& state = State();
     if (!state.instance) state.instance = engine::Ref<AndroidReceivedFIAMMainThreadDispatcher>(this);
-    engine::Object::DontDestroyOnLoad(gameObject());
+    engine::Object::DontDestroyOnLoad(sceneObject());
 }
 
 void AndroidReceivedFIAMMainThreadDispatcher::Update() {

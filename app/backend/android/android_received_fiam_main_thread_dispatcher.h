@@ -11,8 +11,8 @@
 
 namespace Firebase::Quillmoth::Android {
 
-class AndroidReceivedFIAMMainThreadDispatcher : public engine::MonoBehaviour {
-    ENGINE_OBJECT(AndroidReceivedFIAMMainThreadDispatcher, engine::MonoBehaviour)
+class AndroidReceivedFIAMMainThreadDispatcher : public engine::GameBehaviour {
+    ENGINE_OBJECT(AndroidReceivedFIAMMainThreadDispatcher, engine::GameBehaviour)
     struct WorldState;  // the world system: the queue and the live dispatcher
     static WorldState& State();
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/backend/fiam_types.h"
-#include "core/delegate_list.h"
+#include "core/events/delegate_list.h"
 
 namespace Firebase::Quillmoth {
 

@@ -2,7 +2,7 @@
 
 namespace Firebase::Quillmoth::iOS {
 
-ENGINE_REGISTER(iOSFIAMNotificationWrapper, engine::MonoBehaviour,
+ENGINE_REGISTER(iOSFIAMNotificationWrapper, engine::GameBehaviour,
                 "Firebase.Quillmoth.iOS.iOSFIAMNotificationWrapper")
 
 }  // namespace Firebase::Quillmoth::iOS

@@ -6,8 +6,8 @@
 
 namespace Firebase::Quillmoth::iOS {
 
-class iOSFIAMNotificationWrapper : public engine::MonoBehaviour {
-    ENGINE_OBJECT(iOSFIAMNotificationWrapper, engine::MonoBehaviour)
+class iOSFIAMNotificationWrapper : public engine::GameBehaviour {
+    ENGINE_OBJECT(iOSFIAMNotificationWrapper, engine::GameBehaviour)
 public:
     using MessageCallback = void (*)(iOSFIAMMessageData* message);
     using DismissCallback = void (*)(iOSFIAMMessageData* message, int dismissType);

@@ -3,8 +3,8 @@
 // steps and action events name the action.
 #include <string>
 
-#include "core/config_base.h"
-#include "core/identifiable.h"
+#include "core/util/config_base.h"
+#include "core/views/identifiable.h"
 
 namespace Game::Interaction::Actors::Actions {
 

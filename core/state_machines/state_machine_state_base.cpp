@@ -1,0 +1,8 @@
+#include "core/state_machines/state_machine_state_base.h"
+
+namespace Core::Components::Animation {
+
+ENGINE_REGISTER(StateMachineStateBase, engine::ConfigAsset,
+                "Core.Components.Animation.StateMachineStateBase")
+
+}  // namespace Core::Components::Animation

@@ -5,13 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/tweens/transform_from_to_tween.h"
 #include "engine/loop/world.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_wait.h"
-
-#include "core/tweens/transform_from_to_tween.h"
 
 namespace {
 
@@ -30,7 +29,8 @@ void BM_RunningTweens(benchmark::State& state) {
     const auto count = state.range(0);
     std::vector<float> values(static_cast<std::size_t>(count));
     for (auto& v : values)
-        engine::Tween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 2.0f)->SetLoops(-1);
+        engine::Tween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 2.0f)
+            ->SetLoops(-1);
     Settle(world);
     for (auto _ : state) world.Step(kFrame);
     benchmark::DoNotOptimize(values.data());
@@ -57,14 +57,15 @@ BENCHMARK(BM_AwaitedLibraryTweens)->Arg(1'000)->Unit(benchmark::kMicrosecond);
 
 // The game's awaitable moves: each re-schedules itself once per frame on the main-thread
 // scheduler, and an async flow awaits its task.
-engine::Task<> AwaitMove(std::shared_ptr<Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTweens::
-                                             TransformFromToTween>
+engine::Task<> AwaitMove(std::shared_ptr<Game::Levels::Activities::Activities::Farm::SortItOut::
+                                             Utils::AsyncTweens::TransformFromToTween>
                              move) {
     co_await move->Task();
 }
 
 void BM_AwaitableTweens(benchmark::State& state) {
-    using Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTweens::TransformFromToTween;
+    using Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTweens::
+        TransformFromToTween;
     engine::World world;
     const auto count = state.range(0);
     std::vector<engine::Task<>> flows;

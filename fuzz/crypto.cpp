@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text(reinterpret_cast<const char*>(data), size);
     std::span<const std::uint8_t> bytes(data, size);
 
-    if (engine::Base64::Decode(engine::Base64::Encode(bytes)) != engine::Bytes(bytes.begin(), bytes.end()))
+    if (engine::Base64::Decode(engine::Base64::Encode(bytes)) !=
+        engine::Bytes(bytes.begin(), bytes.end()))
         std::abort();
     try {
         engine::Bytes decoded = engine::Base64::Decode(text);

@@ -1,11 +1,12 @@
 // Deep links: percent-decoding, the UTF-8 and address checks before a link may be opened, and
 // the parse into command, base and parameters. Escaping is undone exactly, for any bytes.
+#include "app/deeplinks/deep_link.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "app/deeplinks/deep_link.h"
 #include "app/deeplinks/deep_link_system.h"
 #include "engine/net/uri_escape.h"
 #include "fuzz/fuzz_world.h"

@@ -26,7 +26,8 @@ inline const std::filesystem::path& WriteScratch(const std::uint8_t* data, std::
     struct Scratch {
         std::filesystem::path folder;
         Scratch() {
-            std::string pattern = (std::filesystem::temp_directory_path() / "tamblin-fuzz-XXXXXX").string();
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "tamblin-fuzz-XXXXXX").string();
             if (!mkdtemp(pattern.data())) std::abort();
             folder = pattern;
         }

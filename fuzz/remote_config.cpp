@@ -17,7 +17,8 @@ void ReadEveryWay(const engine::ConfigValue& value) {
     value.BooleanValue();
     value.LongValue();
     value.DoubleValue();
-    std::any typed = Quillmoth::Configuration::Remote::S3RemoteConfig::ParseConfigValue(value.StringValue());
+    std::any typed =
+        Quillmoth::Configuration::Remote::S3RemoteConfig::ParseConfigValue(value.StringValue());
     Quillmoth::Configuration::Remote::S3RemoteConfig::ValueText(typed);
     Quillmoth::Configuration::Remote::S3RemoteConfig::ValueTypeName(typed);
 }

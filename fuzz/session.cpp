@@ -1,13 +1,14 @@
 // Sessions and their log patterns: any text parses to commands or to line errors, every pattern
 // a session accepts searches every line of it, and the first line taken as a pattern searches
 // the rest. Nothing may recurse without bound or run for long, whatever the text.
+#include "player/session.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "player/pattern.h"
-#include "player/session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

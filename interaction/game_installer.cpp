@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "core/hierarchy/components_resolver.h"
-#include "core/services/coroutine_runner.h"
 #include "core/events/game_event_service.h"
-#include "core/services/game_starter.h"
+#include "core/hierarchy/components_resolver.h"
 #include "core/hierarchy/scene_object_resolver.h"
+#include "core/services/coroutine_runner.h"
+#include "core/services/game_starter.h"
 #include "core/services/update_service.h"
+#include "engine/content/field_codec.h"
 #include "engine/input/player_input.h"
 #include "interaction/actors/actions/collections/actor_reference_pooling.h"
 #include "interaction/touch/touch_input_service.h"
-#include "engine/content/field_codec.h"
 
 namespace Game {
 
@@ -34,8 +34,12 @@ void GameInstaller::OnDestroy() {
 
 void GameInstaller::InstallServices() {
     auto& c = Container();
-    c.Bind<Core::UpdateService::Interfaces::ICoroutineRunner>().FromComponentInHierarchy().AsSingle();
-    c.Bind<Core::UpdateService::Interfaces::IUpdateService>().To<Core::UpdateService::UpdateService>().AsSingle();
+    c.Bind<Core::UpdateService::Interfaces::ICoroutineRunner>()
+        .FromComponentInHierarchy()
+        .AsSingle();
+    c.Bind<Core::UpdateService::Interfaces::IUpdateService>()
+        .To<Core::UpdateService::UpdateService>()
+        .AsSingle();
     c.Bind<Tamblin::GameEvents::Service::Interfaces::IGameEventService>()
         .To<Tamblin::GameEvents::Service::GameEventService>()
         .AsSingle();
@@ -48,19 +52,26 @@ void GameInstaller::InstallModule() {
 void GameInstaller::InstallInput() {
     auto& c = Container();
     c.Bind<Interaction::Touch::TouchInputConfig>().FromInstance(_touchInputConfig).AsSingle();
-    c.Bind<Interaction::Touch::ITouchInputService>().To<Interaction::Touch::TouchInputService>().AsSingle();
+    c.Bind<Interaction::Touch::ITouchInputService>()
+        .To<Interaction::Touch::TouchInputService>()
+        .AsSingle();
     c.Bind<engine::PlayerInput>().FromComponentInHierarchy().AsSingle();
 }
 
 void GameInstaller::InstallHierarchy() {
     // The resolver's constructor takes its root, so the instance is made here; it holds nothing
     // but the root.
-    Container().Bind<ISceneObjectResolver>().To<SceneObjectResolver>().FromInstance(
-        std::make_shared<SceneObjectResolver>(sceneObject())).AsSingle();
+    Container()
+        .Bind<ISceneObjectResolver>()
+        .To<SceneObjectResolver>()
+        .FromInstance(std::make_shared<SceneObjectResolver>(sceneObject()))
+        .AsSingle();
     Container().Bind<ComponentsResolver>().AsSingle();
 }
 
-void GameInstaller::InstallCamera() { Container().Bind<engine::Camera>().FromInstance(_mainCamera).AsSingle(); }
+void GameInstaller::InstallCamera() {
+    Container().Bind<engine::Camera>().FromInstance(_mainCamera).AsSingle();
+}
 
 ENGINE_REGISTER(GameInstaller, engine::ComponentInstaller, "Game.GameInstaller",
                 t.Field("_touchInputConfig", &GameInstaller::_touchInputConfig);

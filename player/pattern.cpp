@@ -42,7 +42,19 @@ std::bitset<256> WordSet() {
 
 // The parsed pattern, before it becomes steps.
 struct Node {
-    enum Kind { Empty, Byte, Any, Set, Begin, End, WordEdge, NotWordEdge, Cat, Alt, Repeat } kind = Empty;
+    enum Kind {
+        Empty,
+        Byte,
+        Any,
+        Set,
+        Begin,
+        End,
+        WordEdge,
+        NotWordEdge,
+        Cat,
+        Alt,
+        Repeat
+    } kind = Empty;
     std::uint8_t byte = 0;
     int set = 0;
     std::vector<int> kids;  // Cat, Alt: in order; Repeat: one
@@ -82,9 +94,10 @@ public:
         if (error_.empty() && pos_ < text_.size()) Fail("unmatched ')'");
         std::size_t size = error_.empty() ? Add(StepCount(root), 1) : 0;
         if (error_.empty() && size > Pattern::kMaxSteps)
-            Fail(fmt::format("the pattern is too large once its counted repeats are expanded "
-                             "(more than {} steps)",
-                             Pattern::kMaxSteps));
+            Fail(
+                fmt::format("the pattern is too large once its counted repeats are expanded "
+                            "(more than {} steps)",
+                            Pattern::kMaxSteps));
         if (!error_.empty()) {
             error = error_;
             return std::nullopt;
@@ -162,7 +175,8 @@ private:
                 break;
             case '\\':
                 if (pos_ + 1 < text_.size() && (text_[pos_ + 1] == 'b' || text_[pos_ + 1] == 'B')) {
-                    atom = NewNode(Leaf(text_[pos_ + 1] == 'b' ? Node::WordEdge : Node::NotWordEdge));
+                    atom =
+                        NewNode(Leaf(text_[pos_ + 1] == 'b' ? Node::WordEdge : Node::NotWordEdge));
                     pos_ += 2;
                     assertion = true;
                 } else {
@@ -174,8 +188,9 @@ private:
             case '?':
             case '{':
                 if (c == '{' && !IsCount()) {
-                    Fail("a '{' must start a count such as {2}, {2,} or {1,3}; write \\{ for the "
-                         "character");
+                    Fail(
+                        "a '{' must start a count such as {2}, {2,} or {1,3}; write \\{ for the "
+                        "character");
                 } else {
                     Fail(fmt::format("nothing to repeat before '{}' at {}", c, pos_ + 1));
                 }
@@ -209,8 +224,8 @@ private:
             return -1;
         }
         if (!AtEnd() && Peek() == '?') ++pos_;  // lazy: the same for a yes-or-no search
-        if (!AtEnd() && (Peek() == '*' || Peek() == '+' || Peek() == '?' ||
-                         (Peek() == '{' && IsCount()))) {
+        if (!AtEnd() &&
+            (Peek() == '*' || Peek() == '+' || Peek() == '?' || (Peek() == '{' && IsCount()))) {
             Fail(fmt::format("nothing to repeat before '{}' at {}", Peek(), pos_ + 1));
             return -1;
         }
@@ -239,8 +254,9 @@ private:
 
     bool Count(int& min, int& max) {
         if (!IsCount()) {
-            Fail("a '{' must start a count such as {2}, {2,} or {1,3}; write \\{ for the "
-                 "character");
+            Fail(
+                "a '{' must start a count such as {2}, {2,} or {1,3}; write \\{ for the "
+                "character");
             return false;
         }
         ++pos_;
@@ -319,22 +335,40 @@ private:
         }
         char c = text_[pos_++];
         switch (c) {
-            case 'd': set = DigitSet(), isSet = true; return 256;
-            case 'D': set = ~DigitSet(), isSet = true; return 256;
-            case 'w': set = WordSet(), isSet = true; return 256;
-            case 'W': set = ~WordSet(), isSet = true; return 256;
-            case 's': set = BlankSet(), isSet = true; return 256;
-            case 'S': set = ~BlankSet(), isSet = true; return 256;
-            case 't': return '\t';
-            case 'n': return '\n';
-            case 'v': return '\v';
-            case 'f': return '\f';
-            case 'r': return '\r';
+            case 'd':
+                set = DigitSet(), isSet = true;
+                return 256;
+            case 'D':
+                set = ~DigitSet(), isSet = true;
+                return 256;
+            case 'w':
+                set = WordSet(), isSet = true;
+                return 256;
+            case 'W':
+                set = ~WordSet(), isSet = true;
+                return 256;
+            case 's':
+                set = BlankSet(), isSet = true;
+                return 256;
+            case 'S':
+                set = ~BlankSet(), isSet = true;
+                return 256;
+            case 't':
+                return '\t';
+            case 'n':
+                return '\n';
+            case 'v':
+                return '\v';
+            case 'f':
+                return '\f';
+            case 'r':
+                return '\r';
             case 'b':
                 if (inClass) return '\b';
                 break;
             case 'c':
-                if (!AtEnd() && ((Peek() >= 'a' && Peek() <= 'z') || (Peek() >= 'A' && Peek() <= 'Z')))
+                if (!AtEnd() &&
+                    ((Peek() >= 'a' && Peek() <= 'z') || (Peek() >= 'A' && Peek() <= 'Z')))
                     return text_[pos_++] % 32;
                 Fail("'\\c' needs a letter after it");
                 return -1;
@@ -360,7 +394,8 @@ private:
                     Fail("back-references ('\\1') are not supported");
                     return -1;
                 }
-                if (!IsWordByte(static_cast<unsigned char>(c))) return static_cast<unsigned char>(c);
+                if (!IsWordByte(static_cast<unsigned char>(c)))
+                    return static_cast<unsigned char>(c);
                 break;
         }
         Fail(fmt::format("unknown escape '\\{}'", c));
@@ -388,7 +423,8 @@ private:
             if (from < 0) return -1;
             if (isSet) {
                 set |= escaped;
-                if (!AtEnd() && Peek() == '-' && pos_ + 1 < text_.size() && text_[pos_ + 1] != ']') {
+                if (!AtEnd() && Peek() == '-' && pos_ + 1 < text_.size() &&
+                    text_[pos_ + 1] != ']') {
                     Fail("a range cannot start or end at a set such as \\d");
                     return -1;
                 }
@@ -438,7 +474,8 @@ private:
                 std::size_t inner = StepCount(node.kids[0]);
                 std::size_t total = Times(inner, static_cast<std::size_t>(node.min));
                 if (node.max < 0) return Add(total, Add(inner, 2));
-                return Add(total, Times(Add(inner, 1), static_cast<std::size_t>(node.max - node.min)));
+                return Add(total,
+                           Times(Add(inner, 1), static_cast<std::size_t>(node.max - node.min)));
             }
             default:
                 return 1;
@@ -551,8 +588,12 @@ bool Pattern::Search(std::string_view text) const {
             if (seen[i] == generation) continue;
             seen[i] = generation;
             const Step& s = steps_[i];
-            auto before = [&] { return pos > 0 && IsWordByte(static_cast<unsigned char>(text[pos - 1])); };
-            auto after = [&] { return pos < text.size() && IsWordByte(static_cast<unsigned char>(text[pos])); };
+            auto before = [&] {
+                return pos > 0 && IsWordByte(static_cast<unsigned char>(text[pos - 1]));
+            };
+            auto after = [&] {
+                return pos < text.size() && IsWordByte(static_cast<unsigned char>(text[pos]));
+            };
             switch (s.kind) {
                 case Step::Jump:
                     stack.push_back(s.a);

@@ -35,7 +35,16 @@ private:
     // two bytes (Begin, End, WordEdge, NotWordEdge), forks or jumps, or ends the match.
     struct Step {
         enum Kind : std::uint8_t {
-            Byte, Any, Set, Begin, End, WordEdge, NotWordEdge, Split, Jump, Match
+            Byte,
+            Any,
+            Set,
+            Begin,
+            End,
+            WordEdge,
+            NotWordEdge,
+            Split,
+            Jump,
+            Match
         };
         Kind kind = Match;
         std::uint8_t byte = 0;

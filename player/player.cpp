@@ -1,7 +1,6 @@
 #include "player/player.h"
 
 #include <fmt/format.h>
-
 #include <signal.h>
 #include <unistd.h>
 
@@ -100,11 +99,12 @@ private:
             if (kStopSignals[i] == signal) return i;
         return 0;
     }
-    struct sigaction previous_[std::size(kStopSignals)] {};
+    struct sigaction previous_[std::size(kStopSignals)]{};
 };
 
 std::optional<std::string> StopRequested() {
-    if (int signal = g_stopSignal) return fmt::format("stopped by signal {} ({})", signal, strsignal(signal));
+    if (int signal = g_stopSignal)
+        return fmt::format("stopped by signal {} ({})", signal, strsignal(signal));
     return std::nullopt;
 }
 

@@ -1,8 +1,7 @@
 #include "player/session.h"
 
-#include <fmt/format.h>
-
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,7 +158,8 @@ std::string Drag(std::string_view args, Command& c) {
         auto seconds = ParseNumber(words[i]);
         if (!seconds || *seconds < 0 || i + 1 != words.size())
             return "after the two ends, only the seconds the drag takes may follow";
-        if (*seconds > kMaxSeconds) return fmt::format("a drag may take at most {} seconds", kMaxSeconds);
+        if (*seconds > kMaxSeconds)
+            return fmt::format("a drag may take at most {} seconds", kMaxSeconds);
         c.duration = *seconds;
     }
     return {};
@@ -300,8 +300,8 @@ ParsedSession LoadSession(const std::filesystem::path& path) {
     std::string text;
     if (!error && !S_ISREG(info.st_mode)) {
         ::close(fd);
-        parsed.readError = fmt::format("cannot read the session file {}: not a regular file",
-                                       path.string());
+        parsed.readError =
+            fmt::format("cannot read the session file {}: not a regular file", path.string());
         return parsed;
     }
     char buffer[65536];

@@ -9,7 +9,9 @@ float AttachPoint::CalculateScreenSnapDistance(float screenPercentage) {
     return static_cast<float>(engine::Screen::height()) * screenPercentage;
 }
 
-void AttachPoint::Awake() { screenSnapDistance = CalculateScreenSnapDistance(snapDistance); }
+void AttachPoint::Awake() {
+    screenSnapDistance = CalculateScreenSnapDistance(snapDistance);
+}
 
 ENGINE_REGISTER(AttachPoint, engine::GameBehaviour, "Tamblin.AttachPoints.AttachPoint",
                 t.Field("snapDistance", &AttachPoint::snapDistance))

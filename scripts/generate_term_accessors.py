@@ -22,6 +22,7 @@ HEADER = (
     "// Generated from app/localization/terms.txt by scripts/generate_term_accessors.py; do not\n"
     "// edit. To change a term, edit the term list and run:\n"
     "//   python3 scripts/generate_term_accessors.py\n"
+    "// clang-format off\n"
 )
 
 CPP_KEYWORDS = set("""

@@ -76,13 +76,25 @@ struct GameLoader::RunState {
     StepObserver stepObserver;
 };
 
-GameLoader::RunState& GameLoader::State() { return engine::World::Current().GetSystem<RunState>(); }
+GameLoader::RunState& GameLoader::State() {
+    return engine::World::Current().GetSystem<RunState>();
+}
 
-bool GameLoader::SceneInitialized() { return State().sceneInitialized; }
-void GameLoader::SetSceneInitialized(bool value) { State().sceneInitialized = value; }
-const std::string& GameLoader::DeploymentTarget() { return State().deploymentTarget; }
-void GameLoader::SetDeploymentTarget(std::string value) { State().deploymentTarget = std::move(value); }
-void GameLoader::SetStepObserverForTests(StepObserver observer) { State().stepObserver = std::move(observer); }
+bool GameLoader::SceneInitialized() {
+    return State().sceneInitialized;
+}
+void GameLoader::SetSceneInitialized(bool value) {
+    State().sceneInitialized = value;
+}
+const std::string& GameLoader::DeploymentTarget() {
+    return State().deploymentTarget;
+}
+void GameLoader::SetDeploymentTarget(std::string value) {
+    State().deploymentTarget = std::move(value);
+}
+void GameLoader::SetStepObserverForTests(StepObserver observer) {
+    State().stepObserver = std::move(observer);
+}
 
 int GameLoader::DragThresholdForDpi(float dpi) {
     float x = dpi / 160.0f * 20.0f;

@@ -104,7 +104,9 @@ private:
         explicit Slot(engine::World&) {}
         engine::Ref<ConsoleView> current;
     };
-    static engine::Ref<ConsoleView>& instance() { return engine::World::Current().GetSystem<Slot>().current; }
+    static engine::Ref<ConsoleView>& instance() {
+        return engine::World::Current().GetSystem<Slot>().current;
+    }
 
     void OnLogMessage(const engine::LogEntry& entry);
 

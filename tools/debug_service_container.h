@@ -23,7 +23,9 @@ private:
         explicit Slot(engine::World&) {}
         std::shared_ptr<IDebugService> current;
     };
-    static std::shared_ptr<IDebugService>& instance() { return engine::World::Current().GetSystem<Slot>().current; }
+    static std::shared_ptr<IDebugService>& instance() {
+        return engine::World::Current().GetSystem<Slot>().current;
+    }
 };
 
 }  // namespace Quillmoth::DebugWindow

@@ -20,11 +20,16 @@ struct OpenFlag {
 };
 }  // namespace
 
-bool MainMenu::IsAgeGateOpen() { return engine::World::Current().GetSystem<OpenFlag>().isAgeGateOpen; }
-void MainMenu::SetAgeGateOpen(bool open) { engine::World::Current().GetSystem<OpenFlag>().isAgeGateOpen = open; }
+bool MainMenu::IsAgeGateOpen() {
+    return engine::World::Current().GetSystem<OpenFlag>().isAgeGateOpen;
+}
+void MainMenu::SetAgeGateOpen(bool open) {
+    engine::World::Current().GetSystem<OpenFlag>().isAgeGateOpen = open;
+}
 
 void MainMenu::ShowAgeGateThen(std::function<void()> onSuccess, std::function<void()> onError) {
-    auto* ageGate = Quillmoth::Core::ServiceContainer::GetService<Quillmoth::AgeGate::IAgeGateService>();
+    auto* ageGate =
+        Quillmoth::Core::ServiceContainer::GetService<Quillmoth::AgeGate::IAgeGateService>();
     if (!ageGate) {
         engine::Debug::LogError("[MainMenu] AgeGate is null - has it been added to services?");
         Fail(onError);
@@ -32,16 +37,15 @@ void MainMenu::ShowAgeGateThen(std::function<void()> onSuccess, std::function<vo
     }
     // A gate may answer inside ShowAgeGate; it is not open then.
     auto answered = std::make_shared<bool>(false);
-    bool opened = ageGate->ShowAgeGate(
-        [onSuccess, onError, answered](const std::string& answer) {
-            *answered = true;
-            SetAgeGateOpen(false);
-            if (IsSuccess(answer)) {
-                if (onSuccess) onSuccess();
-            } else {
-                Fail(onError);
-            }
-        });
+    bool opened = ageGate->ShowAgeGate([onSuccess, onError, answered](const std::string& answer) {
+        *answered = true;
+        SetAgeGateOpen(false);
+        if (IsSuccess(answer)) {
+            if (onSuccess) onSuccess();
+        } else {
+            Fail(onError);
+        }
+    });
     if (opened) {
         SetAgeGateOpen(!*answered);
     } else if (onError) {
@@ -49,11 +53,14 @@ void MainMenu::ShowAgeGateThen(std::function<void()> onSuccess, std::function<vo
     }
 }
 
-bool MainMenu::IsSuccess(std::string_view answer) { return engine::Ascii::EqualsIgnoreCase(answer, "success"); }
+bool MainMenu::IsSuccess(std::string_view answer) {
+    return engine::Ascii::EqualsIgnoreCase(answer, "success");
+}
 
 void MainMenu::Fail(const std::function<void()>& onError) {
     if (onError) onError();
-    if (auto* dialogs = Quillmoth::Core::ServiceContainer::GetService<Quillmoth::UI::IDialogService>())
+    if (auto* dialogs =
+            Quillmoth::Core::ServiceContainer::GetService<Quillmoth::UI::IDialogService>())
         dialogs->ShowError(ScriptLocalization::ParentGate::pg_fail(), "", nullptr);
 }
 

@@ -12,7 +12,8 @@ namespace {
 // A task that ends when the operation completes (any outcome).
 engine::Task<> Completion(const engine::AsyncOperationHandleBase& handle) {
     engine::TaskCompletionSource<> source;
-    handle.AddCompleted([source](engine::AsyncOperationHandleBase) mutable { source.TrySetResult(); });
+    handle.AddCompleted(
+        [source](engine::AsyncOperationHandleBase) mutable { source.TrySetResult(); });
     return source.Task();
 }
 
@@ -27,20 +28,23 @@ void AddressableManager::LogSuccess() {
 }
 
 void AddressableManager::LogFailure(const std::string& exception) {
-    engine::Debug::LogError(fmt::format("{0}Operation failed\nException: {1}", kLogPrefix, exception));
+    engine::Debug::LogError(
+        fmt::format("{0}Operation failed\nException: {1}", kLogPrefix, exception));
 }
 
-void AddressableManager::IsCachedOnDevice(const std::string& key, std::function<void(bool)> resultCallback) {
-    engine::Addressables::GetDownloadSizeAsync(key).AddCompleted([resultCallback](engine::DownloadSizeHandle size) {
-        bool cached = false;
-        if (!Failed(size)) {
-            LogSuccess();
-            cached = size.Result() == 0;
-        } else {
-            LogFailure(size.OperationException());
-        }
-        if (resultCallback) resultCallback(cached);
-    });
+void AddressableManager::IsCachedOnDevice(const std::string& key,
+                                          std::function<void(bool)> resultCallback) {
+    engine::Addressables::GetDownloadSizeAsync(key).AddCompleted(
+        [resultCallback](engine::DownloadSizeHandle size) {
+            bool cached = false;
+            if (!Failed(size)) {
+                LogSuccess();
+                cached = size.Result() == 0;
+            } else {
+                LogFailure(size.OperationException());
+            }
+            if (resultCallback) resultCallback(cached);
+        });
 }
 
 engine::Task<bool> AddressableManager::IsCachedOnDevice(std::string key) {
@@ -56,7 +60,8 @@ engine::Task<bool> AddressableManager::IsCachedOnDevice(std::string key) {
     co_return size.Result() == 0;
 }
 
-engine::Routine AddressableManager::DownloadRoutine(std::string key, std::function<void(bool)> resultCallback,
+engine::Routine AddressableManager::DownloadRoutine(std::string key,
+                                                    std::function<void(bool)> resultCallback,
                                                     std::function<void(float)> progressCallback) {
     auto operation = engine::Addressables::DownloadDependenciesAsync(key);
     engine::Debug::Log(fmt::format("{0}Downloading asset via coroutine", kLogPrefix));
@@ -66,8 +71,10 @@ engine::Routine AddressableManager::DownloadRoutine(std::string key, std::functi
         co_await engine::NextFrame{};
     }
     bool succeeded = !Failed(operation);
-    if (succeeded) LogSuccess();
-    else LogFailure(operation.OperationException());
+    if (succeeded)
+        LogSuccess();
+    else
+        LogFailure(operation.OperationException());
     engine::Addressables::Release(operation);
     if (resultCallback) resultCallback(succeeded);
 }
@@ -83,8 +90,10 @@ engine::Task<bool> AddressableManager::Download(std::string key) {
     auto completed = Completion(operation);
     co_await completed;
     bool succeeded = !Failed(operation);
-    if (succeeded) LogSuccess();
-    else LogFailure(operation.OperationException());
+    if (succeeded)
+        LogSuccess();
+    else
+        LogFailure(operation.OperationException());
     engine::Addressables::Release(operation);
     co_return succeeded;
 }

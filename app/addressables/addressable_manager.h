@@ -25,7 +25,8 @@ public:
         return IsCachedOnDevice(key.RuntimeKey());
     }
     static void IsCachedOnDevice(const std::string& key, std::function<void(bool)> resultCallback);
-    static void IsCachedOnDevice(const engine::AssetLabelReference& key, std::function<void(bool)> resultCallback) {
+    static void IsCachedOnDevice(const engine::AssetLabelReference& key,
+                                 std::function<void(bool)> resultCallback) {
         IsCachedOnDevice(key.RuntimeKey(), std::move(resultCallback));
     }
 
@@ -33,7 +34,8 @@ public:
     // frame while the download runs, starting in the frame it starts, then the result.
     static void Download(const std::string& key, std::function<void(bool)> resultCallback,
                          std::function<void(float)> progressCallback);
-    static void Download(const engine::AssetLabelReference& key, std::function<void(bool)> resultCallback,
+    static void Download(const engine::AssetLabelReference& key,
+                         std::function<void(bool)> resultCallback,
                          std::function<void(float)> progressCallback) {
         Download(key.RuntimeKey(), std::move(resultCallback), std::move(progressCallback));
     }
@@ -60,7 +62,8 @@ public:
     }
 
 private:
-    static engine::Routine DownloadRoutine(std::string key, std::function<void(bool)> resultCallback,
+    static engine::Routine DownloadRoutine(std::string key,
+                                           std::function<void(bool)> resultCallback,
                                            std::function<void(float)> progressCallback);
     static void LogSuccess();
     static void LogFailure(const std::string& exception);

@@ -21,7 +21,9 @@ class CoroutineService : public Singleton<CoroutineService>, public ICoroutineSe
 public:
     static ICoroutineService* Service() { return Instance(); }
 
-    engine::Coroutine InitializeCoroutine(engine::Routine routine) override { return StartCoroutine(std::move(routine)); }
+    engine::Coroutine InitializeCoroutine(engine::Routine routine) override {
+        return StartCoroutine(std::move(routine));
+    }
     void CancelCoroutine(const engine::RoutineId& routine) override { StopCoroutine(routine); }
     void CancelCoroutine(const engine::Coroutine& routine) override { StopCoroutine(routine); }
 };

@@ -18,7 +18,8 @@ protected:
 template <class T>
 const engine::TypeInfo& Singleton<T>::StaticType() {
     static const engine::TypeInfo info =
-        engine::detail::MakeType<Singleton<T>, Quillmoth::Core::Singleton<T>>("AddressableManager.Singleton`1");
+        engine::detail::MakeType<Singleton<T>, Quillmoth::Core::Singleton<T>>(
+            "AddressableManager.Singleton`1");
     return info;
 }
 

@@ -4,9 +4,12 @@ namespace Tamblin::Analytics {
 
 using ::Quillmoth::Analytics::AnalyticsEvent;
 
-void AnalyticsService::Send(const std::string& id) { Send(AnalyticsEvent(id)); }
+void AnalyticsService::Send(const std::string& id) {
+    Send(AnalyticsEvent(id));
+}
 
-void AnalyticsService::Send(const std::string& id, const std::string& parameterName, const std::string& value) {
+void AnalyticsService::Send(const std::string& id, const std::string& parameterName,
+                            const std::string& value) {
     AnalyticsEvent analyticsEvent(id);
     analyticsEvent.Values().insert_or_assign(parameterName, value);
     Send(analyticsEvent);
@@ -35,7 +38,8 @@ std::string AnalyticsService::TimeSpentBucket(double seconds) {
 
 std::string AnalyticsService::ParameterText(const AnalyticsEvent& analyticsEvent) {
     std::string text;
-    for (const auto& [name, value] : analyticsEvent.Values()) text += " [" + name + "]=[" + value + "] ";
+    for (const auto& [name, value] : analyticsEvent.Values())
+        text += " [" + name + "]=[" + value + "] ";
     return text;
 }
 

@@ -22,17 +22,20 @@ FirebaseAnalyticsService::FirebaseAnalyticsService() {
 
 void FirebaseAnalyticsService::LogScreenView(const std::string& screenName,
                                              const std::optional<std::string>& className) {
-    engine::Debug::Log("[FirebaseAnalyticsService::LogScreenView] Screen (" + screenName + ") Class (" +
-                       className.value_or(std::string()) + ")");
-    if (FirebaseService* service = FirebaseService::Instance()) service->TrackScreenviews(screenName, className);
+    engine::Debug::Log("[FirebaseAnalyticsService::LogScreenView] Screen (" + screenName +
+                       ") Class (" + className.value_or(std::string()) + ")");
+    if (FirebaseService* service = FirebaseService::Instance())
+        service->TrackScreenviews(screenName, className);
 }
 
 void FirebaseAnalyticsService::Send(const ::Quillmoth::Analytics::AnalyticsEvent& analyticsEvent) {
-    engine::Debug::Log(fmt::format("[FirebaseAnalyticsService::Send] Custom Event ({0})  Params ({1})",
-                                   analyticsEvent.Name(), ParameterText(analyticsEvent)));
+    engine::Debug::Log(
+        fmt::format("[FirebaseAnalyticsService::Send] Custom Event ({0})  Params ({1})",
+                    analyticsEvent.Name(), ParameterText(analyticsEvent)));
     engine::BackendParameters parameters;
     for (const auto& [name, value] : analyticsEvent.Values()) parameters.emplace_back(name, value);
-    if (FirebaseService* service = FirebaseService::Instance()) service->LogEvent(analyticsEvent.Name(), parameters);
+    if (FirebaseService* service = FirebaseService::Instance())
+        service->LogEvent(analyticsEvent.Name(), parameters);
 }
 
 }  // namespace Tamblin::Analytics

@@ -30,9 +30,11 @@ void ReportingDataCollector::Awake() {
 }
 
 void ReportingDataCollector::ReportSceneView() {
-    auto* analytics = ::Quillmoth::Core::ServiceContainer::GetService<Analytics::AnalyticsService>();
+    auto* analytics =
+        ::Quillmoth::Core::ServiceContainer::GetService<Analytics::AnalyticsService>();
     if (!analytics) return;  // nothing registered: the container has logged it
-    analytics->LogScreenView("pack_scene_view", "scene_" + englishActivityId_ + "_" + englishSceneId_);
+    analytics->LogScreenView("pack_scene_view",
+                             "scene_" + englishActivityId_ + "_" + englishSceneId_);
 }
 
 }  // namespace Tamblin

@@ -6,7 +6,8 @@ namespace Firebase::Quillmoth {
 
 class FirebaseIdentifier {
 public:
-    static constexpr const char* FIREBASE_USER_ID_KEYNAME = "com.quillmoth.firebase.firebase_user_id";
+    static constexpr const char* FIREBASE_USER_ID_KEYNAME =
+        "com.quillmoth.firebase.firebase_user_id";
 
     // Stores the id and saves the preferences at once.
     static void SetUserId(const std::string& id);

@@ -1,11 +1,11 @@
 #include "app/backend/firebase_service.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <ctime>
 #include <random>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "app/backend/firebase_identifier.h"
 #include "app/logging/log_mask.h"
@@ -16,14 +16,18 @@
 
 namespace Firebase::Quillmoth {
 
-ENGINE_REGISTER(FirebaseService, FirebaseSingletonOf<FirebaseService>, "Firebase.Quillmoth.FirebaseService",
-                t.Field("_persistent", static_cast<bool FirebaseService::*>(&FirebaseService::_persistent)))
+ENGINE_REGISTER(FirebaseService, FirebaseSingletonOf<FirebaseService>,
+                "Firebase.Quillmoth.FirebaseService",
+                t.Field("_persistent",
+                        static_cast<bool FirebaseService::*>(&FirebaseService::_persistent)))
 
 namespace {
 
 using engine::MobileBackend;
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 // Waits for a task to end however it ends; the caller then reads its status.
 template <class T>
@@ -44,10 +48,11 @@ engine::Task<> ContinueWith(engine::Ref<FirebaseService> self, engine::Task<T> t
 // Logs the outcome of a request once it has ended.
 template <class T>
 void LogWhenDone(FirebaseService& service, engine::Task<T> task, std::string operation) {
-    ContinueWith(engine::Ref<FirebaseService>(&service), std::move(task),
-                 [operation = std::move(operation)](FirebaseService& self, const engine::Task<T>& done) {
-                     self.LogTaskCompletion(done, operation);
-                 })
+    ContinueWith(
+        engine::Ref<FirebaseService>(&service), std::move(task),
+        [operation = std::move(operation)](FirebaseService& self, const engine::Task<T>& done) {
+            self.LogTaskCompletion(done, operation);
+        })
         .Forget();
 }
 
@@ -111,7 +116,9 @@ void FirebaseService::SetDefaultFIAMPlatformFactory(FIAMPlatformFactory factory)
     DefaultFIAMPlatformFactory() = std::move(factory);
 }
 
-void FirebaseService::Log(const std::string& message) { engine::Debug::Log(message); }
+void FirebaseService::Log(const std::string& message) {
+    engine::Debug::Log(message);
+}
 
 // --- start and initialisation ---
 
@@ -124,7 +131,8 @@ engine::Task<> FirebaseService::RunStartStep(engine::Ref<FirebaseService> self) 
     auto check = MobileBackend::CheckAndFixDependenciesAsync();
     co_await Settle(check);
     if (!self) co_return;
-    auto status = check.IsCompletedSuccessfully() ? check.GetResult() : engine::DependencyStatus::UnavailableOther;
+    auto status = check.IsCompletedSuccessfully() ? check.GetResult()
+                                                  : engine::DependencyStatus::UnavailableOther;
     if (status != engine::DependencyStatus::Available) {
         engine::Debug::LogError(fmt::format("Could not resolve all Firebase dependencies: {0}",
                                             engine::DependencyStatusName(status)));
@@ -151,7 +159,8 @@ void FirebaseService::InitializeFirebase() {
             fiamMessageClicked_ = engine::Subscribe(
                 fiamNotificationService_, &IFIAMNotificationPlatform::AddOnMessageClickedWithAction,
                 &IFIAMNotificationPlatform::RemoveOnMessageClickedWithAction,
-                IFIAMNotificationPlatform::MessageHandler(this, &FirebaseService::OnFIAMMessageClicked));
+                IFIAMNotificationPlatform::MessageHandler(this,
+                                                          &FirebaseService::OnFIAMMessageClicked));
         }
     }
 
@@ -195,13 +204,14 @@ void FirebaseService::RequestMessagingPermission() {
     // Asked again, the handlers stay subscribed once.
     using engine::BackendMessaging;
     if (!tokenReceived_) {
-        tokenReceived_ = engine::Subscribe(&messaging, &BackendMessaging::AddTokenReceived,
-                                           &BackendMessaging::RemoveTokenReceived,
-                                           [this](const std::string& token) { OnTokenReceived(token); });
+        tokenReceived_ = engine::Subscribe(
+            &messaging, &BackendMessaging::AddTokenReceived, &BackendMessaging::RemoveTokenReceived,
+            [this](const std::string& token) { OnTokenReceived(token); });
     }
     if (!messageReceived_) {
         messageReceived_ = engine::Subscribe(
-            &messaging, &BackendMessaging::AddMessageReceived, &BackendMessaging::RemoveMessageReceived,
+            &messaging, &BackendMessaging::AddMessageReceived,
+            &BackendMessaging::RemoveMessageReceived,
             [this](const engine::BackendMessage& message) { OnMessageReceived(message); });
     }
 }
@@ -267,15 +277,18 @@ void FirebaseService::DeleteMessagingToken() {
 
 void FirebaseService::OnFIAMMessageClicked(const IFIAMDisplayMessage& message) {
     const bool gated = message.AgeGateEnabled();
-    Log("FIAM OnMessageClickedWithAction - message " + message.ActionText() + " Gated " + BoolText(gated));
+    Log("FIAM OnMessageClickedWithAction - message " + message.ActionText() + " Gated " +
+        BoolText(gated));
     const std::string url = message.ActionURL();
-    if (!url.empty() && !onFIAMActionUrlMessageClicked_.Empty()) onFIAMActionUrlMessageClicked_.Invoke(url, gated);
+    if (!url.empty() && !onFIAMActionUrlMessageClicked_.Empty())
+        onFIAMActionUrlMessageClicked_.Invoke(url, gated);
 }
 
 // --- remote configuration ---
 
 void FirebaseService::SetDefaults(std::map<std::string, engine::RemoteDefault> defaults) {
-    ContinueWith(engine::Ref<FirebaseService>(this), MobileBackend::RemoteConfig().SetDefaultsAsync(std::move(defaults)),
+    ContinueWith(engine::Ref<FirebaseService>(this),
+                 MobileBackend::RemoteConfig().SetDefaultsAsync(std::move(defaults)),
                  [](FirebaseService& service, const engine::Task<>&) {
                      service.isRemoteConfigEnabled_ = true;
                      service.Log("RemoteConfig configured and ready!");
@@ -298,7 +311,10 @@ void FirebaseService::InitializeRemoteConfigDefaultWithValues(const Defaults& de
         if (auto remote = ToRemoteDefault(value)) {
             converted.insert_or_assign(key, *remote);
         } else {
-            engine::Debug::LogWarning("[FirebaseService::InitializeRemoteConfigDefaultWithValues] Unsupported value type for key " + key);
+            engine::Debug::LogWarning(
+                "[FirebaseService::InitializeRemoteConfigDefaultWithValues] Unsupported value type "
+                "for key " +
+                key);
         }
     }
     SetDefaults(std::move(converted));
@@ -311,10 +327,12 @@ void FirebaseService::FetchRemoteData() {
 
 engine::Task<> FirebaseService::FetchRemoteDataAsync() {
     Log("Fetching data...");
-    return FetchComplete(engine::Ref<FirebaseService>(this), MobileBackend::RemoteConfig().FetchAsync());
+    return FetchComplete(engine::Ref<FirebaseService>(this),
+                         MobileBackend::RemoteConfig().FetchAsync());
 }
 
-engine::Task<> FirebaseService::FetchComplete(engine::Ref<FirebaseService> self, engine::Task<> fetch) {
+engine::Task<> FirebaseService::FetchComplete(engine::Ref<FirebaseService> self,
+                                              engine::Task<> fetch) {
     co_await Settle(fetch);
     if (!self) co_return;
     self->LogTaskCompletion(fetch, "FetchRemoteDataAsync");
@@ -333,7 +351,8 @@ engine::Task<> FirebaseService::FetchComplete(engine::Ref<FirebaseService> self,
         case engine::LastFetchStatus::Failure:
             switch (info.lastFetchFailureReason) {
                 case engine::FetchFailureReason::Throttled: {
-                    const std::string text = "Fetch throttled until " + TimeText(info.throttledEndTime);
+                    const std::string text =
+                        "Fetch throttled until " + TimeText(info.throttledEndTime);
                     self->Log(text);
                     self->RaiseRemoteConfigData(false, text);
                     break;
@@ -368,11 +387,20 @@ bool FirebaseService::LogTaskCompletion(const engine::Task<>& task, const std::s
                 try {
                     std::rethrow_exception(error);
                 } catch (const engine::BackendException& e) {
-                    Log(fmt::format("Error.{0}: ", engine::MessagingErrorName(e.ErrorCode())) + e.what());
-                    try { std::rethrow_if_nested(e); } catch (...) { inner = std::current_exception(); }
+                    Log(fmt::format("Error.{0}: ", engine::MessagingErrorName(e.ErrorCode())) +
+                        e.what());
+                    try {
+                        std::rethrow_if_nested(e);
+                    } catch (...) {
+                        inner = std::current_exception();
+                    }
                 } catch (const std::exception& e) {
                     Log(e.what());
-                    try { std::rethrow_if_nested(e); } catch (...) { inner = std::current_exception(); }
+                    try {
+                        std::rethrow_if_nested(e);
+                    } catch (...) {
+                        inner = std::current_exception();
+                    }
                 } catch (...) {
                     Log("Unknown error");
                 }
@@ -395,7 +423,8 @@ void FirebaseService::DisplayDefaultData() {
     Log("config_test_string: " + config.GetValue("config_test_string").StringValue());
     Log(fmt::format("config_test_int: {}", config.GetValue("config_test_int").LongValue()));
     Log(fmt::format("config_test_float: {}", config.GetValue("config_test_float").DoubleValue()));
-    Log(std::string("config_test_bool: ") + BoolText(config.GetValue("config_test_bool").BooleanValue()));
+    Log(std::string("config_test_bool: ") +
+        BoolText(config.GetValue("config_test_bool").BooleanValue()));
 }
 
 void FirebaseService::DisplayAllKeys() {
@@ -409,23 +438,25 @@ void FirebaseService::DisplayAllKeys() {
 // --- analytics ---
 
 engine::Task<> FirebaseService::DisplayAnalyticsInstanceId() {
-    return ContinueWith(engine::Ref<FirebaseService>(this), MobileBackend::Analytics().GetAnalyticsInstanceIdAsync(),
-                        [](FirebaseService& service, const engine::Task<std::string>& task) {
-                            if (task.IsCanceled()) {
-                                service.Log("App instance ID fetch was canceled.");
-                            } else if (task.IsFaulted()) {
-                                std::string text;
-                                try {
-                                    std::rethrow_exception(task.Exception());
-                                } catch (const std::exception& e) {
-                                    text = e.what();
-                                } catch (...) {
-                                }
-                                service.Log(fmt::format("Encounted an error fetching app instance ID {0}", text));
-                            } else {
-                                service.Log(fmt::format("App instance ID: {0}", task.GetResult()));
-                            }
-                        });
+    return ContinueWith(
+        engine::Ref<FirebaseService>(this),
+        MobileBackend::Analytics().GetAnalyticsInstanceIdAsync(),
+        [](FirebaseService& service, const engine::Task<std::string>& task) {
+            if (task.IsCanceled()) {
+                service.Log("App instance ID fetch was canceled.");
+            } else if (task.IsFaulted()) {
+                std::string text;
+                try {
+                    std::rethrow_exception(task.Exception());
+                } catch (const std::exception& e) {
+                    text = e.what();
+                } catch (...) {
+                }
+                service.Log(fmt::format("Encounted an error fetching app instance ID {0}", text));
+            } else {
+                service.Log(fmt::format("App instance ID: {0}", task.GetResult()));
+            }
+        });
 }
 
 void FirebaseService::ResetAnalyticsData() {
@@ -446,31 +477,37 @@ void FirebaseService::LogEvent(const std::string& name) {
     MobileBackend::Analytics().LogEvent(name);
 }
 
-void FirebaseService::LogEvent(const std::string& name, const std::string& parameterName, const std::string& value) {
+void FirebaseService::LogEvent(const std::string& name, const std::string& parameterName,
+                               const std::string& value) {
     if (!isAnalyticsEnabled_) return;
     Log("LogEvent " + name + " Attribute Name " + parameterName + " Value " + value);
     MobileBackend::Analytics().LogEvent(name, {{parameterName, value}});
 }
 
-void FirebaseService::LogEvent(const std::string& name, const std::string& parameterName, std::int64_t value) {
+void FirebaseService::LogEvent(const std::string& name, const std::string& parameterName,
+                               std::int64_t value) {
     LogEvent(name, parameterName, std::to_string(value));
 }
 
-void FirebaseService::LogEvent(const std::string& name, const std::string& parameterName, std::int32_t value) {
+void FirebaseService::LogEvent(const std::string& name, const std::string& parameterName,
+                               std::int32_t value) {
     LogEvent(name, parameterName, std::to_string(value));
 }
 
-void FirebaseService::LogEvent(const std::string& name, const std::string& parameterName, double value) {
+void FirebaseService::LogEvent(const std::string& name, const std::string& parameterName,
+                               double value) {
     LogEvent(name, parameterName, fmt::format("{}", value));
 }
 
-void FirebaseService::LogEvent(const std::string& name, const engine::BackendParameters& parameters) {
+void FirebaseService::LogEvent(const std::string& name,
+                               const engine::BackendParameters& parameters) {
     if (!isAnalyticsEnabled_) return;
     Log("LogEvent " + name);
     MobileBackend::Analytics().LogEvent(name, parameters);
 }
 
-void FirebaseService::TrackScreenviews(const std::string& screenName, const std::optional<std::string>& className) {
+void FirebaseService::TrackScreenviews(const std::string& screenName,
+                                       const std::optional<std::string>& className) {
     if (!isAnalyticsEnabled_) return;
     Log("TrackScreenviews " + sceneObject()->name() + " Screen Name " + screenName + " Class " +
         className.value_or(std::string()));

@@ -50,11 +50,17 @@ public:
     bool IsMessagingEnabled() const override { return isMessagingEnabled_; }
     void SetIsMessagingEnabled(bool value) override { isMessagingEnabled_ = value; }
     bool IsMessagingEnabledOnAppStart() const override { return isMessagingEnabledOnAppStart_; }
-    void SetIsMessagingEnabledOnAppStart(bool value) override { isMessagingEnabledOnAppStart_ = value; }
+    void SetIsMessagingEnabledOnAppStart(bool value) override {
+        isMessagingEnabledOnAppStart_ = value;
+    }
     bool IsRemoteConfigEnabled() const override { return isRemoteConfigEnabled_; }
     void SetIsRemoteConfigEnabled(bool value) override { isRemoteConfigEnabled_ = value; }
-    bool IsMessagingPermissionAuthorized() const override { return isMessagingPermissionAuthorized_; }
-    void SetIsMessagingPermissionAuthorized(bool value) override { isMessagingPermissionAuthorized_ = value; }
+    bool IsMessagingPermissionAuthorized() const override {
+        return isMessagingPermissionAuthorized_;
+    }
+    void SetIsMessagingPermissionAuthorized(bool value) override {
+        isMessagingPermissionAuthorized_ = value;
+    }
     bool IsAnalyticsEnabled() const override { return isAnalyticsEnabled_; }
     void SetIsAnalyticsEnabled(bool value) override { isAnalyticsEnabled_ = value; }
     const std::string& UserId() const override { return userId_; }
@@ -87,7 +93,8 @@ public:
     void ResetAnalyticsData();
     void SetUserProperties(const std::string& name, const std::string& property);
     void LogEvent(const std::string& name);
-    void LogEvent(const std::string& name, const std::string& parameterName, const std::string& value);
+    void LogEvent(const std::string& name, const std::string& parameterName,
+                  const std::string& value);
     void LogEvent(const std::string& name, const std::string& parameterName, const char* value) {
         LogEvent(name, parameterName, std::string(value));
     }
@@ -96,11 +103,14 @@ public:
     void LogEvent(const std::string& name, const std::string& parameterName, double value);
     void LogEvent(const std::string& name, const engine::BackendParameters& parameters);
     // Without a class name only "screen_name" is sent.
-    void TrackScreenviews(const std::string& screenName, const std::optional<std::string>& className);
+    void TrackScreenviews(const std::string& screenName,
+                          const std::optional<std::string>& className);
 
     // The last messaging topic subscribed to.
     const std::string& defaultTopic() const { return defaultTopic_; }
-    IFIAMNotificationPlatform* FIAMNotificationService() const { return fiamNotificationService_.get(); }
+    IFIAMNotificationPlatform* FIAMNotificationService() const {
+        return fiamNotificationService_.get();
+    }
 
     // Hook for the platform layer's in-app messaging bridge (see FIAMPlatformFactory), for the
     // current world; an empty function removes it. Each world starts with the default one.

@@ -3,11 +3,11 @@
 // an instance placed in the scene before it creates one, keeps the first of several, and hands
 // out nothing once the application has begun quitting. Instance and quitting flag belong to the
 // current world.
+#include <fmt/format.h>
+
 #include <mutex>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "core/util/type_name.h"
 #include "engine/core/object.h"
@@ -60,7 +60,9 @@ private:
         explicit Slot(engine::World&) {}
         engine::Ref<T> instance;
     };
-    static engine::Ref<T>& CurrentInstance() { return engine::World::Current().GetSystem<Slot>().instance; }
+    static engine::Ref<T>& CurrentInstance() {
+        return engine::World::Current().GetSystem<Slot>().instance;
+    }
 
     // Re-entrant: a T created under the lock may reach Instance again from its Awake.
     static std::recursive_mutex& Lock() {
@@ -89,7 +91,8 @@ T* FirebaseSingletonOf<T>::Instance() {
             "[{0}<{1}>] An instance is needed in the scene and no existing instances were "
             "found, so a new instance will be created.",
             "FirebaseSingleton", typeName));
-        auto* go = engine::SceneObject::Create(fmt::format("({0}){1}", "FirebaseSingleton", typeName));
+        auto* go =
+            engine::SceneObject::Create(fmt::format("({0}){1}", "FirebaseSingleton", typeName));
         T* created = go->template AddComponent<T>();
         instance = created;
         return created;
@@ -111,7 +114,8 @@ std::vector<T*> FirebaseSingletonOf<T>::FindLiveInstances() {
     std::vector<T*> live;
     for (engine::SceneObject* root : engine::World::Current().AllRootObjects()) {
         for (T* component : root->GetComponentsInChildren<T>()) {
-            if (engine::IsAlive(component) && !component->destroyRequested()) live.push_back(component);
+            if (engine::IsAlive(component) && !component->destroyRequested())
+                live.push_back(component);
         }
     }
     return live;

@@ -14,7 +14,9 @@ struct StoredPattern {
     std::regex expression{UriExtensions::kDefaultPattern};
 };
 
-std::regex& StoredExpression() { return engine::World::Current().GetSystem<StoredPattern>().expression; }
+std::regex& StoredExpression() {
+    return engine::World::Current().GetSystem<StoredPattern>().expression;
+}
 
 // The path and query of an absolute URI (scheme and authority dropped), else the text itself;
 // the fragment is never part of it.
@@ -32,18 +34,21 @@ UriExtensions::QueryMap UriExtensions::ParseQueryString(const std::string& uri) 
     QueryMap result;
     const std::string text = PathAndQuery(uri);
     const std::regex& expression = StoredExpression();
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), expression); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), expression);
+         it != std::sregex_iterator(); ++it) {
         const std::smatch& match = *it;
         std::string key = match.size() > 1 ? match[1].str() : std::string();
         std::string value = match.size() > 2 ? match[2].str() : std::string();
         if (!result.try_emplace(key, std::move(value))) {
-            throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+            throw std::invalid_argument("An item with the same key has already been added. Key: " +
+                                        key);
         }
     }
     return result;
 }
 
-UriExtensions::QueryMap UriExtensions::ParseQueryString(const std::string& uri, const std::string& pattern) {
+UriExtensions::QueryMap UriExtensions::ParseQueryString(const std::string& uri,
+                                                        const std::string& pattern) {
     if (!pattern.empty()) StoredExpression() = std::regex(pattern);
     return ParseQueryString(uri);
 }

@@ -1,11 +1,11 @@
 #include "app/bugreport/file_system_service.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "app/config/configuration_service.h"
 #include "app/files/archiver.h"
@@ -31,7 +31,9 @@ void Fail(const engine::rx::ObserverPtr<bool>& subscriber, const std::string& me
     subscriber->OnError(std::make_exception_ptr(std::runtime_error(message)));
 }
 
-bool IsUnknownUuid(const std::string& uuid) { return uuid.empty() || uuid == "unknown"; }
+bool IsUnknownUuid(const std::string& uuid) {
+    return uuid.empty() || uuid == "unknown";
+}
 
 // A host given with plain http is taken as is only on this machine (local test rigs); every
 // other address is https, so a log never leaves the device in the clear.
@@ -67,15 +69,18 @@ std::string FileSystemService::UploadAddress(const std::string& uuidForUrl) cons
 void FileSystemService::Start() {
     fileSystemLog = FileSystemLog::Instance();
     if (mBaseUri.empty()) {
-        if (auto* config = ServiceContainer::GetService<Configuration::Local::IConfigurationService>()) {
+        if (auto* config =
+                ServiceContainer::GetService<Configuration::Local::IConfigurationService>()) {
             std::string value;
             if (config->TryGetValue(HostSetting, value)) mBaseUri = value;
-            if (config->TryGetValue(SandboxSetting, value)) mIsSandbox = value == "true" || value == "True";
+            if (config->TryGetValue(SandboxSetting, value))
+                mIsSandbox = value == "true" || value == "True";
         }
     }
     remoteConfig = ServiceContainer::GetService<IRemoteConfig>();
     if (remoteConfig)
-        remoteConfigHandle = remoteConfig->AddRemoteConfigUpdatedEvent([this](IRemoteConfig&) { OnRemoteConfigUpdated(); });
+        remoteConfigHandle = remoteConfig->AddRemoteConfigUpdatedEvent(
+            [this](IRemoteConfig&) { OnRemoteConfigUpdated(); });
     SetUp();
 }
 
@@ -86,7 +91,8 @@ void FileSystemService::OnRemoteConfigUpdated() {
 
 void FileSystemService::SetUp() {
     if (!remoteConfigReady) {
-        engine::Debug::LogWarning("Unable to read FileSystemService config. Invalid Remote service.");
+        engine::Debug::LogWarning(
+            "Unable to read FileSystemService config. Invalid Remote service.");
         return;
     }
     mEnabled = true;
@@ -95,8 +101,9 @@ void FileSystemService::SetUp() {
     if (!mEnabled) return;
     mUUID = Uuid();
     if (!IsUnknownUuid(mUUID))
-        engine::Debug::Log(fmt::format("FileSystemService::OnInitialize - initializing with UUID: {0}.",
-                                       LogUtilities::MaskedIdentifier(mUUID)));
+        engine::Debug::Log(
+            fmt::format("FileSystemService::OnInitialize - initializing with UUID: {0}.",
+                        LogUtilities::MaskedIdentifier(mUUID)));
 }
 
 void FileSystemService::OnDestroy() {
@@ -111,15 +118,16 @@ void FileSystemService::OnDestroy() {
 engine::rx::ObservablePtr<bool> FileSystemService::UploadBugReport() {
     engine::Ref<FileSystemService> self(this);
     return engine::rx::Observable::FromCoroutine<bool>(
-        std::function<engine::Routine(engine::rx::ObserverPtr<bool>)>([self](engine::rx::ObserverPtr<bool> subscriber) {
-            if (!self) {
-                return [](engine::rx::ObserverPtr<bool> s) -> engine::Routine {
-                    Fail(s, "Service destroyed");
-                    co_return;
-                }(std::move(subscriber));
-            }
-            return self->UploadRoutine(std::move(subscriber));
-        }));
+        std::function<engine::Routine(engine::rx::ObserverPtr<bool>)>(
+            [self](engine::rx::ObserverPtr<bool> subscriber) {
+                if (!self) {
+                    return [](engine::rx::ObserverPtr<bool> s) -> engine::Routine {
+                        Fail(s, "Service destroyed");
+                        co_return;
+                    }(std::move(subscriber));
+                }
+                return self->UploadRoutine(std::move(subscriber));
+            }));
 }
 
 engine::Routine FileSystemService::UploadRoutine(engine::rx::ObserverPtr<bool> subscriber) {
@@ -168,9 +176,10 @@ engine::Routine FileSystemService::UploadRoutine(engine::rx::ObserverPtr<bool> s
 
     savepath = FileSystemLog::Path();
     std::error_code error;
-    const auto size = static_cast<std::int64_t>(fs::exists(savepath, error) ? fs::file_size(savepath, error) : 0);
-    engine::Debug::Log("FileSystemService::PrepareFile - GetFile from location " + savepath + " and Size " +
-                       GetFileSize(size));
+    const auto size =
+        static_cast<std::int64_t>(fs::exists(savepath, error) ? fs::file_size(savepath, error) : 0);
+    engine::Debug::Log("FileSystemService::PrepareFile - GetFile from location " + savepath +
+                       " and Size " + GetFileSize(size));
     if (size > MaxLogSize) {
         ownership.finished = true;
         Fail(subscriber, "File Size too big");
@@ -188,17 +197,20 @@ engine::Routine FileSystemService::UploadRoutine(engine::rx::ObserverPtr<bool> s
     try {
         Archiver::Archiver::Compress(savepath, destpath, true);
     } catch (const std::exception& e) {
-        engine::Debug::LogError(fmt::format(
-            "FileSystemService::PrepareFile - An unhandled exception of type '{0}' occured trying to compress log "
-            "file. Message: '{1}'.",
-            Core::TypeNameOf(typeid(e)), e.what()));
-        engine::Debug::LogError(fmt::format("FileSystemService::PrepareFile - Stacktrace: {0}", ""));
+        engine::Debug::LogError(
+            fmt::format("FileSystemService::PrepareFile - An unhandled exception of type '{0}' "
+                        "occured trying to compress log "
+                        "file. Message: '{1}'.",
+                        Core::TypeNameOf(typeid(e)), e.what()));
+        engine::Debug::LogError(
+            fmt::format("FileSystemService::PrepareFile - Stacktrace: {0}", ""));
         // The subscriber hears of it too, instead of waiting for ever.
         ownership.finished = true;
         Fail(subscriber, "File Compression Error");
         co_return;
     }
-    engine::Debug::Log("FileSystemService::PrepareFile - Saved Compress File to location " + destpath);
+    engine::Debug::Log("FileSystemService::PrepareFile - Saved Compress File to location " +
+                       destpath);
 
     const std::string address = UploadAddress(*uuidForUrl);
     engine::Debug::Log("FileSystemService::PrepareFile sending verify data to " +
@@ -207,7 +219,8 @@ engine::Routine FileSystemService::UploadRoutine(engine::rx::ObserverPtr<bool> s
     if (!ownership.service) co_return;
     engine::Debug::Log("Loaded file successfully");
     std::ifstream in(destpath, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
     engine::WWWForm form;
     form.AddBinaryData("file", std::move(bytes), filename, "application/zip");
     ownership.request = engine::WebRequest::Post(address, form);
@@ -218,8 +231,10 @@ engine::Routine FileSystemService::UploadRoutine(engine::rx::ObserverPtr<bool> s
     ownership.finished = true;
     const auto result = ownership.request->result();
     auto observer = std::exchange(fileObserver, nullptr);
-    if (result == engine::WebRequest::Result::ConnectionError || result == engine::WebRequest::Result::ProtocolError) {
-        engine::Debug::Log("FileSystemService::PrepareFile Network Error - " + ownership.request->error());
+    if (result == engine::WebRequest::Result::ConnectionError ||
+        result == engine::WebRequest::Result::ProtocolError) {
+        engine::Debug::Log("FileSystemService::PrepareFile Network Error - " +
+                           ownership.request->error());
         if (observer) Fail(observer, "Internet Error");
     } else {
         engine::Debug::Log("FileSystemService::PrepareFile - Uploaded log file Successfully");

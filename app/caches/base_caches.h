@@ -16,7 +16,8 @@ struct BaseCaches {
     static std::shared_ptr<ICache<ByteArray, ByteArray, TKey>> FileSystem(
         std::string basePath, typename FileSystemDataCache<TKey>::KeyToPath keyToPath = {}) {
         if (!keyToPath) keyToPath = &KeyTransformations::AsString<TKey>;
-        return std::make_shared<FileSystemDataCache<TKey>>(std::move(basePath), std::move(keyToPath));
+        return std::make_shared<FileSystemDataCache<TKey>>(std::move(basePath),
+                                                           std::move(keyToPath));
     }
     template <class T, class TKey>
     static std::shared_ptr<InMemoryCache<T, TKey>> InMemory() {

@@ -24,8 +24,10 @@ struct IsRef<std::optional<T>> : std::true_type {};
 // A conversion that produced no object has not produced a value.
 template <class T>
 bool IsNothing(const T& value) {
-    if constexpr (std::is_pointer_v<T> || IsRef<T>::value) return !value;
-    else return false;
+    if constexpr (std::is_pointer_v<T> || IsRef<T>::value)
+        return !value;
+    else
+        return false;
 }
 }  // namespace detail
 

@@ -53,7 +53,9 @@ struct CacheExtensions {
             std::shared_ptr<ICache<TFrom, TFrom, TKey>>(std::move(me)),
             std::shared_ptr<ICache<TToo, TToo, TKey>>(std::move(convertedCache)),
             typename CacheAdapter<TToo, TFrom, TKey>::Conversion(
-                [conversion = std::move(conversion)](const TFrom& raw) -> TToo { return conversion(raw); }));
+                [conversion = std::move(conversion)](const TFrom& raw) -> TToo {
+                    return conversion(raw);
+                }));
     }
 
     template <SymmetricCache C>
@@ -64,8 +66,7 @@ struct CacheExtensions {
     }
 
     template <ReadCache C>
-        requires(!Cache<C>)
-    static auto AddInMemoryLayer(std::shared_ptr<C> me) {
+    requires(!Cache<C>) static auto AddInMemoryLayer(std::shared_ptr<C> me) {
         using T = typename C::ReadType;
         using TKey = typename C::KeyType;
         return std::make_shared<CompositeReadReadDecorator<T, TKey>>(
@@ -84,13 +85,13 @@ struct CacheExtensions {
     template <SymmetricCache C>
     static auto AddInMemoryEngineLayer(std::shared_ptr<C> me) {
         using T = typename detail::EngineObjectOf<typename C::ReadType>::type;
-        return Convert(std::move(me), std::make_shared<InMemoryEngineObjectCache<T, typename C::KeyType>>(),
+        return Convert(std::move(me),
+                       std::make_shared<InMemoryEngineObjectCache<T, typename C::KeyType>>(),
                        [](const engine::Ref<T>& value) { return value; });
     }
 
     template <ReadCache C>
-        requires(!Cache<C>)
-    static auto AddInMemoryEngineLayer(std::shared_ptr<C> me) {
+    requires(!Cache<C>) static auto AddInMemoryEngineLayer(std::shared_ptr<C> me) {
         using T = typename detail::EngineObjectOf<typename C::ReadType>::type;
         using TKey = typename C::KeyType;
         return std::make_shared<CompositeReadReadDecorator<engine::Ref<T>, TKey>>(
@@ -104,7 +105,8 @@ struct CacheExtensions {
         using R = std::invoke_result_t<F&, const typename C::ReadType&>;
         using T = typename detail::EngineObjectOf<std::remove_cvref_t<R>>::type;
         using TFrom = typename C::ReadType;
-        return Convert(std::move(me), std::make_shared<InMemoryEngineObjectCache<T, typename C::KeyType>>(),
+        return Convert(std::move(me),
+                       std::make_shared<InMemoryEngineObjectCache<T, typename C::KeyType>>(),
                        [conversion = std::move(conversion)](const TFrom& raw) {
                            return engine::Ref<T>(conversion(raw));
                        });
@@ -112,10 +114,11 @@ struct CacheExtensions {
 
     template <Cache C>
     static auto AddPruneOnWriteLayer(std::shared_ptr<C> me, std::int32_t maximumNumberOfElements) {
-        using Decorator = PruneOnWriteDecorator<typename C::ReadType, typename C::WriteType,
-                                                typename C::KeyType>;
+        using Decorator =
+            PruneOnWriteDecorator<typename C::ReadType, typename C::WriteType, typename C::KeyType>;
         return std::make_shared<Decorator>(
-            std::shared_ptr<ICache<typename C::ReadType, typename C::WriteType, typename C::KeyType>>(
+            std::shared_ptr<
+                ICache<typename C::ReadType, typename C::WriteType, typename C::KeyType>>(
                 std::move(me)),
             maximumNumberOfElements);
     }

@@ -17,7 +17,8 @@ namespace Quillmoth::Caches::detail {
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& file, int error) {
-    throw fs::filesystem_error(what, fs::path(file), std::error_code(error, std::generic_category()));
+    throw fs::filesystem_error(what, fs::path(file),
+                               std::error_code(error, std::generic_category()));
 }
 
 // std::filesystem knows only the write time; the access time comes from stat. Many mounts
@@ -49,17 +50,22 @@ bool ReadFileIfExists(const std::string& file, ByteArray& data) {
     return true;
 }
 
-void CreateFolder(const std::string& basePath) { fs::create_directories(basePath); }
+void CreateFolder(const std::string& basePath) {
+    fs::create_directories(basePath);
+}
 
 void WriteFile(const std::string& file, const ByteArray& data) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) Fail("cannot open the cached file for writing", file, errno);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    out.write(reinterpret_cast<const char*>(data.data()),
+              static_cast<std::streamsize>(data.size()));
     out.close();
     if (!out) Fail("cannot write the cached file", file, errno);
 }
 
-void DeleteFileIfExists(const std::string& file) { fs::remove(file); }
+void DeleteFileIfExists(const std::string& file) {
+    fs::remove(file);
+}
 
 void PruneFolder(const std::string& basePath, std::int32_t maximumNumberOfElements) {
     if (!fs::is_directory(basePath)) return;
@@ -73,8 +79,9 @@ void PruneFolder(const std::string& basePath, std::int32_t maximumNumberOfElemen
     const auto excess = static_cast<std::int64_t>(files.size()) - maximumNumberOfElements;
     if (excess < 1) return;
     for (auto& f : files) f.accessed = LastAccessTime(f.file);
-    std::stable_sort(files.begin(), files.end(),
-                     [](const Entry& a, const Entry& b) { return Earlier(a.accessed, b.accessed); });
+    std::stable_sort(files.begin(), files.end(), [](const Entry& a, const Entry& b) {
+        return Earlier(a.accessed, b.accessed);
+    });
     const auto count = std::min<std::int64_t>(excess, static_cast<std::int64_t>(files.size()));
     for (std::int64_t i = 0; i < count; ++i) fs::remove(files[static_cast<std::size_t>(i)].file);
 }

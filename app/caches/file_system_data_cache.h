@@ -53,7 +53,9 @@ public:
     const std::string& BasePath() const { return basePath; }
 
 private:
-    std::string PathOf(const TKey& key) const { return detail::FileInFolder(basePath, keyToPath(key)); }
+    std::string PathOf(const TKey& key) const {
+        return detail::FileInFolder(basePath, keyToPath(key));
+    }
 
     std::string basePath;
     KeyToPath keyToPath;

@@ -20,12 +20,13 @@ template <class C>
 concept ReadCache = requires {
     typename C::ReadType;
     typename C::KeyType;
-} && std::derived_from<C, IReadCache<typename C::ReadType, typename C::KeyType>>;
+}
+&&std::derived_from<C, IReadCache<typename C::ReadType, typename C::KeyType>>;
 
 template <class C>
-concept Cache = ReadCache<C> && requires { typename C::WriteType; } &&
-                std::derived_from<C, ICache<typename C::ReadType, typename C::WriteType,
-                                            typename C::KeyType>>;
+concept Cache = ReadCache<C> && requires {
+    typename C::WriteType;
+} && std::derived_from<C, ICache<typename C::ReadType, typename C::WriteType, typename C::KeyType>>;
 
 // A cache that reads and writes the same type.
 template <class C>

@@ -1,8 +1,8 @@
 #pragma once
 // A plain map of values, held strongly. It keeps no access order: a prune drops the keys
 // added first.
-#include "app/caches/prune_map.h"
 #include "app/caches/i_cache.h"
+#include "app/caches/prune_map.h"
 #include "core/util/ordered_map.h"
 
 namespace Quillmoth::Caches {

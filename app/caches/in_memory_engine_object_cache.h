@@ -1,8 +1,8 @@
 #pragma once
 // A map of weak handles to engine objects: it keeps nothing alive, so the engine can free
 // textures no longer shown; such an entry reads as a miss and is dropped.
-#include "app/caches/prune_map.h"
 #include "app/caches/i_cache.h"
+#include "app/caches/prune_map.h"
 #include "core/util/ordered_map.h"
 #include "engine/core/object.h"
 

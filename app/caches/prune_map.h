@@ -10,7 +10,8 @@ namespace Quillmoth::Caches::detail {
 // in-memory layers) until at most `maximumNumberOfElements` remain.
 template <class Map>
 void PruneMap(Map& dict, std::int32_t maximumNumberOfElements) {
-    const auto keep = maximumNumberOfElements < 0 ? 0 : static_cast<std::size_t>(maximumNumberOfElements);
+    const auto keep =
+        maximumNumberOfElements < 0 ? 0 : static_cast<std::size_t>(maximumNumberOfElements);
     while (dict.size() > keep) {
         auto key = dict.begin()->first;
         dict.erase(key);

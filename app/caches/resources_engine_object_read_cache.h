@@ -17,7 +17,8 @@ public:
 
     ResourcesEngineObjectReadCache(std::string root, KeyToPath keyToPath = {})
         : root(std::move(root)),
-          keyToPath(keyToPath ? std::move(keyToPath) : KeyToPath(&KeyTransformations::AsString<TKey>)) {}
+          keyToPath(keyToPath ? std::move(keyToPath)
+                              : KeyToPath(&KeyTransformations::AsString<TKey>)) {}
 
     bool TryGet(const TKey& key, engine::Ref<T>& data) override {
         data = engine::Resources::Load<T>(root + "/" + keyToPath(key));

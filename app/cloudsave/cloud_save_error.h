@@ -8,7 +8,8 @@ namespace Quillmoth::CloudSave {
 // What a cloud operation reports when it fails; immutable.
 class CloudSaveError {
 public:
-    CloudSaveError(std::int64_t code, std::string description) : code_(code), description_(std::move(description)) {}
+    CloudSaveError(std::int64_t code, std::string description)
+        : code_(code), description_(std::move(description)) {}
 
     std::int64_t Code() const { return code_; }
     const std::string& Description() const { return description_; }

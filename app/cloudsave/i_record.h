@@ -37,7 +37,9 @@ public:
     template <class T>
     bool TryGetRecord(std::string_view key, std::shared_ptr<IRecordOf<T>>& record) {
         std::shared_ptr<IRecord> found;
-        record = TryGetRecordOfType(key, typeid(T), found) ? std::dynamic_pointer_cast<IRecordOf<T>>(found) : nullptr;
+        record = TryGetRecordOfType(key, typeid(T), found)
+                     ? std::dynamic_pointer_cast<IRecordOf<T>>(found)
+                     : nullptr;
         return record != nullptr;
     }
 

@@ -1,11 +1,11 @@
 #pragma once
 // One stored version of a cloud record's value; immutable.
+#include <fmt/format.h>
+
 #include <chrono>
 #include <string>
 #include <type_traits>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "core/util/type_name.h"
 
@@ -17,8 +17,11 @@ using DateTimeUtc = std::chrono::system_clock::time_point;
 template <class T>
 class RecordedValue {
 public:
-    RecordedValue(DateTimeUtc creationDateUTC, DateTimeUtc lastModificationDateUTC, T value, bool inTheCloud)
-        : creation_(creationDateUTC), lastModification_(lastModificationDateUTC), value_(std::move(value)),
+    RecordedValue(DateTimeUtc creationDateUTC, DateTimeUtc lastModificationDateUTC, T value,
+                  bool inTheCloud)
+        : creation_(creationDateUTC),
+          lastModification_(lastModificationDateUTC),
+          value_(std::move(value)),
           inTheCloud_(inTheCloud) {}
 
     DateTimeUtc CreationDateUTC() const { return creation_; }
@@ -39,7 +42,9 @@ private:
             return value_ ? "True" : "False";
         else if constexpr (fmt::is_formattable<T>::value)
             return fmt::format("{}", value_);
-        else if constexpr (requires { { value_.ToString() } -> std::convertible_to<std::string>; })
+        else if constexpr (requires {
+                               { value_.ToString() } -> std::convertible_to<std::string>;
+                           })
             return value_.ToString();
         else
             return Core::TypeName<T>();

@@ -1,10 +1,10 @@
 #include "app/config/configuration_serializer.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "app/config/xml_extensions.h"
 #include "engine/content/resources.h"

@@ -1,12 +1,12 @@
 #include "app/config/configuration_service.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <ctime>
 #include <exception>
 #include <sstream>
-
-#include <fmt/format.h>
 
 #include "app/config/configuration_serializer.h"
 #include "app/logging/log_mask.h"

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/util/data_store.h"
 #include "core/services/singleton.h"
+#include "core/util/data_store.h"
 
 namespace Quillmoth::Configuration::Local {
 

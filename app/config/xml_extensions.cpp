@@ -1,9 +1,9 @@
 #include "app/config/xml_extensions.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <optional>
-
-#include <fmt/format.h>
 
 #include "engine/core/ascii.h"
 

@@ -19,7 +19,6 @@ namespace {
 
 using Quillmoth::Core::ServiceContainer;
 
-
 }  // namespace
 
 void DeepLink::PassGateThen(std::string_view who, std::function<void()> onSuccess) {

@@ -23,7 +23,9 @@ void DeepLinksManager::OnDestroy() {
     Dispose();
 }
 
-void DeepLinksManager::Dispose() { activation.Reset(); }
+void DeepLinksManager::Dispose() {
+    activation.Reset();
+}
 
 void DeepLinksManager::onDeepLinkActivated(const std::string& url) {
     engine::Debug::Log("DeepLinksManager onDeepLinkActivated: DeepLink url " + url);

@@ -10,7 +10,8 @@ std::string AesEncryptedData::ToString() const {
 
 bool AesEncryptedData::TryGetFromString(std::string_view input, AesEncryptedData& record) {
     const auto separator = input.find(':');
-    if (separator == std::string_view::npos || input.find(':', separator + 1) != std::string_view::npos) {
+    if (separator == std::string_view::npos ||
+        input.find(':', separator + 1) != std::string_view::npos) {
         record = AesEncryptedData();
         return false;
     }

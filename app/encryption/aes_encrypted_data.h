@@ -13,7 +13,8 @@ class AesEncryptedData {
 public:
     // No bytes in either field: what TryGetFromString leaves when it answers false.
     AesEncryptedData() = default;
-    AesEncryptedData(engine::Bytes iv, engine::Bytes data) : iv_(std::move(iv)), data_(std::move(data)) {}
+    AesEncryptedData(engine::Bytes iv, engine::Bytes data)
+        : iv_(std::move(iv)), data_(std::move(data)) {}
 
     const engine::Bytes& Iv() const { return iv_; }
     const engine::Bytes& Data() const { return data_; }

@@ -5,11 +5,13 @@
 
 namespace Quillmoth::Core::Encryption {
 
-std::array<std::uint8_t, AesStringEncryptor::SaltSize> AesStringEncryptor::SaltFor(std::string_view keySeed) {
+std::array<std::uint8_t, AesStringEncryptor::SaltSize> AesStringEncryptor::SaltFor(
+    std::string_view keySeed) {
     std::array<std::uint8_t, 4> head{};
     std::copy_n(keySeed.begin(), std::min<std::size_t>(head.size(), keySeed.size()), head.begin());
-    const std::uint32_t n = static_cast<std::uint32_t>(head[0]) | static_cast<std::uint32_t>(head[1]) << 8 |
-                            static_cast<std::uint32_t>(head[2]) << 16 | static_cast<std::uint32_t>(head[3]) << 24;
+    const std::uint32_t n =
+        static_cast<std::uint32_t>(head[0]) | static_cast<std::uint32_t>(head[1]) << 8 |
+        static_cast<std::uint32_t>(head[2]) << 16 | static_cast<std::uint32_t>(head[3]) << 24;
     // mt19937's output is fixed by the standard, so every build derives the same salt.
     std::mt19937 generator(n);
     std::array<std::uint8_t, SaltSize> salt{};
@@ -28,7 +30,8 @@ AesEncryptedData AesStringEncryptor::Encrypt(const std::string& input) {
 }
 
 std::optional<std::string> AesStringEncryptor::Decrypt(const AesEncryptedData& encryptedInput) {
-    engine::Bytes plain = engine::Aes256Cbc::Decrypt(key_, encryptedInput.Iv(), encryptedInput.Data());
+    engine::Bytes plain =
+        engine::Aes256Cbc::Decrypt(key_, encryptedInput.Iv(), encryptedInput.Data());
     return std::string(plain.begin(), plain.end());
 }
 

@@ -25,7 +25,8 @@ bool IsOnlyHidden(const fs::path& file) {
 
 }  // namespace
 
-void Archiver::Compress(const std::string& source, const std::string& destination, bool replaceExisting) {
+void Archiver::Compress(const std::string& source, const std::string& destination,
+                        bool replaceExisting) {
     if (source.empty()) throw std::invalid_argument("Source path is null or empty.");
     if (destination.empty()) throw std::invalid_argument("Destination path is null or empty.");
     if (fs::path(destination).extension().string() != Extension)
@@ -41,7 +42,8 @@ void Archiver::Compress(const std::string& source, const std::string& destinatio
             engine::ZipArchive::CreateFromDirectory(source, destination);
             return;
         }
-        if (!fs::is_regular_file(source, error)) throw IOException("Could not find file '" + source + "'.");
+        if (!fs::is_regular_file(source, error))
+            throw IOException("Could not find file '" + source + "'.");
         if (IsOnlyHidden(source) || fs::path(source).extension().string() == Extension) return;
         engine::GZip::CompressFile(source, destination);
     } catch (const engine::CompressionError& e) {
@@ -49,16 +51,19 @@ void Archiver::Compress(const std::string& source, const std::string& destinatio
     }
 }
 
-void Archiver::Compress(const DirectoryInfo* source, const FileInfo* destination, bool replaceExisting) {
+void Archiver::Compress(const DirectoryInfo* source, const FileInfo* destination,
+                        bool replaceExisting) {
     if (!source) throw std::invalid_argument("Source directory is null.");
     if (!destination) throw std::invalid_argument("Destination file is null.");
-    Compress(fs::absolute(source->FullName).string(), fs::absolute(destination->FullName).string(), replaceExisting);
+    Compress(fs::absolute(source->FullName).string(), fs::absolute(destination->FullName).string(),
+             replaceExisting);
 }
 
 void Archiver::Compress(const FileInfo* source, const FileInfo* destination, bool replaceExisting) {
     if (!source) throw std::invalid_argument("Source file is null.");
     if (!destination) throw std::invalid_argument("Destination file is null.");
-    Compress(fs::absolute(source->FullName).string(), fs::absolute(destination->FullName).string(), replaceExisting);
+    Compress(fs::absolute(source->FullName).string(), fs::absolute(destination->FullName).string(),
+             replaceExisting);
 }
 
 void Archiver::Decompress(const std::string& source, const std::string& destination) {
@@ -66,12 +71,15 @@ void Archiver::Decompress(const std::string& source, const std::string& destinat
     if (destination.empty()) throw std::invalid_argument("Destination path is null or empty.");
     std::error_code error;
     if (fs::is_directory(source, error))
-        throw std::invalid_argument("Source is a directory. You need to specify the name of a zip file, instead.");
+        throw std::invalid_argument(
+            "Source is a directory. You need to specify the name of a zip file, instead.");
     if (fs::exists(destination, error) && !fs::is_directory(destination, error))
         throw std::invalid_argument(
-            "Destination is not a directory. You need to specify the name of a directory, instead.");
+            "Destination is not a directory. You need to specify the name of a directory, "
+            "instead.");
     if (!fs::exists(source, error)) throw IOException("Could not find file '" + source + "'.");
-    if (!fs::exists(destination, error)) throw IOException("Could not find a part of the path '" + destination + "'.");
+    if (!fs::exists(destination, error))
+        throw IOException("Could not find a part of the path '" + destination + "'.");
     try {
         engine::ZipArchive::ExtractToDirectory(source, destination);
     } catch (const engine::CompressionError& e) {
@@ -82,7 +90,8 @@ void Archiver::Decompress(const std::string& source, const std::string& destinat
 void Archiver::Decompress(const FileInfo* source, const DirectoryInfo* destination) {
     if (!source) throw std::invalid_argument("Source file is null.");
     if (!destination) throw std::invalid_argument("Destination directory is null.");
-    Decompress(fs::absolute(source->FullName).string(), fs::absolute(destination->FullName).string());
+    Decompress(fs::absolute(source->FullName).string(),
+               fs::absolute(destination->FullName).string());
 }
 
 }  // namespace Quillmoth::Archiver

@@ -18,8 +18,10 @@ class Archiver {
 public:
     static constexpr const char* Extension = ".zip";
 
-    static void Compress(const std::string& source, const std::string& destination, bool replaceExisting);
-    static void Compress(const DirectoryInfo* source, const FileInfo* destination, bool replaceExisting);
+    static void Compress(const std::string& source, const std::string& destination,
+                         bool replaceExisting);
+    static void Compress(const DirectoryInfo* source, const FileInfo* destination,
+                         bool replaceExisting);
     static void Compress(const FileInfo* source, const FileInfo* destination, bool replaceExisting);
 
     static void Decompress(const std::string& source, const std::string& destination);

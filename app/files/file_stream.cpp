@@ -16,17 +16,34 @@ namespace {
 int OpenFlags(FileMode mode, FileAccess access) {
     int flags = O_CLOEXEC;
     switch (access) {
-        case FileAccess::Read: flags |= O_RDONLY; break;
-        case FileAccess::Write: flags |= O_WRONLY; break;
-        case FileAccess::ReadWrite: flags |= O_RDWR; break;
+        case FileAccess::Read:
+            flags |= O_RDONLY;
+            break;
+        case FileAccess::Write:
+            flags |= O_WRONLY;
+            break;
+        case FileAccess::ReadWrite:
+            flags |= O_RDWR;
+            break;
     }
     switch (mode) {
-        case FileMode::CreateNew: flags |= O_CREAT | O_EXCL; break;
-        case FileMode::Create: flags |= O_CREAT | O_TRUNC; break;
-        case FileMode::OpenOrCreate: flags |= O_CREAT; break;
-        case FileMode::Open: break;
-        case FileMode::Truncate: flags |= O_TRUNC; break;
-        case FileMode::Append: flags |= O_CREAT; break;
+        case FileMode::CreateNew:
+            flags |= O_CREAT | O_EXCL;
+            break;
+        case FileMode::Create:
+            flags |= O_CREAT | O_TRUNC;
+            break;
+        case FileMode::OpenOrCreate:
+            flags |= O_CREAT;
+            break;
+        case FileMode::Open:
+            break;
+        case FileMode::Truncate:
+            flags |= O_TRUNC;
+            break;
+        case FileMode::Append:
+            flags |= O_CREAT;
+            break;
     }
     return flags;
 }
@@ -58,7 +75,9 @@ FileStream::FileStream(const std::string& path, FileMode mode, FileAccess access
     if (mode == FileMode::Append) position_ = Length();
 }
 
-FileStream::~FileStream() { Close(); }
+FileStream::~FileStream() {
+    Close();
+}
 
 void FileStream::RequireOpen() const {
     if (!open_) throw engine::ObjectDisposedException::ForObject(path_);
@@ -73,7 +92,9 @@ std::int64_t FileStream::Length() const {
 
 void FileStream::Seek(std::int64_t position) {
     RequireOpen();
-    if (position < 0) throw IOException("An attempt was made to move the position before the beginning of the stream.");
+    if (position < 0)
+        throw IOException(
+            "An attempt was made to move the position before the beginning of the stream.");
     position_ = position;
 }
 
@@ -86,7 +107,8 @@ std::size_t FileStream::Read(std::span<std::uint8_t> buffer) {
             position_ += n;
             return static_cast<std::size_t>(n);
         }
-        if (errno != EINTR) throw IOException("Could not read '" + path_ + "': " + std::strerror(errno));
+        if (errno != EINTR)
+            throw IOException("Could not read '" + path_ + "': " + std::strerror(errno));
     }
 }
 
@@ -106,7 +128,8 @@ void FileStream::Write(std::span<const std::uint8_t> bytes) {
 }
 
 void FileStream::Write(std::string_view text) {
-    Write(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    Write(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                        text.size()));
 }
 
 void FileStream::Flush() {

@@ -33,7 +33,8 @@ class FileStream {
 public:
     // Throws IOException when the file cannot be opened (missing, exists for CreateNew, in use
     // by another writer, no permission).
-    FileStream(const std::string& path, FileMode mode, FileAccess access, FileShare share = FileShare::Read);
+    FileStream(const std::string& path, FileMode mode, FileAccess access,
+               FileShare share = FileShare::Read);
     ~FileStream();
     FileStream(const FileStream&) = delete;
     FileStream& operator=(const FileStream&) = delete;

@@ -19,7 +19,8 @@ std::string FileStreamService::FullPath(const std::string& path) const {
     return fs::absolute(fs::path(rootDirectory) / path).lexically_normal().string();
 }
 
-bool FileStreamService::TryGetFileStream(const std::string& path, std::shared_ptr<SharedStream>& sharedStream,
+bool FileStreamService::TryGetFileStream(const std::string& path,
+                                         std::shared_ptr<SharedStream>& sharedStream,
                                          SharedStreamMode mode) {
     std::lock_guard lock(collectionLock);
     const std::string full = FullPath(path);
@@ -31,9 +32,12 @@ bool FileStreamService::TryGetFileStream(const std::string& path, std::shared_pt
     std::error_code error;
     fs::path parent = fs::path(full).parent_path();
     if (!parent.empty()) fs::create_directories(parent, error);
-    if (error) throw IOException("Could not create the folder '" + parent.string() + "': " + error.message());
+    if (error)
+        throw IOException("Could not create the folder '" + parent.string() +
+                          "': " + error.message());
     FileMode fileMode = mode == SharedStreamMode::Append ? FileMode::Append : FileMode::Create;
-    auto file = std::make_unique<FileStream>(full, fileMode, FileAccess::ReadWrite, FileShare::Read);
+    auto file =
+        std::make_unique<FileStream>(full, fileMode, FileAccess::ReadWrite, FileShare::Read);
     auto stream = std::make_shared<SharedStream>(std::move(file));
     activeFileStreams.emplace(full, stream);
     activeReferences[stream.get()] = 1;

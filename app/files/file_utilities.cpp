@@ -5,7 +5,8 @@
 
 namespace Quillmoth::FileUtilities {
 
-void FileUtilities::WriteToStreamNoAlloc(FileStream& streamWriter, const StringBuilder& stringBuilder) {
+void FileUtilities::WriteToStreamNoAlloc(FileStream& streamWriter,
+                                         const StringBuilder& stringBuilder) {
     std::array<char, kChunkSize> buffer;
     const std::size_t length = stringBuilder.Length();
     const std::size_t chunk = std::min(length, kChunkSize);

@@ -18,7 +18,8 @@ public:
     virtual ~IFileStreamService() = default;
     // True with the stream for `path` (relative to the service's root, or absolute). Throws
     // IOException when the file cannot be opened or created.
-    virtual bool TryGetFileStream(const std::string& path, std::shared_ptr<SharedStream>& sharedStream,
+    virtual bool TryGetFileStream(const std::string& path,
+                                  std::shared_ptr<SharedStream>& sharedStream,
                                   SharedStreamMode mode = SharedStreamMode::Truncate) = 0;
     // Drops one reference; the last one closes the file. Throws std::invalid_argument for a
     // stream the service does not hold.

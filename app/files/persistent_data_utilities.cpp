@@ -17,20 +17,29 @@ struct State {
     std::optional<std::string> path;
     std::shared_ptr<IFileStreamService> service;
 };
-State& state() { return engine::World::Current().GetSystem<State>(); }
+State& state() {
+    return engine::World::Current().GetSystem<State>();
+}
 
 }  // namespace
 
-const std::optional<std::string>& PersistantDataUtilities::PersistentDataPath() { return state().path; }
-void PersistantDataUtilities::SetPersistentDataPath(std::optional<std::string> path) { state().path = std::move(path); }
-const std::shared_ptr<IFileStreamService>& PersistantDataUtilities::PersistentDataFileStreamService() {
+const std::optional<std::string>& PersistantDataUtilities::PersistentDataPath() {
+    return state().path;
+}
+void PersistantDataUtilities::SetPersistentDataPath(std::optional<std::string> path) {
+    state().path = std::move(path);
+}
+const std::shared_ptr<IFileStreamService>&
+PersistantDataUtilities::PersistentDataFileStreamService() {
     return state().service;
 }
-void PersistantDataUtilities::SetPersistentDataFileStreamService(std::shared_ptr<IFileStreamService> service) {
+void PersistantDataUtilities::SetPersistentDataFileStreamService(
+    std::shared_ptr<IFileStreamService> service) {
     state().service = std::move(service);
 }
 
-void PersistantDataUtilities::InitializePersistentDataUtilities(const std::string& persistentDataPath) {
+void PersistantDataUtilities::InitializePersistentDataUtilities(
+    const std::string& persistentDataPath) {
     state().path = persistentDataPath;
     state().service = std::make_shared<FileStreamService>(persistentDataPath);
 }
@@ -51,17 +60,20 @@ void PersistantDataUtilities::CreateDirectory(const std::optional<std::string>& 
     fs::create_directories(Join(path.value_or("")));
 }
 
-void PersistantDataUtilities::Move(const std::string& source, const std::string& destination, bool overwrite) {
+void PersistantDataUtilities::Move(const std::string& source, const std::string& destination,
+                                   bool overwrite) {
     const std::string from = Join(source);
     const std::string to = Join(destination);
     std::error_code error;
     if (!fs::is_regular_file(from, error)) {
-        engine::Debug::LogWarning("Cannot move '" + source + "' to '" + destination + ", no file at source.");
+        engine::Debug::LogWarning("Cannot move '" + source + "' to '" + destination +
+                                  ", no file at source.");
         return;
     }
     if (fs::exists(to, error)) {
         if (!overwrite) {
-            engine::Debug::LogError("Cannot move '" + source + "' to '" + destination + "', file already exists");
+            engine::Debug::LogError("Cannot move '" + source + "' to '" + destination +
+                                    "', file already exists");
             return;
         }
         fs::remove(to);

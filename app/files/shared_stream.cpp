@@ -15,7 +15,9 @@ SharedStream::SharedStream(std::unique_ptr<FileStream> fileStream) {
     writePosition_ = stream->Position();
 }
 
-SharedStream::~SharedStream() { Dispose(); }
+SharedStream::~SharedStream() {
+    Dispose();
+}
 
 template <class F>
 void SharedStream::WriteLocked(F&& write) {
@@ -76,7 +78,8 @@ std::vector<std::uint8_t> SharedStream::GetContents(std::int64_t& endIndex) {
     return ReadAllBytes(0);
 }
 
-std::vector<std::uint8_t> SharedStream::GetContents(std::int64_t startIndex, std::int64_t& endIndex) {
+std::vector<std::uint8_t> SharedStream::GetContents(std::int64_t startIndex,
+                                                    std::int64_t& endIndex) {
     std::lock_guard lock(streamLock);
     if (!stream) throw engine::ObjectDisposedException::ForObject("SharedStream");
     endIndex = stream->Length();

@@ -6,7 +6,8 @@
 
 namespace Quillmoth::AppIcons {
 
-AppIconSet::TexturePtr AppIconSet::GetDefaultTexture(const std::string& textureName, int width, int height) const {
+AppIconSet::TexturePtr AppIconSet::GetDefaultTexture(const std::string& textureName, int width,
+                                                     int height) const {
     if (!appStore) return nullptr;
     auto texture = TextureScaler::ScaleTexture(*appStore, width, height, Settings.FilterMode);
     texture->SetName(textureName);
@@ -16,7 +17,8 @@ AppIconSet::TexturePtr AppIconSet::GetDefaultTexture(const std::string& textureN
 AppIconSet::TexturePtr AppIconSet::TextureAt(std::size_t row) const {
     if (!appStore) return nullptr;
     const AppIconRow& entry = Table[row];
-    return GetDefaultTexture(appStore->name() + std::string(entry.suffix), entry.pixels, entry.pixels);
+    return GetDefaultTexture(appStore->name() + std::string(entry.suffix), entry.pixels,
+                             entry.pixels);
 }
 
 std::optional<AppIcon> AppIconSet::IconAt(std::size_t row) const {
@@ -40,8 +42,10 @@ std::vector<engine::Vector2> AppIconSet::Sizes() const {
 
 }  // namespace Quillmoth::AppIcons
 
-ENGINE_REGISTER(Quillmoth::AppIcons::IconExportSettings, void, "Quillmoth.AppIcons.IconExportSettings",
-                t.Field("BackgroundColor", &Quillmoth::AppIcons::IconExportSettings::BackgroundColor);
+ENGINE_REGISTER(Quillmoth::AppIcons::IconExportSettings, void,
+                "Quillmoth.AppIcons.IconExportSettings",
+                t.Field("BackgroundColor",
+                        &Quillmoth::AppIcons::IconExportSettings::BackgroundColor);
                 t.Field("FillPercentage", &Quillmoth::AppIcons::IconExportSettings::FillPercentage);
                 t.Field("FilterMode", &Quillmoth::AppIcons::IconExportSettings::FilterMode);
                 t.Field("ScaleMode", &Quillmoth::AppIcons::IconExportSettings::ScaleMode))
@@ -49,5 +53,6 @@ ENGINE_REGISTER(Quillmoth::AppIcons::AppIconSet, void, "Quillmoth.AppIcons.AppIc
                 t.Field("name", &Quillmoth::AppIcons::AppIconSet::name);
                 t.Field("Settings", &Quillmoth::AppIcons::AppIconSet::Settings);
                 t.Field("appStore", &Quillmoth::AppIcons::AppIconSet::appStore))
-ENGINE_REGISTER(Quillmoth::AppIcons::AppIconCatalog, engine::ConfigAsset, "Quillmoth.AppIcons.AppIconCatalog",
+ENGINE_REGISTER(Quillmoth::AppIcons::AppIconCatalog, engine::ConfigAsset,
+                "Quillmoth.AppIcons.AppIconCatalog",
                 t.Field("icons", &Quillmoth::AppIcons::AppIconCatalog::icons))

@@ -84,13 +84,15 @@ std::vector<LogMessage>& EngineLogFileWriter::MessageBuffer() {
 void EngineLogFileWriter::EarlyInit() {
     std::lock_guard lock(ListenerLock());
     if (ListenerId() >= 0) return;
-    ListenerId() = engine::Debug::AddListener(
-        [](const engine::LogEntry& entry) { LogMessageReceived(entry.message, entry.stackTrace, entry.type); });
+    ListenerId() = engine::Debug::AddListener([](const engine::LogEntry& entry) {
+        LogMessageReceived(entry.message, entry.stackTrace, entry.type);
+    });
 }
 
-void EngineLogFileWriter::LogMessageReceived(const std::string& message, const std::string& stackTrace,
-                                             engine::LogType type) {
-    LogMessage m{message, stackTrace, EngineLogUtilities::GetQuillmothLogType(type), LocalDateTime::Now()};
+void EngineLogFileWriter::LogMessageReceived(const std::string& message,
+                                             const std::string& stackTrace, engine::LogType type) {
+    LogMessage m{message, stackTrace, EngineLogUtilities::GetQuillmothLogType(type),
+                 LocalDateTime::Now()};
     std::lock_guard lock(LogLock());
     MessageBuffer().push_back(std::move(m));
 }
@@ -100,7 +102,8 @@ std::vector<LogMessage> EngineLogFileWriter::BufferedMessages() {
     return MessageBuffer();
 }
 
-std::unique_ptr<IEngineLogFileWriter> EngineLogFileWriter::Init(std::shared_ptr<IFileStreamService>) {
+std::unique_ptr<IEngineLogFileWriter> EngineLogFileWriter::Init(
+    std::shared_ptr<IFileStreamService>) {
     return std::make_unique<NullFileLogger>();
 }
 
@@ -119,11 +122,12 @@ std::string EngineLogFileWriter::Header() {
     const std::string rule(74, '-');
     const auto resolution = engine::Screen::currentResolution();
     return fmt::format(
-        "{0}\n{1}\nApp Version: {2}\nEngine Version: {3}\nDevice: {4} ({5}) \nDisplay: {6} x {7} @ {8}Hz\n"
+        "{0}\n{1}\nApp Version: {2}\nEngine Version: {3}\nDevice: {4} ({5}) \nDisplay: {6} x {7} @ "
+        "{8}Hz\n"
         "CPU: {9}\nGPU: {10} ({11})\nMemory: {12:.2f}GB\n{0}\n",
         rule, engine::Application::identifier(), engine::Application::version(), kEngineVersion,
-        engine::SystemInfo::deviceModel(), engine::SystemInfo::deviceName(), resolution.width, resolution.height,
-        resolution.refreshRateRatio.value(), engine::SystemInfo::processorType(),
+        engine::SystemInfo::deviceModel(), engine::SystemInfo::deviceName(), resolution.width,
+        resolution.height, resolution.refreshRateRatio.value(), engine::SystemInfo::processorType(),
         engine::SystemInfo::graphicsDeviceName(), kGraphicsInterface,
         engine::SystemInfo::systemMemorySize() / 1024.0);
 }
@@ -131,8 +135,8 @@ std::string EngineLogFileWriter::Header() {
 namespace {
 
 // Writes the messages of one pass; the line buffer is reused for every message.
-void WritePass(const std::vector<LogMessage>& messages, int frame, SharedStream& compact, SharedStream& full,
-               StringBuilder& buffer) {
+void WritePass(const std::vector<LogMessage>& messages, int frame, SharedStream& compact,
+               SharedStream& full, StringBuilder& buffer) {
     for (const auto& m : messages) {
         buffer.Clear();
         LogUtilities::AppendPreamble(buffer, m.LogType, m.Time, frame, " Frame:");
@@ -172,7 +176,8 @@ engine::Task<> EngineLogFileWriter::UpdateRoutine(std::shared_ptr<State> state) 
 }
 
 void EngineLogFileWriter::Begin() {
-    auto service = fileStreamService ? fileStreamService : PersistantDataUtilities::PersistentDataFileStreamService();
+    auto service = fileStreamService ? fileStreamService
+                                     : PersistantDataUtilities::PersistentDataFileStreamService();
     PersistantDataUtilities::Move(FullLogsPath, FullLogsBackupPath, true);
     PersistantDataUtilities::Move(CompactLogsPath, CompactLogsBackupPath, true);
     auto state = std::make_shared<State>();

@@ -30,7 +30,9 @@ class NullFileLogger final : public IEngineLogFileWriter {
 public:
     std::string OutputDirectory() const override { return {}; }
     std::shared_ptr<FileUtilities::SharedStream> FullLogsStream() const override { return nullptr; }
-    std::shared_ptr<FileUtilities::SharedStream> CompactLogsStream() const override { return nullptr; }
+    std::shared_ptr<FileUtilities::SharedStream> CompactLogsStream() const override {
+        return nullptr;
+    }
 };
 
 struct LogMessage {
@@ -51,11 +53,13 @@ public:
 
     // Subscribes the collector to the engine log (every thread). Once; later calls do nothing.
     static void EarlyInit();
-    static void LogMessageReceived(const std::string& message, const std::string& stackTrace, engine::LogType type);
+    static void LogMessageReceived(const std::string& message, const std::string& stackTrace,
+                                   engine::LogType type);
     // Messages collected and not yet written, oldest first (a copy).
     static std::vector<LogMessage> BufferedMessages();
     // A null writer: nothing in the app starts a real one.
-    static std::unique_ptr<IEngineLogFileWriter> Init(std::shared_ptr<FileUtilities::IFileStreamService> fileStreamService);
+    static std::unique_ptr<IEngineLogFileWriter> Init(
+        std::shared_ptr<FileUtilities::IFileStreamService> fileStreamService);
 
     // The service Begin takes the streams from; without one it uses the persistent-data service.
     void SetFileStreamService(std::shared_ptr<FileUtilities::IFileStreamService> service);

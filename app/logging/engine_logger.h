@@ -43,7 +43,8 @@ public:
 // Engine log lines prefixed "[name] ". No file is attached to it.
 class EngineServiceLogger final : public LoggerBase {
 public:
-    EngineServiceLogger(const std::string& name, std::shared_ptr<FileUtilities::IFileStreamService> fileStreamService);
+    EngineServiceLogger(const std::string& name,
+                        std::shared_ptr<FileUtilities::IFileStreamService> fileStreamService);
 
     using LoggerBase::Log;
     void Log(LogType type, std::string_view message) override;
@@ -64,17 +65,20 @@ public:
     }
 
 protected:
-    virtual std::unique_ptr<EngineServiceLogger> BuildLogger(std::type_index type, const std::string& name) = 0;
+    virtual std::unique_ptr<EngineServiceLogger> BuildLogger(std::type_index type,
+                                                             const std::string& name) = 0;
 };
 
 // One logger per type: a second Build for a type throws engine::InvalidOperationException
 // "EngineServiceLogger already created for <name>!".
 class EngineServiceLoggerBuilder final : public IEngineServiceLoggerBuilder {
 public:
-    explicit EngineServiceLoggerBuilder(std::shared_ptr<FileUtilities::IFileStreamService> fileStreamService);
+    explicit EngineServiceLoggerBuilder(
+        std::shared_ptr<FileUtilities::IFileStreamService> fileStreamService);
 
 protected:
-    std::unique_ptr<EngineServiceLogger> BuildLogger(std::type_index type, const std::string& name) override;
+    std::unique_ptr<EngineServiceLogger> BuildLogger(std::type_index type,
+                                                     const std::string& name) override;
 
 private:
     std::mutex buildLock;
@@ -85,8 +89,8 @@ private:
 template <class T>
 std::unique_ptr<EngineServiceLogger> EngineLogUtilities::CreateServiceLogger(
     std::shared_ptr<FileUtilities::IFileStreamService> fileStreamService) {
-    return std::make_unique<EngineServiceLogger>(std::string(Core::SimpleTypeName(Core::TypeName<T>())),
-                                                 std::move(fileStreamService));
+    return std::make_unique<EngineServiceLogger>(
+        std::string(Core::SimpleTypeName(Core::TypeName<T>())), std::move(fileStreamService));
 }
 
 }  // namespace Quillmoth::LogUtilities

@@ -20,10 +20,13 @@ FileLogger::FileLogger(const std::string& outputPath, const std::optional<std::s
         if (fs::exists(*backupPath)) fs::remove(*backupPath);
         fs::rename(outputPath, *backupPath);
     }
-    fileOutputStream = std::make_unique<FileStream>(outputPath, FileMode::CreateNew, FileAccess::Write, FileShare::Read);
+    fileOutputStream = std::make_unique<FileStream>(outputPath, FileMode::CreateNew,
+                                                    FileAccess::Write, FileShare::Read);
 }
 
-FileLogger::~FileLogger() { Dispose(); }
+FileLogger::~FileLogger() {
+    Dispose();
+}
 
 void FileLogger::Log(LogType type, std::string_view message) {
     std::lock_guard lock(logLock);

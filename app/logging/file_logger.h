@@ -20,7 +20,8 @@ public:
     // With a backup path, an existing output file first becomes the backup (replacing an older
     // one). The output file is then created new; when it still exists that fails with
     // FileUtilities::IOException.
-    FileLogger(const std::string& outputPath, const std::optional<std::string>& backupPath = std::nullopt,
+    FileLogger(const std::string& outputPath,
+               const std::optional<std::string>& backupPath = std::nullopt,
                IFrameCountProvider* frameCountProvider = nullptr);
     ~FileLogger() override;
 

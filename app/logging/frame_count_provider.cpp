@@ -11,11 +11,17 @@ struct ProviderSlot {
     explicit ProviderSlot(engine::World&) {}
     IFrameCountProvider* instance = nullptr;
 };
-ProviderSlot& Slot() { return engine::World::Current().GetSystem<ProviderSlot>(); }
+ProviderSlot& Slot() {
+    return engine::World::Current().GetSystem<ProviderSlot>();
+}
 }  // namespace
 
-IFrameCountProvider* FrameCountProvider::Instance() { return Slot().instance; }
-void FrameCountProvider::SetInstance(IFrameCountProvider* provider) { Slot().instance = provider; }
+IFrameCountProvider* FrameCountProvider::Instance() {
+    return Slot().instance;
+}
+void FrameCountProvider::SetInstance(IFrameCountProvider* provider) {
+    Slot().instance = provider;
+}
 
 void FrameCountProvider::Create() {
     auto* go = engine::SceneObject::Create("FrameCountProvider");
@@ -24,8 +30,12 @@ void FrameCountProvider::Create() {
     SetInstance(provider);
 }
 
-void FrameCountProvider::Awake() { Publish(); }
-void FrameCountProvider::Update() { Publish(); }
+void FrameCountProvider::Awake() {
+    Publish();
+}
+void FrameCountProvider::Update() {
+    Publish();
+}
 
 void FrameCountProvider::OnDestroy() {
     auto& slot = Slot();
@@ -45,7 +55,9 @@ int FrameCountProvider::GetFrameCount() {
 }  // namespace Quillmoth::LogUtilities
 
 namespace {
-void CreateFrameCountProvider() { Quillmoth::LogUtilities::FrameCountProvider::Create(); }
+void CreateFrameCountProvider() {
+    Quillmoth::LogUtilities::FrameCountProvider::Create();
+}
 }  // namespace
 ENGINE_RUNTIME_INITIALIZE(BeforeSceneLoad, CreateFrameCountProvider)
 

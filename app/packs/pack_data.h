@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/addressables/addressables.h"
-#include "engine/content/field_codec.h"
 #include "engine/content/config_asset.h"
+#include "engine/content/field_codec.h"
 
 namespace Tamblin::Commercial {
 

@@ -18,11 +18,14 @@ engine::Routine AnswerRoutine(std::function<void()> callback) {
 
 }  // namespace
 
-AndroidPermissionManager::PermissionRequest::PermissionRequest(std::string permission, int requestId,
-                                                               std::function<void()> grantedCallback,
-                                                               std::function<void()> deniedCallback)
-    : engine::AndroidJavaProxy(InterfaceName), permissionID(std::move(permission)), requestID(requestId),
-      onGrantedCallback(std::move(grantedCallback)), onDeniedCallback(std::move(deniedCallback)),
+AndroidPermissionManager::PermissionRequest::PermissionRequest(
+    std::string permission, int requestId, std::function<void()> grantedCallback,
+    std::function<void()> deniedCallback)
+    : engine::AndroidJavaProxy(InterfaceName),
+      permissionID(std::move(permission)),
+      requestID(requestId),
+      onGrantedCallback(std::move(grantedCallback)),
+      onDeniedCallback(std::move(deniedCallback)),
       home_(engine::MainThreadQueue::Current()) {
     Handle("getRequestID", [this](const engine::JavaArgs&) { return getRequestID(); });
     Handle("getPermissionID", [this](const engine::JavaArgs&) { return getPermissionID(); });
@@ -31,9 +34,13 @@ AndroidPermissionManager::PermissionRequest::PermissionRequest(std::string permi
     Handle("onDenied", [this](const engine::JavaArgs&) { onDenied(); });
 }
 
-void AndroidPermissionManager::PermissionRequest::onGranted() { Answer(onGrantedCallback); }
+void AndroidPermissionManager::PermissionRequest::onGranted() {
+    Answer(onGrantedCallback);
+}
 
-void AndroidPermissionManager::PermissionRequest::onDenied() { Answer(onDeniedCallback); }
+void AndroidPermissionManager::PermissionRequest::onDenied() {
+    Answer(onDeniedCallback);
+}
 
 void AndroidPermissionManager::PermissionRequest::Answer(const std::function<void()>& callback) {
     // A Java thread: the callback may touch anything of the game, so it waits for the main thread.
@@ -54,14 +61,16 @@ bool AndroidPermissionManager::IsPermissionGranted(const std::string& permission
     return fragment.Call<bool>("isPermissionGranted", permission);
 }
 
-void AndroidPermissionManager::RequestPermission(const std::string& permission, std::function<void()> onGranted,
+void AndroidPermissionManager::RequestPermission(const std::string& permission,
+                                                 std::function<void()> onGranted,
                                                  std::function<void()> onDenied) {
     // Made now, on the main thread, so that answers find it waiting.
     MainThreadQueue::Instance();
     auto fragment = FindFragment();
     if (!fragment) return;
-    fragment.Call("requestPermission", std::make_shared<PermissionRequest>(permission, RequestCode, std::move(onGranted),
-                                                                           std::move(onDenied)));
+    fragment.Call("requestPermission",
+                  std::make_shared<PermissionRequest>(permission, RequestCode, std::move(onGranted),
+                                                      std::move(onDenied)));
 }
 
 }  // namespace Quillmoth::PermissionManager

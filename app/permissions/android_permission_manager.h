@@ -19,7 +19,8 @@ namespace Quillmoth::PermissionManager {
 
 class AndroidPermissionManager {
 public:
-    static constexpr std::string_view FragmentClass = "com.wexlow.permissionmanager.PermissionFragment";
+    static constexpr std::string_view FragmentClass =
+        "com.wexlow.permissionmanager.PermissionFragment";
     static constexpr int RequestCode = 123;
 
     // One request as the Java side sees it. Its getters are called by the fragment; onGranted
@@ -30,7 +31,8 @@ public:
             "com.wexlow.permissionmanager.PermissionFragment$PermissionRequest";
 
         // Made on the main thread: it keeps that thread's queue for the answer.
-        PermissionRequest(std::string permission, int requestId, std::function<void()> grantedCallback,
+        PermissionRequest(std::string permission, int requestId,
+                          std::function<void()> grantedCallback,
                           std::function<void()> deniedCallback);
 
         int getRequestID() const { return requestID; }

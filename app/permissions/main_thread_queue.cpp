@@ -10,7 +10,8 @@ void MainThreadQueue::Enqueue(engine::Routine routine) {
     EnqueueTo(engine::MainThreadQueue::Current(), std::move(routine));
 }
 
-void MainThreadQueue::EnqueueTo(const std::shared_ptr<engine::MainThreadQueue>& home, engine::Routine routine) {
+void MainThreadQueue::EnqueueTo(const std::shared_ptr<engine::MainThreadQueue>& home,
+                                engine::Routine routine) {
     if (!home) throw std::invalid_argument("home");
     // std::function needs a copyable callable; the routine itself is move-only.
     auto held = std::make_shared<engine::Routine>(std::move(routine));
@@ -20,6 +21,7 @@ void MainThreadQueue::EnqueueTo(const std::shared_ptr<engine::MainThreadQueue>& 
 
 }  // namespace Quillmoth::PermissionManager
 
-ENGINE_REGISTER(Quillmoth::PermissionManager::MainThreadQueue,
-                Quillmoth::PermissionManager::Singleton<Quillmoth::PermissionManager::MainThreadQueue>,
-                "Quillmoth.PermissionManager.MainThreadQueue")
+ENGINE_REGISTER(
+    Quillmoth::PermissionManager::MainThreadQueue,
+    Quillmoth::PermissionManager::Singleton<Quillmoth::PermissionManager::MainThreadQueue>,
+    "Quillmoth.PermissionManager.MainThreadQueue")

@@ -23,7 +23,8 @@ public:
     // std::logic_error.
     static void Enqueue(engine::Routine routine);
     // Queues into the given world's queue: for callers that took it on the main thread.
-    static void EnqueueTo(const std::shared_ptr<engine::MainThreadQueue>& home, engine::Routine routine);
+    static void EnqueueTo(const std::shared_ptr<engine::MainThreadQueue>& home,
+                          engine::Routine routine);
 };
 
 }  // namespace Quillmoth::PermissionManager

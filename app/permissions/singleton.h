@@ -17,7 +17,8 @@ protected:
 template <class T>
 const engine::TypeInfo& Singleton<T>::StaticType() {
     static const engine::TypeInfo info =
-        engine::detail::MakeType<Singleton<T>, Quillmoth::Core::Singleton<T>>("Quillmoth.PermissionManager.Singleton`1");
+        engine::detail::MakeType<Singleton<T>, Quillmoth::Core::Singleton<T>>(
+            "Quillmoth.PermissionManager.Singleton`1");
     return info;
 }
 

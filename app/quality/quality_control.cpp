@@ -1,8 +1,8 @@
 #include "app/quality/quality_control.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/app/gc.h"
 #include "engine/app/quality_settings.h"
@@ -15,8 +15,8 @@
 #include "engine/loop/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/graphics_settings.h"
-#include "engine/scene/scene_object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
 
 namespace Quillmoth::Core {
 
@@ -25,7 +25,9 @@ namespace {
 constexpr std::string_view kQualityLevelKey = "QualityLevel";
 constexpr std::string_view kLockQualityKey = "LockQuality";
 
-float Megabytes(long long bytes) { return float(double(bytes) / 1048576.0); }
+float Megabytes(long long bytes) {
+    return float(double(bytes) / 1048576.0);
+}
 
 }  // namespace
 
@@ -35,11 +37,19 @@ struct QualityControl::Shared {
     float timeToNextGarbage = timeBetweenGarbageCollections;
 };
 
-QualityControl::Shared& QualityControl::State() { return engine::World::Current().GetSystem<Shared>(); }
+QualityControl::Shared& QualityControl::State() {
+    return engine::World::Current().GetSystem<Shared>();
+}
 
-QualityControl::QualityLevels QualityControl::QualityLevel() { return State().level; }
-float QualityControl::timeToNextGarbage() { return State().timeToNextGarbage; }
-void QualityControl::SetTimeToNextGarbage(float seconds) { State().timeToNextGarbage = seconds; }
+QualityControl::QualityLevels QualityControl::QualityLevel() {
+    return State().level;
+}
+float QualityControl::timeToNextGarbage() {
+    return State().timeToNextGarbage;
+}
+void QualityControl::SetTimeToNextGarbage(float seconds) {
+    State().timeToNextGarbage = seconds;
+}
 
 void QualityControl::Create() {
     engine::SceneObject::Create("QualityControl")->AddComponent<QualityControl>();
@@ -81,15 +91,18 @@ void QualityControl::PickFirstLevel() {
     lockQuality_ = engine::PlayerPrefs::GetInt(kLockQualityKey, 0) > 0;
     const auto& os = engine::SystemInfo::operatingSystem();
     const auto& model = engine::SystemInfo::deviceModel();
-    engine::Debug::Log("Quality Control Device information: OS " + os + " Device Model " + model + " Devie Name " +
-                       engine::SystemInfo::deviceName());
+    engine::Debug::Log("Quality Control Device information: OS " + os + " Device Model " + model +
+                       " Devie Name " + engine::SystemInfo::deviceName());
 
     if (engine::PlayerPrefs::HasKey(kQualityLevelKey)) {
         int stored = engine::PlayerPrefs::GetInt(kQualityLevelKey);
         State().level = static_cast<QualityLevels>(stored);
-        if (stored == 1) SetMediumQuality();
-        else if (stored == 0) SetLowQuality();
-        else SetHighQuality();
+        if (stored == 1)
+            SetMediumQuality();
+        else if (stored == 0)
+            SetLowQuality();
+        else
+            SetHighQuality();
         return;
     }
 
@@ -98,14 +111,20 @@ void QualityControl::PickFirstLevel() {
     if (lowered.find("aftt") != std::string::npos || lowered.find("aftrs") != std::string::npos ||
         lowered.find("aftm") != std::string::npos)
         SetLowQuality();
-    else if (lowered.find("aft") != std::string::npos) SetHighQuality();
-    else if (model == "Amazon KFAUWI") SetLowQuality();
+    else if (lowered.find("aft") != std::string::npos)
+        SetHighQuality();
+    else if (model == "Amazon KFAUWI")
+        SetLowQuality();
     // An unreadable version says nothing about the device: start in the middle and let the
     // frame rate decide.
-    else if (!version) SetMediumQuality();
-    else if (*version <= 20) SetLowQuality();
-    else if (*version >= 23) SetHighQuality();
-    else SetMediumQuality();
+    else if (!version)
+        SetMediumQuality();
+    else if (*version <= 20)
+        SetLowQuality();
+    else if (*version >= 23)
+        SetHighQuality();
+    else
+        SetMediumQuality();
 }
 
 void QualityControl::SetQuality(QualityLevels level) {
@@ -129,10 +148,14 @@ void QualityControl::Adapt() {
     if (lockQuality_) return;
     float fps = 1.0f / deltaTime_;
     int score;
-    if (fps >= float(highTargetFPS) && QualityLevel() < QualityLevels::High) score = frameScore_ + 1;
-    else if (fps <= float(lowTargetFPS) && QualityLevel() > QualityLevels::Low) score = frameScore_ - 1;
-    else if (frameScore_ >= -1 && frameScore_ <= 1) score = 0;
-    else score = frameScore_ > 0 ? frameScore_ - 1 : frameScore_ + 1;
+    if (fps >= float(highTargetFPS) && QualityLevel() < QualityLevels::High)
+        score = frameScore_ + 1;
+    else if (fps <= float(lowTargetFPS) && QualityLevel() > QualityLevels::Low)
+        score = frameScore_ - 1;
+    else if (frameScore_ >= -1 && frameScore_ <= 1)
+        score = 0;
+    else
+        score = frameScore_ > 0 ? frameScore_ - 1 : frameScore_ + 1;
 
     frameScore_ = score;
     if (score != 0) {
@@ -146,11 +169,15 @@ void QualityControl::Adapt() {
     frameScore_ = std::clamp(score, -100, 100);
 
     if (score >= switchThreshold) {
-        if (QualityLevel() == QualityLevels::Medium) SetHighQuality();
-        else if (QualityLevel() == QualityLevels::Low) SetMediumQuality();
+        if (QualityLevel() == QualityLevels::Medium)
+            SetHighQuality();
+        else if (QualityLevel() == QualityLevels::Low)
+            SetMediumQuality();
     } else if (score <= -switchThreshold) {
-        if (QualityLevel() == QualityLevels::Medium) SetLowQuality();
-        else if (QualityLevel() == QualityLevels::High) SetMediumQuality();
+        if (QualityLevel() == QualityLevels::Medium)
+            SetLowQuality();
+        else if (QualityLevel() == QualityLevels::High)
+            SetMediumQuality();
     }
 }
 
@@ -163,8 +190,9 @@ void QualityControl::LogRenderPipelines() {
     else
         engine::Debug::Log("The default render pipeline is the Built-in Render Pipeline");
     if (overridePipeline)
-        engine::Debug::Log("The override render pipeline for the current quality level is defined by " +
-                           overridePipeline->name());
+        engine::Debug::Log(
+            "The override render pipeline for the current quality level is defined by " +
+            overridePipeline->name());
     else
         engine::Debug::Log("No override render pipeline exists for the current quality level");
     if (defaultPipeline && overridePipeline)
@@ -184,8 +212,8 @@ engine::Routine QualityControl::MemoryCleanup() {
     auto unload = engine::Resources::UnloadUnusedAssetsAsync();
     co_await unload;
     engine::GC::Collect();
-    engine::Debug::Log(
-        fmt::format(" Memory cleanup done - GC Total memory {0} MB", Megabytes(engine::GC::GetTotalMemory(false))));
+    engine::Debug::Log(fmt::format(" Memory cleanup done - GC Total memory {0} MB",
+                                   Megabytes(engine::GC::GetTotalMemory(false))));
 }
 
 engine::Routine QualityControl::GarbageCollectionCountdown() {
@@ -195,11 +223,13 @@ engine::Routine QualityControl::GarbageCollectionCountdown() {
         if (State().timeToNextGarbage > 0.0f) continue;
         engine::Debug::Log("[GarbageCollector Info] Collecting garbage...");
         float started = engine::Time::realtimeSinceStartup();
-        engine::Debug::Log(fmt::format("[GarbageCollector Info] Unloading Unused Assets at time: {0}", started));
+        engine::Debug::Log(
+            fmt::format("[GarbageCollector Info] Unloading Unused Assets at time: {0}", started));
         auto unload = engine::Resources::UnloadUnusedAssetsAsync();
         co_await unload;
-        engine::Debug::Log(fmt::format("[GarbageCollector Info] Completed Unloading assets, took: {0}",
-                                       engine::Time::realtimeSinceStartup() - started));
+        engine::Debug::Log(
+            fmt::format("[GarbageCollector Info] Completed Unloading assets, took: {0}",
+                        engine::Time::realtimeSinceStartup() - started));
         State().timeToNextGarbage = timeBetweenGarbageCollections;
     }
 }
@@ -208,4 +238,5 @@ engine::Routine QualityControl::GarbageCollectionCountdown() {
 
 ENGINE_RUNTIME_INITIALIZE(AfterSceneLoad, Quillmoth::Core::QualityControl::Create)
 
-ENGINE_REGISTER(Quillmoth::Core::QualityControl, engine::GameBehaviour, "Quillmoth.Core.QualityControl")
+ENGINE_REGISTER(Quillmoth::Core::QualityControl, engine::GameBehaviour,
+                "Quillmoth.Core.QualityControl")

@@ -9,11 +9,14 @@ namespace Tamblin::RemoteConfigurations {
 using ::Firebase::Quillmoth::FirebaseService;
 using ::Firebase::Quillmoth::IFirebaseCoreService;
 
-FirebaseRemoteConfigurationService::FirebaseRemoteConfigurationService() : service(FirebaseService::Instance()) {
+FirebaseRemoteConfigurationService::FirebaseRemoteConfigurationService()
+    : service(FirebaseService::Instance()) {
     if (!service) return;  // the application is quitting
-    remoteConfigData = engine::Subscribe(
-        service.get(), &FirebaseService::AddOnRemoteConfigData, &FirebaseService::RemoveOnRemoteConfigData,
-        IFirebaseCoreService::RemoteConfigHandler(this, &FirebaseRemoteConfigurationService::HandleRemoteConfig));
+    remoteConfigData =
+        engine::Subscribe(service.get(), &FirebaseService::AddOnRemoteConfigData,
+                          &FirebaseService::RemoveOnRemoteConfigData,
+                          IFirebaseCoreService::RemoteConfigHandler(
+                              this, &FirebaseRemoteConfigurationService::HandleRemoteConfig));
     service->InitializeRemoteConfigDefaultWithValues(GetDefaultData());
     service->FetchRemoteData();
 }
@@ -24,22 +27,30 @@ std::any FirebaseRemoteConfigurationService::GetData(const std::string& key) {
     auto kind = KindOfKey(key);
     if (!kind) {
         engine::Debug::LogWarning(
-            "[FirebaseRemoteConfigurationService::GetData] Remote Data Key using unrecognized format: (" + key + ")");
+            "[FirebaseRemoteConfigurationService::GetData] Remote Data Key using unrecognized "
+            "format: (" +
+            key + ")");
         return {};
     }
     const engine::ConfigValue value = engine::MobileBackend::RemoteConfig().GetValue(key);
     switch (*kind) {
-        case RemoteValueKind::String: return value.StringValue();
-        case RemoteValueKind::Int: return value.LongValue();
-        case RemoteValueKind::Float: return value.DoubleValue();
-        case RemoteValueKind::Bool: return value.BooleanValue();
+        case RemoteValueKind::String:
+            return value.StringValue();
+        case RemoteValueKind::Int:
+            return value.LongValue();
+        case RemoteValueKind::Float:
+            return value.DoubleValue();
+        case RemoteValueKind::Bool:
+            return value.BooleanValue();
     }
     return {};
 }
 
-void FirebaseRemoteConfigurationService::HandleRemoteConfig(bool success, const std::string& error) {
+void FirebaseRemoteConfigurationService::HandleRemoteConfig(bool success,
+                                                            const std::string& error) {
     if (!success) {
-        engine::Debug::LogError("[FirebaseRemoteConfigurationService::HandleRemoteConfig] Error (" + error + ")");
+        engine::Debug::LogError("[FirebaseRemoteConfigurationService::HandleRemoteConfig] Error (" +
+                                error + ")");
         return;
     }
     if (!service) return;

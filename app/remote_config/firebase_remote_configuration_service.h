@@ -17,7 +17,8 @@ public:
     FirebaseRemoteConfigurationService();
     ~FirebaseRemoteConfigurationService() override;
     FirebaseRemoteConfigurationService(const FirebaseRemoteConfigurationService&) = delete;
-    FirebaseRemoteConfigurationService& operator=(const FirebaseRemoteConfigurationService&) = delete;
+    FirebaseRemoteConfigurationService& operator=(const FirebaseRemoteConfigurationService&) =
+        delete;
 
     std::any GetData(const std::string& key) override;
     void HandleRemoteConfig(bool success, const std::string& error);

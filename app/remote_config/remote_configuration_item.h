@@ -7,7 +7,8 @@ namespace Tamblin::RemoteConfigurations {
 class RemoteConfigurationItem {
 public:
     RemoteConfigurationItem() = default;
-    RemoteConfigurationItem(std::string key, std::any data) : key_(std::move(key)), data_(std::move(data)) {}
+    RemoteConfigurationItem(std::string key, std::any data)
+        : key_(std::move(key)), data_(std::move(data)) {}
 
     const std::string& Key() const { return key_; }
     void SetKey(std::string key) { key_ = std::move(key); }

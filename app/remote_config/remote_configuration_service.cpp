@@ -10,7 +10,8 @@ RemoteConfigurationService::DefaultMap RemoteConfigurationService::GetDefaultDat
     DefaultMap defaults;
     for (const auto& item : RemoteConfigurationData::DefaultData) {
         if (!defaults.try_emplace(item.Key(), item.Data())) {
-            throw std::invalid_argument("An item with the same key has already been added. Key: " + item.Key());
+            throw std::invalid_argument("An item with the same key has already been added. Key: " +
+                                        item.Key());
         }
     }
     return defaults;

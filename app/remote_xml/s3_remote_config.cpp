@@ -18,9 +18,9 @@
 #include "core/services/thread_wrapper.h"
 #include "engine/app/application.h"
 #include "engine/core/ascii.h"
+#include "engine/loop/world.h"
 #include "engine/net/uri_escape.h"
 #include "engine/net/web_request.h"
-#include "engine/loop/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/xml/xml_reader.h"
 
@@ -45,7 +45,6 @@ struct RequestSettingsOfWorld {
 S3RemoteConfig::RequestSettings& CurrentRequestSettings() {
     return engine::World::Current().GetSystem<RequestSettingsOfWorld>().settings;
 }
-
 
 // A host name or address with an optional port, nothing that could reach into the path.
 bool IsPlainHost(std::string_view host) {
@@ -156,10 +155,10 @@ const S3RemoteConfig::RequestSettings& S3RemoteConfig::requestSettings() {
 
 void S3RemoteConfig::Awake() {
     engine::Object::DontDestroyOnLoad(sceneObject());
-    remoteConfigUrl =
-        fmt::format("{0}://{1}/qm-ols-ctrl/{2}.{3}.remoteconfig/{4}", requestSettings().scheme,
-                    RemoteConfigHost(), engine::Uri::EscapeDataString(engine::Application::identifier()),
-                    engine::Uri::EscapeDataString(environment), remoteConfigFileName);
+    remoteConfigUrl = fmt::format("{0}://{1}/qm-ols-ctrl/{2}.{3}.remoteconfig/{4}",
+                                  requestSettings().scheme, RemoteConfigHost(),
+                                  engine::Uri::EscapeDataString(engine::Application::identifier()),
+                                  engine::Uri::EscapeDataString(environment), remoteConfigFileName);
     remoteConfigPath =
         (fs::path(engine::Application::persistentDataPath()) / remoteConfigFileName).string();
 

@@ -9,13 +9,16 @@ namespace {
 
 constexpr const char* kSessionCount = "quillmoth.metrics.session_count";
 constexpr const char* kSecondsInApp = "quillmoth.metrics.seconds_in_app";
-constexpr const char* kSecondsSinceRateRequest = "quillmoth.metrics.seconds_in_app_since_last_rate_request";
+constexpr const char* kSecondsSinceRateRequest =
+    "quillmoth.metrics.seconds_in_app_since_last_rate_request";
 // Read only: nothing in this app writes it.
 constexpr const char* kReviewShownAtLeastOnce = "quillmoth.in_app_review.shown_at_least_once";
 
 using engine::PlayerPrefs;
 
-void AddSeconds(const char* key, float seconds) { PlayerPrefs::SetFloat(key, PlayerPrefs::GetFloat(key, 0.0f) + seconds); }
+void AddSeconds(const char* key, float seconds) {
+    PlayerPrefs::SetFloat(key, PlayerPrefs::GetFloat(key, 0.0f) + seconds);
+}
 
 }  // namespace
 
@@ -39,20 +42,29 @@ void AppMetrics::OnApplicationPause(bool paused) {
     PlayerPrefs::Save();
 }
 
-int AppMetrics::SessionCount() const { return PlayerPrefs::GetInt(kSessionCount, 0); }
+int AppMetrics::SessionCount() const {
+    return PlayerPrefs::GetInt(kSessionCount, 0);
+}
 
-float AppMetrics::SessionDuration() const { return engine::Time::unscaledTime() - _lastSuspendTime; }
+float AppMetrics::SessionDuration() const {
+    return engine::Time::unscaledTime() - _lastSuspendTime;
+}
 
-float AppMetrics::TimeInApp() const { return PlayerPrefs::GetFloat(kSecondsInApp, 0.0f) + SessionDuration(); }
+float AppMetrics::TimeInApp() const {
+    return PlayerPrefs::GetFloat(kSecondsInApp, 0.0f) + SessionDuration();
+}
 
 float AppMetrics::TimeSinceLastRateReqeustSeconds() const {
     if (PlayerPrefs::GetInt(kReviewShownAtLeastOnce, 0) != 1) return 0.0f;
     return PlayerPrefs::GetFloat(kSecondsSinceRateRequest, 0.0f) + SessionDuration();
 }
 
-void AppMetrics::ResetTimeInAppSinceLastRateRequest() { PlayerPrefs::SetFloat(kSecondsSinceRateRequest, 0.0f); }
+void AppMetrics::ResetTimeInAppSinceLastRateRequest() {
+    PlayerPrefs::SetFloat(kSecondsSinceRateRequest, 0.0f);
+}
 
 }  // namespace Quillmoth::InAppReview
 
-ENGINE_REGISTER(Quillmoth::InAppReview::AppMetrics, Quillmoth::Core::Singleton<Quillmoth::InAppReview::AppMetrics>,
+ENGINE_REGISTER(Quillmoth::InAppReview::AppMetrics,
+                Quillmoth::Core::Singleton<Quillmoth::InAppReview::AppMetrics>,
                 "Quillmoth.InAppReview.AppMetrics")

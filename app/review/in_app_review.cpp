@@ -1,8 +1,8 @@
 #include "app/review/in_app_review.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 #include "app/review/in_app_review_factory.h"
 #include "engine/core/ascii.h"
@@ -20,7 +20,9 @@ constexpr std::int64_t kFileTimeOfUnixEpoch = 116'444'736'000'000'000;
 // The last tick of the year 9999, the latest time a file time may name.
 constexpr std::int64_t kMaxFileTime = 2'650'467'743'999'999'999;
 
-constexpr FileTimeTicks Days(int days) { return std::chrono::duration_cast<FileTimeTicks>(std::chrono::days(days)); }
+constexpr FileTimeTicks Days(int days) {
+    return std::chrono::duration_cast<FileTimeTicks>(std::chrono::days(days));
+}
 
 // Two decimals with thousands separators, as the number format shows them ("1,234.50").
 std::string FormatNumber2(double value) {
@@ -33,7 +35,9 @@ std::string FormatNumber2(double value) {
 
 }  // namespace
 
-std::int64_t ToFileTimeUtc(UtcTime time) { return time.time_since_epoch().count() + kFileTimeOfUnixEpoch; }
+std::int64_t ToFileTimeUtc(UtcTime time) {
+    return time.time_since_epoch().count() + kFileTimeOfUnixEpoch;
+}
 
 UtcTime FromFileTimeUtc(std::int64_t fileTime) {
     if (fileTime < 0 || fileTime > kMaxFileTime)
@@ -53,11 +57,17 @@ std::chrono::system_clock::time_point InAppReview::UtcNow() {
     return clock ? clock() : std::chrono::system_clock::now();
 }
 
-void InAppReview::SetUtcNow(Clock clock) { engine::World::Current().GetSystem<ReviewClock>().clock = std::move(clock); }
+void InAppReview::SetUtcNow(Clock clock) {
+    engine::World::Current().GetSystem<ReviewClock>().clock = std::move(clock);
+}
 
-UtcTime InAppReview::Now() { return std::chrono::time_point_cast<FileTimeTicks>(UtcNow()); }
+UtcTime InAppReview::Now() {
+    return std::chrono::time_point_cast<FileTimeTicks>(UtcNow());
+}
 
-void InAppReview::OnInitialize() { InitProperties(); }
+void InAppReview::OnInitialize() {
+    InitProperties();
+}
 
 void InAppReview::InitProperties() {
     engine::Debug::Log("[InAppReview::InitProperties]");
@@ -76,25 +86,33 @@ std::optional<UtcTime> InAppReview::TryParseDateTime(const std::string& text) {
     std::optional<std::int64_t> fileTime = engine::Ascii::ParseInt<std::int64_t>(
         engine::Ascii::Trim(text), engine::Ascii::Plus::Accepted);
     if (!fileTime) {
-        engine::Debug::Log("[InAppReview::TryParseDateTime] Could not parse a long from stored string (" + text + ")");
+        engine::Debug::Log(
+            "[InAppReview::TryParseDateTime] Could not parse a long from stored string (" + text +
+            ")");
         return std::nullopt;
     }
     try {
         return FromFileTimeUtc(*fileTime);
     } catch (const std::out_of_range& e) {
-        engine::Debug::Log(fmt::format(
-            "[InAppReview::TryParseDateTime] Could not parse DateTime from stored string. Error ({0})", e.what()));
+        engine::Debug::Log(
+            fmt::format("[InAppReview::TryParseDateTime] Could not parse DateTime from stored "
+                        "string. Error ({0})",
+                        e.what()));
         return std::nullopt;
     }
 }
 
-bool InAppReview::IsDue() const { return properties_.NextViewTime() <= Now(); }
+bool InAppReview::IsDue() const {
+    return properties_.NextViewTime() <= Now();
+}
 
 std::uint32_t InAppReview::ShowInAppReview(std::function<void()> callback) {
     if (!IsDue()) {
-        std::chrono::duration<double, std::ratio<3600>> remainingHours = properties_.NextViewTime() - Now();
-        engine::Debug::Log("[InAppReview::ShowInAppReview] Cannot show In-App-Review. Must wait at least (" +
-                           FormatNumber2(remainingHours.count() / 24.0) + ") day(s)");
+        std::chrono::duration<double, std::ratio<3600>> remainingHours =
+            properties_.NextViewTime() - Now();
+        engine::Debug::Log(
+            "[InAppReview::ShowInAppReview] Cannot show In-App-Review. Must wait at least (" +
+            FormatNumber2(remainingHours.count() / 24.0) + ") day(s)");
         return 0;
     }
     std::uint32_t id = requestIdentifierCounter++;
@@ -115,7 +133,8 @@ engine::Routine InAppReview::TryShowInAppReview(std::uint32_t id, std::function<
 
 void InAppReview::ShowNativeInAppReview() {
     engine::Debug::Log("[InAppReview::ShowNativeInAppReview] Showing native InAppReview");
-    if (auto* flow = Quillmoth::InAppReview::InAppReviewFactory::Create(nullptr)) flow->ShowInAppReview();
+    if (auto* flow = Quillmoth::InAppReview::InAppReviewFactory::Create(nullptr))
+        flow->ShowInAppReview();
 }
 
 void InAppReview::UpdateAndFlushProperties() {
@@ -123,13 +142,15 @@ void InAppReview::UpdateAndFlushProperties() {
     int waitDays = numViews != 0 ? 2 : 365;
     properties_.SetNumViews(numViews);
     engine::Debug::Log(fmt::format(
-        "[InAppReview::UpdateAndFlushProperties] Num Views = ({0})  Days until next view = ({1})", numViews, waitDays));
+        "[InAppReview::UpdateAndFlushProperties] Num Views = ({0})  Days until next view = ({1})",
+        numViews, waitDays));
     properties_.SetNextViewTime(Now() + Days(waitDays));
     FlushProperties();
 }
 
 void InAppReview::FlushProperties() {
-    engine::PlayerPrefs::SetString(PrefKeys::NextView, std::to_string(ToFileTimeUtc(properties_.NextViewTime())));
+    engine::PlayerPrefs::SetString(PrefKeys::NextView,
+                                   std::to_string(ToFileTimeUtc(properties_.NextViewTime())));
     engine::PlayerPrefs::SetInt(PrefKeys::NumViews, properties_.NumViews());
     engine::PlayerPrefs::Save();
 }
@@ -137,12 +158,15 @@ void InAppReview::FlushProperties() {
 void InAppReview::CancelInAppReview(std::uint32_t id) {
     engine::Debug::Log(fmt::format("[InAppReview::CancelInAppReview] ID = ({0})", id));
     auto it = inAppReviewRequests.find(id);
-    if (it == inAppReviewRequests.end() || !engine::IsAlive(this) || !engine::IsAlive(sceneObject())) return;
+    if (it == inAppReviewRequests.end() || !engine::IsAlive(this) ||
+        !engine::IsAlive(sceneObject()))
+        return;
     StopCoroutine(it->second);
     inAppReviewRequests.erase(it);
 }
 
 }  // namespace Tamblin::InAppReview
 
-ENGINE_REGISTER(Tamblin::InAppReview::InAppReview, Quillmoth::Core::Singleton<Tamblin::InAppReview::InAppReview>,
+ENGINE_REGISTER(Tamblin::InAppReview::InAppReview,
+                Quillmoth::Core::Singleton<Tamblin::InAppReview::InAppReview>,
                 "Tamblin.InAppReview.InAppReview")

@@ -41,7 +41,8 @@ private:
     int numViews_ = 0;
 };
 
-class InAppReview : public Quillmoth::Core::Singleton<InAppReview>, public Quillmoth::InAppReview::IInAppReviewService {
+class InAppReview : public Quillmoth::Core::Singleton<InAppReview>,
+                    public Quillmoth::InAppReview::IInAppReviewService {
     ENGINE_OBJECT(InAppReview, Quillmoth::Core::Singleton<InAppReview>)
 public:
     static constexpr int NumViewsInARow = 3;

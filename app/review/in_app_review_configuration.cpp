@@ -4,7 +4,8 @@
 
 namespace Quillmoth::InAppReview {
 
-ENGINE_REGISTER(InAppReviewConfiguration, engine::ConfigAsset, "Quillmoth.InAppReview.InAppReviewConfiguration",
+ENGINE_REGISTER(InAppReviewConfiguration, engine::ConfigAsset,
+                "Quillmoth.InAppReview.InAppReviewConfiguration",
                 t.Field("_appStoreId", &InAppReviewConfiguration::_appStoreId))
 
 }  // namespace Quillmoth::InAppReview

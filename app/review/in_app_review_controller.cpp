@@ -34,4 +34,5 @@ void InAppReviewController::OnDestroy() {
 
 ENGINE_REGISTER(Tamblin::InAppReview::InAppReviewController, engine::GameBehaviour,
                 "Tamblin.InAppReview.InAppReviewController",
-                t.Method("ShowInAppReview", &Tamblin::InAppReview::InAppReviewController::ShowInAppReview))
+                t.Method("ShowInAppReview",
+                         &Tamblin::InAppReview::InAppReviewController::ShowInAppReview))

@@ -1,15 +1,16 @@
 #include "app/review/in_app_review_google_controller.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 #include "engine/log/log.h"
 
 namespace Quillmoth::InAppReview {
 
-ENGINE_REGISTER(InAppReviewGoogleController, engine::GameBehaviour, "Quillmoth.InAppReview.InAppReviewGoogleController")
+ENGINE_REGISTER(InAppReviewGoogleController, engine::GameBehaviour,
+                "Quillmoth.InAppReview.InAppReviewGoogleController")
 
 InAppReviewGoogleController::RunState& InAppReviewGoogleController::State() {
     return engine::World::Current().GetSystem<RunState>();
@@ -23,13 +24,16 @@ std::recursive_mutex& InAppReviewGoogleController::InitLock() {
 
 void InAppReviewGoogleController::ThrowOtherSubtypeExists() {
     try {
-        throw std::logic_error("Only 1 instance of 1 subtype of InAppReviewGoogleController can exist.");
+        throw std::logic_error(
+            "Only 1 instance of 1 subtype of InAppReviewGoogleController can exist.");
     } catch (const std::logic_error&) {
         std::throw_with_nested(std::runtime_error("FATAL: An internal error occurred"));
     }
 }
 
-void InAppReviewGoogleController::ShowInAppReview() { StartCoroutine(ReviewFlow()); }
+void InAppReviewGoogleController::ShowInAppReview() {
+    StartCoroutine(ReviewFlow());
+}
 
 engine::Routine InAppReviewGoogleController::ReviewFlow() {
     reviewManager = std::make_unique<engine::ReviewManager>();
@@ -55,7 +59,8 @@ void InAppReviewGoogleController::DestroySelf() {
 }
 
 void InAppReviewGoogleController::OnDestroy() {
-    if (engine::World* world = engine::World::TryCurrent()) world->GetSystem<RunState>().quit = true;
+    if (engine::World* world = engine::World::TryCurrent())
+        world->GetSystem<RunState>().quit = true;
 }
 
 }  // namespace Quillmoth::InAppReview

@@ -58,7 +58,8 @@ T* InAppReviewGoogleController::Instance() {
     static_assert(std::is_base_of_v<InAppReviewGoogleController, T>);
     RunState& state = State();
     if (state.quit) return nullptr;
-    if (state.instance && state.instanceType == typeid(T)) return static_cast<T*>(state.instance.get());
+    if (state.instance && state.instanceType == typeid(T))
+        return static_cast<T*>(state.instance.get());
 
     std::lock_guard guard(InitLock());
     if (state.instance) {

@@ -6,11 +6,14 @@
 
 namespace Tamblin {
 
-void Bootstrap::Start() { StartCoroutine(LoadRoutine(firstSceneAddress)); }
+void Bootstrap::Start() {
+    StartCoroutine(LoadRoutine(firstSceneAddress));
+}
 
 engine::Routine Bootstrap::LoadRoutine(std::string address) {
     engine::Debug::Log("[Bootstrap::LoadRoutine]  Loading first scene (" + address + ")");
-    auto load = engine::Addressables::LoadSceneAsync(address, engine::LoadSceneMode::Single, true, 100);
+    auto load =
+        engine::Addressables::LoadSceneAsync(address, engine::LoadSceneMode::Single, true, 100);
     // A named wait: the compiler destroys non-trivial temporaries of a co_await operand twice.
     engine::WaitUntil loaded([load] { return !load.IsValid() || load.IsDone(); });
     co_await loaded;

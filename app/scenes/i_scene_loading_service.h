@@ -14,8 +14,8 @@ public:
     virtual ~ISceneLoadingService() = default;
     // pack may be null; its content label goes with the request when given. Completion is not
     // reported to the caller: the caller's scene is gone by then.
-    virtual void LoadScene(const std::string& sceneName, bool showLoadingAnimation, bool isRemoteContent,
-                           const Tamblin::Commercial::PackData* pack) = 0;
+    virtual void LoadScene(const std::string& sceneName, bool showLoadingAnimation,
+                           bool isRemoteContent, const Tamblin::Commercial::PackData* pack) = 0;
 };
 
 }  // namespace Tamblin

@@ -21,8 +21,12 @@ public:
     const std::string& SceneName() const { return sceneName_; }
     void SetSceneName(std::string value) { sceneName_ = std::move(value); }
     // The remote content to check and download first; nothing without a pack.
-    const std::optional<engine::AssetLabelReference>& LabelReference() const { return labelReference_; }
-    void SetLabelReference(std::optional<engine::AssetLabelReference> value) { labelReference_ = std::move(value); }
+    const std::optional<engine::AssetLabelReference>& LabelReference() const {
+        return labelReference_;
+    }
+    void SetLabelReference(std::optional<engine::AssetLabelReference> value) {
+        labelReference_ = std::move(value);
+    }
     bool ShowLoadingAnimation() const { return showLoadingAnimation_; }
     void SetShowLoadingAnimation(bool value) { showLoadingAnimation_ = value; }
     bool IsRemoteContent() const { return isRemoteContent_; }

@@ -8,10 +8,10 @@
 #include "app/dialogs/i_dialog_service.h"
 #include "app/localization/terms/script_localization.h"
 #include "app/quality/quality_control.h"
+#include "core/extensions/tamblin_utils.h"
 #include "core/messaging/messaging_manager.h"
 #include "core/navigation/i_navigation_service.h"
 #include "core/services/service_container.h"
-#include "core/extensions/tamblin_utils.h"
 #include "engine/addressables/addressables.h"
 #include "engine/app/application.h"
 #include "engine/app/gc.h"
@@ -64,14 +64,18 @@ void SceneLoader::Start() {
 void SceneLoader::LoadScene(std::shared_ptr<SceneLoadRequest> request) {
     if (contentSceneObject) contentSceneObject->SetActive(request->ShowLoadingAnimation());
     if (loadBarContainer) loadBarContainer->SetActive(false);
-    if (request->IsRemoteContent()) LoadRemoteContent(request);
-    else StartCoroutine(LoadSceneByAddress(std::move(request)));
+    if (request->IsRemoteContent())
+        LoadRemoteContent(request);
+    else
+        StartCoroutine(LoadSceneByAddress(std::move(request)));
 }
 
 void SceneLoader::ReturnToMainMenu() {
     if (auto* navigation = ServiceContainer::GetService<Tamblin::UI::INavigationService>())
-        navigation->PushNavigationCommand(std::make_shared<Tamblin::UI::TerminatingNavigationCommand>());
-    currentRequest = std::make_shared<SceneLoadRequest>(MainMenuSceneName, false, false, std::nullopt);
+        navigation->PushNavigationCommand(
+            std::make_shared<Tamblin::UI::TerminatingNavigationCommand>());
+    currentRequest =
+        std::make_shared<SceneLoadRequest>(MainMenuSceneName, false, false, std::nullopt);
     LoadScene(currentRequest);
 }
 
@@ -84,9 +88,10 @@ engine::AssetLabelReference SceneLoader::CurrentLabel() const {
 
 void SceneLoader::LoadRemoteContent(const std::shared_ptr<SceneLoadRequest>&) {
     engine::Ref<SceneLoader> self(this);
-    ::AddressableManager::AddressableManager::IsCachedOnDevice(CurrentLabel(), [self](bool isCached) {
-        if (self) self->HandleCacheCheck(isCached);
-    });
+    ::AddressableManager::AddressableManager::IsCachedOnDevice(
+        CurrentLabel(), [self](bool isCached) {
+            if (self) self->HandleCacheCheck(isCached);
+        });
 }
 
 void SceneLoader::HandleCacheCheck(bool isCached) {
@@ -94,14 +99,17 @@ void SceneLoader::HandleCacheCheck(bool isCached) {
         StartCoroutine(LoadSceneByAddress(currentRequest));
         return;
     }
-    if (engine::Application::internetReachability() != engine::NetworkReachability::ReachableViaCarrierDataNetwork) {
+    if (engine::Application::internetReachability() !=
+        engine::NetworkReachability::ReachableViaCarrierDataNetwork) {
         DownloadDependencies();
         return;
     }
     Ask(this, ScriptLocalization::Messages::ms_error_wifi_warning(), DialogButtonOptions::NoYes,
         [](SceneLoader& loader, DialogResult result) {
-            if (result == DialogResult::Yes) loader.DownloadDependencies();
-            else loader.ReturnToMainMenu();
+            if (result == DialogResult::Yes)
+                loader.DownloadDependencies();
+            else
+                loader.ReturnToMainMenu();
         });
 }
 
@@ -113,8 +121,10 @@ void SceneLoader::DownloadDependencies() {
         CurrentLabel(),
         [self](bool succeeded) {
             if (!self) return;
-            if (succeeded) self->StartCoroutine(self->LoadSceneByAddress(self->currentRequest));
-            else self->ShowGenericErrorThenExit();
+            if (succeeded)
+                self->StartCoroutine(self->LoadSceneByAddress(self->currentRequest));
+            else
+                self->ShowGenericErrorThenExit();
         },
         [self](float progress) {
             if (self && self->loadBarImage) self->loadBarImage->SetFillAmount(progress);
@@ -126,8 +136,8 @@ void SceneLoader::LoadLocalContent(std::shared_ptr<SceneLoadRequest> request) {
 }
 
 engine::Routine SceneLoader::LoadSceneByAddress(std::shared_ptr<SceneLoadRequest> request) {
-    auto load = engine::Addressables::LoadSceneAsync(request->SceneName(), engine::LoadSceneMode::Additive, true, 100,
-                                                     true);
+    auto load = engine::Addressables::LoadSceneAsync(
+        request->SceneName(), engine::LoadSceneMode::Additive, true, 100, true);
     engine::WaitUntil loaded([load] { return !load.IsValid() || load.IsDone(); });
     co_await loaded;
 

@@ -11,24 +11,28 @@
 
 namespace Tamblin {
 
-void SceneLoadingService::LoadScene(const std::string& sceneName, bool showLoadingAnimation, bool isRemoteContent,
+void SceneLoadingService::LoadScene(const std::string& sceneName, bool showLoadingAnimation,
+                                    bool isRemoteContent,
                                     const Tamblin::Commercial::PackData* pack) {
     auto* messaging = Quillmoth::Messaging::MessagingManager::Instance();
     messaging->CreateChannel(SceneLoader::MessageChannel);
     std::optional<engine::AssetLabelReference> label;
     if (pack) label = pack->LabelReference();
-    auto request = std::make_shared<SceneLoadRequest>(sceneName, showLoadingAnimation, isRemoteContent, std::move(label));
+    auto request = std::make_shared<SceneLoadRequest>(sceneName, showLoadingAnimation,
+                                                      isRemoteContent, std::move(label));
     messaging->Queue(SceneLoader::MessageChannel, std::move(request));
 
-    loadingSceneLoad_ = engine::Addressables::LoadSceneAsync(SceneLoader::SceneName, engine::LoadSceneMode::Single,
-                                                             true, 100, true);
+    loadingSceneLoad_ = engine::Addressables::LoadSceneAsync(
+        SceneLoader::SceneName, engine::LoadSceneMode::Single, true, 100, true);
     loadingSceneLoad_.AddCompleted([](engine::SceneHandle done) {
         if (done.Status() != engine::AsyncOperationStatus::Succeeded) {
             // The current scene stays. The request must not wait in the channel for a later
             // loading scene, which would serve it instead of its own.
-            engine::Debug::LogError("[SceneLoadingService::LoadScene] SCN_LoadingScene failed to load; staying in the "
-                                    "current scene");
-            Quillmoth::Messaging::MessagingManager::Instance()->ClearChannel(SceneLoader::MessageChannel);
+            engine::Debug::LogError(
+                "[SceneLoadingService::LoadScene] SCN_LoadingScene failed to load; staying in the "
+                "current scene");
+            Quillmoth::Messaging::MessagingManager::Instance()->ClearChannel(
+                SceneLoader::MessageChannel);
             return;
         }
         for (auto* root : done.Result().Scene.GetRootSceneObjects()) {
@@ -42,5 +46,6 @@ void SceneLoadingService::LoadScene(const std::string& sceneName, bool showLoadi
 
 }  // namespace Tamblin
 
-ENGINE_REGISTER(Tamblin::SceneLoadingService, Quillmoth::Core::Singleton<Tamblin::SceneLoadingService>,
+ENGINE_REGISTER(Tamblin::SceneLoadingService,
+                Quillmoth::Core::Singleton<Tamblin::SceneLoadingService>,
                 "Tamblin.SceneLoadingService")

@@ -7,7 +7,8 @@
 
 namespace Tamblin {
 
-class SceneLoadingService : public Quillmoth::Core::Singleton<SceneLoadingService>, public ISceneLoadingService {
+class SceneLoadingService : public Quillmoth::Core::Singleton<SceneLoadingService>,
+                            public ISceneLoadingService {
     ENGINE_OBJECT(SceneLoadingService, Quillmoth::Core::Singleton<SceneLoadingService>)
 public:
     void LoadScene(const std::string& sceneName, bool showLoadingAnimation, bool isRemoteContent,

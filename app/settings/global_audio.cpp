@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/settings/settings_service.h"
-#include "core/util/player_pref_keys.h"
 #include "core/services/service_container.h"
+#include "core/util/player_pref_keys.h"
 #include "engine/audio/audio_middleware.h"
 
 namespace Tamblin {

@@ -64,9 +64,10 @@ void AppStoreVersion::OnInitialize() {
     auto* remoteConfig = Quillmoth::Core::ServiceContainer::GetService<IRemoteConfig>();
     if (!remoteConfig) return;
     // Called at once when the values are there already.
-    subscription = engine::Subscribe(remoteConfig, &IRemoteConfig::AddRemoteConfigUpdatedEvent,
-                                     &IRemoteConfig::RemoveRemoteConfigUpdatedEvent,
-                                     [this](IRemoteConfig& config) { OnRemoteConfigReady(&config); });
+    subscription =
+        engine::Subscribe(remoteConfig, &IRemoteConfig::AddRemoteConfigUpdatedEvent,
+                          &IRemoteConfig::RemoveRemoteConfigUpdatedEvent,
+                          [this](IRemoteConfig& config) { OnRemoteConfigReady(&config); });
 }
 
 void AppStoreVersion::OnDestroy() {

@@ -20,8 +20,12 @@ std::string& SupportIdentifierController::StoredUUID() {
     return engine::World::Current().GetSystem<ShownIdentifier>().mUUID;
 }
 
-void SupportIdentifierController::SetUUID(const std::string& uuid) { StoredUUID() = uuid; }
-bool SupportIdentifierController::HasUUID() { return !StoredUUID().empty(); }
+void SupportIdentifierController::SetUUID(const std::string& uuid) {
+    StoredUUID() = uuid;
+}
+bool SupportIdentifierController::HasUUID() {
+    return !StoredUUID().empty();
+}
 
 void SupportIdentifierController::Start() {
     auto* label = GetComponent<engine::Text>();

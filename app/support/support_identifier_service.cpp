@@ -47,7 +47,9 @@ struct StoredIdentifier {
     std::string mUUID;
 };
 
-std::string& StoredUUID() { return engine::World::Current().GetSystem<StoredIdentifier>().mUUID; }
+std::string& StoredUUID() {
+    return engine::World::Current().GetSystem<StoredIdentifier>().mUUID;
+}
 
 }  // namespace
 
@@ -73,9 +75,9 @@ const std::string& SupportIdentifierService::GetUUID() {
 void SupportIdentifierService::SetUUID(const std::string& uuid) {
     StoredUUID() = uuid;
     SupportIdentifierController::SetUUID(uuid);
-    engine::Debug::Log(fmt::format(
-        "[SupportIdentifierService::SetUUID] Saving new Support Identifier {0}.",
-        LogUtilities::MaskedIdentifier(uuid)));
+    engine::Debug::Log(
+        fmt::format("[SupportIdentifierService::SetUUID] Saving new Support Identifier {0}.",
+                    LogUtilities::MaskedIdentifier(uuid)));
     auto activity = CurrentActivity();
     engine::Debug::Log("[SupportIdentifierService::SetUUID] Calling SharedFile service: setUUID");
     engine::AndroidJavaClass(kSharedFilesClass).CallStatic("setUUID", activity, kFileName, uuid);

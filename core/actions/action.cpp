@@ -17,11 +17,18 @@ void Action::Start() {
 void Action::Update() {
     state = update();
     switch (state) {
-        case ActionState::Success: finished.Trigger(); break;
-        case ActionState::Failure: failed.Trigger(); break;
-        case ActionState::Cancelled: cancelled.Trigger(); break;
+        case ActionState::Success:
+            finished.Trigger();
+            break;
+        case ActionState::Failure:
+            failed.Trigger();
+            break;
+        case ActionState::Cancelled:
+            cancelled.Trigger();
+            break;
         case ActionState::Idle:
-        case ActionState::InProgress: break;
+        case ActionState::InProgress:
+            break;
     }
 }
 

@@ -19,7 +19,8 @@ void SteppedActions::Cancel(bool forceCancel) {
     if (forceCancel || canCancel) cancelled.Trigger();
 }
 
-void SteppedActions::Subscribe(const std::function<void()>& onFinished, const std::function<void()>& onFailed) {
+void SteppedActions::Subscribe(const std::function<void()>& onFinished,
+                               const std::function<void()>& onFailed) {
     for (auto& member : actions) {
         member->Finished().AddListener(WhileAlive<>(onFinished));
         member->Failed().AddListener(WhileAlive<>(onFailed));

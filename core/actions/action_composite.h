@@ -14,7 +14,8 @@ using Actions = std::vector<std::shared_ptr<IAction>>;
 
 class ActionComposite : public ActionBase {
 protected:
-    ActionComposite(bool canCancel_, Actions actions_) : ActionBase(canCancel_), actions(std::move(actions_)) {}
+    ActionComposite(bool canCancel_, Actions actions_)
+        : ActionBase(canCancel_), actions(std::move(actions_)) {}
 
     void ListenForCancel(IAction& member) {
         member.Cancelled().AddListener(WhileAlive<bool>([this](bool force) { Cancel(force); }));
@@ -32,7 +33,8 @@ public:
     void Cancel(bool forceCancel) override;
 
 protected:
-    SteppedActions(bool canCancel_, Actions actions_) : ActionComposite(canCancel_, std::move(actions_)) {}
+    SteppedActions(bool canCancel_, Actions actions_)
+        : ActionComposite(canCancel_, std::move(actions_)) {}
 
     // Hangs the step listeners on every member.
     void Subscribe(const std::function<void()>& onFinished, const std::function<void()>& onFailed);

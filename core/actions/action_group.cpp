@@ -4,7 +4,8 @@
 
 namespace Quillmoth::ActionManagement {
 
-ActionGroup::ActionGroup(bool canCancel_, Actions actions_) : ActionComposite(canCancel_, std::move(actions_)) {}
+ActionGroup::ActionGroup(bool canCancel_, Actions actions_)
+    : ActionComposite(canCancel_, std::move(actions_)) {}
 
 void ActionGroup::Start() {
     for (auto& member : Actions(actions)) member->Start();

@@ -31,8 +31,12 @@ public:
     void Enqueue(AgentHandle agent, ActionHandle action) override;
     void SetAction(AgentHandle agent, ActionHandle action) override;
     int Count(const AgentHandle& agent) const override;
-    Events::IEventRegister<AgentHandle, ActionHandle>& FinishedAction() override { return finishedAction; }
-    Events::IEventRegister<AgentHandle, ActionHandle>& FailedAction() override { return failureAction; }
+    Events::IEventRegister<AgentHandle, ActionHandle>& FinishedAction() override {
+        return finishedAction;
+    }
+    Events::IEventRegister<AgentHandle, ActionHandle>& FailedAction() override {
+        return failureAction;
+    }
     void Update() override;
 
 private:

@@ -2,7 +2,8 @@
 
 namespace Quillmoth::ActionManagement {
 
-ActionSelector::ActionSelector(bool canCancel_, Actions actions_) : SteppedActions(canCancel_, std::move(actions_)) {
+ActionSelector::ActionSelector(bool canCancel_, Actions actions_)
+    : SteppedActions(canCancel_, std::move(actions_)) {
     Subscribe([this] { Sucess(); }, [this] { Fail(); });
 }
 
@@ -11,7 +12,9 @@ void ActionSelector::Start() {
     state = ActionState::InProgress;
 }
 
-void ActionSelector::Sucess() { finished.Trigger(); }
+void ActionSelector::Sucess() {
+    finished.Trigger();
+}
 
 void ActionSelector::Fail() {
     if (AtLastMember())

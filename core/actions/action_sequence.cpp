@@ -2,7 +2,8 @@
 
 namespace Quillmoth::ActionManagement {
 
-ActionSequence::ActionSequence(bool canCancel_, Actions actions_) : SteppedActions(canCancel_, std::move(actions_)) {
+ActionSequence::ActionSequence(bool canCancel_, Actions actions_)
+    : SteppedActions(canCancel_, std::move(actions_)) {
     Subscribe([this] { Next(); }, [this] { Fail(); });
 }
 
@@ -22,6 +23,8 @@ void ActionSequence::Next() {
         ++index;
 }
 
-void ActionSequence::Fail() { failed.Trigger(); }
+void ActionSequence::Fail() {
+    failed.Trigger();
+}
 
 }  // namespace Quillmoth::ActionManagement

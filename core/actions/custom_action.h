@@ -24,7 +24,8 @@ public:
 
 protected:
     explicit CustomAction(bool canCancel)
-        : action(std::make_unique<Action>([this] { CustomStart(); }, [this] { return CustomUpdate(); }, canCancel)) {}
+        : action(std::make_unique<Action>([this] { CustomStart(); },
+                                          [this] { return CustomUpdate(); }, canCancel)) {}
 
 private:
     std::unique_ptr<Action> action;

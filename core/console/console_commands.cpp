@@ -21,9 +21,13 @@ struct WorldCommands {
     ConsoleCommands::EchoSink sink;
 };
 
-CommandTable& Commands() { return engine::World::Current().GetSystem<WorldCommands>().table; }
+CommandTable& Commands() {
+    return engine::World::Current().GetSystem<WorldCommands>().table;
+}
 
-ConsoleCommands::EchoSink& Sink() { return engine::World::Current().GetSystem<WorldCommands>().sink; }
+ConsoleCommands::EchoSink& Sink() {
+    return engine::World::Current().GetSystem<WorldCommands>().sink;
+}
 
 }  // namespace
 
@@ -31,7 +35,8 @@ void ConsoleCommands::RegisterCommand(const std::string& command, Command callba
     Commands().insert_or_assign(command, std::move(callback));
 }
 
-void ConsoleCommands::ExecuteCommand(const std::string& command, const std::vector<std::string>& args) {
+void ConsoleCommands::ExecuteCommand(const std::string& command,
+                                     const std::vector<std::string>& args) {
     if (const Command* callback = Commands().find(command); callback && *callback) {
         // A copy: the command may register others, which moves the table's entries.
         Command run = *callback;

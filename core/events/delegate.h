@@ -38,11 +38,11 @@ public:
     }
 
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> &&
-                 !std::is_pointer_v<std::remove_cvref_t<F>> &&
-                 !std::is_null_pointer_v<std::remove_cvref_t<F>> &&
-                 std::is_invocable_v<std::remove_cvref_t<F>&, Args...>)
-    Delegate(F&& callable)  // NOLINT: implicit so lambdas pass where a listener is expected
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> &&
+             !std::is_pointer_v<std::remove_cvref_t<F>> &&
+             !std::is_null_pointer_v<std::remove_cvref_t<F>> &&
+             std::is_invocable_v<std::remove_cvref_t<F>&, Args...>)
+        Delegate(F&& callable)  // NOLINT: implicit so lambdas pass where a listener is expected
         : call_(std::forward<F>(callable)), identity_(std::make_shared<char>()) {}
 
     explicit operator bool() const { return static_cast<bool>(call_); }

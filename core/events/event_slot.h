@@ -73,7 +73,9 @@ template <>
 class EventSlot<> : public virtual IEventRegister<>, public IEventTrigger<> {
 public:
     void AddListener(Listener<> listener) override { m_actions.Add(std::move(listener)); }
-    void RemoveListener(const Listener<>& listener) override { detail::RemoveFrom(m_actions, listener); }
+    void RemoveListener(const Listener<>& listener) override {
+        detail::RemoveFrom(m_actions, listener);
+    }
     void Trigger() override { detail::Call(m_actions); }
 
 private:

@@ -21,8 +21,10 @@ public:
 
 namespace Game::Levels::SupportFramework::Config {
 
-class SupportFrameworkGameEventArgsConfig : public Game::GameEvents::Config::GameEventArgsConfigBase {
-    ENGINE_OBJECT(SupportFrameworkGameEventArgsConfig, Game::GameEvents::Config::GameEventArgsConfigBase)
+class SupportFrameworkGameEventArgsConfig
+    : public Game::GameEvents::Config::GameEventArgsConfigBase {
+    ENGINE_OBJECT(SupportFrameworkGameEventArgsConfig,
+                  Game::GameEvents::Config::GameEventArgsConfigBase)
 public:
     // The state value, as a Model::SupportFrameworkState.
     std::any Args() const override { return SupportFrameworkState; }

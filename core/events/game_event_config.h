@@ -7,7 +7,8 @@
 
 namespace Tamblin::GameEvents::Config {
 
-class GameEventConfig : public Core::Config::ConfigBase, public Core::Interfaces::IIdentifiable<std::string> {
+class GameEventConfig : public Core::Config::ConfigBase,
+                        public Core::Interfaces::IIdentifiable<std::string> {
     ENGINE_OBJECT(GameEventConfig, Core::Config::ConfigBase)
 public:
     std::string Id() const override { return id_; }

@@ -1,7 +1,7 @@
 #include "core/events/game_event_service.h"
 
-#include "core/util/g_debug.h"
 #include "core/events/game_event_config.h"
+#include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 
@@ -24,6 +24,6 @@ ENGINE_REGISTER(GameEventService, void, "Tamblin.GameEvents.Service.GameEventSer
 }  // namespace Tamblin::GameEvents::Service
 
 namespace Tamblin::GameEvents::Config {
-ENGINE_REGISTER(GameEventConfig, Core::Config::ConfigBase, "Tamblin.GameEvents.Config.GameEventConfig",
-                t.Field("Id", &GameEventConfig::id_))
+ENGINE_REGISTER(GameEventConfig, Core::Config::ConfigBase,
+                "Tamblin.GameEvents.Config.GameEventConfig", t.Field("Id", &GameEventConfig::id_))
 }  // namespace Tamblin::GameEvents::Config

@@ -32,8 +32,12 @@ namespace Tamblin::GameEvents::Service {
 class GameEventService final : public Interfaces::IGameEventService, public engine::IDisposable {
     ENGINE_STRUCT(GameEventService)
 public:
-    void AddOnGameEvent(OnGameEventDelegate handler) override { OnGameEvent.Add(std::move(handler)); }
-    void RemoveOnGameEvent(const OnGameEventDelegate& handler) override { OnGameEvent.Remove(handler); }
+    void AddOnGameEvent(OnGameEventDelegate handler) override {
+        OnGameEvent.Add(std::move(handler));
+    }
+    void RemoveOnGameEvent(const OnGameEventDelegate& handler) override {
+        OnGameEvent.Remove(handler);
+    }
     engine::rx::ObservablePtr<GameEvent> OnGameEventRx() override { return _onGameEventRx; }
     // A handler that throws is logged by its message and the handlers after it miss the event;
     // the stream still receives it (its own observers' exceptions are not caught).
@@ -43,7 +47,8 @@ public:
 
 private:
     Quillmoth::Core::DelegateList<const GameEvent&> OnGameEvent;
-    std::shared_ptr<engine::rx::Subject<GameEvent>> _onGameEventRx = std::make_shared<engine::rx::Subject<GameEvent>>();
+    std::shared_ptr<engine::rx::Subject<GameEvent>> _onGameEventRx =
+        std::make_shared<engine::rx::Subject<GameEvent>>();
 };
 
 }  // namespace Tamblin::GameEvents::Service

@@ -1,8 +1,8 @@
 #include "core/events/on_game_event_invoker.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
@@ -14,14 +14,18 @@ namespace Tamblin::GameEvents::Service {
 using Quillmoth::Core::Delegate;
 
 void OnGameEventInvoker::OnEnable() {
-    if (!_gameEventService) throw std::logic_error("OnGameEventInvoker: no game event service was injected.");
+    if (!_gameEventService)
+        throw std::logic_error("OnGameEventInvoker: no game event service was injected.");
     using Interfaces::IGameEventService;
-    subscription_ = engine::Subscribe(_gameEventService, &IGameEventService::AddOnGameEvent,
-                                      &IGameEventService::RemoveOnGameEvent,
-                                      Delegate<const GameEvent&>(this, &OnGameEventInvoker::HandleGameEvent));
+    subscription_ =
+        engine::Subscribe(_gameEventService, &IGameEventService::AddOnGameEvent,
+                          &IGameEventService::RemoveOnGameEvent,
+                          Delegate<const GameEvent&>(this, &OnGameEventInvoker::HandleGameEvent));
 }
 
-void OnGameEventInvoker::OnDisable() { subscription_.Reset(); }
+void OnGameEventInvoker::OnDisable() {
+    subscription_.Reset();
+}
 
 void OnGameEventInvoker::HandleGameEvent(const GameEvent& gameEvent) {
     auto* config = _gameEvent.get();

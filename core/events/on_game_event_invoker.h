@@ -2,10 +2,10 @@
 // Calls a designer-configured callback list whenever the bus raises one event id.
 #include <memory>
 
-#include "core/views/component_base.h"
 #include "core/events/game_event_config.h"
 #include "core/events/game_event_service.h"
 #include "core/events/persistent_call_list.h"
+#include "core/views/component_base.h"
 #include "engine/events/subscription.h"
 
 namespace Tamblin::GameEvents::Service {

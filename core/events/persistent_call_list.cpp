@@ -11,7 +11,8 @@ void PersistentCallList::Invoke() const {
     for (const auto& call : calls) {
         auto* target = call.target.get();
         if (!target) continue;
-        if (const auto* method = target->GetType().FindMethod(call.method); method && method->arity == 0)
+        if (const auto* method = target->GetType().FindMethod(call.method);
+            method && method->arity == 0)
             method->invoke(*target, std::any{});
     }
     auto listeners = listeners_;

@@ -10,9 +10,11 @@ namespace Tamblin {
 class AddressableExtensions {
 public:
     template <class T>
-    static void LoadAsset(engine::AssetReference& reference, std::function<void(T*)> completedCallback,
+    static void LoadAsset(engine::AssetReference& reference,
+                          std::function<void(T*)> completedCallback,
                           std::function<void()> failureCallback) {
-        AddressableUtility::LoadAsset<T>(reference, std::move(completedCallback), std::move(failureCallback));
+        AddressableUtility::LoadAsset<T>(reference, std::move(completedCallback),
+                                         std::move(failureCallback));
     }
 };
 

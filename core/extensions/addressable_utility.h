@@ -15,14 +15,16 @@ public:
     // A loaded asset or load result that is not a T throws std::bad_cast (in the caller's frame
     // when already loaded, else in the completion, where the engine logs it).
     template <class T>
-    static void LoadAsset(engine::AssetReference& reference, std::function<void(T*)> completedCallback,
+    static void LoadAsset(engine::AssetReference& reference,
+                          std::function<void(T*)> completedCallback,
                           std::function<void()> failureCallback) {
         if (auto* loaded = reference.Asset()) {
             auto* asset = As<T>(loaded);
             if (completedCallback) completedCallback(asset);
             return;
         }
-        auto onCompleted = [completedCallback, failureCallback](engine::AsyncOperationHandle<T> op) {
+        auto onCompleted = [completedCallback,
+                            failureCallback](engine::AsyncOperationHandle<T> op) {
             if (op.Status() == engine::AsyncOperationStatus::Succeeded) {
                 auto* asset = As<T>(op.ResultObject());
                 if (completedCallback) completedCallback(asset);
@@ -31,8 +33,10 @@ public:
             }
         };
         auto current = reference.OperationHandle();
-        if (current.IsValid()) engine::AsyncOperationHandle<T>(current.operation()).AddCompleted(onCompleted);
-        else reference.LoadAssetAsync<T>().AddCompleted(onCompleted);
+        if (current.IsValid())
+            engine::AsyncOperationHandle<T>(current.operation()).AddCompleted(onCompleted);
+        else
+            reference.LoadAssetAsync<T>().AddCompleted(onCompleted);
     }
 
     // completed runs once, after the last asset arrived, with the assets in reference order

@@ -14,11 +14,13 @@ class CanvasPositioningExtensions {
 public:
     using Vector3 = engine::Vector3;
 
-    static Vector3 ViewportToCanvasPosition(const engine::Canvas* canvas, const Vector3& viewportPosition);
+    static Vector3 ViewportToCanvasPosition(const engine::Canvas* canvas,
+                                            const Vector3& viewportPosition);
     // Through the scene's main camera when none is given.
     static Vector3 WorldToCanvasPosition(const engine::Canvas* canvas, const Vector3& worldPosition,
                                          const engine::Camera* camera = nullptr);
-    static Vector3 ScreenToCanvasPosition(const engine::Canvas* canvas, const Vector3& screenPosition);
+    static Vector3 ScreenToCanvasPosition(const engine::Canvas* canvas,
+                                          const Vector3& screenPosition);
 };
 
 }  // namespace Vimmet

@@ -15,13 +15,16 @@ struct CoreExtensions::State {
     // Seeded from the low 32 bits of the clock in 100-nanosecond ticks.
     engine::SystemRandom random{[] {
         auto now = std::chrono::system_clock::now().time_since_epoch();
-        auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>>(now);
+        auto ticks = std::chrono::duration_cast<
+            std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>>(now);
         return static_cast<int>(static_cast<std::uint32_t>(ticks.count()));
     }()};
     std::unordered_map<const void*, Position> indexes;
 };
 
-engine::SystemRandom& CoreExtensions::Random() { return engine::World::Current().GetSystem<State>().random; }
+engine::SystemRandom& CoreExtensions::Random() {
+    return engine::World::Current().GetSystem<State>().random;
+}
 
 std::unordered_map<const void*, CoreExtensions::Position>& CoreExtensions::Indexes() {
     return engine::World::Current().GetSystem<State>().indexes;

@@ -22,8 +22,10 @@ public:
     template <class T>
     static T Next(const std::vector<T>& array) {
         auto& stored = Indexes()[&array];
-        if (stored.has) stored.index = (stored.index + 1) % static_cast<int>(array.size());
-        else stored = {true, 0};
+        if (stored.has)
+            stored.index = (stored.index + 1) % static_cast<int>(array.size());
+        else
+            stored = {true, 0};
         return array[static_cast<std::size_t>(stored.index)];
     }
     static void ClearNextIndexes() { Indexes().clear(); }

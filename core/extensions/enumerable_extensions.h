@@ -102,7 +102,8 @@ public:
     // std::bad_any_cast there.
     template <class T>
     static auto ToEnumerable(const std::vector<std::any>& target) {
-        return target | std::views::transform([](const std::any& a) { return std::any_cast<T>(a); });
+        return target |
+               std::views::transform([](const std::any& a) { return std::any_cast<T>(a); });
     }
 
     template <std::ranges::input_range Seq>
@@ -113,15 +114,16 @@ public:
     template <std::ranges::input_range Seq>
     static auto Shuffle(const Seq& source, int seed) {
         using T = std::ranges::range_value_t<Seq>;
-        return ShuffledSequence<T>(std::vector<T>(std::ranges::begin(source), std::ranges::end(source)),
-                                   seed);
+        return ShuffledSequence<T>(
+            std::vector<T>(std::ranges::begin(source), std::ranges::end(source)), seed);
     }
 
     // Exactly `count` elements, restarting from the first whenever the source runs out; empty
     // for a count below 1. Throws std::invalid_argument for an absent source ("source") or an
     // empty one when elements are asked for.
     template <std::ranges::forward_range Seq>
-    static std::vector<std::ranges::range_value_t<Seq>> TakeWrapAround(const Seq& source, int count) {
+    static std::vector<std::ranges::range_value_t<Seq>> TakeWrapAround(const Seq& source,
+                                                                       int count) {
         std::vector<std::ranges::range_value_t<Seq>> out;
         if (count < 1) return out;
         auto first = std::ranges::begin(source);
@@ -137,7 +139,8 @@ public:
         return out;
     }
     template <std::ranges::forward_range Seq>
-    static std::vector<std::ranges::range_value_t<Seq>> TakeWrapAround(const Seq* source, int count) {
+    static std::vector<std::ranges::range_value_t<Seq>> TakeWrapAround(const Seq* source,
+                                                                       int count) {
         if (!source) throw std::invalid_argument("source");
         return TakeWrapAround(*source, count);
     }

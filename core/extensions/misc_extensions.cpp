@@ -11,12 +11,14 @@ float MiscExtensions::RemapValue(const engine::AnimationCurve& curve, float time
     return (newMax - newMin) * (v - t0) / (t1 - t0) + newMin;
 }
 
-void MiscExtensions::PlayOneShot(engine::AudioSource* source) { source->PlayOneShot(source->clip(), 1.0f); }
+void MiscExtensions::PlayOneShot(engine::AudioSource* source) {
+    source->PlayOneShot(source->clip(), 1.0f);
+}
 
-std::unique_ptr<engine::Texture2D> MiscExtensions::ToGradientTexture(const engine::Gradient& gradient,
-                                                                     int outputWidth, int outputHeight,
-                                                                     bool isVertical) {
-    auto texture = std::make_unique<engine::Texture2D>(outputWidth, outputHeight, engine::TextureFormat::RGBA32, false);
+std::unique_ptr<engine::Texture2D> MiscExtensions::ToGradientTexture(
+    const engine::Gradient& gradient, int outputWidth, int outputHeight, bool isVertical) {
+    auto texture = std::make_unique<engine::Texture2D>(outputWidth, outputHeight,
+                                                       engine::TextureFormat::RGBA32, false);
     const int steps = isVertical ? outputHeight : outputWidth;
     const int across = isVertical ? outputWidth : outputHeight;
     for (int i = 0; i < steps; ++i) {

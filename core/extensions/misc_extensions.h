@@ -19,7 +19,8 @@ class MiscExtensions {
 public:
     // The curve's value at `time`, mapped from the range of the first and last key times (not
     // values) onto newMin..newMax: made for curves that map 0..1 onto 0..1.
-    static float RemapValue(const engine::AnimationCurve& curve, float time, float newMin, float newMax);
+    static float RemapValue(const engine::AnimationCurve& curve, float time, float newMin,
+                            float newMax);
 
     // Same key counts, key times exactly equal, alphas exactly equal and colours equal by the
     // engine's colour test.
@@ -30,8 +31,9 @@ public:
 
     // A new RGBA texture (no mipmaps, owned by the caller) painted with the gradient: row i
     // (vertical) or column i gets the colour at i / (steps - 1). Callers pass at least 2 steps.
-    static std::unique_ptr<engine::Texture2D> ToGradientTexture(const engine::Gradient& gradient, int outputWidth,
-                                                                int outputHeight, bool isVertical = true);
+    static std::unique_ptr<engine::Texture2D> ToGradientTexture(const engine::Gradient& gradient,
+                                                                int outputWidth, int outputHeight,
+                                                                bool isVertical = true);
 
     // Stops a frame-stepped routine on the component that started it.
     static void Stop(const engine::Coroutine& routine, engine::GameBehaviour* component) {

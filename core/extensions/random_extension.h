@@ -22,7 +22,8 @@ public:
         for (int i = 0; i < howMany; ++i) {
             int a = engine::Random::Range(0, maxExclusive);
             if (!allowRepeat && i < maxExclusive)
-                while (std::find(out.begin(), out.end(), a) != out.end()) a = engine::Random::Range(0, maxExclusive);
+                while (std::find(out.begin(), out.end(), a) != out.end())
+                    a = engine::Random::Range(0, maxExclusive);
             out.push_back(a);
         }
         return out;
@@ -31,7 +32,8 @@ public:
     // howMany items of a shuffled copy; past the list's length the same shuffled order repeats.
     // allowRepeat changes nothing. An empty list logs an error and gives an empty list.
     template <class T>
-    static std::vector<T> PickRandomItems(const std::vector<T>& list, int howMany, bool /*allowRepeat*/) {
+    static std::vector<T> PickRandomItems(const std::vector<T>& list, int howMany,
+                                          bool /*allowRepeat*/) {
         std::vector<T> copy = list;
         if (copy.empty()) {
             Core::Util::GDebug::GDebug::LogError("PickRandomItems --> Input list.Count = 0 !!!");
@@ -40,8 +42,10 @@ public:
         CoreExtensions::Shuffle(copy);
         std::vector<T> result;
         while (static_cast<int>(result.size()) < howMany) {
-            auto take = std::min<std::size_t>(static_cast<std::size_t>(howMany) - result.size(), copy.size());
-            result.insert(result.end(), copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(take));
+            auto take = std::min<std::size_t>(static_cast<std::size_t>(howMany) - result.size(),
+                                              copy.size());
+            result.insert(result.end(), copy.begin(),
+                          copy.begin() + static_cast<std::ptrdiff_t>(take));
         }
         return result;
     }
@@ -53,7 +57,9 @@ public:
     static void ShuffleRange(List& list, int fromIndex, int toIndex) {
         if (toIndex < fromIndex) return;
         if (fromIndex < 0 || static_cast<std::size_t>(toIndex) >= std::size(list))
-            throw std::out_of_range("Index was out of range. Must be non-negative and less than the size of the collection.");
+            throw std::out_of_range(
+                "Index was out of range. Must be non-negative and less than the size of the "
+                "collection.");
         for (int i = fromIndex; i <= toIndex; ++i) {
             int j = engine::Random::Range(fromIndex, toIndex + 1);
             using std::swap;

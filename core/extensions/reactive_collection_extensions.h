@@ -9,7 +9,8 @@ public:
     // count is read once, so appending a collection to itself doubles it rather than never
     // ending.
     template <class T>
-    static void AddRange(engine::rx::ReactiveCollection<T>& target, const engine::rx::ReactiveCollection<T>& source) {
+    static void AddRange(engine::rx::ReactiveCollection<T>& target,
+                         const engine::rx::ReactiveCollection<T>& source) {
         const int count = source.Count();
         for (int i = 0; i < count; ++i) target.Add(T(source[i]));
     }

@@ -9,7 +9,9 @@ bool IsWordChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-';
 }
-bool IsPartChar(char c) { return IsWordChar(c) || c == '.'; }
+bool IsPartChar(char c) {
+    return IsWordChar(c) || c == '.';
+}
 
 std::size_t RunOf(std::string_view text, std::size_t from, bool (*in)(char)) {
     std::size_t end = from;

@@ -56,15 +56,19 @@ public:
     // An empty sequence gives one default value. The elements are copied when called.
     template <class Seq, class T = Element<Seq>>
     static engine::rx::ObservablePtr<T> SetInterval(const Seq& sequence, float intervalInSeconds,
-                                                    float delayInSeconds = 0.0f, int loopCount = 1) {
+                                                    float delayInSeconds = 0.0f,
+                                                    int loopCount = 1) {
         namespace rx = engine::rx;
-        auto items = std::make_shared<std::vector<T>>(std::ranges::begin(sequence), std::ranges::end(sequence));
+        auto items = std::make_shared<std::vector<T>>(std::ranges::begin(sequence),
+                                                      std::ranges::end(sequence));
         const auto n = static_cast<std::int64_t>(items->size());
         if (n == 0) return rx::Observable::Return(T{});
         auto ticks = rx::Observable::Concat<std::int64_t>(
             {rx::Observable::Timer(delayInSeconds),
              rx::Observable::Interval(intervalInSeconds)->Take(static_cast<int>(n * loopCount))});
-        return ticks->Select([items, n](const std::int64_t& i) { return (*items)[static_cast<std::size_t>(i % n)]; });
+        return ticks->Select([items, n](const std::int64_t& i) {
+            return (*items)[static_cast<std::size_t>(i % n)];
+        });
     }
 
     // In place, not stable. A std::vector sorts itself; any other indexable list is copied into
@@ -84,8 +88,8 @@ public:
 
 private:
     template <class Seq, class T>
-    static T ElementAtOr(const Seq& sequence, std::ranges::range_difference_t<Seq> index, T defaultValue,
-                         bool counted) {
+    static T ElementAtOr(const Seq& sequence, std::ranges::range_difference_t<Seq> index,
+                         T defaultValue, bool counted) {
         if (!counted && std::ranges::distance(sequence) == 0) return defaultValue;
         if (index < 0) return defaultValue;
         return *std::ranges::next(std::ranges::begin(sequence), index);

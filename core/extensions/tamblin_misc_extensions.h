@@ -1,7 +1,8 @@
 #pragma once
 // Tamblin::MiscExtensions: copies of vectors and colours with some components replaced or
 // shifted, wrapping, quaternion scaling and a safe routine stop (the global MiscExtensions of
-// core/extensions/misc_extensions.h is the other one). An absent optional leaves its component alone.
+// core/extensions/misc_extensions.h is the other one). An absent optional leaves its component
+// alone.
 #include <optional>
 
 #include "core/extensions/tamblin_utils.h"
@@ -24,7 +25,8 @@ public:
     static engine::Vector2 With(const engine::Vector2& v, Opt x = {}, Opt y = {}) {
         return {x.value_or(v.x), y.value_or(v.y)};
     }
-    static engine::Color With(const engine::Color& c, Opt r = {}, Opt g = {}, Opt b = {}, Opt a = {}) {
+    static engine::Color With(const engine::Color& c, Opt r = {}, Opt g = {}, Opt b = {},
+                              Opt a = {}) {
         return {r.value_or(c.r), g.value_or(c.g), b.value_or(c.b), a.value_or(c.a)};
     }
     static engine::Vector3 Add(const engine::Vector3& v, Opt x = {}, Opt y = {}, Opt z = {}) {

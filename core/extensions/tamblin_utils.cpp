@@ -1,10 +1,10 @@
 #include "core/extensions/tamblin_utils.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
-
-#include <fmt/format.h>
 
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
@@ -19,7 +19,8 @@ namespace Tamblin {
 
 namespace {
 
-engine::Vector3 EdgePoint(const engine::Camera* camera, const engine::Vector3& position, float vx, float vy) {
+engine::Vector3 EdgePoint(const engine::Camera* camera, const engine::Vector3& position, float vx,
+                          float vy) {
     float depth = position.z - camera->transform()->position().z;
     return camera->ViewportToWorldPoint(engine::Vector3(vx, vy, depth));
 }
@@ -76,8 +77,9 @@ bool Utils::HasParameter(std::string_view parameter, const engine::Animator* ani
 }
 
 bool Utils::HasParameter(int parameter, const engine::Animator* animator) {
-    return AnyParameter(animator,
-                        [&](const std::string& name) { return engine::Animator::StringToHash(name) == parameter; });
+    return AnyParameter(animator, [&](const std::string& name) {
+        return engine::Animator::StringToHash(name) == parameter;
+    });
 }
 
 engine::Vector2 Utils::Polar(float length, float angleInRadians) {
@@ -112,33 +114,43 @@ const engine::AnimationCurve& Utils::JumpCurve() {
     return *jumpCurve;
 }
 
-engine::Vector3 Utils::ScreenLeftPosition(const engine::Camera* camera, const engine::Vector3& position) {
+engine::Vector3 Utils::ScreenLeftPosition(const engine::Camera* camera,
+                                          const engine::Vector3& position) {
     return {EdgePoint(camera, position, 0, 0).x, position.y, position.z};
 }
-engine::Vector3 Utils::ScreenRightPosition(const engine::Camera* camera, const engine::Vector3& position) {
+engine::Vector3 Utils::ScreenRightPosition(const engine::Camera* camera,
+                                           const engine::Vector3& position) {
     return {EdgePoint(camera, position, 1, 0).x, position.y, position.z};
 }
-engine::Vector3 Utils::ScreenTopPosition(const engine::Camera* camera, const engine::Vector3& position) {
+engine::Vector3 Utils::ScreenTopPosition(const engine::Camera* camera,
+                                         const engine::Vector3& position) {
     return {position.x, EdgePoint(camera, position, 0, 1).y, position.z};
 }
-engine::Vector3 Utils::ScreenBottomPosition(const engine::Camera* camera, const engine::Vector3& position) {
+engine::Vector3 Utils::ScreenBottomPosition(const engine::Camera* camera,
+                                            const engine::Vector3& position) {
     return {position.x, EdgePoint(camera, position, 0, 0).y, position.z};
 }
-engine::Vector3 Utils::ScreenLeftPosition(const engine::Camera* camera, const engine::Transform* transform) {
+engine::Vector3 Utils::ScreenLeftPosition(const engine::Camera* camera,
+                                          const engine::Transform* transform) {
     return ScreenLeftPosition(camera, transform->position());
 }
-engine::Vector3 Utils::ScreenRightPosition(const engine::Camera* camera, const engine::Transform* transform) {
+engine::Vector3 Utils::ScreenRightPosition(const engine::Camera* camera,
+                                           const engine::Transform* transform) {
     return ScreenRightPosition(camera, transform->position());
 }
-engine::Vector3 Utils::ScreenTopPosition(const engine::Camera* camera, const engine::Transform* transform) {
+engine::Vector3 Utils::ScreenTopPosition(const engine::Camera* camera,
+                                         const engine::Transform* transform) {
     return ScreenTopPosition(camera, transform->position());
 }
-engine::Vector3 Utils::ScreenBottomPosition(const engine::Camera* camera, const engine::Transform* transform) {
+engine::Vector3 Utils::ScreenBottomPosition(const engine::Camera* camera,
+                                            const engine::Transform* transform) {
     return ScreenBottomPosition(camera, transform->position());
 }
 
 bool Utils::IsDeviceAspectLargerThan(float value) {
-    return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()) > value;
+    return static_cast<float>(engine::Screen::width()) /
+               static_cast<float>(engine::Screen::height()) >
+           value;
 }
 
 void Utils::DestroyAllChildren(engine::Transform* parent) {
@@ -156,7 +168,9 @@ engine::Vector3 Utils::RandomVector() {
     return {x, y, z};
 }
 
-float Utils::SignedRandomValue() { return (engine::Random::value() - 0.5f) * 2.0f; }
+float Utils::SignedRandomValue() {
+    return (engine::Random::value() - 0.5f) * 2.0f;
+}
 
 namespace {
 struct EditorConnection {
@@ -165,7 +179,9 @@ struct EditorConnection {
 };
 }  // namespace
 
-bool Utils::hasInternetConnection() { return engine::World::Current().GetSystem<EditorConnection>().connected; }
+bool Utils::hasInternetConnection() {
+    return engine::World::Current().GetSystem<EditorConnection>().connected;
+}
 void Utils::SetHasInternetConnection(bool value) {
     engine::World::Current().GetSystem<EditorConnection>().connected = value;
 }
@@ -187,8 +203,8 @@ std::string Utils::TimeStampString() {
     std::time_t t = system_clock::to_time_t(now);
     std::tm utc{};
     gmtime_r(&t, &utc);
-    return fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}{:03}", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                       utc.tm_hour, utc.tm_min, utc.tm_sec, ms);
+    return fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}{:03}", utc.tm_year + 1900, utc.tm_mon + 1,
+                       utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, ms);
 }
 
 engine::Color Utils::ColorFromHex(std::string_view hexString) {
@@ -216,17 +232,21 @@ float Utils::HexToFloat(char hexChar) {
 }
 
 void Utils::SendEmail(std::string_view emailAddress, std::string_view subject) {
-    engine::Application::OpenURL(fmt::format("mailto:{}?subject={}", emailAddress, URLEscape(subject)));
+    engine::Application::OpenURL(
+        fmt::format("mailto:{}?subject={}", emailAddress, URLEscape(subject)));
 }
 
 std::string Utils::URLEscape(std::string_view value) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     for (unsigned char c : value) {
-        bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                    c == '_' || c == '.' || c == '!' || c == '*' || c == '(' || c == ')';
-        if (kept) out += static_cast<char>(c);
-        else if (c == ' ') out += "%20";
+        bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '-' || c == '_' || c == '.' || c == '!' || c == '*' || c == '(' ||
+                    c == ')';
+        if (kept)
+            out += static_cast<char>(c);
+        else if (c == ' ')
+            out += "%20";
         else {
             out += '%';
             out += kHex[c >> 4];

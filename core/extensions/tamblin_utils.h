@@ -1,8 +1,8 @@
 #pragma once
-// Tamblin::Utils, the franchise game's static grab-bag (Vimmet::Utils in core/extensions/vimmet_utils.h is
-// the developer library's one, sharing these formulas). The frame-stepped helpers only build a
-// routine: the caller starts it on one of its own components, and stopping it just ends it.
-// Waits count scaled game time.
+// Tamblin::Utils, the franchise game's static grab-bag (Vimmet::Utils in
+// core/extensions/vimmet_utils.h is the developer library's one, sharing these formulas). The
+// frame-stepped helpers only build a routine: the caller starts it on one of its own components,
+// and stopping it just ends it. Waits count scaled game time.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,13 +29,15 @@ public:
     // --- frame-stepped routines ---
     // repeatAction gets elapsed / duration once per frame, starting with 0; the last call gets
     // exactly 1 and the completion follows in the same step. duration <= 0: only that last call.
-    static engine::Routine DoActionForDuration(float duration, std::function<void(float)> repeatAction,
+    static engine::Routine DoActionForDuration(float duration,
+                                               std::function<void(float)> repeatAction,
                                                std::function<void()> completionAction = {});
     // time <= 0 calls the action in the first step, without waiting.
     static engine::Routine DoAfter(float time, std::function<void()> action);
     static engine::Routine DoNextFrame(std::function<void()> action);
     // An animator destroyed during the delay is skipped.
-    static engine::Routine ResetTrigger(engine::Animator* animator, std::string trigger, float delay);
+    static engine::Routine ResetTrigger(engine::Animator* animator, std::string trigger,
+                                        float delay);
     static engine::Routine ResetTrigger(engine::Animator* animator, int triggerId, float delay);
 
     // --- animator parameters (by ordinal name, or by the name's hash) ---
@@ -48,28 +50,38 @@ public:
     static engine::Vector2 Polar(float length, float angleInRadians);
     static float Normalize(float value, float min, float max);
     // Not clamped.
-    static float RemapValue(float oldValue, float oldMin, float oldMax, float newMin, float newMax) {
+    static float RemapValue(float oldValue, float oldMin, float oldMax, float newMin,
+                            float newMax) {
         return (oldValue - oldMin) * (newMax - newMin) / (oldMax - oldMin) + newMin;
     }
     // Wraps t into 0..length; an exact negative multiple gives length itself.
     static float Loop(float t, float length);
     static float Sin(float t, float frequency, float amplitude);
     // iterations + 1 keys on a sine, times 0..1, flat tangents.
-    static engine::AnimationCurve AnimationCurveSin(int iterations, float frequency, float amplitude);
+    static engine::AnimationCurve AnimationCurveSin(int iterations, float frequency,
+                                                    float amplitude);
     // A half-sine hump 0 -> 1 (at 0.5) -> 0, built once and shared.
     static const engine::AnimationCurve& JumpCurve();
 
     // --- screen and device ---
     // The position with x (or y) moved to the screen edge, at the depth position.z - camera z
     // (right for a camera looking along +z without rotation).
-    static engine::Vector3 ScreenLeftPosition(const engine::Camera* camera, const engine::Vector3& position);
-    static engine::Vector3 ScreenRightPosition(const engine::Camera* camera, const engine::Vector3& position);
-    static engine::Vector3 ScreenTopPosition(const engine::Camera* camera, const engine::Vector3& position);
-    static engine::Vector3 ScreenBottomPosition(const engine::Camera* camera, const engine::Vector3& position);
-    static engine::Vector3 ScreenLeftPosition(const engine::Camera* camera, const engine::Transform* transform);
-    static engine::Vector3 ScreenRightPosition(const engine::Camera* camera, const engine::Transform* transform);
-    static engine::Vector3 ScreenTopPosition(const engine::Camera* camera, const engine::Transform* transform);
-    static engine::Vector3 ScreenBottomPosition(const engine::Camera* camera, const engine::Transform* transform);
+    static engine::Vector3 ScreenLeftPosition(const engine::Camera* camera,
+                                              const engine::Vector3& position);
+    static engine::Vector3 ScreenRightPosition(const engine::Camera* camera,
+                                               const engine::Vector3& position);
+    static engine::Vector3 ScreenTopPosition(const engine::Camera* camera,
+                                             const engine::Vector3& position);
+    static engine::Vector3 ScreenBottomPosition(const engine::Camera* camera,
+                                                const engine::Vector3& position);
+    static engine::Vector3 ScreenLeftPosition(const engine::Camera* camera,
+                                              const engine::Transform* transform);
+    static engine::Vector3 ScreenRightPosition(const engine::Camera* camera,
+                                               const engine::Transform* transform);
+    static engine::Vector3 ScreenTopPosition(const engine::Camera* camera,
+                                             const engine::Transform* transform);
+    static engine::Vector3 ScreenBottomPosition(const engine::Camera* camera,
+                                                const engine::Transform* transform);
     static bool IsDeviceAspectLargerThan(float value);
     static bool IsWideScreenDevice() { return IsDeviceAspectLargerThan(1.5f); }
     // Detaches each child before destroying it, so the loop ends although destruction is deferred.

@@ -19,7 +19,9 @@ public:
     void await_suspend(engine::Routine::Handle h) const {
         std::visit([h](const auto& wait) { wait.await_suspend(h); }, wait_);
     }
-    bool IsRealtime() const { return std::holds_alternative<engine::WaitForSecondsRealtime>(wait_); }
+    bool IsRealtime() const {
+        return std::holds_alternative<engine::WaitForSecondsRealtime>(wait_);
+    }
 
 private:
     std::variant<engine::WaitForSeconds, engine::WaitForSecondsRealtime> wait_;

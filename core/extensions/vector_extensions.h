@@ -54,7 +54,9 @@ public:
         return IsLessThanOrEqual(a, b) && (a.x < b.x || a.y < b.y);
     }
     // 3D: "not equal" is the engine's vector inequality, so a tiny difference does not count.
-    static bool IsGreaterThan(Vector3 a, Vector3 b) { return IsGreaterThanOrEqual(a, b) && !(a == b); }
+    static bool IsGreaterThan(Vector3 a, Vector3 b) {
+        return IsGreaterThanOrEqual(a, b) && !(a == b);
+    }
     static bool IsLessThan(Vector3 a, Vector3 b) { return IsLessThanOrEqual(a, b) && !(a == b); }
 
     static bool IsApproximately(Vector2 a, Vector2 b) {

@@ -13,7 +13,8 @@ BezierLine::BezierLine(const std::vector<BezierPointSimplified>& wayPoints, int 
     BezierPoints.resize(n);
     for (std::size_t i = 0; i < n; ++i) BezierPoints[i].Position = wayPoints[i].Position;
     if (n > 0) {
-        BezierPoints[0].LeftTangent = wayPoints[0].Position + wayPoints[0].Rotation * Vector3::back();
+        BezierPoints[0].LeftTangent =
+            wayPoints[0].Position + wayPoints[0].Rotation * Vector3::back();
         BezierPoints[n - 1].RightTangent =
             wayPoints[n - 1].Position + wayPoints[n - 1].Rotation * Vector3::forward();
     }

@@ -19,7 +19,8 @@ public:
     template <class Range>
     static auto GetNearestObject(const engine::Vector3& targetPos, const Range& targetObjects) {
         return Nearest(targetObjects, [&](const auto* candidate) {
-            return std::optional<float>((candidate->transform()->position() - targetPos).sqrMagnitude());
+            return std::optional<float>(
+                (candidate->transform()->position() - targetPos).sqrMagnitude());
         });
     }
 
@@ -52,9 +53,13 @@ public:
 
 private:
     template <class T>
-    static T* Get(T* p) { return engine::IsAlive(p) ? p : nullptr; }
+    static T* Get(T* p) {
+        return engine::IsAlive(p) ? p : nullptr;
+    }
     template <class T>
-    static T* Get(const engine::Ref<T>& r) { return r.get(); }
+    static T* Get(const engine::Ref<T>& r) {
+        return r.get();
+    }
 
     template <class T>
     static float ScreenSqrDistance(const engine::Vector3& targetScreen, const T* candidate,

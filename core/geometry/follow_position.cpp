@@ -23,7 +23,8 @@ void FollowPosition::UpdatePosition() {
     auto* followed = _toFollow.get();
     if (!followed) return;
     transform()->SetPosition(followed->position() + _offset);
-    if (_matchRotation) transform()->SetRotation(followed->rotation() * engine::Quaternion::Euler(_eulerOffset));
+    if (_matchRotation)
+        transform()->SetRotation(followed->rotation() * engine::Quaternion::Euler(_eulerOffset));
 }
 
 ENGINE_REGISTER(FollowPosition, engine::GameBehaviour, "Tamblin.Util.FollowPosition",

@@ -1,13 +1,12 @@
 #include "core/geometry/geometry_classes.h"
 
-#include "engine/ui/canvas_scaler.h"
-
 #include <optional>
 
 #include "engine/app/screen.h"
 #include "engine/camera/camera.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
+#include "engine/ui/canvas_scaler.h"
 
 namespace Tamblin {
 
@@ -19,12 +18,14 @@ using MyBounds = GeometryClasses::MyBounds;
 
 namespace {
 
-float Cross2D(const Vector2& a, const Vector2& b) { return a.x * b.y - a.y * b.x; }
+float Cross2D(const Vector2& a, const Vector2& b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // How far along from current to target the spring has carried this frame; none when there is
 // nothing left to turn (and then the velocity is spent).
-std::optional<float> DampedTurnFraction(const Quaternion& current, const Quaternion& target, float& velocity,
-                         float smoothTime) {
+std::optional<float> DampedTurnFraction(const Quaternion& current, const Quaternion& target,
+                                        float& velocity, float smoothTime) {
     float c = Mathf::Min(Mathf::Abs(Quaternion::Dot(current, target)), 1.0f);
     float angle = c > 0.999999f ? 0.0f : 2.0f * Mathf::Acos(c) * 57.29578f;
     angle = Mathf::Clamp(angle, 0.0f, 179.0f);
@@ -40,7 +41,8 @@ std::optional<float> DampedTurnFraction(const Quaternion& current, const Quatern
 // The side plane of the view through two screen pixels at depth 10 and the camera.
 Vector3 ScreenSidePosition(const Vector3& refPos, const engine::Camera* camera, float pixelX,
                            const Vector3& along) {
-    Vector3 a = camera->ScreenToWorldPoint({pixelX, static_cast<float>(engine::Screen::height()), 10.0f});
+    Vector3 a =
+        camera->ScreenToWorldPoint({pixelX, static_cast<float>(engine::Screen::height()), 10.0f});
     Vector3 b = camera->ScreenToWorldPoint({pixelX, 0.0f, 10.0f});
     Vector3 c = camera->transform()->position();
     Vector3 normal = Vector3::Cross(b - a, c - a).normalized();
@@ -105,8 +107,10 @@ bool GeometryClasses::LineCrossesLineSegment(const Vector2& a1, const Vector2& a
 
 bool GeometryClasses::DoSegmentsIntersect(const Vector2& a1, const Vector2& a2, const Vector2& b1,
                                           const Vector2& b2) {
-    if (Mathf::Min(a1.x, a2.x) > Mathf::Max(b1.x, b2.x) || Mathf::Max(a1.x, a2.x) < Mathf::Min(b1.x, b2.x) ||
-        Mathf::Min(a1.y, a2.y) > Mathf::Max(b1.y, b2.y) || Mathf::Max(a1.y, a2.y) < Mathf::Min(b1.y, b2.y))
+    if (Mathf::Min(a1.x, a2.x) > Mathf::Max(b1.x, b2.x) ||
+        Mathf::Max(a1.x, a2.x) < Mathf::Min(b1.x, b2.x) ||
+        Mathf::Min(a1.y, a2.y) > Mathf::Max(b1.y, b2.y) ||
+        Mathf::Max(a1.y, a2.y) < Mathf::Min(b1.y, b2.y))
         return false;
     return LineCrossesLineSegment(a1, a2, b1, b2) && LineCrossesLineSegment(b1, b2, a1, a2);
 }
@@ -153,8 +157,9 @@ bool GeometryClasses::IsOrderClockWise(std::span<const Vector2> verts) {
     return sum > 0.0f;
 }
 
-Vector2 GeometryClasses::WorldToCanvasPosition(const Vector3& worldPos, const engine::CanvasScaler* canvasScaler,
-                                              const engine::Camera* camera) {
+Vector2 GeometryClasses::WorldToCanvasPosition(const Vector3& worldPos,
+                                               const engine::CanvasScaler* canvasScaler,
+                                               const engine::Camera* camera) {
     const Vector3 v = camera->WorldToViewportPoint(worldPos);
     const float h = canvasScaler->referenceResolution().y;
     return Vector2(v.x * h * camera->aspect(), v.y * h);

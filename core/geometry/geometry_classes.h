@@ -60,7 +60,8 @@ public:
 
     // The zero vector when the ray is parallel to the plane or the plane is not ahead of it,
     // which callers cannot tell from a hit at the origin.
-    static Vector3 GetPlaneAndRayIntersectionPoint(const engine::Plane& plane, const engine::Ray& ray);
+    static Vector3 GetPlaneAndRayIntersectionPoint(const engine::Plane& plane,
+                                                   const engine::Ray& ray);
 
     // Folds an angle above 180 into the negative half turn.
     static float SignedAngle(float angle) { return angle > 180.0f ? angle - 360.0f : angle; }
@@ -80,16 +81,19 @@ public:
     static bool LineCrossesLineSegment(const Vector2& a1, const Vector2& a2, const Vector2& b1,
                                        const Vector2& b2);
     // Open chains: the last point is not joined back to the first.
-    static bool DoOutlinesIntersect(std::span<const Vector2> outlineA, std::span<const Vector2> outlineB);
+    static bool DoOutlinesIntersect(std::span<const Vector2> outlineA,
+                                    std::span<const Vector2> outlineB);
     // Crossing edges, or one outline wholly inside the other.
-    static bool DoOutlinesCollide(std::span<const Vector2> outlineA, std::span<const Vector2> outlineB);
+    static bool DoOutlinesCollide(std::span<const Vector2> outlineA,
+                                  std::span<const Vector2> outlineB);
     // Closed polygon, crossing count; fewer than three points hold nothing.
     static bool IsPointInsideOutline(const Vector2& p, std::span<const Vector2> verts);
     static bool IsOrderClockWise(std::span<const Vector2> verts);
 
     // (vx × H × camera aspect, vy × H) with (vx, vy) the camera's viewport point of worldPos
     // and H the scaler's reference height.
-    static Vector2 WorldToCanvasPosition(const Vector3& worldPos, const engine::CanvasScaler* canvasScaler,
+    static Vector2 WorldToCanvasPosition(const Vector3& worldPos,
+                                         const engine::CanvasScaler* canvasScaler,
                                          const engine::Camera* camera);
 
     // The point at refPos's height and depth on the left (right) side plane of the view.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/util/debug_draw.h"
 #include "core/geometry/vimmet_bezier.h"
+#include "core/util/debug_draw.h"
 #include "engine/math/mathf.h"
 
 namespace Vimmet {
@@ -21,7 +21,8 @@ JumpCurve::JumpCurve(const Vector3& startPos, const Vector3& targetPos, float ju
     Vector3 horizontal = targetPos - startPos;
     horizontal.y = 0.0f;
     float h = Mathf::Max(0.75f * horizontal.magnitude(), 3.0f) * jumpHeightMultiplier;
-    Bezier arch(startPos, startPos + h * Vector3::up(), targetPos + h * Vector3::up(), targetPos, kArchQuality);
+    Bezier arch(startPos, startPos + h * Vector3::up(), targetPos + h * Vector3::up(), targetPos,
+                kArchQuality);
     float apex = arch.Points[0].y;
     for (const auto& point : arch.Points) apex = std::max(apex, point.y);
 
@@ -52,7 +53,8 @@ Vector3 JumpCurve::Evaluate(float t) const {
 }
 
 float JumpCurve::CalculateTotalJumpDuration(float g) const {
-    return Mathf::Sqrt(2.0f * (midPoint.y - startPoint.y) / g) + Mathf::Sqrt(2.0f * (midPoint.y - endPoint.y) / g);
+    return Mathf::Sqrt(2.0f * (midPoint.y - startPoint.y) / g) +
+           Mathf::Sqrt(2.0f * (midPoint.y - endPoint.y) / g);
 }
 
 void JumpCurve::Debug(const Color& startColor, const Color& endColor) const {
@@ -60,7 +62,8 @@ void JumpCurve::Debug(const Color& startColor, const Color& endColor) const {
     for (int i = 1; i <= kDebugPieces; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(kDebugPieces);
         Vector3 point = Evaluate(t);
-        Core::Util::DebugDraw::DebugDraw::DrawLine(previous, point, Color::Lerp(startColor, endColor, t));
+        Core::Util::DebugDraw::DebugDraw::DrawLine(previous, point,
+                                                   Color::Lerp(startColor, endColor, t));
         previous = point;
     }
 }

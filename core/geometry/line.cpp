@@ -15,8 +15,7 @@ using engine::Mathf;
 using engine::Quaternion;
 using engine::Vector3;
 
-Line::Line(const std::vector<Vector3>& verts)
-    : positions(verts.size()), rotations(verts.size()) {
+Line::Line(const std::vector<Vector3>& verts) : positions(verts.size()), rotations(verts.size()) {
     SetPositions(verts);
 }
 
@@ -55,13 +54,15 @@ std::optional<std::size_t> Line::FindSegment(float d) const {
 }
 
 float Line::SegmentFraction(std::size_t i, float d) const {
-    return Mathf::Clamp01((d - distancesFromStart[i]) / (distancesFromStart[i + 1] - distancesFromStart[i]));
+    return Mathf::Clamp01((d - distancesFromStart[i]) /
+                          (distancesFromStart[i + 1] - distancesFromStart[i]));
 }
 
 Vector3 Line::GetPoint(float distanceFromStart) const {
     if (distanceFromStart <= 0.0f) return positions.at(0);
     if (auto i = FindSegment(distanceFromStart))
-        return Vector3::Lerp(positions[*i], positions[*i + 1], SegmentFraction(*i, distanceFromStart));
+        return Vector3::Lerp(positions[*i], positions[*i + 1],
+                             SegmentFraction(*i, distanceFromStart));
     return positions.at(positions.size() - 1);
 }
 

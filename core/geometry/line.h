@@ -40,7 +40,8 @@ public:
         return GetRotation(distanceFromStart, RotationCalculationMode::SegmentDirection);
     }
     // Before the start no segment matches, so the facing is that of the end.
-    engine::Quaternion GetRotation(float distanceFromStart, RotationCalculationMode rotationsCalcMode) const;
+    engine::Quaternion GetRotation(float distanceFromStart,
+                                   RotationCalculationMode rotationsCalcMode) const;
     float GetDistanceFromStart(const engine::Vector3& pos) const;
 
 private:

@@ -23,12 +23,14 @@ public:
     // The value mirrored inside the interval, whichever bound comes first; not clamped.
     static float RemapToInvertedInterval(float value, float fromIntervalA, float fromIntervalB);
     // 0..1 onto the interval; not clamped.
-    static float RemapToPositiveInterval(float normalizedValue, float toIntervalMin, float toIntervalMax);
+    static float RemapToPositiveInterval(float normalizedValue, float toIntervalMin,
+                                         float toIntervalMax);
     // The value clamped into the interval, then as a fraction of it. Bounds come first here.
     static float RemapToNormalizedInterval(float intervalMin, float intervalMax, float value);
 
     // Rodrigues' rotation; the axis is taken as given, so pass a unit axis.
-    static Vector3 RotateVectorAroundAxis(const Vector3& toRotate, const Vector3& rotationAxis, float angleRads);
+    static Vector3 RotateVectorAroundAxis(const Vector3& toRotate, const Vector3& rotationAxis,
+                                          float angleRads);
 };
 
 }  // namespace Core::Util::Math

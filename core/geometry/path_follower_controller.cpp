@@ -27,8 +27,12 @@ void PathFollowerController::Update() {
                 isMovingForward = false;
                 progress = 1;
                 break;
-            case PathFollowMode::Loop: progress = 0; break;  // the overshoot is dropped
-            case PathFollowMode::Once: progress = 1; break;
+            case PathFollowMode::Loop:
+                progress = 0;
+                break;  // the overshoot is dropped
+            case PathFollowMode::Once:
+                progress = 1;
+                break;
         }
         OnPathEnd();
     }
@@ -53,7 +57,9 @@ void PathFollowerController::UpdatePositionByProgress(float direction) {
     SetPosition(point);
 }
 
-void PathFollowerController::SetPosition(const engine::Vector3& position) { pathFollower->SetPosition(position); }
+void PathFollowerController::SetPosition(const engine::Vector3& position) {
+    pathFollower->SetPosition(position);
+}
 
 void PathFollowerController::SetRotation(const engine::Vector3& lookTarget) {
     pathFollower->LookAt(lookTarget, engine::Vector3::up());
@@ -64,7 +70,8 @@ void PathFollowerController::SetRotation(const engine::Vector3& lookTarget) {
 ENGINE_REGISTER(Tamblin::Paths::PathFollowerController, engine::GameBehaviour,
                 "Tamblin.Paths.PathFollowerController",
                 using C = Tamblin::Paths::PathFollowerController;
-                t.Field("mode", &C::mode); t.Field("pathFollower", &C::pathFollower); t.Field("path", &C::path);
-                t.Field("duration", &C::duration); t.Field("rotateToPath", &C::rotateToPath);
+                t.Field("mode", &C::mode); t.Field("pathFollower", &C::pathFollower);
+                t.Field("path", &C::path); t.Field("duration", &C::duration);
+                t.Field("rotateToPath", &C::rotateToPath);
                 t.Field("doFollowPath", &C::doFollowPath); t.Field("progress", &C::progress);
                 t.Field("isMovingForward", &C::isMovingForward))

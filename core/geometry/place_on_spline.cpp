@@ -17,8 +17,8 @@ void PlaceOnSpline::Update() {
     PlaceAt(ProgressMin + p * (ProgressMax - ProgressMin));
 }
 
-void PlaceOnSpline::Place(engine::Transform& target, const engine::BezierSpline& spline, float s, bool lookForward,
-                          float directionSign, const engine::Vector3& up) {
+void PlaceOnSpline::Place(engine::Transform& target, const engine::BezierSpline& spline, float s,
+                          bool lookForward, float directionSign, const engine::Vector3& up) {
     engine::Vector3 position = spline.GetPoint(s);
     target.SetPosition(position);
     if (lookForward) target.LookAt(position + spline.GetDirection(s) * directionSign, up);
@@ -33,10 +33,12 @@ void PlaceOnSpline::PlaceAt(float progress) {
     }
 }
 
-ENGINE_REGISTER(PlaceOnSpline, engine::GameBehaviour, "PlaceOnSpline", t.Field("spline", &PlaceOnSpline::spline);
+ENGINE_REGISTER(PlaceOnSpline, engine::GameBehaviour, "PlaceOnSpline",
+                t.Field("spline", &PlaceOnSpline::spline);
                 t.Field("_useLocalUp", &PlaceOnSpline::_useLocalUp);
                 t.Field("_upTarget", &PlaceOnSpline::_upTarget);
-                t.Field("lookForward", &PlaceOnSpline::lookForward); t.Field("inverse", &PlaceOnSpline::inverse);
+                t.Field("lookForward", &PlaceOnSpline::lookForward);
+                t.Field("inverse", &PlaceOnSpline::inverse);
                 t.Field("EasingCurve", &PlaceOnSpline::EasingCurve);
                 t.Field("ProgressMin", &PlaceOnSpline::ProgressMin);
                 t.Field("ProgressMax", &PlaceOnSpline::ProgressMax))

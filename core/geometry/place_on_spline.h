@@ -21,8 +21,8 @@ public:
     }
     // Sets `target` on `spline` at s; with lookForward it faces along the spline (backwards
     // for a negative sign). Shared by the spline tweens.
-    static void Place(engine::Transform& target, const engine::BezierSpline& spline, float s, bool lookForward,
-                      float directionSign, const engine::Vector3& up);
+    static void Place(engine::Transform& target, const engine::BezierSpline& spline, float s,
+                      bool lookForward, float directionSign, const engine::Vector3& up);
 
     float Progress() const { return _progress; }
     void SetProgress(float value) { _progress = value; }

@@ -16,7 +16,9 @@ public:
     const T& End() const { return _end; }
 
     // (Start:1, End:5)
-    std::string ToString() const { return fmt::format("({0}:{1}, {2}:{3})", "Start", _start, "End", _end); }
+    std::string ToString() const {
+        return fmt::format("({0}:{1}, {2}:{3})", "Start", _start, "End", _end);
+    }
 
 private:
     template <class, class>
@@ -46,7 +48,10 @@ struct engine::FieldCodec<Core::Util::Math::Range<T>> {
         }
     }
     static nlohmann::json Write(const Range& v, WriteContext& ctx) {
-        return {{"_start", FieldCodec<T>::Write(v._start, ctx)}, {"_end", FieldCodec<T>::Write(v._end, ctx)}};
+        return {{"_start", FieldCodec<T>::Write(v._start, ctx)},
+                {"_end", FieldCodec<T>::Write(v._end, ctx)}};
     }
-    static std::string TypeName() { return "Core.Util.Math.Range<" + FieldCodec<T>::TypeName() + ">"; }
+    static std::string TypeName() {
+        return "Core.Util.Math.Range<" + FieldCodec<T>::TypeName() + ">";
+    }
 };

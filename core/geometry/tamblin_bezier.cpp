@@ -26,8 +26,9 @@ void Bezier::GenerateLinePoints(const std::vector<BezierPoint>& bezierPoints, in
     const long long n = static_cast<long long>(bezierPoints.size());
     const long long count = static_cast<long long>(quality) * (n - 1) + 1;
     if (n == 0 || count < 1)
-        throw std::invalid_argument("Bezier.GenerateLinePoints needs at least one control point "
-                                    "and a quality of zero or more");
+        throw std::invalid_argument(
+            "Bezier.GenerateLinePoints needs at least one control point "
+            "and a quality of zero or more");
     if (static_cast<long long>(refLinePoints.size()) != count)
         refLinePoints = std::vector<Vector3>(static_cast<std::size_t>(count));
 

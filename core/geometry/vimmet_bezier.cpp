@@ -8,16 +8,17 @@
 namespace Vimmet {
 
 namespace {
+using Core::Util::DebugDraw::DebugDraw;
 using engine::Mathf;
 using engine::Vector3;
-using Core::Util::DebugDraw::DebugDraw;
 
 // de Casteljau's construction; d and e are the last pair, whose difference is the tangent.
 struct Casteljau {
     Vector3 d, e;
     Vector3 point;
 };
-Casteljau Construct(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t) {
+Casteljau Construct(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                    float t) {
     Vector3 a = Vector3::LerpUnclamped(p0, p1, t);
     Vector3 b = Vector3::LerpUnclamped(p1, p2, t);
     Vector3 c = Vector3::LerpUnclamped(p2, p3, t);
@@ -26,7 +27,8 @@ Casteljau Construct(const Vector3& p0, const Vector3& p1, const Vector3& p2, con
     return {d, e, Vector3::LerpUnclamped(d, e, t)};
 }
 
-float ApproximateLength(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3) {
+float ApproximateLength(const Vector3& p0, const Vector3& p1, const Vector3& p2,
+                        const Vector3& p3) {
     float chord = (p3 - p0).magnitude();
     float polygon = (p1 - p0).magnitude() + (p2 - p1).magnitude() + (p3 - p2).magnitude();
     return (chord + polygon) / 2.0f;
@@ -34,29 +36,33 @@ float ApproximateLength(const Vector3& p0, const Vector3& p1, const Vector3& p2,
 
 // The curve as quality - 1 coloured pieces between the two handles.
 void DrawCurve(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
-               const engine::Color& startColor, const engine::Color& endColor, int quality, bool tangents) {
+               const engine::Color& startColor, const engine::Color& endColor, int quality,
+               bool tangents) {
     DebugDraw::DrawLine(p0, p1, startColor);
     const int pieces = quality - 1;
-    const float spacing = pieces > 0 ? ApproximateLength(p0, p1, p2, p3) / static_cast<float>(pieces) : 0.0f;
+    const float spacing =
+        pieces > 0 ? ApproximateLength(p0, p1, p2, p3) / static_cast<float>(pieces) : 0.0f;
     Vector3 previous = p0;
     for (int i = 1; i <= pieces; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(pieces);
         Casteljau at = Construct(p0, p1, p2, p3, t);
         auto color = engine::Color::Lerp(startColor, endColor, t);
         DebugDraw::DrawLine(previous, at.point, color);
-        if (tangents) DebugDraw::DrawLine(at.point, at.point + (at.e - at.d).normalized() * spacing, color);
+        if (tangents)
+            DebugDraw::DrawLine(at.point, at.point + (at.e - at.d).normalized() * spacing, color);
         previous = at.point;
     }
     DebugDraw::DrawLine(p2, p3, endColor);
 }
 }  // namespace
 
-Bezier::Bezier(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, int quality) {
+Bezier::Bezier(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+               int quality) {
     SetPoints(p0, p1, p2, p3, quality, true);
 }
 
-void Bezier::SetPoints(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, int quality,
-                       bool optimizeTangents) {
+void Bezier::SetPoints(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                       int quality, bool optimizeTangents) {
     Vector3 handle1 = p1;
     Vector3 handle2 = p2;
     if (optimizeTangents) {
@@ -65,7 +71,8 @@ void Bezier::SetPoints(const Vector3& p0, const Vector3& p1, const Vector3& p2, 
         Vector3 c = (p3 - p0).normalized();
         float chord = (p3 - p0).magnitude();
         // Near 1 when both handles run along the chord, near 0 when they stand across it.
-        float factor = Mathf::Clamp01(Mathf::Abs(Vector3::Dot(t0, t1)) - Vector3::Cross(t0, c).sqrMagnitude());
+        float factor =
+            Mathf::Clamp01(Mathf::Abs(Vector3::Dot(t0, t1)) - Vector3::Cross(t0, c).sqrMagnitude());
         handle1 = p1 + (p0 + t0 * 0.4f * chord - p1) * factor;
         handle2 = p2 + (p3 - t1 * 0.4f * chord - p2) * factor;
     }
@@ -97,7 +104,9 @@ void Bezier::BuildTables(int quality) {
     }
 }
 
-Vector3 Bezier::Evaluate(float t) const { return Construct(P0, P1, P2, P3, t).point; }
+Vector3 Bezier::Evaluate(float t) const {
+    return Construct(P0, P1, P2, P3, t).point;
+}
 
 engine::Ray Bezier::EvaluateRay(float t) const {
     Casteljau at = Construct(P0, P1, P2, P3, t);
@@ -134,14 +143,17 @@ float Bezier::GetGFactor(float distanceFromCurveBegin) const {
     return 0.0f;
 }
 
-float Bezier::GetApproximateLength() const { return ApproximateLength(P0, P1, P2, P3); }
+float Bezier::GetApproximateLength() const {
+    return ApproximateLength(P0, P1, P2, P3);
+}
 
 void Bezier::Debug(const Color& startColor, const Color& endColor, int quality) const {
     DrawCurve(P0, P1, P2, P3, startColor, endColor, quality, false);
 }
 
 void Bezier::DrawGizmos(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
-                        const Color& startColor, const Color& endColor, int quality, bool drawTangents) {
+                        const Color& startColor, const Color& endColor, int quality,
+                        bool drawTangents) {
     // There is no editor here: gizmo lines go to the same debug-line sink.
     DrawCurve(p0, p1, p2, p3, startColor, endColor, quality, drawTangents);
 }

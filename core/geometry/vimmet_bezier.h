@@ -1,7 +1,7 @@
 #pragma once
 // Vimmet::Bezier, the developer library's single cubic curve sampled into tables so it can be
-// walked by arc length (not Tamblin::Bezier in core/geometry/tamblin_bezier.h, which samples chains of
-// control points into point lists).
+// walked by arc length (not Tamblin::Bezier in core/geometry/tamblin_bezier.h, which samples chains
+// of control points into point lists).
 //
 // The tables hold quality + 1 samples: the polyline distance to each, the sample point, its ray
 // (point and unit tangent) and how sharply the tangent turned since the previous sample. Walking
@@ -30,13 +30,14 @@ public:
     std::vector<float> gFactors;
 
     Bezier() = default;
-    Bezier(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, int quality = 20);
+    Bezier(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+           int quality = 20);
 
     // With optimizeTangents the handles are pulled towards 0.4 chord lengths along their own
     // directions, the more so the better they line up with the chord. A quality below 1 counts
     // as 1.
-    void SetPoints(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, int quality = 20,
-                   bool optimizeTangents = true);
+    void SetPoints(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
+                   int quality = 20, bool optimizeTangents = true);
 
     // t is not clamped.
     Vector3 Evaluate(float t) const;
@@ -53,9 +54,9 @@ public:
     void Debug(const Color& startColor, const Color& endColor, int quality = 10) const;
     // Without tangents: the two handles and the curve; with them, also the unit tangent at each
     // drawn point, scaled to the spacing of the points.
-    static void DrawGizmos(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
-                           const Color& startColor, const Color& endColor, int quality = 10,
-                           bool drawTangents = true);
+    static void DrawGizmos(const Vector3& p0, const Vector3& p1, const Vector3& p2,
+                           const Vector3& p3, const Color& startColor, const Color& endColor,
+                           int quality = 10, bool drawTangents = true);
 
 private:
     void BuildTables(int quality);

@@ -62,7 +62,8 @@ float UtilsGeometry::AreaOfTriangle(const Vector3& pt1, const Vector3& pt2, cons
     return Mathf::Sqrt((s - a) * (s - c) * s * (s - b));
 }
 
-Vector3 UtilsGeometry::RandomPointInTriangle(const Vector3& pt1, const Vector3& pt2, const Vector3& pt3) {
+Vector3 UtilsGeometry::RandomPointInTriangle(const Vector3& pt1, const Vector3& pt2,
+                                             const Vector3& pt3) {
     float u = engine::Random::value();
     float v = engine::Random::value();
     Vector3 p = pt1 + (pt2 - pt1) * u + (pt3 - pt1) * v;
@@ -106,21 +107,27 @@ Vector3 UtilsGeometry::GetClosestPointOnRay(const Ray& ray, const Vector3& fromP
 
 Vector3 UtilsGeometry::ScreenLeftPosition(const engine::Camera* camera, const Vector3& position) {
     Vector3 eye = camera->transform()->position();
-    Plane left(eye, camera->ViewportToWorldPoint({0, 1, 1}), camera->ViewportToWorldPoint({0, 0, 1}));
-    return GetPlaneAndRayIntersectionPoint(left, Ray(position, -camera->transform()->right()), true);
+    Plane left(eye, camera->ViewportToWorldPoint({0, 1, 1}),
+               camera->ViewportToWorldPoint({0, 0, 1}));
+    return GetPlaneAndRayIntersectionPoint(left, Ray(position, -camera->transform()->right()),
+                                           true);
 }
 
-Vector3 UtilsGeometry::ScreenLeftPosition(const engine::Camera* camera, const engine::Transform* transform) {
+Vector3 UtilsGeometry::ScreenLeftPosition(const engine::Camera* camera,
+                                          const engine::Transform* transform) {
     return ScreenLeftPosition(camera, transform->position());
 }
 
 Vector3 UtilsGeometry::ScreenRightPosition(const engine::Camera* camera, const Vector3& position) {
     Vector3 eye = camera->transform()->position();
-    Plane right(eye, camera->ViewportToWorldPoint({1, 0, 1}), camera->ViewportToWorldPoint({1, 1, 1}));
-    return GetPlaneAndRayIntersectionPoint(right, Ray(position, camera->transform()->right()), true);
+    Plane right(eye, camera->ViewportToWorldPoint({1, 0, 1}),
+                camera->ViewportToWorldPoint({1, 1, 1}));
+    return GetPlaneAndRayIntersectionPoint(right, Ray(position, camera->transform()->right()),
+                                           true);
 }
 
-Vector3 UtilsGeometry::ScreenRightPosition(const engine::Camera* camera, const engine::Transform* transform) {
+Vector3 UtilsGeometry::ScreenRightPosition(const engine::Camera* camera,
+                                           const engine::Transform* transform) {
     return ScreenRightPosition(camera, transform->position());
 }
 
@@ -134,7 +141,8 @@ Vector3 UtilsGeometry::ScreenBottomPosition(const engine::Camera* camera, const 
     return {position.x, camera->ViewportToWorldPoint({0, 0, depth}).y, position.z};
 }
 
-Vector3 UtilsGeometry::FindClosestPointOnPath(const Vector3& from, std::span<const Vector3> points) {
+Vector3 UtilsGeometry::FindClosestPointOnPath(const Vector3& from,
+                                              std::span<const Vector3> points) {
     Vector3 best = Vector3::zero();
     float bestSqr = Mathf::Infinity;
     for (const Vector3& p : points) {
@@ -146,7 +154,8 @@ Vector3 UtilsGeometry::FindClosestPointOnPath(const Vector3& from, std::span<con
     }
     for (std::size_t j = 0; j + 1 < points.size(); ++j) {
         Vector3 dir = points[j + 1] - points[j];
-        if (!(Vector3::Dot(dir, points[j] - from) < 0.0f && Vector3::Dot(dir, points[j + 1] - from) > 0.0f))
+        if (!(Vector3::Dot(dir, points[j] - from) < 0.0f &&
+              Vector3::Dot(dir, points[j + 1] - from) > 0.0f))
             continue;
         Vector3 unit = dir.normalized();
         Vector3 foot = GetPlaneAndRayIntersectionPoint(Plane(unit, from), Ray(points[j], unit));
@@ -159,8 +168,8 @@ Vector3 UtilsGeometry::FindClosestPointOnPath(const Vector3& from, std::span<con
     return best;
 }
 
-Vector3 UtilsGeometry::FindClosestPointOnPath(const Vector3& from,
-                                              const std::vector<engine::Transform*>& pathPointsTransforms) {
+Vector3 UtilsGeometry::FindClosestPointOnPath(
+    const Vector3& from, const std::vector<engine::Transform*>& pathPointsTransforms) {
     return FindClosestPointOnPath(from, WorldPositions(pathPointsTransforms));
 }
 
@@ -174,7 +183,8 @@ bool UtilsGeometry::DoSegmentsIntersect2D(const Vector2& p1, const Vector2& p2, 
     return ub >= 0.0f && ub <= 1.0f;
 }
 
-float UtilsGeometry::SqrDistanceToSegment2D(const Vector2& pt, const Vector2& p1, const Vector2& p2) {
+float UtilsGeometry::SqrDistanceToSegment2D(const Vector2& pt, const Vector2& p1,
+                                            const Vector2& p2) {
     Vector2 d = p2 - p1;
     if (d.x == 0.0f && d.y == 0.0f) return (pt - p1).sqrMagnitude();
     float t = Vector2::Dot(pt - p1, d) / d.sqrMagnitude();
@@ -190,7 +200,8 @@ float UtilsGeometry::SqrDistanceBetweenTwoSegments2D(const Vector2& p1, const Ve
                        SqrDistanceToSegment2D(p3, p1, p2), SqrDistanceToSegment2D(p4, p1, p2)});
 }
 
-engine::Ray UtilsGeometry::EvaluateRayAgainstLineProjection(const Ray& ray, std::span<const Vector3> points) {
+engine::Ray UtilsGeometry::EvaluateRayAgainstLineProjection(const Ray& ray,
+                                                            std::span<const Vector3> points) {
     const std::size_t n = points.size();
     if (n == 0) return Ray(Vector3::zero(), Vector3::zero());
     if (n == 1) return Ray(points[0], Vector3::zero());

@@ -29,7 +29,8 @@ public:
     static float AreaOfTriangle(const Vector3& pt1, const Vector3& pt2, const Vector3& pt3);
     // Uniform over the triangle: a point of the parallelogram beyond the pt2-pt3 edge is
     // reflected back through that edge's midpoint. Two draws of the engine's random value.
-    static Vector3 RandomPointInTriangle(const Vector3& pt1, const Vector3& pt2, const Vector3& pt3);
+    static Vector3 RandomPointInTriangle(const Vector3& pt1, const Vector3& pt2,
+                                         const Vector3& pt3);
 
     // On the inner side of all six planes of the view frustum.
     static bool IsVisibleByCamera(const Vector3& point, const engine::Camera* camera);
@@ -39,7 +40,8 @@ public:
                              const engine::Camera* camera);
 
     // A hit ahead of the origin; else, when allowed, one behind it; else the zero vector.
-    static Vector3 GetPlaneAndRayIntersectionPoint(const engine::Plane& plane, const engine::Ray& ray,
+    static Vector3 GetPlaneAndRayIntersectionPoint(const engine::Plane& plane,
+                                                   const engine::Ray& ray,
                                                    bool includeReversedRayDirection = true);
     // The foot of the perpendicular from fromPos on the ray's line, behind the origin too.
     static Vector3 GetClosestPointOnRay(const engine::Ray& ray, const Vector3& fromPos);
@@ -47,9 +49,11 @@ public:
     // Where the line through position along the camera's right axis meets the left (right)
     // edge of the view; the zero vector when it runs parallel to that edge's plane.
     static Vector3 ScreenLeftPosition(const engine::Camera* camera, const Vector3& position);
-    static Vector3 ScreenLeftPosition(const engine::Camera* camera, const engine::Transform* transform);
+    static Vector3 ScreenLeftPosition(const engine::Camera* camera,
+                                      const engine::Transform* transform);
     static Vector3 ScreenRightPosition(const engine::Camera* camera, const Vector3& position);
-    static Vector3 ScreenRightPosition(const engine::Camera* camera, const engine::Transform* transform);
+    static Vector3 ScreenRightPosition(const engine::Camera* camera,
+                                       const engine::Transform* transform);
     // position with its height moved to the top (bottom) edge of the view at its depth.
     static Vector3 ScreenTopPosition(const engine::Camera* camera, const Vector3& position);
     static Vector3 ScreenBottomPosition(const engine::Camera* camera, const Vector3& position);
@@ -57,8 +61,8 @@ public:
     // The nearest vertex, or the nearest foot strictly inside a segment; earlier points and
     // vertices win ties. The zero vector for no points.
     static Vector3 FindClosestPointOnPath(const Vector3& from, std::span<const Vector3> pathPoints);
-    static Vector3 FindClosestPointOnPath(const Vector3& from,
-                                          const std::vector<engine::Transform*>& pathPointsTransforms);
+    static Vector3 FindClosestPointOnPath(
+        const Vector3& from, const std::vector<engine::Transform*>& pathPointsTransforms);
 
     // End points touching count; parallel or degenerate segments never intersect.
     static bool DoSegmentsIntersect2D(const Vector2& p1, const Vector2& p2, const Vector2& p3,

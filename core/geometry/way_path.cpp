@@ -21,8 +21,8 @@ namespace Tamblin::Paths {
 using engine::Vector3;
 
 // The same cubic as the engine's spline, so the two kinds of path agree point for point.
-Vector3 WayPath::Bezier::GetPoint(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
-                                  float t) {
+Vector3 WayPath::Bezier::GetPoint(const Vector3& p0, const Vector3& p1, const Vector3& p2,
+                                  const Vector3& p3, float t) {
     return engine::BezierSpline::CubicPoint(p0, p1, p2, p3, t);
 }
 
@@ -31,7 +31,9 @@ Vector3 WayPath::Bezier::GetFirstDerivative(const Vector3& p0, const Vector3& p1
     return engine::BezierSpline::CubicDerivative(p0, p1, p2, p3, t);
 }
 
-WayPath::WayPath() { Reset(); }
+WayPath::WayPath() {
+    Reset();
+}
 
 void WayPath::Reset() {
     points = {{1, 0, 0}, {3, 0, 0}, {5, 0, 0}, {7, 0, 0}};
@@ -56,7 +58,9 @@ Vector3 WayPath::GetVelocity(float t) const {
            transform()->position();
 }
 
-Vector3 WayPath::GetDirection(float t) const { return GetVelocity(t).normalized(); }
+Vector3 WayPath::GetDirection(float t) const {
+    return GetVelocity(t).normalized();
+}
 
 float WayPath::GetLength(int accuracy) const {
     if (accuracy < 1) return 0;
@@ -70,7 +74,9 @@ float WayPath::GetLength(int accuracy) const {
     return length;
 }
 
-Vector3 WayPath::GetControlPoint(int index) const { return points.at(static_cast<std::size_t>(index)); }
+Vector3 WayPath::GetControlPoint(int index) const {
+    return points.at(static_cast<std::size_t>(index));
+}
 
 void WayPath::SetControlPoint(int index, const Vector3& point) {
     int last = ControlPointCount() - 1;

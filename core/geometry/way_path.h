@@ -20,9 +20,12 @@ public:
     class Bezier {
     public:
         static engine::Vector3 GetPoint(const engine::Vector3& p0, const engine::Vector3& p1,
-                                        const engine::Vector3& p2, const engine::Vector3& p3, float t);
-        static engine::Vector3 GetFirstDerivative(const engine::Vector3& p0, const engine::Vector3& p1,
-                                                  const engine::Vector3& p2, const engine::Vector3& p3, float t);
+                                        const engine::Vector3& p2, const engine::Vector3& p3,
+                                        float t);
+        static engine::Vector3 GetFirstDerivative(const engine::Vector3& p0,
+                                                  const engine::Vector3& p1,
+                                                  const engine::Vector3& p2,
+                                                  const engine::Vector3& p3, float t);
     };
 
     WayPath();

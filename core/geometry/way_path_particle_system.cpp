@@ -50,8 +50,8 @@ void WayPathParticleSystem::OnEnable() {
 
     if (partSystem->main().prewarm) {
         float lifetime = partSystem->main().startLifetime;
-        auto n = static_cast<std::size_t>(std::clamp(std::floor(emissionRate * lifetime), 0.0f,
-                                                     static_cast<float>(slots)));
+        auto n = static_cast<std::size_t>(
+            std::clamp(std::floor(emissionRate * lifetime), 0.0f, static_cast<float>(slots)));
         for (std::size_t k = 0; k < n; ++k) {
             auto& slot = wayPathParticles[k];
             slot.Spawn(*partSystem);
@@ -78,11 +78,13 @@ void WayPathParticleSystem::LateUpdate() {
     if (!isPlaying) return;
     if (emission <= 0) {
         emission += SpawnInterval();
-        auto free = std::find_if(wayPathParticles.begin(), wayPathParticles.end(),
-                                 [](const WayPathParticle& s) { return s.Particle.remainingLifetime <= 0; });
+        auto free = std::find_if(
+            wayPathParticles.begin(), wayPathParticles.end(),
+            [](const WayPathParticle& s) { return s.Particle.remainingLifetime <= 0; });
         if (free != wayPathParticles.end()) free->Spawn(*partSystem);
     }
-    float dt = engine::Application::isPlaying() ? engine::Time::deltaTime() : static_cast<float>(editorDeltaTime);
+    float dt = engine::Application::isPlaying() ? engine::Time::deltaTime()
+                                                : static_cast<float>(editorDeltaTime);
     emission -= dt;
 
     std::size_t count = 0;
@@ -102,7 +104,8 @@ void WayPathParticleSystem::UpdateParticle(WayPathParticle& slot, float dt, std:
     Vector3 base = length > 1e-5f ? Vector3(axis.z, axis.y, -axis.x) / length : Vector3::zero();
     float theta = slot.Rotation * engine::Mathf::Deg2Rad;
     float cos = std::cos(theta), sin = std::sin(theta);
-    Vector3 offset = base * cos + Vector3::Cross(axis, base) * sin + axis * (Vector3::Dot(axis, base) * (1 - cos));
+    Vector3 offset = base * cos + Vector3::Cross(axis, base) * sin +
+                     axis * (Vector3::Dot(axis, base) * (1 - cos));
 
     p.position = path->GetPoint(t) + offset * (pathWidth * slot.Distance);
     p.velocity = axis;
@@ -111,6 +114,7 @@ void WayPathParticleSystem::UpdateParticle(WayPathParticle& slot, float dt, std:
 
 }  // namespace Tamblin::Paths
 
-ENGINE_REGISTER(Tamblin::Paths::WayPathParticleSystem, engine::GameBehaviour, "Tamblin.Paths.WayPathParticleSystem",
+ENGINE_REGISTER(Tamblin::Paths::WayPathParticleSystem, engine::GameBehaviour,
+                "Tamblin.Paths.WayPathParticleSystem",
                 using C = Tamblin::Paths::WayPathParticleSystem;
                 t.Field("emissionRate", &C::emissionRate); t.Field("pathWidth", &C::pathWidth))

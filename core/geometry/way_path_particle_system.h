@@ -34,7 +34,8 @@ public:
 
     void Play();
     // Also the systems below it.
-    void Stop(engine::ParticleSystemStopBehavior behavior = engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    void Stop(engine::ParticleSystemStopBehavior behavior =
+                  engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     bool IsPlaying() const { return isPlaying; }
 
     float emissionRate = 25;  // particles per second; 0 spawns nothing after the prewarm

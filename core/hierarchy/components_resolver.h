@@ -45,9 +45,10 @@ public:
 
     // The component of the last object in pre-order (inactive ones included) that has one.
     BaseComponentType* Resolve(const engine::TypeInfo& componentType, bool searchCache) {
-        return Lookup(
-            componentType.cppType, searchCache,
-            [&](engine::SceneObject* g) -> engine::Component* { return g->GetComponent(componentType); });
+        return Lookup(componentType.cppType, searchCache,
+                      [&](engine::SceneObject* g) -> engine::Component* {
+                          return g->GetComponent(componentType);
+                      });
     }
     template <class ComponentType>
     ComponentType* Resolve(bool searchCache) {
@@ -67,7 +68,8 @@ public:
     static std::vector<ComponentType*> ResolveRecursivelyInside(engine::SceneObject* searchRoot) {
         std::vector<ComponentType*> out;
         if (!engine::IsAlive(searchRoot)) return out;
-        SceneObjectVisitor::VisitComponent<ComponentType>(searchRoot, [&](ComponentType* c) { out.push_back(c); });
+        SceneObjectVisitor::VisitComponent<ComponentType>(
+            searchRoot, [&](ComponentType* c) { out.push_back(c); });
         return out;
     }
 

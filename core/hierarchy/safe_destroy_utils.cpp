@@ -17,7 +17,9 @@ struct QuittingFlag {
 
 }  // namespace
 
-void SafeDestroyUtils::Initialize() { engine::World::Current().GetSystem<QuittingFlag>()._isQuitting = false; }
+void SafeDestroyUtils::Initialize() {
+    engine::World::Current().GetSystem<QuittingFlag>()._isQuitting = false;
+}
 
 bool SafeDestroyUtils::isQuitting() {
     engine::World* world = engine::World::TryCurrent();

@@ -20,7 +20,8 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
     std::size_t start = 0;
     while (true) {
         auto slash = path.find('/', start);
-        pieces.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        pieces.push_back(path.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
@@ -80,7 +81,8 @@ SceneObject* SceneObjectResolver::FindAnywhere(std::string_view path, bool inclu
 std::vector<SceneObject*> SceneObjectResolver::ListAllScenesRootSceneObjects() {
     std::vector<SceneObject*> out;
     for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
-        for (auto* root : engine::SceneManager::GetSceneAt(i).GetRootSceneObjects()) out.push_back(root);
+        for (auto* root : engine::SceneManager::GetSceneAt(i).GetRootSceneObjects())
+            out.push_back(root);
     return out;
 }
 

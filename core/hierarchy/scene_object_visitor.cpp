@@ -7,7 +7,8 @@ namespace Core::Util::Hierarchy {
 using engine::SceneObject;
 using engine::Transform;
 
-void SceneObjectVisitor::Visit(SceneObject* go, const std::function<void(SceneObject*)>& callback) const {
+void SceneObjectVisitor::Visit(SceneObject* go,
+                               const std::function<void(SceneObject*)>& callback) const {
     Visit(go->transform(), [&](Transform* t) { callback(t->sceneObject()); });
 }
 
@@ -16,7 +17,8 @@ void SceneObjectVisitor::Visit(const std::vector<SceneObject*>& gos,
     for (auto* go : gos) Visit(go, callback);
 }
 
-void SceneObjectVisitor::Visit(Transform* t, const std::function<void(Transform*)>& callback) const {
+void SceneObjectVisitor::Visit(Transform* t,
+                               const std::function<void(Transform*)>& callback) const {
     callback(t);
     for (auto* child : ListChildren(t)) Visit(child, callback);
 }
@@ -48,12 +50,14 @@ std::vector<SceneObject*> SceneObjectVisitor::ListChildren(SceneObject* go) {
     return out;
 }
 
-void SceneObjectVisitor::VisitParents(Transform* t, const VisitPredicate& predicate, bool includeSelf) {
+void SceneObjectVisitor::VisitParents(Transform* t, const VisitPredicate& predicate,
+                                      bool includeSelf) {
     for (auto* level = includeSelf ? t : t->parent(); level; level = level->parent())
         if (!predicate(level->sceneObject())) return;
 }
 
-bool SceneObjectVisitor::VisitChildren(SceneObject* go, const VisitPredicate& predicate, bool recursively) {
+bool SceneObjectVisitor::VisitChildren(SceneObject* go, const VisitPredicate& predicate,
+                                       bool recursively) {
     for (auto* child : ListChildren(go)) {
         if (!predicate(child)) return false;
         if (recursively && !VisitChildren(child, predicate, true)) return false;
@@ -61,13 +65,14 @@ bool SceneObjectVisitor::VisitChildren(SceneObject* go, const VisitPredicate& pr
     return true;
 }
 
-bool SceneObjectVisitor::VisitEveryone(SceneObject* go, const VisitPredicate& predicate, bool recursively) {
+bool SceneObjectVisitor::VisitEveryone(SceneObject* go, const VisitPredicate& predicate,
+                                       bool recursively) {
     if (!predicate(go)) return false;
     return VisitChildren(go, predicate, recursively);
 }
 
-bool SceneObjectVisitor::VisitByLevels(SceneObject* go, const VisitByLevelsPredicate& predicate, bool visitRoot,
-                                       int level, bool recursive) {
+bool SceneObjectVisitor::VisitByLevels(SceneObject* go, const VisitByLevelsPredicate& predicate,
+                                       bool visitRoot, int level, bool recursive) {
     if (visitRoot) {
         if (!predicate(go, level)) return false;
         ++level;

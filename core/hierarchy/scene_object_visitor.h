@@ -17,7 +17,8 @@ using VisitPredicate = std::function<bool(engine::SceneObject* visited)>;
 class SceneObjectVisitor {
 public:
     // Pre-order, depth first, children in sibling order, inactive objects included.
-    void Visit(engine::SceneObject* go, const std::function<void(engine::SceneObject*)>& callback) const;
+    void Visit(engine::SceneObject* go,
+               const std::function<void(engine::SceneObject*)>& callback) const;
     void Visit(const std::vector<engine::SceneObject*>& gos,
                const std::function<void(engine::SceneObject*)>& callback) const;
     void Visit(engine::Transform* t, const std::function<void(engine::Transform*)>& callback) const;
@@ -39,7 +40,8 @@ public:
     // Recursively: the engine's descendant query, which skips inactive objects.
     template <class ComponentT>
     static std::vector<ComponentT*> ListComponents(engine::SceneObject* go, bool recursively) {
-        return Alive(recursively ? go->GetComponentsInChildren<ComponentT>(false) : go->GetComponents<ComponentT>());
+        return Alive(recursively ? go->GetComponentsInChildren<ComponentT>(false)
+                                 : go->GetComponents<ComponentT>());
     }
     template <class ComponentT>
     static std::vector<ComponentT*> ListComponents(engine::Transform* t, bool recursively) {
@@ -55,7 +57,8 @@ public:
             if (takeSingleComponentFromParent) {
                 if (auto* c = level->sceneObject()->GetComponent<ComponentT>()) out.push_back(c);
             } else {
-                for (auto* c : Alive(level->sceneObject()->GetComponents<ComponentT>())) out.push_back(c);
+                for (auto* c : Alive(level->sceneObject()->GetComponents<ComponentT>()))
+                    out.push_back(c);
             }
         }
         return out;
@@ -63,24 +66,29 @@ public:
 
     // The callback gets the first ComponentT of every object of the pre-order walk that has one.
     template <class ComponentT>
-    static void VisitComponent(engine::SceneObject* go, const std::function<void(ComponentT*)>& callback) {
+    static void VisitComponent(engine::SceneObject* go,
+                               const std::function<void(ComponentT*)>& callback) {
         SceneObjectVisitor{}.Visit(go, [&](engine::SceneObject* g) {
             if (auto* c = g->GetComponent<ComponentT>()) callback(c);
         });
     }
 
     // t's object (when includeSelf), then each ancestor upward, until the predicate says false.
-    static void VisitParents(engine::Transform* t, const VisitPredicate& predicate, bool includeSelf);
+    static void VisitParents(engine::Transform* t, const VisitPredicate& predicate,
+                             bool includeSelf);
     // True when the walk ran to its end, false when a predicate stopped it.
-    static bool VisitChildren(engine::SceneObject* go, const VisitPredicate& predicate, bool recursively);
-    static bool VisitEveryone(engine::SceneObject* go, const VisitPredicate& predicate, bool recursively);
+    static bool VisitChildren(engine::SceneObject* go, const VisitPredicate& predicate,
+                              bool recursively);
+    static bool VisitEveryone(engine::SceneObject* go, const VisitPredicate& predicate,
+                              bool recursively);
     // Every direct child before any deeper object, then the subtrees child by child.
-    static bool VisitByLevels(engine::SceneObject* go, const VisitByLevelsPredicate& predicate, bool visitRoot,
-                              int level, bool recursive);
+    static bool VisitByLevels(engine::SceneObject* go, const VisitByLevelsPredicate& predicate,
+                              bool visitRoot, int level, bool recursive);
 
     // The first component accepted by the filter in level-walk order; a null filter accepts all.
     template <class ComponentT>
-    static ComponentT* FindFirst(engine::SceneObject* go, FindFirstPredicate<ComponentT> filter, bool includeRoot) {
+    static ComponentT* FindFirst(engine::SceneObject* go, FindFirstPredicate<ComponentT> filter,
+                                 bool includeRoot) {
         if (!filter) filter = [](ComponentT*, int) { return true; };
         ComponentT* found = nullptr;
         VisitByLevels(

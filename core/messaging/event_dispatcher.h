@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/events/delegate.h"
-#include "core/util/ordered_map.h"
 #include "core/messaging/simple_broadcast.h"
+#include "core/util/ordered_map.h"
 #include "engine/events/subscriber_list.h"
 
 namespace Quillmoth::Messaging::EventSystem {

@@ -7,7 +7,8 @@
 
 class MessagingExplorerHelper {
 public:
-    using ActionCaller = std::function<void(const Quillmoth::Messaging::EventSystem::EventListener&)>;
+    using ActionCaller =
+        std::function<void(const Quillmoth::Messaging::EventSystem::EventListener&)>;
 
     static inline ActionCaller m_ActionCaller;
 

@@ -127,7 +127,8 @@ void EventDispatcher::RegisterSingleEvent(std::string_view eventId, EventListene
 void EventDispatcher::UnregisterEvent(std::string_view eventId, const EventListener& listener) {
     UnregisterEvent(MessagingManager::Hash(eventId), listener);
 }
-void EventDispatcher::DispatchEvent(std::string_view eventId, const std::shared_ptr<SimpleEvent>& event) {
+void EventDispatcher::DispatchEvent(std::string_view eventId,
+                                    const std::shared_ptr<SimpleEvent>& event) {
     DispatchEvent(MessagingManager::Hash(eventId), event);
 }
 

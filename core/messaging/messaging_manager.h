@@ -9,8 +9,8 @@
 #include <unordered_map>
 
 #include "core/messaging/channel.h"
-#include "core/util/ordered_map.h"
 #include "core/services/singleton.h"
+#include "core/util/ordered_map.h"
 
 namespace Quillmoth::Messaging {
 
@@ -52,7 +52,8 @@ public:
         GetChannel(channelName).RegisterSingleEvent(eventId, std::move(listener));
     }
     template <class Id>
-    void UnregisterEvent(const std::string& channelName, Id eventId, const EventListener& listener) {
+    void UnregisterEvent(const std::string& channelName, Id eventId,
+                         const EventListener& listener) {
         GetChannel(channelName).UnregisterEvent(eventId, listener);
     }
     template <class Id>

@@ -11,8 +11,8 @@ void CoroutineRunner::Update() {
     try {
         OnUpdate.Invoke();
     } catch (const std::exception& e) {
-        Core::Util::GDebug::GDebug::LogError(
-            fmt::format("Error invoking {0} event. Error: {1}", "OnUpdate", engine::DescribeException(e)));
+        Core::Util::GDebug::GDebug::LogError(fmt::format("Error invoking {0} event. Error: {1}",
+                                                         "OnUpdate", engine::DescribeException(e)));
     }
 }
 

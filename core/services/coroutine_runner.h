@@ -27,12 +27,18 @@ namespace Core::UpdateService {
 class CoroutineRunner : public engine::GameBehaviour, public Interfaces::ICoroutineRunner {
     ENGINE_OBJECT(CoroutineRunner, engine::GameBehaviour)
 public:
-    void AddOnUpdate(Quillmoth::Core::Delegate<> handler) override { OnUpdate.Add(std::move(handler)); }
-    void RemoveOnUpdate(const Quillmoth::Core::Delegate<>& handler) override { OnUpdate.Remove(handler); }
+    void AddOnUpdate(Quillmoth::Core::Delegate<> handler) override {
+        OnUpdate.Add(std::move(handler));
+    }
+    void RemoveOnUpdate(const Quillmoth::Core::Delegate<>& handler) override {
+        OnUpdate.Remove(handler);
+    }
     engine::Coroutine StartCoroutine(engine::Routine routine) override {
         return GameBehaviour::StartCoroutine(std::move(routine));
     }
-    void StopCoroutine(const engine::Coroutine& routine) override { GameBehaviour::StopCoroutine(routine); }
+    void StopCoroutine(const engine::Coroutine& routine) override {
+        GameBehaviour::StopCoroutine(routine);
+    }
     engine::GameBehaviour* Runner() override { return this; }
 
     // Raises OnUpdate; an exception is logged and the subscribers after it miss this frame.

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "core/util/g_debug.h"
 #include "core/navigation/i_navigation_service.h"
 #include "core/services/service_container.h"
+#include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 
@@ -12,7 +12,8 @@ namespace Game::GameInternal::Controller {
 
 void GameStarter::OnEnable() {
     try {
-        if (!_gameEventService) throw std::logic_error("GameStarter: no game event service was injected.");
+        if (!_gameEventService)
+            throw std::logic_error("GameStarter: no game event service was injected.");
         if (!_initilizedEvent) throw std::logic_error("GameStarter: no initialised event is set.");
         _gameEventService->Raise(Tamblin::GameEvents::GameEvent(this, _initilizedEvent->Id()));
     } catch (const std::exception& e) {
@@ -22,7 +23,8 @@ void GameStarter::OnEnable() {
 
 void GameStarter::EndGame() {
     // A missing service is already reported by the container's warning.
-    if (auto* navigation = Quillmoth::Core::ServiceContainer::GetService<Tamblin::UI::INavigationService>())
+    if (auto* navigation =
+            Quillmoth::Core::ServiceContainer::GetService<Tamblin::UI::INavigationService>())
         navigation->PopNavigationCommand();
 }
 

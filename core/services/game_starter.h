@@ -3,9 +3,9 @@
 // enabled, and ends the game scene by popping the navigation stack.
 #include <memory>
 
-#include "core/views/component_base.h"
 #include "core/events/game_event_config.h"
 #include "core/events/game_event_service.h"
+#include "core/views/component_base.h"
 
 namespace Game::GameInternal::Controller {
 

@@ -44,7 +44,8 @@ void MainThreadDispatcher::ExecutionQueue::Enqueue(std::function<void()> action)
     Enqueue(ActionWrapper(std::move(action)));
 }
 
-engine::Task<bool> MainThreadDispatcher::ExecutionQueue::EnqueueAsync(std::function<void()> action) {
+engine::Task<bool> MainThreadDispatcher::ExecutionQueue::EnqueueAsync(
+    std::function<void()> action) {
     engine::TaskCompletionSource<bool> source;
     Enqueue([source, action = std::move(action)]() mutable {
         try {
@@ -74,8 +75,11 @@ void MainThreadDispatcher::ExecutionQueue::Close() {
     dropped.swap(_executionQueue);
 }
 
-void MainThreadDispatcher::Update() { queue_->Drain(*this); }
+void MainThreadDispatcher::Update() {
+    queue_->Drain(*this);
+}
 
-ENGINE_REGISTER(MainThreadDispatcher, Singleton<MainThreadDispatcher>, "Quillmoth.Core.MainThreadDispatcher")
+ENGINE_REGISTER(MainThreadDispatcher, Singleton<MainThreadDispatcher>,
+                "Quillmoth.Core.MainThreadDispatcher")
 
 }  // namespace Quillmoth::Core

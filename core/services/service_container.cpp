@@ -1,9 +1,9 @@
 #include "core/services/service_container.h"
 
+#include <fmt/format.h>
+
 #include <unordered_map>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
@@ -21,7 +21,8 @@ struct ServiceContainer::Storage {
     Storage& operator=(const Storage&) = delete;
 
     void TrackScenes() {
-        if (!handle_) handle_ = world_.sceneUnloaded.Add([this](engine::Scene) { OnSceneUnloaded(); });
+        if (!handle_)
+            handle_ = world_.sceneUnloaded.Add([this](engine::Scene) { OnSceneUnloaded(); });
     }
 
     std::unordered_map<std::type_index, Entry> collection;
@@ -47,7 +48,8 @@ void ServiceContainer::Store(std::type_index type, Entry entry) {
     storage().collection.insert_or_assign(type, std::move(entry));
 }
 
-const ServiceContainer::Entry* ServiceContainer::Find(std::type_index type, const std::string& name) {
+const ServiceContainer::Entry* ServiceContainer::Find(std::type_index type,
+                                                      const std::string& name) {
     auto& c = storage().collection;
     auto it = c.find(type);
     if (it == c.end()) {
@@ -66,7 +68,9 @@ void ServiceContainer::RemoveService(std::type_index type, const std::string& na
         engine::Debug::LogWarning(fmt::format("No service of type {0} to remove", name));
 }
 
-void ServiceContainer::EnsureSceneTracker() { storage().TrackScenes(); }
+void ServiceContainer::EnsureSceneTracker() {
+    storage().TrackScenes();
+}
 
 void ServiceContainer::TrackForActiveScene(std::type_index type) {
     storage().activeSceneCollection.push_back(type);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-ENGINE_REGISTER(Quillmoth::Core::ServiceUpdater, Quillmoth::Core::Singleton<Quillmoth::Core::ServiceUpdater>,
+ENGINE_REGISTER(Quillmoth::Core::ServiceUpdater,
+                Quillmoth::Core::Singleton<Quillmoth::Core::ServiceUpdater>,
                 "Quillmoth.Core.ServiceUpdater")
 
 namespace Quillmoth::Core {

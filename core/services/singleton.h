@@ -5,9 +5,9 @@
 // once, from the component's Awake. Subclasses set themselves up in OnInitialize; one that
 // overrides Awake or OnDestroy calls the base's. The instance belongs to the current world (a
 // world system per T), so each run makes its own.
-#include <string>
-
 #include <fmt/format.h>
+
+#include <string>
 
 #include "core/util/type_name.h"
 #include "engine/events/event.h"
@@ -64,7 +64,8 @@ protected:
     // Whichever T is destroyed, the next Instance() makes a new one.
     void OnDestroy() override {
         if (engine::World* world = engine::World::TryCurrent()) {
-            if (auto* slot = world->TryGetSystem<detail::SingletonSlot<T>>()) slot->instance.reset();
+            if (auto* slot = world->TryGetSystem<detail::SingletonSlot<T>>())
+                slot->instance.reset();
         }
     }
 

@@ -8,11 +8,13 @@
 namespace Core::Systems::Components {
 
 void SystemsOwnerComponent::AddSystem(SystemPtr system) {
-    if (!systems_) throw std::logic_error("The systems owner was destroyed: no system can be added.");
+    if (!systems_)
+        throw std::logic_error("The systems owner was destroyed: no system can be added.");
     systems_->push_back(system);
     _disposables.Add(system);
     if (_isInitialized)
-        if (auto* initializable = dynamic_cast<engine::IInitializable*>(system.get())) initializable->Initialize();
+        if (auto* initializable = dynamic_cast<engine::IInitializable*>(system.get()))
+            initializable->Initialize();
 }
 
 void SystemsOwnerComponent::RemoveSystem(const SystemPtr& system) {
@@ -28,7 +30,8 @@ void SystemsOwnerComponent::InitializeSystems() {
         // A copy, so a system that adds another while it initialises does not upset the walk.
         auto systems = *systems_;
         for (auto& system : systems)
-            if (auto* initializable = dynamic_cast<engine::IInitializable*>(system.get())) initializable->Initialize();
+            if (auto* initializable = dynamic_cast<engine::IInitializable*>(system.get()))
+                initializable->Initialize();
     }
     _isInitialized = true;
 }

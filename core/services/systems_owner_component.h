@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/views/component_base.h"
 #include "core/services/system.h"
+#include "core/views/component_base.h"
 #include "engine/rx/disposables.h"
 
 namespace Core::Systems::Components {
@@ -28,7 +28,9 @@ public:
 protected:
     // Initialises every initialisable system in list order; each call does so again.
     void InitializeSystems();
-    void SetSystems(std::optional<std::vector<SystemPtr>> systems) { systems_ = std::move(systems); }
+    void SetSystems(std::optional<std::vector<SystemPtr>> systems) {
+        systems_ = std::move(systems);
+    }
 
 private:
     std::optional<std::vector<SystemPtr>> systems_ = std::vector<SystemPtr>{};

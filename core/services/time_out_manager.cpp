@@ -9,7 +9,9 @@ namespace Tamblin {
 
 void TimeOutManager::ResetTimer() {
     Stop();
-    timer = engine::rx::Observable::Interval(timeOutPeriod)->Subscribe([this](std::int64_t tick) { HandleTimeOut(tick); });
+    timer = engine::rx::Observable::Interval(timeOutPeriod)->Subscribe([this](std::int64_t tick) {
+        HandleTimeOut(tick);
+    });
 }
 
 void TimeOutManager::Stop() {
@@ -24,7 +26,9 @@ void TimeOutManager::Register(ITimeOutHandler* handler) {
         timeOutHandlers.push_back(handler);
 }
 
-void TimeOutManager::Unregister(ITimeOutHandler* handler) { std::erase(timeOutHandlers, handler); }
+void TimeOutManager::Unregister(ITimeOutHandler* handler) {
+    std::erase(timeOutHandlers, handler);
+}
 
 void TimeOutManager::Clear() {
     Stop();
@@ -32,7 +36,8 @@ void TimeOutManager::Clear() {
 }
 
 void TimeOutManager::HandleTimeOut(std::int64_t /*counter*/) {
-    auto* handler = IEnumerableExtensions::RandomElement(timeOutHandlers, static_cast<ITimeOutHandler*>(nullptr));
+    auto* handler = IEnumerableExtensions::RandomElement(timeOutHandlers,
+                                                         static_cast<ITimeOutHandler*>(nullptr));
     if (handler) handler->HandleTimeOut();
 }
 

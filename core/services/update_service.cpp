@@ -1,8 +1,8 @@
 #include "core/services/update_service.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 #include "core/util/cancel_token_handle.h"
 #include "core/util/g_debug.h"
@@ -21,7 +21,8 @@ class UpdateService::MainThreadScheduler final : public engine::IDisposable {
 public:
     class CancellableAction {
     public:
-        explicit CancellableAction(Action action, std::optional<engine::CancellationToken> token = std::nullopt)
+        explicit CancellableAction(Action action,
+                                   std::optional<engine::CancellationToken> token = std::nullopt)
             : _action(std::move(action)), _cancellationToken(std::move(token)) {
             if (!_action) throw std::invalid_argument("Action cannot be null.");
         }
@@ -56,7 +57,8 @@ public:
             try {
                 item.Invoke();
             } catch (const std::exception& e) {
-                GDebug::LogError(std::string("Exception executing Action in MainThreadScheduler: ") + e.what());
+                GDebug::LogError(
+                    std::string("Exception executing Action in MainThreadScheduler: ") + e.what());
                 // C++ exceptions carry no call stack.
                 GDebug::LogWarning("Callstack: ");
             }
@@ -113,7 +115,8 @@ engine::Routine UpdateService::DelayRoutine(Action action, float seconds,
     try {
         action();
     } catch (const std::exception& e) {
-        GDebug::LogError(fmt::format("Delayed action caused error: {0}", engine::DescribeException(e)));
+        GDebug::LogError(
+            fmt::format("Delayed action caused error: {0}", engine::DescribeException(e)));
     }
 }
 
@@ -127,7 +130,8 @@ void UpdateService::Initialize() {
     if (auto* o = dynamic_cast<engine::Object*>(_coroutineRunner.get())) runnerLife_ = o->life();
     using Interfaces::ICoroutineRunner;
     runnerUpdate_ = engine::Subscribe(_coroutineRunner, &ICoroutineRunner::AddOnUpdate,
-                                      &ICoroutineRunner::RemoveOnUpdate, Delegate<>(this, &UpdateService::Update));
+                                      &ICoroutineRunner::RemoveOnUpdate,
+                                      Delegate<>(this, &UpdateService::Update));
 }
 
 bool UpdateService::RunnerExists() const {
@@ -157,7 +161,8 @@ engine::DisposablePtr UpdateService::ScheduleAction(Action action, TimeSpan dela
     auto token = std::make_shared<DelayedActionCancelToken>();
     auto routine = DelayRoutine(std::move(action), static_cast<float>(delay.count()), token);
     auto coroutine = StartCoroutine(std::move(routine));
-    return std::make_shared<DelayedActionHandle>(std::move(coroutine), weak_from_this(), std::move(token));
+    return std::make_shared<DelayedActionHandle>(std::move(coroutine), weak_from_this(),
+                                                 std::move(token));
 }
 
 engine::DisposablePtr UpdateService::ScheduleToMainThread(Action action) {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/services/coroutine_runner.h"
 #include "core/events/delegate_list.h"
+#include "core/services/coroutine_runner.h"
 #include "engine/core/disposable.h"
 #include "engine/core/type_info.h"
 #include "engine/events/subscription.h"
@@ -61,8 +61,12 @@ public:
     // the main-thread queue's drain.
     void Update();
 
-    void AddOnUpdateEvent(Quillmoth::Core::Delegate<> handler) override { OnUpdateEvent.Add(std::move(handler)); }
-    void RemoveOnUpdateEvent(const Quillmoth::Core::Delegate<>& handler) override { OnUpdateEvent.Remove(handler); }
+    void AddOnUpdateEvent(Quillmoth::Core::Delegate<> handler) override {
+        OnUpdateEvent.Add(std::move(handler));
+    }
+    void RemoveOnUpdateEvent(const Quillmoth::Core::Delegate<>& handler) override {
+        OnUpdateEvent.Remove(handler);
+    }
     engine::Coroutine StartCoroutine(engine::Routine routine) override;
     void StopCoroutine(const engine::Coroutine& routine) override;
     engine::DisposablePtr StartCoroutineWithHandle(engine::Routine routine) override;
@@ -98,7 +102,8 @@ private:
 // The handle of StartCoroutineWithHandle: disposing it stops the routine, once.
 class CoroutineDisposableHandle final : public engine::IDisposable {
 public:
-    CoroutineDisposableHandle(engine::Coroutine coroutine, std::weak_ptr<UpdateService> updateService);
+    CoroutineDisposableHandle(engine::Coroutine coroutine,
+                              std::weak_ptr<UpdateService> updateService);
     void Dispose() override;
 
 private:

@@ -17,7 +17,9 @@ public:
 
     BehaviourState() = default;
     BehaviourState(Action enterState, Action loop, Action exitState)
-        : enterStateAction(std::move(enterState)), loopAction(std::move(loop)), exitStateAction(std::move(exitState)) {}
+        : enterStateAction(std::move(enterState)),
+          loopAction(std::move(loop)),
+          exitStateAction(std::move(exitState)) {}
     virtual ~BehaviourState() = default;
 
     virtual void EnterState() {

@@ -3,13 +3,13 @@
 // states are enum values, each with up to five optional actions, and the owner moves between
 // them explicitly, forwarding its frame callback to Update and its activation changes to
 // CallOnDeactivate / CallOnReactivate. No action's exception is caught.
+#include <fmt/format.h>
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <type_traits>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "core/util/enum_name.h"
 #include "core/util/g_debug.h"
@@ -18,7 +18,7 @@
 namespace QXVCore::Harrowfen::LilFSM {
 
 template <class TState>
-    requires std::is_enum_v<TState>
+requires std::is_enum_v<TState>
 class LilFSM : public engine::IDisposable {
 public:
     using Action = std::function<void()>;

@@ -16,4 +16,5 @@ void StateMachine::Update() {
 
 }  // namespace Quillmoth::StateMachine
 
-ENGINE_REGISTER(Quillmoth::StateMachine::StateMachine, engine::GameBehaviour, "Quillmoth.StateMachine.StateMachine")
+ENGINE_REGISTER(Quillmoth::StateMachine::StateMachine, engine::GameBehaviour,
+                "Quillmoth.StateMachine.StateMachine")

@@ -14,7 +14,9 @@ class AnimatorEventsReceiver : public engine::GameBehaviour, public IAnimatorEve
     ENGINE_OBJECT(AnimatorEventsReceiver, engine::GameBehaviour)
 public:
     void OnAnimDone(std::string arg) { _onAnimationComplete->OnNext(arg); }
-    engine::rx::ObservablePtr<std::string> OnAnimationComplete() override { return _onAnimationComplete; }
+    engine::rx::ObservablePtr<std::string> OnAnimationComplete() override {
+        return _onAnimationComplete;
+    }
 
 private:
     std::shared_ptr<engine::rx::Subject<std::string>> _onAnimationComplete =

@@ -4,8 +4,9 @@
 
 namespace Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTweens {
 
-AnimatorTween::AnimatorTween(engine::Animator* animator, IAnimatorEvents* animatorEvents, std::string trigger,
-                             std::string animationCompleteEventArg, bool disableAnimatorWhenDone)
+AnimatorTween::AnimatorTween(engine::Animator* animator, IAnimatorEvents* animatorEvents,
+                             std::string trigger, std::string animationCompleteEventArg,
+                             bool disableAnimatorWhenDone)
     : _animator(animator),
       _animatorEvents(animatorEvents),
       _trigger(std::move(trigger)),

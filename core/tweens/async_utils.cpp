@@ -4,7 +4,8 @@
 
 namespace Game::Levels::Activities::Activities::Farm::SortItOut::Utils {
 
-engine::Task<> AsyncUtils::WaitForConditionAsync(std::function<bool()> predicate, float timeoutInSeconds,
+engine::Task<> AsyncUtils::WaitForConditionAsync(std::function<bool()> predicate,
+                                                 float timeoutInSeconds,
                                                  engine::CancellationToken cancellationToken) {
     float start = engine::Time::time();
     for (;;) {

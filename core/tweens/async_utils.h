@@ -11,7 +11,8 @@ namespace Game::Levels::Activities::Activities::Farm::SortItOut::Utils {
 
 class AsyncUtils {
 public:
-    static engine::Task<> WaitForConditionAsync(std::function<bool()> predicate, float timeoutInSeconds,
+    static engine::Task<> WaitForConditionAsync(std::function<bool()> predicate,
+                                                float timeoutInSeconds,
                                                 engine::CancellationToken cancellationToken = {});
 };
 

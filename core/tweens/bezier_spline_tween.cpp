@@ -1,7 +1,7 @@
 #include "core/tweens/bezier_spline_tween.h"
 
-#include "core/util/g_debug.h"
 #include "core/geometry/place_on_spline.h"
+#include "core/util/g_debug.h"
 #include "engine/app/application.h"
 #include "engine/scene/scene_object.h"
 
@@ -19,9 +19,11 @@ void BezierSplineTween::OnUpdate(float) {
     float p = inverse ? 1 - _progress : _progress;
     float s = _progressMin + p * (_progressMax - _progressMin);
     if (_spline)
-        PlaceOnSpline::Place(*_transform, *_spline, s, lookForward, inverse ? -1.0f : 1.0f, engine::Vector3::up());
+        PlaceOnSpline::Place(*_transform, *_spline, s, lookForward, inverse ? -1.0f : 1.0f,
+                             engine::Vector3::up());
     else if (engine::Application::isPlaying())
-        Core::Util::GDebug::GDebug::LogError("Spline is not set. game object: " + _transform->sceneObject()->name());
+        Core::Util::GDebug::GDebug::LogError("Spline is not set. game object: " +
+                                             _transform->sceneObject()->name());
 }
 
 }  // namespace Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTweens

@@ -9,8 +9,8 @@ namespace Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTwe
 
 class BezierSplineTween : public Base::TimeTweenBase {
 public:
-    BezierSplineTween(engine::Transform* transform, engine::BezierSpline* spline, float durationInSeconds,
-                      float progressMin = 0, float progressMax = 1)
+    BezierSplineTween(engine::Transform* transform, engine::BezierSpline* spline,
+                      float durationInSeconds, float progressMin = 0, float progressMax = 1)
         : TimeTweenBase(durationInSeconds),
           _spline(spline),
           _progressMin(progressMin),

@@ -9,23 +9,35 @@ using engine::Mathf;
 
 constexpr float kElasticPeriod = 0.4f;
 
-float Pow2(float x) { return Mathf::Pow(2.0f, x); }
+float Pow2(float x) {
+    return Mathf::Pow(2.0f, x);
+}
 
 // The damped wave of the elastic family, phase-shifted by a quarter period.
-float ElasticWave(float x) { return Mathf::Sin(x * 2.0f * Mathf::PI / kElasticPeriod); }
+float ElasticWave(float x) {
+    return Mathf::Sin(x * 2.0f * Mathf::PI / kElasticPeriod);
+}
 }  // namespace
 
-float Easing::Linear(float k) { return k; }
+float Easing::Linear(float k) {
+    return k;
+}
 
-float Easing::Quadratic::In(float k) { return k * k; }
-float Easing::Quadratic::Out(float k) { return k * (2.0f - k); }
+float Easing::Quadratic::In(float k) {
+    return k * k;
+}
+float Easing::Quadratic::Out(float k) {
+    return k * (2.0f - k);
+}
 float Easing::Quadratic::InOut(float k) {
     float v = k * 2.0f;
     if (v < 1.0f) return 0.5f * v * v;
     return -0.5f * ((v - 1.0f) * (v - 3.0f) - 1.0f);
 }
 
-float Easing::Cubic::In(float k) { return k * k * k; }
+float Easing::Cubic::In(float k) {
+    return k * k * k;
+}
 float Easing::Cubic::Out(float k) {
     float w = k - 1.0f;
     return w * w * w + 1.0f;
@@ -37,7 +49,9 @@ float Easing::Cubic::InOut(float k) {
     return 0.5f * (w * w * w + 2.0f);
 }
 
-float Easing::Quartic::In(float k) { return k * k * k * k; }
+float Easing::Quartic::In(float k) {
+    return k * k * k * k;
+}
 float Easing::Quartic::Out(float k) {
     float w = k - 1.0f;
     return 1.0f - w * w * w * w;
@@ -49,7 +63,9 @@ float Easing::Quartic::InOut(float k) {
     return -0.5f * (w * w * w * w - 2.0f);
 }
 
-float Easing::Quintic::In(float k) { return k * k * k * k * k; }
+float Easing::Quintic::In(float k) {
+    return k * k * k * k * k;
+}
 float Easing::Quintic::Out(float k) {
     float w = k - 1.0f;
     return w * w * w * w * w + 1.0f;
@@ -61,12 +77,22 @@ float Easing::Quintic::InOut(float k) {
     return 0.5f * (w * w * w * w * w + 2.0f);
 }
 
-float Easing::Sinusoidal::In(float k) { return 1.0f - Mathf::Cos(k * Mathf::PI / 2.0f); }
-float Easing::Sinusoidal::Out(float k) { return Mathf::Sin(k * Mathf::PI / 2.0f); }
-float Easing::Sinusoidal::InOut(float k) { return 0.5f * (1.0f - Mathf::Cos(Mathf::PI * k)); }
+float Easing::Sinusoidal::In(float k) {
+    return 1.0f - Mathf::Cos(k * Mathf::PI / 2.0f);
+}
+float Easing::Sinusoidal::Out(float k) {
+    return Mathf::Sin(k * Mathf::PI / 2.0f);
+}
+float Easing::Sinusoidal::InOut(float k) {
+    return 0.5f * (1.0f - Mathf::Cos(Mathf::PI * k));
+}
 
-float Easing::Exponential::In(float k) { return k == 0.0f ? 0.0f : Pow2(10.0f * (k - 1.0f)); }
-float Easing::Exponential::Out(float k) { return k == 1.0f ? 1.0f : 1.0f - Pow2(-10.0f * k); }
+float Easing::Exponential::In(float k) {
+    return k == 0.0f ? 0.0f : Pow2(10.0f * (k - 1.0f));
+}
+float Easing::Exponential::Out(float k) {
+    return k == 1.0f ? 1.0f : 1.0f - Pow2(-10.0f * k);
+}
 float Easing::Exponential::InOut(float k) {
     if (k == 0.0f) return 0.0f;
     if (k == 1.0f) return 1.0f;
@@ -75,7 +101,9 @@ float Easing::Exponential::InOut(float k) {
     return 0.5f * (2.0f - Pow2(-10.0f * (v - 1.0f)));
 }
 
-float Easing::Circular::In(float k) { return 1.0f - Mathf::Sqrt(1.0f - k * k); }
+float Easing::Circular::In(float k) {
+    return 1.0f - Mathf::Sqrt(1.0f - k * k);
+}
 float Easing::Circular::Out(float k) {
     float w = k - 1.0f;
     return Mathf::Sqrt(1.0f - w * w);
@@ -103,7 +131,9 @@ float Easing::Elastic::InOut(float k) {
     return 0.5f * Pow2(-10.0f * (v - 1.0f)) * ElasticWave(v - 1.1f) + 1.0f;
 }
 
-float Easing::Back::In(float k) { return In(k, s); }
+float Easing::Back::In(float k) {
+    return In(k, s);
+}
 float Easing::Back::In(float k, float overShoot) {
     return k * k * ((overShoot + 1.0f) * k - overShoot);
 }
@@ -118,7 +148,9 @@ float Easing::Back::InOut(float k) {
     return 0.5f * (w * w * ((s2 + 1.0f) * w + s2) + 2.0f);
 }
 
-float Easing::Bounce::In(float k) { return 1.0f - Out(1.0f - k); }
+float Easing::Bounce::In(float k) {
+    return 1.0f - Out(1.0f - k);
+}
 float Easing::Bounce::Out(float k) {
     // Break points 1/2.75, 2/2.75 and 2.5/2.75; each arc is centred between its break points.
     if (k < 0.36363637f) return 7.5625f * k * k;

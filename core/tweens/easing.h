@@ -63,7 +63,7 @@ public:
     };
     class Back {
     public:
-        static inline const float s = 1.70158f;         // overshoot of In and Out
+        static inline const float s = 1.70158f;            // overshoot of In and Out
         static inline const float s2 = 1.70158f * 1.525f;  // overshoot of InOut
         static float In(float k);
         static float In(float k, float overShoot);

@@ -11,12 +11,16 @@ class Tween {
 public:
     using Vector3 = engine::Vector3;
 
-    static float Linear(float t, float b, float c, float d) { return Tamblin::Tween::Linear(t, b, c, d); }
+    static float Linear(float t, float b, float c, float d) {
+        return Tamblin::Tween::Linear(t, b, c, d);
+    }
     static Vector3 Linear(float time, const Vector3& startValue, const Vector3& changeValue,
                           float duration) {
         return Tamblin::Tween::Linear(time, startValue, changeValue, duration);
     }
-    static float QuadOut(float t, float b, float c, float d) { return Tamblin::Tween::QuadOut(t, b, c, d); }
+    static float QuadOut(float t, float b, float c, float d) {
+        return Tamblin::Tween::QuadOut(t, b, c, d);
+    }
     static Vector3 QuadOut(float t, const Vector3& b, const Vector3& c, float d) {
         return Tamblin::Tween::QuadOut(t, b, c, d);
     }

@@ -22,7 +22,8 @@ void PlaceOnSplineTween::OnUpdate(float t) {
     else
         _placeOnSpline->SetProgress(std::min(t, 1.0f));
     if (_currentWaypoint < static_cast<int>(_waypointTimes.size()) &&
-        t >= _waypointTimes[static_cast<std::size_t>(_currentWaypoint)] && !OnWaypointReached.Empty()) {
+        t >= _waypointTimes[static_cast<std::size_t>(_currentWaypoint)] &&
+        !OnWaypointReached.Empty()) {
         int reached = _currentWaypoint++;
         OnWaypointReached.Invoke(reached);
     }

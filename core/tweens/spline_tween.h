@@ -10,7 +10,8 @@ namespace Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTwe
 
 class SplineTween : public Base::TimeTweenBase {
 public:
-    SplineTween(engine::Transform* target, float startT, float endT, bool lookForward, float durationInSeconds);
+    SplineTween(engine::Transform* target, float startT, float endT, bool lookForward,
+                float durationInSeconds);
 
 protected:
     void OnUpdate(float t) override;

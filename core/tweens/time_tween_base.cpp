@@ -1,8 +1,8 @@
 #include "core/tweens/time_tween_base.h"
 
-#include <typeindex>
-
 #include <fmt/format.h>
+
+#include <typeindex>
 
 #include "core/util/g_debug.h"
 #include "core/util/type_name.h"
@@ -24,10 +24,11 @@ public:
 template <class Fn>
 engine::DisposablePtr ScheduleOnMainThread(Fn action) {
     auto handle = std::make_shared<ScheduledAction>();
-    engine::rx::Dispatcher::Instance().AddUpdateStep([handle, action = std::move(action)]() mutable {
-        if (!handle->cancelled) action();
-        return false;
-    });
+    engine::rx::Dispatcher::Instance().AddUpdateStep(
+        [handle, action = std::move(action)]() mutable {
+            if (!handle->cancelled) action();
+            return false;
+        });
     return handle;
 }
 
@@ -48,8 +49,8 @@ TimeTweenBase::~TimeTweenBase() {
 }
 
 void TimeTweenBase::Report(const std::string& message, std::exception_ptr error) const {
-    Core::Util::GDebug::GDebug::LogError(
-        fmt::format("{0}.\nError: {1}.\nTween created at: {2}", message, Describe(error), "Not available."));
+    Core::Util::GDebug::GDebug::LogError(fmt::format("{0}.\nError: {1}.\nTween created at: {2}",
+                                                     message, Describe(error), "Not available."));
 }
 
 void TimeTweenBase::Start(engine::CancellationToken cancellationToken) {
@@ -92,7 +93,8 @@ void TimeTweenBase::UpdateAndSchedule() {
             return;
         }
         // The scheduled update keeps the step alive while it runs.
-        _updateDisposable = ScheduleOnMainThread([self = shared_from_this()] { self->UpdateAndSchedule(); });
+        _updateDisposable =
+            ScheduleOnMainThread([self = shared_from_this()] { self->UpdateAndSchedule(); });
     } catch (...) {
         _stopped = true;
         _taskCompletionSource.TrySetException(std::current_exception());

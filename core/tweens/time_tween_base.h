@@ -15,7 +15,9 @@
 
 namespace Game::Levels::Activities::Activities::Farm::SortItOut::Utils::AsyncTweens::Base {
 
-class TimeTweenBase : public ITween, public engine::IDisposable, public std::enable_shared_from_this<TimeTweenBase> {
+class TimeTweenBase : public ITween,
+                      public engine::IDisposable,
+                      public std::enable_shared_from_this<TimeTweenBase> {
 public:
     explicit TimeTweenBase(float durationInSeconds) : _durationInSeconds(durationInSeconds) {}
     ~TimeTweenBase() override;

@@ -17,7 +17,9 @@ public:
           _targetPosition(targetPosition) {}
 
 protected:
-    void OnUpdate(float t) override { _target->SetPosition(_startPosition + (_targetPosition - _startPosition) * t); }
+    void OnUpdate(float t) override {
+        _target->SetPosition(_startPosition + (_targetPosition - _startPosition) * t);
+    }
 
 private:
     engine::Ref<engine::Transform> _target;

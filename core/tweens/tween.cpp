@@ -8,7 +8,9 @@ namespace {
 using engine::Vector3;
 using Curve = float (*)(float);
 
-float Shaped(float b, float c, float eased) { return b + c * eased; }
+float Shaped(float b, float c, float eased) {
+    return b + c * eased;
+}
 Vector3 Shaped(const Vector3& b, const Vector3& c, float eased) {
     return {b.x + c.x * eased, b.y + c.y * eased, b.z + c.z * eased};
 }
@@ -19,7 +21,9 @@ V Ease(Curve curve, float t, const V& b, const V& c, float d) {
 }
 }  // namespace
 
-float Tween::Linear(float t, float b, float c, float d) { return c * t / d + b; }
+float Tween::Linear(float t, float b, float c, float d) {
+    return c * t / d + b;
+}
 Vector3 Tween::Linear(float t, const Vector3& b, const Vector3& c, float d) {
     return Ease(Easing::Linear, t, b, c, d);
 }
@@ -60,7 +64,9 @@ Vector3 Tween::BounceOut(float t, const Vector3& b, const Vector3& c, float d) {
     return Ease(Easing::Bounce::Out, t, b, c, d);
 }
 
-float Tween::BounceOut(float T) { return Easing::Bounce::Out(T); }
+float Tween::BounceOut(float T) {
+    return Easing::Bounce::Out(T);
+}
 
 float Tween::EaseMiddle(float t, float b, float c, float d) {
     float u = t / d;
@@ -90,9 +96,17 @@ float Tween::BackIn(float time, float startValue, float changeInValue, float dur
     return startValue + changeInValue * Easing::Back::In(time / duration, overshoot);
 }
 
-float Tween::ElasticIn(float t) { return Easing::Elastic::In(t); }
-float Tween::ElasticOut(float t) { return Easing::Elastic::Out(t); }
-float Tween::ElasticInOut(float t) { return Easing::Elastic::InOut(t); }
-float Tween::CubicInOut(float t) { return Easing::Cubic::InOut(t); }
+float Tween::ElasticIn(float t) {
+    return Easing::Elastic::In(t);
+}
+float Tween::ElasticOut(float t) {
+    return Easing::Elastic::Out(t);
+}
+float Tween::ElasticInOut(float t) {
+    return Easing::Elastic::InOut(t);
+}
+float Tween::CubicInOut(float t) {
+    return Easing::Cubic::InOut(t);
+}
 
 }  // namespace Tamblin

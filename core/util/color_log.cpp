@@ -13,8 +13,14 @@ std::string ColorLog::Colored(std::string_view message, Color color) {
     return fmt::format("<color={}>{}</color>", name, message);
 }
 
-void ColorLog::Log(std::string_view message, Color color) { engine::Debug::Log(Colored(message, color)); }
-void ColorLog::Warn(std::string_view message, Color color) { engine::Debug::LogWarning(Colored(message, color)); }
-void ColorLog::Error(std::string_view message, Color color) { engine::Debug::LogError(Colored(message, color)); }
+void ColorLog::Log(std::string_view message, Color color) {
+    engine::Debug::Log(Colored(message, color));
+}
+void ColorLog::Warn(std::string_view message, Color color) {
+    engine::Debug::LogWarning(Colored(message, color));
+}
+void ColorLog::Error(std::string_view message, Color color) {
+    engine::Debug::LogError(Colored(message, color));
+}
 
 }  // namespace Tamblin

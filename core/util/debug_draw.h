@@ -28,19 +28,21 @@ public:
 
     // One line through the sink; the building block of every shape below and of the curve
     // tools' debug drawing.
-    static void DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration = 0.0f,
-                         bool depthTest = true);
+    static void DrawLine(const Vector3& start, const Vector3& end, const Color& color,
+                         float duration = 0.0f, bool depthTest = true);
 
     // A closed outline of `segments` lines in the plane across `up`, its Y radius along
     // `forward`, starting at angle 0 on its local X axis. Nothing for segments <= 0.
-    static void DrawEllipse(const Vector3& pos, const Vector3& forward, const Vector3& up, float radiusX,
-                            float radiusY, int segments, const Color& color, float duration);
-    static void DrawCircle(const Vector3& pos, const Vector3& forward, const Vector3& up, float radius,
-                           int segments, const Color& color, float duration);
+    static void DrawEllipse(const Vector3& pos, const Vector3& forward, const Vector3& up,
+                            float radiusX, float radiusY, int segments, const Color& color,
+                            float duration);
+    static void DrawCircle(const Vector3& pos, const Vector3& forward, const Vector3& up,
+                           float radius, int segments, const Color& color, float duration);
     // Three great circles, about the world axes or the given ones.
-    static void DrawSphere(const Vector3& pos, float radius, int segments, const Color& color, float duration);
-    static void DrawSphere(const Vector3& pos, const Vector3& forward, const Vector3& up, float radius,
-                           int segments, const Color& color, float duration);
+    static void DrawSphere(const Vector3& pos, float radius, int segments, const Color& color,
+                           float duration);
+    static void DrawSphere(const Vector3& pos, const Vector3& forward, const Vector3& up,
+                           float radius, int segments, const Color& color, float duration);
     // Lines of length `size` along the world up, forward and right axes.
     static void DrawPosition(const Vector3& pos, float size, const Color& color, float duration);
     // The twelve edges of a box of the bounds' extents, centred on `position` (the bounds'
@@ -49,7 +51,8 @@ public:
                            const engine::Quaternion& rotation, const Color& color, float duration);
     // The collider's world bounds, around its own transform's position and turned by its
     // rotation (an offset centre is not followed).
-    static void DrawColliderBox(const engine::Collider& collider, const Color& color, float duration);
+    static void DrawColliderBox(const engine::Collider& collider, const Color& color,
+                                float duration);
 };
 
 }  // namespace Core::Util::DebugDraw

@@ -56,8 +56,7 @@ inline constexpr auto kEnumNames =
 }  // namespace detail
 
 template <class E>
-    requires std::is_enum_v<E>
-std::string EnumName(E value) {
+requires std::is_enum_v<E> std::string EnumName(E value) {
     auto n = static_cast<long long>(static_cast<std::underlying_type_t<E>>(value));
     if (n >= kEnumNameMin && n <= kEnumNameMax) {
         auto name = detail::kEnumNames<E>[static_cast<std::size_t>(n - kEnumNameMin)];

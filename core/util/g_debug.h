@@ -2,19 +2,20 @@
 // The game code's one logging facade. Every call reaches the engine log unchanged: no prefix,
 // filter, buffer or timestamp is added here (callers put "[Class::Method]" in front themselves).
 // `message` is text, or any value fmt can format (logged as its text form).
+#include <fmt/format.h>
+
 #include <exception>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include <fmt/format.h>
 
 #include "engine/log/log.h"
 
 namespace Core::Util::GDebug {
 
 template <class M>
-concept Loggable = std::is_convertible_v<const M&, std::string_view> || fmt::is_formattable<M>::value;
+concept Loggable =
+    std::is_convertible_v<const M&, std::string_view> || fmt::is_formattable<M>::value;
 
 class GDebug {
 public:
@@ -40,7 +41,8 @@ public:
         engine::Debug::LogError(Text(message), context);
     }
     // Logged with the exception's type and message.
-    static void LogException(const std::exception& exception, const engine::Object* context = nullptr) {
+    static void LogException(const std::exception& exception,
+                             const engine::Object* context = nullptr) {
         engine::Debug::LogException(exception, context);
     }
 

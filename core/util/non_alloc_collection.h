@@ -86,12 +86,12 @@ public:
 
     // Storage index of logical element 0, and the storage itself, for inspection.
     int head() const { return head_; }
-    std::span<const T> Storage() const {
-        return {data.get(), static_cast<std::size_t>(capacity_)};
-    }
+    std::span<const T> Storage() const { return {data.get(), static_cast<std::size_t>(capacity_)}; }
 
 private:
-    std::size_t Slot(int index) const { return static_cast<std::size_t>((head_ + index) % capacity_); }
+    std::size_t Slot(int index) const {
+        return static_cast<std::size_t>((head_ + index) % capacity_);
+    }
     void RequireRoom() const {
         if (count_ >= capacity_) throw std::out_of_range("the collection is full");
     }

@@ -9,7 +9,10 @@ constexpr PlayerPrefKeyAttribute kBool{PlayerPrefKeyType::Boolean, false};
 constexpr PlayerPrefKeyAttribute kFloat{PlayerPrefKeyType::Single, false};
 }  // namespace
 
-#define PREF_KEY(Name, Attribute) PlayerPrefKeys::Entry{#Name, PlayerPrefKeys::Name, Attribute}
+#define PREF_KEY(Name, Attribute)              \
+    PlayerPrefKeys::Entry {                    \
+#Name, PlayerPrefKeys::Name, Attribute \
+    }
 
 const std::array<PlayerPrefKeys::Entry, 29>& PlayerPrefKeys::Catalogue() {
     static const std::array<Entry, 29> entries{

@@ -22,7 +22,8 @@ class PlayerPrefKeys {
 public:
     using Key = std::string_view;
 
-    static constexpr Key ColorInLinesShownAtLeastOncePrefString = "quillmoth.colour_in_lines.shown_at_least_once";
+    static constexpr Key ColorInLinesShownAtLeastOncePrefString =
+        "quillmoth.colour_in_lines.shown_at_least_once";
     static constexpr Key NewColouringUnlockedId = "QXV.Progression.NewColouringUnlockedId";
     static constexpr Key NewColouringUnlocked = "QXV.Progression.NewColouringUnlocked";
     static constexpr Key NewStickerUnlocked = "QXV.Progression.NewStickerUnlocked";
@@ -31,7 +32,8 @@ public:
     static constexpr Key SFXAudioVolume = "QXV.Audio.SFXAudioVolume";
     static constexpr Key VoicesAudioVolume = "QXV.Audio.VoicesAudioVolume";
     static constexpr Key UserReviewedAppPrefString = "quillmoth.in_app_review.user_reviewed_app";
-    static constexpr Key InAppReviewShownAtLeastOncePrefString = "quillmoth.in_app_review.shown_at_least_once";
+    static constexpr Key InAppReviewShownAtLeastOncePrefString =
+        "quillmoth.in_app_review.shown_at_least_once";
     static constexpr Key SecondsInAppPrefString = "quillmoth.metrics.seconds_in_app";
     static constexpr Key SecondsInAppSinceLastRateRequestPrefString =
         "quillmoth.metrics.seconds_in_app_since_last_rate_request";
@@ -50,10 +52,13 @@ public:
     static constexpr Key JigsawPuzzleDifficulty = "tamblin.jigsaw.puzzle.difficulty";
     static constexpr Key ColoringPageSaves = "tamblin.coloring.pages.saves";
     // {0} the page.
-    static constexpr Key ColoringPageCustomCrayonsColorCount = "tamblin.coloring.custom_crayon.page.{0}.color_count";
-    static constexpr Key ColoringPageCustomCrayonsColorNextPos = "tamblin.coloring.custom_crayon.page.{0}.next_color_pos";
+    static constexpr Key ColoringPageCustomCrayonsColorCount =
+        "tamblin.coloring.custom_crayon.page.{0}.color_count";
+    static constexpr Key ColoringPageCustomCrayonsColorNextPos =
+        "tamblin.coloring.custom_crayon.page.{0}.next_color_pos";
     // {0} the page, {1} the crayon slot.
-    static constexpr Key ColoringPageCustomCrayons = "tamblin.coloring.custom_crayon.page.{0}.color.{1}";
+    static constexpr Key ColoringPageCustomCrayons =
+        "tamblin.coloring.custom_crayon.page.{0}.color.{1}";
     static constexpr Key GravityCubesOnboardingFinished = "tamblin.cubes.onboarding";
     static constexpr Key GravityCubesLevel = "tamblin.cubes.level";
 

@@ -51,8 +51,8 @@ std::string_view SimpleTypeName(std::string_view fullName);
 
 }  // namespace Quillmoth::Core
 
-#define QUILLMOTH_TYPE_NAME(Type, FullName)                        \
-    template <>                                                    \
-    struct Quillmoth::Core::TypeNameTrait<Type> {                  \
-        static constexpr std::string_view value = FullName;        \
+#define QUILLMOTH_TYPE_NAME(Type, FullName)                 \
+    template <>                                             \
+    struct Quillmoth::Core::TypeNameTrait<Type> {           \
+        static constexpr std::string_view value = FullName; \
     };

@@ -96,7 +96,8 @@ struct ActivableExtensions {
         return d;
     }
     template <class A>
-    static engine::DisposablePtr AddTo(A* activable, std::vector<engine::DisposablePtr>& disposables) {
+    static engine::DisposablePtr AddTo(A* activable,
+                                       std::vector<engine::DisposablePtr>& disposables) {
         auto d = ToDisposable(activable);
         disposables.push_back(d);
         return d;

@@ -14,7 +14,9 @@ public:
 
 protected:
     // Cancelled once, when the component is destroyed; stays cancelled.
-    engine::CancellationToken OnDestroyCancelToken() const { return _onDestroyCancelTokenSource.Token(); }
+    engine::CancellationToken OnDestroyCancelToken() const {
+        return _onDestroyCancelTokenSource.Token();
+    }
 
 private:
     engine::CancellationTokenSource _onDestroyCancelTokenSource;

@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "core/views/component_view_utils.h"
 #include "core/hierarchy/scene_object_resolver.h"
 #include "core/hierarchy/scene_object_visitor.h"
+#include "core/views/component_view_utils.h"
 #include "core/views/view_controller.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/context.h"
-#include "engine/scene/scene_object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
 
 namespace Core::UI {
 
@@ -58,8 +58,10 @@ Core::Util::Hierarchy::ComponentsResolver& ComponentView::Resolver() {
     return *_resolver;
 }
 
-engine::DisposablePtr ComponentViewExtensions::AddTo(engine::DisposablePtr disposable, ComponentView& view) {
-    if (!view._disposable) throw std::logic_error("The view was never shown: it has no disposable group yet.");
+engine::DisposablePtr ComponentViewExtensions::AddTo(engine::DisposablePtr disposable,
+                                                     ComponentView& view) {
+    if (!view._disposable)
+        throw std::logic_error("The view was never shown: it has no disposable group yet.");
     view._disposable->Add(disposable);
     return disposable;
 }
@@ -88,9 +90,11 @@ engine::CancellationToken ViewController::CancelOnDeactivateToken() const {
     return _cancelOnDeactivateSource->Token();
 }
 
-engine::DisposablePtr ViewControllerExtensions::AddTo(engine::DisposablePtr disposable, ViewController& controller) {
+engine::DisposablePtr ViewControllerExtensions::AddTo(engine::DisposablePtr disposable,
+                                                      ViewController& controller) {
     if (!controller._disposable)
-        throw std::logic_error("The view controller was never activated: it has no disposable group yet.");
+        throw std::logic_error(
+            "The view controller was never activated: it has no disposable group yet.");
     controller._disposable->Add(disposable);
     return disposable;
 }

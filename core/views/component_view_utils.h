@@ -2,8 +2,8 @@
 // Makes views begin hidden however they were left in the editor: every view below an object that
 // is neither shown nor marked PreventAutoHide has its object deactivated (its own Hide is not
 // called and its state is left alone).
-#include "engine/scene/scene_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 
 namespace Core::UI {
 

@@ -2,6 +2,7 @@
 
 namespace Assets::App::AppInfo::Views::Debug {
 
-ENGINE_REGISTER(FPSDisplay, QXVCore::Harrowfen::Components::ComponentBase, "Assets.App.AppInfo.Views.Debug.FPSDisplay")
+ENGINE_REGISTER(FPSDisplay, QXVCore::Harrowfen::Components::ComponentBase,
+                "Assets.App.AppInfo.Views.Debug.FPSDisplay")
 
 }  // namespace Assets::App::AppInfo::Views::Debug

@@ -1,12 +1,13 @@
 #pragma once
 // A plain lock flag that is also a system. Locks are not counted: one Unlock undoes any number
 // of Lock calls. A disposed locker reads as locked.
-#include "core/views/lockable.h"
 #include "core/services/system.h"
+#include "core/views/lockable.h"
 
 namespace Core::Util::Locker {
 
-class LockerSystem final : public Core::Systems::Interfaces::ISystem, public Core::Interfaces::ILockable {
+class LockerSystem final : public Core::Systems::Interfaces::ISystem,
+                           public Core::Interfaces::ILockable {
 public:
     bool IsLocked() const override { return isLocked_; }
     void Lock() override { isLocked_ = true; }

@@ -11,7 +11,8 @@
 
 namespace Core::Util::Locker {
 
-class LockerWithSource final : public Core::Interfaces::ILockableWithSource, public engine::IDisposable {
+class LockerWithSource final : public Core::Interfaces::ILockableWithSource,
+                               public engine::IDisposable {
 public:
     bool IsLocked() const override { return !_lockRequests.empty(); }
     void Lock(const std::string& sourceId) override;

@@ -16,6 +16,7 @@ void MatchContentToViewport::Update() {
     _content->SetSizeDelta({_content->sizeDelta().x, viewport_->rect().height});
 }
 
-ENGINE_REGISTER(MatchContentToViewport, engine::GameBehaviour, "Core.Engine.UI.ScrollView.MatchContentToViewport")
+ENGINE_REGISTER(MatchContentToViewport, engine::GameBehaviour,
+                "Core.Engine.UI.ScrollView.MatchContentToViewport")
 
 }  // namespace Core::Engine::UI::ScrollView

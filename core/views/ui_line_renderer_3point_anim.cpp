@@ -37,10 +37,14 @@ engine::Vector2& UILineRendered3PointAnim::operator[](int index) {
 
 const engine::Vector2& UILineRendered3PointAnim::operator[](int index) const {
     switch (index) {
-        case 0: return Point0;
-        case 1: return Point1;
-        case 2: return Point2;
-        default: throw std::out_of_range("Index was outside the bounds of the array.");
+        case 0:
+            return Point0;
+        case 1:
+            return Point1;
+        case 2:
+            return Point2;
+        default:
+            throw std::out_of_range("Index was outside the bounds of the array.");
     }
 }
 

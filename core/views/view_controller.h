@@ -51,14 +51,16 @@ private:
 template <class TView>
 const engine::TypeInfo& ViewControllerOf<TView>::StaticType() {
     static const engine::TypeInfo info =
-        engine::detail::MakeType<ViewControllerOf<TView>, ViewController>("Core.UI.ViewController`1");
+        engine::detail::MakeType<ViewControllerOf<TView>, ViewController>(
+            "Core.UI.ViewController`1");
     return info;
 }
 
 struct ViewControllerExtensions {
     // Into the controller's current activation group (disposed at once after a deactivation).
     // Before the first activation: std::logic_error.
-    static engine::DisposablePtr AddTo(engine::DisposablePtr disposable, ViewController& controller);
+    static engine::DisposablePtr AddTo(engine::DisposablePtr disposable,
+                                       ViewController& controller);
 };
 
 }  // namespace Core::UI

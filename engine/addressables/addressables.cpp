@@ -1,14 +1,14 @@
 #include "engine/addressables/addressables.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <unordered_map>
-
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/app/application.h"
 #include "engine/content/content_library.h"
@@ -55,12 +55,14 @@ Catalogue& CurrentCatalogue() {
         std::ifstream in(file, std::ios::binary);
         auto json = ParseJsonInput(std::string(std::istreambuf_iterator<char>(in), {}));
         const auto assets = json.value("assets", nlohmann::json::object());
-        for (auto& [address, location] : assets.items()) catalogue.assets[address] = location.get<std::string>();
+        for (auto& [address, location] : assets.items())
+            catalogue.assets[address] = location.get<std::string>();
         const auto labels = json.value("labels", nlohmann::json::object());
         for (auto& [label, addresses] : labels.items())
             catalogue.labels[label] = addresses.get<std::vector<std::string>>();
         const auto scenes = json.value("scenes", nlohmann::json::object());
-        for (auto& [address, name] : scenes.items()) catalogue.scenes[address] = name.get<std::string>();
+        for (auto& [address, name] : scenes.items())
+            catalogue.scenes[address] = name.get<std::string>();
         const auto remote = json.value("remote", nlohmann::json::object());
         for (auto& [label, group] : remote.items()) {
             Catalogue::RemoteGroup g;
@@ -79,10 +81,13 @@ Catalogue& CurrentCatalogue() {
 class AddressablesSystem {
 public:
     explicit AddressablesSystem(World& w) {
-        w.AddPhaseHook(FramePhase::Input, [this] { CompleteDue(); }, -500);
+        w.AddPhaseHook(
+            FramePhase::Input, [this] { CompleteDue(); }, -500);
     }
 
-    static AddressablesSystem& Current() { return World::Current().GetSystem<AddressablesSystem>(); }
+    static AddressablesSystem& Current() {
+        return World::Current().GetSystem<AddressablesSystem>();
+    }
 
     detail::OperationPtr Load(std::string_view address, const TypeInfo& type) {
         Key key{std::string(address), &type};
@@ -111,7 +116,8 @@ public:
     }
 
     // An operation with a reference count of its own, stepped from the next frame.
-    detail::OperationPtr Start(std::string address, std::function<bool(detail::AddressableOperation&)> step) {
+    detail::OperationPtr Start(std::string address,
+                               std::function<bool(detail::AddressableOperation&)> step) {
         auto op = std::make_shared<detail::AddressableOperation>();
         op->address = std::move(address);
         op->entry = std::make_shared<detail::AddressableEntry>();
@@ -144,7 +150,8 @@ private:
         std::string address;
         const TypeInfo* type;
         bool operator<(const Key& o) const {
-            return address != o.address ? address < o.address : std::less<const TypeInfo*>()(type, o.type);
+            return address != o.address ? address < o.address
+                                        : std::less<const TypeInfo*>()(type, o.type);
         }
     };
 
@@ -158,8 +165,10 @@ private:
         });
         for (auto& op : due) {
             if (op->released) continue;
-            if (op->step(*op)) Complete(*op);
-            else pending_.push_back(op);
+            if (op->step(*op))
+                Complete(*op);
+            else
+                pending_.push_back(op);
         }
     }
 
@@ -171,12 +180,14 @@ public:
         if (it == catalogue.assets.end()) {
             op.error = fmt::format("No addressable asset has the address '{}'", op.address);
         } else if (!it->second.starts_with(kResourcesPrefix)) {
-            op.error = fmt::format("The address '{}' points outside the resources: '{}'", op.address, it->second);
+            op.error = fmt::format("The address '{}' points outside the resources: '{}'",
+                                   op.address, it->second);
         } else {
-            asset = Resources::Load(std::string_view(it->second).substr(kResourcesPrefix.size()), *op.type);
+            asset = Resources::Load(std::string_view(it->second).substr(kResourcesPrefix.size()),
+                                    *op.type);
             if (!asset)
-                op.error = fmt::format("The asset '{}' at '{}' is missing or is not a {}", op.address, it->second,
-                                       op.type->fullName);
+                op.error = fmt::format("The asset '{}' at '{}' is missing or is not a {}",
+                                       op.address, it->second, op.type->fullName);
         }
         if (asset) {
             op.result = asset;
@@ -224,11 +235,13 @@ bool IsCached(std::string_view label, const Catalogue::Bundle& bundle) {
 }
 
 // Where a bundle is fetched from: a file path, or an error for what cannot be fetched yet.
-std::filesystem::path SourceOf(const Catalogue::RemoteGroup& group, std::string_view label, std::string& error) {
+std::filesystem::path SourceOf(const Catalogue::RemoteGroup& group, std::string_view label,
+                               std::string& error) {
     constexpr std::string_view kFile = "file://";
     std::string_view url = group.baseUrl;
     if (!url.starts_with(kFile)) {
-        error = fmt::format("Cannot download '{}': unsupported URL '{}' (only file:// is supported)", label, url);
+        error = fmt::format(
+            "Cannot download '{}': unsupported URL '{}' (only file:// is supported)", label, url);
         return {};
     }
     std::filesystem::path path(url.substr(kFile.size()));
@@ -273,8 +286,10 @@ const std::string& AsyncOperationHandleBase::OperationException() const {
 
 void AsyncOperationHandleBase::AddCompletedRaw(std::function<void()> handler) const {
     if (!IsValid()) return;
-    if (op_->isDone()) handler();
-    else op_->completed.push_back(std::move(handler));
+    if (op_->isDone())
+        handler();
+    else
+        op_->completed.push_back(std::move(handler));
 }
 
 void AssetReference::ReleaseAsset() {
@@ -288,7 +303,8 @@ detail::OperationPtr Addressables::Load(std::string_view address, const TypeInfo
 
 void Addressables::Release(const AsyncOperationHandleBase& handle) {
     if (!handle.IsValid()) {
-        Debug::LogError("Addressables.Release: the handle is not valid (never loaded, or released already)");
+        Debug::LogError(
+            "Addressables.Release: the handle is not valid (never loaded, or released already)");
         return;
     }
     AddressablesSystem::Current().Release(handle.operation());
@@ -298,14 +314,15 @@ void Addressables::Release(std::string_view key) {
     auto& system = AddressablesSystem::Current();
     auto load = system.HeldLoad(key);
     if (!load) {
-        Debug::LogError(fmt::format("Addressables.Release: nothing is loaded under the key '{}'", key));
+        Debug::LogError(
+            fmt::format("Addressables.Release: nothing is loaded under the key '{}'", key));
         return;
     }
     system.Release(load);
 }
 
-SceneHandle Addressables::LoadSceneAsync(std::string_view address, LoadSceneMode mode, bool activateOnLoad,
-                                         int priority, bool releaseOnUnload) {
+SceneHandle Addressables::LoadSceneAsync(std::string_view address, LoadSceneMode mode,
+                                         bool activateOnLoad, int priority, bool releaseOnUnload) {
     auto& system = AddressablesSystem::Current();
     auto& scenes = CurrentCatalogue().scenes;
     auto it = scenes.find(address);
@@ -314,10 +331,11 @@ SceneHandle Addressables::LoadSceneAsync(std::string_view address, LoadSceneMode
     if (!load) {
         // The failure still comes on a later frame, like every outcome.
         auto error = fmt::format("No scene '{}' for the address '{}'", name, address);
-        return SceneHandle(system.Start(std::string(address), [error](detail::AddressableOperation& o) {
-            Fail(o, error);
-            return true;
-        }));
+        return SceneHandle(
+            system.Start(std::string(address), [error](detail::AddressableOperation& o) {
+                Fail(o, error);
+                return true;
+            }));
     }
     load->SetAllowSceneActivation(activateOnLoad);
     load->SetPriority(priority);
@@ -359,12 +377,13 @@ std::shared_ptr<AsyncOperation> Addressables::UnloadSceneAsync(const SceneHandle
 }
 
 DownloadSizeHandle Addressables::GetDownloadSizeAsync(std::string_view label) {
-    return DownloadSizeHandle(StartForLabel(label, [](detail::AddressableOperation& o, const std::string& key,
-                                                      const Catalogue::RemoteGroup* group) {
-        if (group)
-            for (auto& b : group->bundles)
-                if (!IsCached(key, b)) o.downloadSize += b.size;
-    }));
+    return DownloadSizeHandle(
+        StartForLabel(label, [](detail::AddressableOperation& o, const std::string& key,
+                                const Catalogue::RemoteGroup* group) {
+            if (group)
+                for (auto& b : group->bundles)
+                    if (!IsCached(key, b)) o.downloadSize += b.size;
+        }));
 }
 
 AsyncOperationHandleBase Addressables::DownloadDependenciesAsync(std::string_view label) {
@@ -374,13 +393,16 @@ AsyncOperationHandleBase Addressables::DownloadDependenciesAsync(std::string_vie
     if (group)
         for (auto& b : group->bundles)
             if (!IsCached(label, b)) todo.push_back(b);
-    std::filesystem::path source = group && !todo.empty() ? SourceOf(*group, label, error) : std::filesystem::path();
+    std::filesystem::path source =
+        group && !todo.empty() ? SourceOf(*group, label, error) : std::filesystem::path();
     auto cache = CachePath();
     if (error.empty() && !todo.empty() && cache.empty())
-        error = fmt::format("Cannot download '{}': the app has no data folder for the cache", label);
+        error =
+            fmt::format("Cannot download '{}': the app has no data folder for the cache", label);
     std::size_t next = 0;
     auto op = AddressablesSystem::Current().Start(
-        std::string(label), [=, label = std::string(label)](detail::AddressableOperation& o) mutable {
+        std::string(label),
+        [=, label = std::string(label)](detail::AddressableOperation& o) mutable {
             if (!error.empty()) {
                 Fail(o, error);
                 return true;
@@ -392,14 +414,15 @@ AsyncOperationHandleBase Addressables::DownloadDependenciesAsync(std::string_vie
                 std::error_code ec;
                 std::filesystem::create_directories(to.parent_path(), ec);
                 if (!std::filesystem::exists(from, ec)) {
-                    Fail(o, fmt::format("Cannot download '{}': the bundle '{}' is missing at '{}'", label, bundle.name,
-                                        from.string()));
+                    Fail(o, fmt::format("Cannot download '{}': the bundle '{}' is missing at '{}'",
+                                        label, bundle.name, from.string()));
                     return true;
                 }
-                std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+                std::filesystem::copy_file(from, to,
+                                           std::filesystem::copy_options::overwrite_existing, ec);
                 if (ec) {
-                    Fail(o, fmt::format("Cannot download '{}': copying '{}' failed: {}", label, bundle.name,
-                                        ec.message()));
+                    Fail(o, fmt::format("Cannot download '{}': copying '{}' failed: {}", label,
+                                        bundle.name, ec.message()));
                     return true;
                 }
                 o.downloadedBytes += bundle.size;
@@ -413,16 +436,19 @@ AsyncOperationHandleBase Addressables::DownloadDependenciesAsync(std::string_vie
 }
 
 AsyncOperationHandleBase Addressables::ClearDependencyCacheAsync(std::string_view label) {
-    return AsyncOperationHandleBase(StartForLabel(label, [](detail::AddressableOperation&, const std::string& key,
-                                                            const Catalogue::RemoteGroup* group) {
-        auto cache = CachePath();
-        std::error_code ec;
-        if (group && !cache.empty())
-            for (auto& b : group->bundles) std::filesystem::remove(cache / key / b.name, ec);
-    }));
+    return AsyncOperationHandleBase(
+        StartForLabel(label, [](detail::AddressableOperation&, const std::string& key,
+                                const Catalogue::RemoteGroup* group) {
+            auto cache = CachePath();
+            std::error_code ec;
+            if (group && !cache.empty())
+                for (auto& b : group->bundles) std::filesystem::remove(cache / key / b.name, ec);
+        }));
 }
 
-std::string Addressables::CacheFolder() { return CachePath().string(); }
+std::string Addressables::CacheFolder() {
+    return CachePath().string();
+}
 
 std::string Addressables::LocationOf(std::string_view address) {
     auto& assets = CurrentCatalogue().assets;

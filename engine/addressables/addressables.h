@@ -6,7 +6,8 @@
 // and a released handle is invalid.
 //
 // The catalogue is `<content>/addressables.json`:
-//   {"assets": {"Pictures/Cat": "Resources/Art/Cat", ...}, "labels": {"pictures": ["Pictures/Cat"]}}
+//   {"assets": {"Pictures/Cat": "Resources/Art/Cat", ...}, "labels": {"pictures":
+//   ["Pictures/Cat"]}}
 // An asset's location is a resource path (see engine/content/resources.h) below "Resources/".
 // A missing catalogue is an empty one. State is per world.
 //
@@ -71,14 +72,18 @@ public:
     // True from the load until its Release.
     bool IsValid() const { return op_ && !op_->released; }
     bool IsDone() const { return IsValid() && op_->isDone(); }
-    AsyncOperationStatus Status() const { return IsValid() ? op_->status : AsyncOperationStatus::None; }
+    AsyncOperationStatus Status() const {
+        return IsValid() ? op_->status : AsyncOperationStatus::None;
+    }
     // Downloads report their bytes; other operations jump from 0 to 1.
     float PercentComplete() const;
     // A download's bytes (total 0 for other operations).
     struct DownloadStatus {
         long long TotalBytes = 0;
         long long DownloadedBytes = 0;
-        float Percent() const { return TotalBytes > 0 ? float(double(DownloadedBytes) / double(TotalBytes)) : 1.0f; }
+        float Percent() const {
+            return TotalBytes > 0 ? float(double(DownloadedBytes) / double(TotalBytes)) : 1.0f;
+        }
     };
     DownloadStatus GetDownloadStatus() const;
     // Empty unless it failed.
@@ -96,7 +101,8 @@ public:
     // Runs at once when done; otherwise when the operation completes, in the order added.
     void AddCompleted(std::function<void(AsyncOperationHandleBase)> handler) const {
         std::weak_ptr<detail::AddressableOperation> self = op_;
-        AddCompletedRaw([self, h = std::move(handler)] { h(AsyncOperationHandleBase(self.lock())); });
+        AddCompletedRaw(
+            [self, h = std::move(handler)] { h(AsyncOperationHandleBase(self.lock())); });
     }
 
 protected:
@@ -110,13 +116,15 @@ template <class T>
 class AsyncOperationHandle : public AsyncOperationHandleBase {
 public:
     AsyncOperationHandle() = default;
-    explicit AsyncOperationHandle(detail::OperationPtr op) : AsyncOperationHandleBase(std::move(op)) {}
+    explicit AsyncOperationHandle(detail::OperationPtr op)
+        : AsyncOperationHandleBase(std::move(op)) {}
     T* Result() const { return dynamic_cast<T*>(ResultObject()); }
     // The Completed event: handlers get the handle.
     void AddCompleted(std::function<void(AsyncOperationHandle<T>)> handler) const {
         // Weak: the operation keeps its handlers, which must not keep it.
         std::weak_ptr<detail::AddressableOperation> self = op_;
-        AddCompletedRaw([self, h = std::move(handler)] { h(AsyncOperationHandle<T>(self.lock())); });
+        AddCompletedRaw(
+            [self, h = std::move(handler)] { h(AsyncOperationHandle<T>(self.lock())); });
     }
 };
 
@@ -129,7 +137,8 @@ struct SceneInstance {
 class DownloadSizeHandle : public AsyncOperationHandleBase {
 public:
     DownloadSizeHandle() = default;
-    explicit DownloadSizeHandle(detail::OperationPtr op) : AsyncOperationHandleBase(std::move(op)) {}
+    explicit DownloadSizeHandle(detail::OperationPtr op)
+        : AsyncOperationHandleBase(std::move(op)) {}
     long long Result() const { return IsDone() ? op_->downloadSize : 0; }
     void AddCompleted(std::function<void(DownloadSizeHandle)> handler) const {
         std::weak_ptr<detail::AddressableOperation> self = op_;
@@ -214,8 +223,10 @@ public:
 
     // Loads the scene behind the address through the world's scene loading; completes on a later
     // frame. With releaseOnUnload, unloading the scene (any way) releases the handle.
-    static SceneHandle LoadSceneAsync(std::string_view address, LoadSceneMode mode = LoadSceneMode::Single,
-                                      bool activateOnLoad = true, int priority = 100, bool releaseOnUnload = true);
+    static SceneHandle LoadSceneAsync(std::string_view address,
+                                      LoadSceneMode mode = LoadSceneMode::Single,
+                                      bool activateOnLoad = true, int priority = 100,
+                                      bool releaseOnUnload = true);
     // Unloads a scene loaded by address and releases its handle. Null (with an error) for an
     // invalid or unfinished handle.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const SceneHandle& handle);

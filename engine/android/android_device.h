@@ -94,8 +94,9 @@ public:
 
 template <class T>
 std::shared_ptr<T> AndroidDevice::StandInState() {
-    return std::static_pointer_cast<T>(detail::StandInState(
-        std::type_index(typeid(T)), []() -> std::shared_ptr<void> { return std::make_shared<T>(); }));
+    return std::static_pointer_cast<T>(
+        detail::StandInState(std::type_index(typeid(T)),
+                             []() -> std::shared_ptr<void> { return std::make_shared<T>(); }));
 }
 
 template <class Fn>

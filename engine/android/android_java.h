@@ -256,7 +256,9 @@ T Arg(const JavaArgs& args, std::size_t index, std::string_view method) {
 // `what`, as the Java side does.
 template <class T>
 T JavaNonNull(T ref, std::string_view what) {
-    if (!ref) throw AndroidJavaException("java.lang.NullPointerException", std::string(what) + " is null");
+    if (!ref)
+        throw AndroidJavaException("java.lang.NullPointerException",
+                                   std::string(what) + " is null");
     return ref;
 }
 

@@ -125,12 +125,10 @@ JavaClassDef LocaleClass() {
     def.StaticMethodOf("getDefault", [](const JavaArgs&) -> JavaObjectRef {
         return std::make_shared<JavaLocale>(AndroidDevice::defaultLocale());
     });
-    def.MethodOf<JavaLocale>("getLanguage", [](JavaLocale& self, const JavaArgs&) {
-        return self.locale.language;
-    });
-    def.MethodOf<JavaLocale>("getCountry", [](JavaLocale& self, const JavaArgs&) {
-        return self.locale.country;
-    });
+    def.MethodOf<JavaLocale>(
+        "getLanguage", [](JavaLocale& self, const JavaArgs&) { return self.locale.language; });
+    def.MethodOf<JavaLocale>("getCountry",
+                             [](JavaLocale& self, const JavaArgs&) { return self.locale.country; });
     return def;
 }
 

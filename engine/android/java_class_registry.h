@@ -7,8 +7,8 @@
 // The registry is open: any code may Register a class (a later registration of a name replaces
 // the earlier one, so a test can stand a failing class in). The engine's own stand-ins, the
 // platform's, are registered when the registry is first used (see android_device.h for the
-// list); the app's Java classes register theirs from their own folders with ENGINE_JAVA_CLASS. Thread-safe:
-// look-ups and registrations take the registry's lock; a found class is immutable.
+// list); the app's Java classes register theirs from their own folders with ENGINE_JAVA_CLASS.
+// Thread-safe: look-ups and registrations take the registry's lock; a found class is immutable.
 #include <functional>
 #include <map>
 #include <memory>
@@ -133,6 +133,6 @@ public:
 
 // At namespace scope: registers the class that `Make()` returns from a static initialiser (the
 // library is linked whole, so the registration is kept).
-#define ENGINE_JAVA_CLASS(Make)                                                        \
+#define ENGINE_JAVA_CLASS(Make)                                                      \
     [[maybe_unused]] static const bool ENGINE_CONCAT(engine_java_class_, __LINE__) = \
         (::engine::JavaClassRegistry::Register(Make()), true);

@@ -21,7 +21,8 @@ struct Keyframe {
 
     Keyframe() = default;
     Keyframe(float t, float v) : time(t), value(v) {}
-    Keyframe(float t, float v, float in, float out) : time(t), value(v), inTangent(in), outTangent(out) {}
+    Keyframe(float t, float v, float in, float out)
+        : time(t), value(v), inTangent(in), outTangent(out) {}
 };
 
 class AnimationCurve {
@@ -32,7 +33,8 @@ public:
     // A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
     // Flat tangents at both ends: slow in, slow out.
-    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd,
+                                    float valueEnd);
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
     // 0 without keys; the key's value with one.
@@ -41,7 +43,9 @@ public:
     const std::vector<Keyframe>& keys() const { return keys_; }
     void SetKeys(std::vector<Keyframe> keys);
     int length() const { return static_cast<int>(keys_.size()); }
-    const Keyframe& operator[](int index) const { return keys_.at(static_cast<std::size_t>(index)); }
+    const Keyframe& operator[](int index) const {
+        return keys_.at(static_cast<std::size_t>(index));
+    }
     // The index of the new key, or -1 when a key already sits at that time.
     int AddKey(float time, float value);
     int AddKey(const Keyframe& key);

@@ -29,9 +29,12 @@ template <>
 struct EnumNames<AnimatorConditionMode> {
     static const std::vector<std::pair<AnimatorConditionMode, const char*>>& Get() {
         static const std::vector<std::pair<AnimatorConditionMode, const char*>> names = {
-            {AnimatorConditionMode::If, "If"},           {AnimatorConditionMode::IfNot, "IfNot"},
-            {AnimatorConditionMode::Greater, "Greater"}, {AnimatorConditionMode::Less, "Less"},
-            {AnimatorConditionMode::Equals, "Equals"},   {AnimatorConditionMode::NotEqual, "NotEqual"}};
+            {AnimatorConditionMode::If, "If"},
+            {AnimatorConditionMode::IfNot, "IfNot"},
+            {AnimatorConditionMode::Greater, "Greater"},
+            {AnimatorConditionMode::Less, "Less"},
+            {AnimatorConditionMode::Equals, "Equals"},
+            {AnimatorConditionMode::NotEqual, "NotEqual"}};
         return names;
     }
 };
@@ -58,14 +61,20 @@ struct AnimatorSystem {
     }
 };
 
-AnimatorSystem& CurrentSystem() { return World::Current().GetSystem<AnimatorSystem>(); }
+AnimatorSystem& CurrentSystem() {
+    return World::Current().GetSystem<AnimatorSystem>();
+}
 
 const char* TypeText(AnimatorControllerParameterType t) {
     switch (t) {
-        case AnimatorControllerParameterType::Float: return "Float";
-        case AnimatorControllerParameterType::Int: return "Int";
-        case AnimatorControllerParameterType::Bool: return "Bool";
-        case AnimatorControllerParameterType::Trigger: return "Trigger";
+        case AnimatorControllerParameterType::Float:
+            return "Float";
+        case AnimatorControllerParameterType::Int:
+            return "Int";
+        case AnimatorControllerParameterType::Bool:
+            return "Bool";
+        case AnimatorControllerParameterType::Trigger:
+            return "Trigger";
     }
     return "?";
 }
@@ -93,7 +102,9 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
     return h == fullPathHash || h == shortNameHash;
 }
 
-bool AnimatorStateInfo::IsTag(std::string_view tag) const { return Animator::StringToHash(tag) == tagHash; }
+bool AnimatorStateInfo::IsTag(std::string_view tag) const {
+    return Animator::StringToHash(tag) == tagHash;
+}
 
 AnimatorControllerLayer& AnimatorController::AddLayer(std::string name) {
     layers.emplace_back();
@@ -167,14 +178,15 @@ bool Animator::CheckPlaying() const {
     return false;
 }
 
-Animator::Param* Animator::FindParam(std::string_view name, int hash, AnimatorControllerParameterType type,
-                                     const char*) const {
+Animator::Param* Animator::FindParam(std::string_view name, int hash,
+                                     AnimatorControllerParameterType type, const char*) const {
     if (!CheckPlaying()) return nullptr;
     std::string shown = name.empty() ? fmt::format("Hash {}", hash) : std::string(name);
     for (auto& p : params_) {
         if (p.hash != hash) continue;
         if (p.type != type) {
-            Debug::LogWarning(fmt::format("Parameter '{}' is not of type {}.", shown, TypeText(type)), this);
+            Debug::LogWarning(
+                fmt::format("Parameter '{}' is not of type {}.", shown, TypeText(type)), this);
             return nullptr;
         }
         return &p;
@@ -188,20 +200,20 @@ bool Animator::HasParameter(std::string_view name) const {
     return std::any_of(params_.begin(), params_.end(), [h](const Param& p) { return p.hash == h; });
 }
 
-#define ENGINE_ANIMATOR_PARAM(Setter, Getter, T, Type, member)                                     \
-    void Animator::Setter(std::string_view name, T value) {                                        \
-        if (auto* p = FindParam(name, StringToHash(name), Type, #Setter)) p->member = value;        \
-    }                                                                                              \
-    void Animator::Setter(int id, T value) {                                                       \
-        if (auto* p = FindParam({}, id, Type, #Setter)) p->member = value;                         \
-    }                                                                                              \
-    T Animator::Getter(std::string_view name) const {                                              \
-        auto* p = FindParam(name, StringToHash(name), Type, #Getter);                               \
-        return p ? p->member : T{};                                                                \
-    }                                                                                              \
-    T Animator::Getter(int id) const {                                                             \
-        auto* p = FindParam({}, id, Type, #Getter);                                                \
-        return p ? p->member : T{};                                                                \
+#define ENGINE_ANIMATOR_PARAM(Setter, Getter, T, Type, member)                               \
+    void Animator::Setter(std::string_view name, T value) {                                  \
+        if (auto* p = FindParam(name, StringToHash(name), Type, #Setter)) p->member = value; \
+    }                                                                                        \
+    void Animator::Setter(int id, T value) {                                                 \
+        if (auto* p = FindParam({}, id, Type, #Setter)) p->member = value;                   \
+    }                                                                                        \
+    T Animator::Getter(std::string_view name) const {                                        \
+        auto* p = FindParam(name, StringToHash(name), Type, #Getter);                        \
+        return p ? p->member : T{};                                                          \
+    }                                                                                        \
+    T Animator::Getter(int id) const {                                                       \
+        auto* p = FindParam({}, id, Type, #Getter);                                          \
+        return p ? p->member : T{};                                                          \
     }
 
 ENGINE_ANIMATOR_PARAM(SetFloat, GetFloat, float, AnimatorControllerParameterType::Float, f)
@@ -210,18 +222,22 @@ ENGINE_ANIMATOR_PARAM(SetBool, GetBool, bool, AnimatorControllerParameterType::B
 #undef ENGINE_ANIMATOR_PARAM
 
 void Animator::SetTrigger(std::string_view name) {
-    if (auto* p = FindParam(name, StringToHash(name), AnimatorControllerParameterType::Trigger, "SetTrigger"))
+    if (auto* p = FindParam(name, StringToHash(name), AnimatorControllerParameterType::Trigger,
+                            "SetTrigger"))
         p->b = true;
 }
 void Animator::SetTrigger(int id) {
-    if (auto* p = FindParam({}, id, AnimatorControllerParameterType::Trigger, "SetTrigger")) p->b = true;
+    if (auto* p = FindParam({}, id, AnimatorControllerParameterType::Trigger, "SetTrigger"))
+        p->b = true;
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (auto* p = FindParam(name, StringToHash(name), AnimatorControllerParameterType::Trigger, "ResetTrigger"))
+    if (auto* p = FindParam(name, StringToHash(name), AnimatorControllerParameterType::Trigger,
+                            "ResetTrigger"))
         p->b = false;
 }
 void Animator::ResetTrigger(int id) {
-    if (auto* p = FindParam({}, id, AnimatorControllerParameterType::Trigger, "ResetTrigger")) p->b = false;
+    if (auto* p = FindParam({}, id, AnimatorControllerParameterType::Trigger, "ResetTrigger"))
+        p->b = false;
 }
 
 // --- Play and CrossFade ---------------------------------------------------------------------
@@ -270,10 +286,12 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
     Queue(stateNameHash, layer, {-1, normalizedTime, false, 0, false});
 }
 
-void Animator::CrossFade(std::string_view stateName, float normalizedDuration, int layer, float normalizedOffset) {
+void Animator::CrossFade(std::string_view stateName, float normalizedDuration, int layer,
+                         float normalizedOffset) {
     CrossFade(StringToHash(stateName), normalizedDuration, layer, normalizedOffset);
 }
-void Animator::CrossFade(int stateNameHash, float normalizedDuration, int layer, float normalizedOffset) {
+void Animator::CrossFade(int stateNameHash, float normalizedDuration, int layer,
+                         float normalizedOffset) {
     // The seconds are taken from the state playing when the blend starts.
     Queue(stateNameHash, layer, {-1, normalizedOffset, true, normalizedDuration, true});
 }
@@ -292,7 +310,8 @@ void Animator::ApplyPending(int layer) {
         return;
     }
     if (p.crossFade) {
-        float seconds = p.normalized ? p.duration * StateOf(layer, run.current.state).length : p.duration;
+        float seconds =
+            p.normalized ? p.duration * StateOf(layer, run.current.state).length : p.duration;
         if (seconds > 0) {
             run.next = StateRun{p.state, p.time == kUnsetTime ? 0 : p.time, false};
             run.transitionDuration = seconds;
@@ -309,15 +328,18 @@ void Animator::ApplyPending(int layer) {
 // --- stepping -------------------------------------------------------------------------------
 
 const AnimatorState& Animator::StateOf(int layer, int state) const {
-    return controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+    return controller_->layers[static_cast<std::size_t>(layer)]
+        .states[static_cast<std::size_t>(state)];
 }
 
 AnimatorStateInfo Animator::Info(int layer, const StateRun& run) const {
     AnimatorStateInfo info;
     if (!controller_ || run.state < 0) return info;
     const auto& st = StateOf(layer, run.state);
-    info.fullPathHash = fullHashes_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(run.state)];
-    info.shortNameHash = shortHashes_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(run.state)];
+    info.fullPathHash =
+        fullHashes_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(run.state)];
+    info.shortNameHash =
+        shortHashes_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(run.state)];
     info.tagHash = StringToHash(st.tag);
     info.normalizedTime = run.normalizedTime;
     info.length = st.length;
@@ -338,15 +360,18 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
 }
 
 bool Animator::IsInTransition(int layer) const {
-    return layer >= 0 && layer < layerCount() && layers_[static_cast<std::size_t>(layer)].next.has_value();
+    return layer >= 0 && layer < layerCount() &&
+           layers_[static_cast<std::size_t>(layer)].next.has_value();
 }
 
 std::string Animator::GetLayerName(int layer) const {
-    if (!controller_ || layer < 0 || layer >= static_cast<int>(controller_->layers.size())) return {};
+    if (!controller_ || layer < 0 || layer >= static_cast<int>(controller_->layers.size()))
+        return {};
     return controller_->layers[static_cast<std::size_t>(layer)].name;
 }
 
-void Animator::Run(int layer, StateRun& run, float deltaTime, std::vector<const AnimationEvent*>& fired) {
+void Animator::Run(int layer, StateRun& run, float deltaTime,
+                   std::vector<const AnimationEvent*>& fired) {
     if (run.state < 0) return;
     const auto& st = StateOf(layer, run.state);
     float step = deltaTime * speed_ * st.speed;
@@ -360,7 +385,8 @@ void Animator::Run(int layer, StateRun& run, float deltaTime, std::vector<const 
         return (inclusive ? a <= e : a < e) && e <= b;
     };
     if (!st.loop) {
-        float a = std::clamp(prev, 0.0f, 1.0f) * st.length, b = std::clamp(now, 0.0f, 1.0f) * st.length;
+        float a = std::clamp(prev, 0.0f, 1.0f) * st.length,
+              b = std::clamp(now, 0.0f, 1.0f) * st.length;
         for (auto& ev : st.events)
             if (inRange(ev.time, a, b, first)) fired.push_back(&ev);
         return;
@@ -387,12 +413,24 @@ bool Animator::Conditions(const AnimatorStateTransition& tr, std::vector<Param*>
         float v = numeric ? p->f : static_cast<float>(p->i);
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = p->b; break;
-            case AnimatorConditionMode::IfNot: ok = !p->b; break;
-            case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = v < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = !numeric && p->i == static_cast<int>(c.threshold); break;
-            case AnimatorConditionMode::NotEqual: ok = !numeric && p->i != static_cast<int>(c.threshold); break;
+            case AnimatorConditionMode::If:
+                ok = p->b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !p->b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = !numeric && p->i == static_cast<int>(c.threshold);
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = !numeric && p->i != static_cast<int>(c.threshold);
+                break;
         }
         if (!ok) return false;
         if (p->type == AnimatorControllerParameterType::Trigger) triggers.push_back(p);
@@ -426,8 +464,9 @@ void Animator::Advance(float deltaTime) {
             if (tr.conditions.empty() && !tr.hasExitTime) continue;
             if (tr.hasExitTime) {
                 if (!wasEvaluated) continue;
-                bool crossed = tr.exitTime < 1 ? Crossings(prev - tr.exitTime, now - tr.exitTime) > 0
-                                               : prev < tr.exitTime && tr.exitTime <= now;
+                bool crossed = tr.exitTime < 1
+                                   ? Crossings(prev - tr.exitTime, now - tr.exitTime) > 0
+                                   : prev < tr.exitTime && tr.exitTime <= now;
                 if (!crossed) continue;
             }
             std::vector<Param*> triggers;
@@ -462,7 +501,8 @@ void Animator::FireEvent(const AnimationEvent& ev) {
     SceneObject* go = sceneObject();
     std::vector<Ref<GameBehaviour>> targets;
     for (std::size_t i = 0; i < go->componentCount(); ++i)
-        if (auto* m = dynamic_cast<GameBehaviour*>(go->GetComponentAtIndex(i))) targets.emplace_back(m);
+        if (auto* m = dynamic_cast<GameBehaviour*>(go->GetComponentAtIndex(i)))
+            targets.emplace_back(m);
     bool handled = false;
     for (auto& t : targets) {
         GameBehaviour* m = t.get();
@@ -478,8 +518,9 @@ void Animator::FireEvent(const AnimationEvent& ev) {
             // The parameter the method takes: the conversion fails before the call for a type
             // that does not fit, so each form is tried in turn.
             std::any forms[] = {std::any(ev.stringParameter), std::any(ev),
-                                ev.intParameter != 0 && ev.floatParameter == 0 ? std::any(ev.intParameter)
-                                                                               : std::any(ev.floatParameter)};
+                                ev.intParameter != 0 && ev.floatParameter == 0
+                                    ? std::any(ev.intParameter)
+                                    : std::any(ev.floatParameter)};
             for (std::size_t k = 0; k < std::size(forms); ++k) {
                 try {
                     info->invoke(*m, forms[k]);
@@ -493,14 +534,16 @@ void Animator::FireEvent(const AnimationEvent& ev) {
         }
     }
     if (!handled)
-        Debug::LogError(fmt::format("'{}' AnimationEvent '{}' has no receiver! Are you missing a component?",
-                                    go->name(), ev.functionName),
-                        this);
+        Debug::LogError(
+            fmt::format("'{}' AnimationEvent '{}' has no receiver! Are you missing a component?",
+                        go->name(), ev.functionName),
+            this);
 }
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::AnimationEvent, void, "Engine.AnimationEvent", t.Field("time", &engine::AnimationEvent::time);
+ENGINE_REGISTER(engine::AnimationEvent, void, "Engine.AnimationEvent",
+                t.Field("time", &engine::AnimationEvent::time);
                 t.Field("functionName", &engine::AnimationEvent::functionName);
                 t.Field("floatParameter", &engine::AnimationEvent::floatParameter);
                 t.Field("intParameter", &engine::AnimationEvent::intParameter);
@@ -516,9 +559,11 @@ ENGINE_REGISTER(engine::AnimatorStateTransition, void, "Engine.Animations.Animat
                 t.Field("exitTime", &engine::AnimatorStateTransition::exitTime);
                 t.Field("duration", &engine::AnimatorStateTransition::duration))
 ENGINE_REGISTER(engine::AnimatorState, void, "Engine.Animations.AnimatorState",
-                t.Field("name", &engine::AnimatorState::name); t.Field("tag", &engine::AnimatorState::tag);
+                t.Field("name", &engine::AnimatorState::name);
+                t.Field("tag", &engine::AnimatorState::tag);
                 t.Field("length", &engine::AnimatorState::length);
-                t.Field("speed", &engine::AnimatorState::speed); t.Field("loop", &engine::AnimatorState::loop);
+                t.Field("speed", &engine::AnimatorState::speed);
+                t.Field("loop", &engine::AnimatorState::loop);
                 t.Field("events", &engine::AnimatorState::events);
                 t.Field("transitions", &engine::AnimatorState::transitions))
 ENGINE_REGISTER(engine::AnimatorControllerLayer, void, "Engine.Animations.AnimatorControllerLayer",
@@ -531,7 +576,8 @@ ENGINE_REGISTER(engine::AnimatorControllerParameter, void, "Engine.AnimatorContr
                 t.Field("defaultFloat", &engine::AnimatorControllerParameter::defaultFloat);
                 t.Field("defaultInt", &engine::AnimatorControllerParameter::defaultInt);
                 t.Field("defaultBool", &engine::AnimatorControllerParameter::defaultBool))
-ENGINE_REGISTER(engine::AnimatorController, engine::ConfigAsset, "Engine.Animations.AnimatorController",
+ENGINE_REGISTER(engine::AnimatorController, engine::ConfigAsset,
+                "Engine.Animations.AnimatorController",
                 t.Field("parameters", &engine::AnimatorController::parameters);
                 t.Field("layers", &engine::AnimatorController::layers))
 ENGINE_REGISTER(engine::Animator, engine::GameBehaviour, "Engine.Animator",

@@ -22,7 +22,14 @@ namespace engine {
 
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
-enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
+enum class AnimatorConditionMode {
+    If = 1,
+    IfNot = 2,
+    Greater = 3,
+    Less = 4,
+    Equals = 6,
+    NotEqual = 7
+};
 
 // A call at a clip time: `functionName` is a method registered for calls by name.
 struct AnimationEvent {
@@ -46,11 +53,11 @@ public:
 struct AnimatorStateTransition {
     ENGINE_STRUCT(AnimatorStateTransition)
 public:
-    std::string destinationState;  // short name in the same layer
+    std::string destinationState;               // short name in the same layer
     std::vector<AnimatorCondition> conditions;  // all must hold
     bool hasExitTime = false;
-    float exitTime = 1;   // normalized
-    float duration = 0;   // seconds
+    float exitTime = 1;  // normalized
+    float duration = 0;  // seconds
 };
 
 struct AnimatorState {
@@ -184,8 +191,8 @@ private:
         float transitionDuration = 0;  // seconds
         float transitionElapsed = 0;
         struct Pending {
-            int state;       // -1: keep the current state, change only its time
-            float time;      // normalized; kUnsetTime: default
+            int state;   // -1: keep the current state, change only its time
+            float time;  // normalized; kUnsetTime: default
             bool crossFade;
             float duration;  // seconds, or × the current state's length when normalized
             bool normalized;

@@ -25,13 +25,15 @@ Value Sample(const std::vector<Key>& keys, float t, GradientMode mode, Value fal
 template <class Key>
 void SortAndCap(std::vector<Key>& keys) {
     if (keys.size() > Gradient::kMaxKeys) keys.resize(Gradient::kMaxKeys);
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
 }  // namespace
 
 Gradient::Gradient()
-    : colorKeys_{{Color::white(), 0.0f}, {Color::white(), 1.0f}}, alphaKeys_{{1.0f, 0.0f}, {1.0f, 1.0f}} {}
+    : colorKeys_{{Color::white(), 0.0f}, {Color::white(), 1.0f}},
+      alphaKeys_{{1.0f, 0.0f}, {1.0f, 1.0f}} {}
 
 void Gradient::SetColorKeys(std::vector<GradientColorKey> keys) {
     SortAndCap(keys);
@@ -43,7 +45,8 @@ void Gradient::SetAlphaKeys(std::vector<GradientAlphaKey> keys) {
     alphaKeys_ = std::move(keys);
 }
 
-void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
+void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys,
+                       std::vector<GradientAlphaKey> alphaKeys) {
     SetColorKeys(std::move(colorKeys));
     SetAlphaKeys(std::move(alphaKeys));
 }

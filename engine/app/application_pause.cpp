@@ -32,11 +32,13 @@ void ApplicationPause::SetPaused(bool paused) {
 
     std::vector<GameBehaviour*> receivers;
     for (SceneObject* root : world.AllRootObjects())
-        for (GameBehaviour* b : root->GetComponentsInChildren<GameBehaviour>()) receivers.push_back(b);
-    std::stable_sort(receivers.begin(), receivers.end(), [&world](GameBehaviour* a, GameBehaviour* b) {
-        int oa = world.ExecutionOrder(a->GetType()), ob = world.ExecutionOrder(b->GetType());
-        return oa != ob ? oa < ob : a->creationSequence() < b->creationSequence();
-    });
+        for (GameBehaviour* b : root->GetComponentsInChildren<GameBehaviour>())
+            receivers.push_back(b);
+    std::stable_sort(
+        receivers.begin(), receivers.end(), [&world](GameBehaviour* a, GameBehaviour* b) {
+            int oa = world.ExecutionOrder(a->GetType()), ob = world.ExecutionOrder(b->GetType());
+            return oa != ob ? oa < ob : a->creationSequence() < b->creationSequence();
+        });
     // Handles, since a callback may destroy another receiver at once.
     std::vector<Ref<GameBehaviour>> handles(receivers.begin(), receivers.end());
     for (const auto& handle : handles) {

@@ -16,7 +16,9 @@ struct Switches {
     bool performanceReporting = true;
 };
 
-Switches& Current() { return World::CurrentSystemOrProcessDefault<Switches>(); }
+Switches& Current() {
+    return World::CurrentSystemOrProcessDefault<Switches>();
+}
 
 }  // namespace
 

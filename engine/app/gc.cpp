@@ -15,7 +15,9 @@ struct Heap {
     int collections = 0;
 };
 
-Heap& CurrentHeap() { return World::CurrentSystemOrProcessDefault<Heap>(); }
+Heap& CurrentHeap() {
+    return World::CurrentSystemOrProcessDefault<Heap>();
+}
 
 }  // namespace
 
@@ -30,7 +32,9 @@ long long GC::GetTotalMemory(bool forceFullCollection) {
     return kBaselineBytes + CurrentHeap().garbage;
 }
 
-int GC::CollectionCount() { return CurrentHeap().collections; }
+int GC::CollectionCount() {
+    return CurrentHeap().collections;
+}
 
 void GC::AddGarbage(long long bytes) {
     auto& heap = CurrentHeap();

@@ -15,15 +15,21 @@ State& state() {
 
 }  // namespace
 
-const std::string& AudioMiddleware::VoiceLanguage() { return state().language; }
+const std::string& AudioMiddleware::VoiceLanguage() {
+    return state().language;
+}
 
 void AudioMiddleware::SetVoiceLanguage(std::string_view language) {
     state().language = language;
     state().changes.emplace_back(language);
 }
 
-const std::vector<std::string>& AudioMiddleware::voiceLanguageChanges() { return state().changes; }
+const std::vector<std::string>& AudioMiddleware::voiceLanguageChanges() {
+    return state().changes;
+}
 
-void AudioMiddleware::Reset() { state() = State{}; }
+void AudioMiddleware::Reset() {
+    state() = State{};
+}
 
 }  // namespace engine

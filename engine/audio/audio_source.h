@@ -40,7 +40,9 @@ public:
     void Play() { playing_ = clip_ != nullptr; }
     void Stop() { playing_ = false; }
     // Overlaps whatever the source already plays.
-    void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f) { oneShots_.push_back({clip, volumeScale}); }
+    void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f) {
+        oneShots_.push_back({clip, volumeScale});
+    }
     const std::vector<OneShot>& oneShots() const { return oneShots_; }
 
 private:

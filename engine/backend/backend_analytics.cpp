@@ -1,12 +1,12 @@
 #include "engine/backend/backend_analytics.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
-
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/app/application.h"
 #include "engine/log/log.h"
@@ -82,6 +82,8 @@ void BackendAnalytics::Record(BackendAnalyticsRecord record) {
     }
 }
 
-void BackendAnalytics::Reset() { *this = BackendAnalytics(); }
+void BackendAnalytics::Reset() {
+    *this = BackendAnalytics();
+}
 
 }  // namespace engine

@@ -16,8 +16,8 @@ using BackendParameters = std::vector<std::pair<std::string, std::string>>;
 struct BackendAnalyticsRecord {
     enum class Kind { Event, ScreenView };
     Kind kind = Kind::Event;
-    std::string name;               // event name; "screen_view" for screen views
-    BackendParameters parameters;   // in the order given
+    std::string name;              // event name; "screen_view" for screen views
+    BackendParameters parameters;  // in the order given
 };
 
 class BackendAnalytics {

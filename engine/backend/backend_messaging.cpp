@@ -36,6 +36,8 @@ void BackendMessaging::RaiseTokenReceived(const std::string& token) {
     tokenReceived_.Invoke(token);
 }
 
-void BackendMessaging::Reset() { *this = BackendMessaging(); }
+void BackendMessaging::Reset() {
+    *this = BackendMessaging();
+}
 
 }  // namespace engine

@@ -1,15 +1,15 @@
 #include "engine/backend/backend_remote_config.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
-#include <sstream>
-
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/ascii.h"
 #include "engine/core/json_input.h"
@@ -46,7 +46,8 @@ std::string Text(const nlohmann::json& value) {
 bool ConfigValue::BooleanValue() const {
     static const char* const kTrue[] = {"1", "true", "t", "yes", "y", "on"};
     const std::string lower = Ascii::ToLower(text_);
-    return std::any_of(std::begin(kTrue), std::end(kTrue), [&](const char* t) { return lower == t; });
+    return std::any_of(std::begin(kTrue), std::end(kTrue),
+                       [&](const char* t) { return lower == t; });
 }
 
 std::int64_t ConfigValue::LongValue() const {
@@ -60,7 +61,9 @@ std::int64_t ConfigValue::LongValue() const {
     return static_cast<std::int64_t>(*number);
 }
 
-double ConfigValue::DoubleValue() const { return Number(text_).value_or(0.0); }
+double ConfigValue::DoubleValue() const {
+    return Number(text_).value_or(0.0);
+}
 
 Task<> BackendRemoteConfig::SetDefaultsAsync(std::map<std::string, RemoteDefault> defaults) {
     co_await Task<>::NextFrame();
@@ -156,7 +159,9 @@ ConfigValue BackendRemoteConfig::GetValue(const std::string& key) const {
     return {};
 }
 
-std::vector<std::string> BackendRemoteConfig::Keys() const { return GetKeysByPrefix(""); }
+std::vector<std::string> BackendRemoteConfig::Keys() const {
+    return GetKeysByPrefix("");
+}
 
 std::vector<std::string> BackendRemoteConfig::GetKeysByPrefix(const std::string& prefix) const {
     std::vector<std::string> keys;
@@ -170,6 +175,8 @@ std::vector<std::string> BackendRemoteConfig::GetKeysByPrefix(const std::string&
     return keys;
 }
 
-void BackendRemoteConfig::Reset() { *this = BackendRemoteConfig(); }
+void BackendRemoteConfig::Reset() {
+    *this = BackendRemoteConfig();
+}
 
 }  // namespace engine

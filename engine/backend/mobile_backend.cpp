@@ -11,14 +11,22 @@ DependencyStatus& Status() {
 
 std::string_view DependencyStatusName(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-        case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-        case DependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailablePermission:
+            return "UnavailablePermission";
+        case DependencyStatus::UnavailableUpdating:
+            return "UnavailableUpdating";
+        case DependencyStatus::UnavailableUpdateRequired:
+            return "UnavailableUpdateRequired";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "UnavailableOther";
 }
@@ -28,8 +36,12 @@ Task<DependencyStatus> MobileBackend::CheckAndFixDependenciesAsync() {
     co_return Status();
 }
 
-DependencyStatus MobileBackend::dependencyStatus() { return Status(); }
-void MobileBackend::SetDependencyStatus(DependencyStatus status) { Status() = status; }
+DependencyStatus MobileBackend::dependencyStatus() {
+    return Status();
+}
+void MobileBackend::SetDependencyStatus(DependencyStatus status) {
+    Status() = status;
+}
 
 BackendAnalytics& MobileBackend::Analytics() {
     static BackendAnalytics analytics;

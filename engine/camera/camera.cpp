@@ -34,8 +34,12 @@ Rect Camera::pixelRect() const {
     return Rect(m_Rect.x * w, m_Rect.y * h, m_Rect.width * w, m_Rect.height * h);
 }
 
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
     if (aspectOverride_) return *aspectOverride_;
@@ -54,7 +58,8 @@ Matrix4x4 Camera::projectionMatrix() const {
 
 // Scale plays no part: the view is placed by the camera's position and rotation only.
 Matrix4x4 Camera::worldToCameraMatrix() const {
-    Matrix4x4 placement = Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one());
+    Matrix4x4 placement =
+        Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one());
     return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * placement.inverse();
 }
 
@@ -83,7 +88,8 @@ namespace {
 // The view-space points of a viewport point on the near and far planes.
 std::pair<Vector3, Vector3> NearFar(const Matrix4x4& inverseProjection, const Vector3& viewport) {
     float nx = viewport.x * 2.0f - 1.0f, ny = viewport.y * 2.0f - 1.0f;
-    return {inverseProjection.MultiplyPoint({nx, ny, -1.0f}), inverseProjection.MultiplyPoint({nx, ny, 1.0f})};
+    return {inverseProjection.MultiplyPoint({nx, ny, -1.0f}),
+            inverseProjection.MultiplyPoint({nx, ny, 1.0f})};
 }
 }  // namespace
 

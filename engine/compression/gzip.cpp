@@ -1,5 +1,6 @@
 #include "engine/compression/gzip.h"
 
+#include <fmt/format.h>
 #include <zlib.h>
 
 #include <array>
@@ -8,12 +9,10 @@
 #include <functional>
 #include <memory>
 
-#include <fmt/format.h>
-
 namespace engine {
 namespace {
 
-constexpr int kGzipWindowBits = 15 + 16;      // zlib's way of asking for a gzip wrapper
+constexpr int kGzipWindowBits = 15 + 16;        // zlib's way of asking for a gzip wrapper
 constexpr int kAutoDetectWindowBits = 15 + 32;  // accepts the gzip wrapper when reading
 constexpr std::size_t kBlock = 64 * 1024;
 
@@ -26,8 +25,10 @@ std::string ZlibMessage(const z_stream& z, int code) {
 
 void Deflate(const Source& read, const Sink& write) {
     z_stream z{};
-    int code = deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY);
-    if (code != Z_OK) throw CompressionError("Could not start the GZip compressor: " + ZlibMessage(z, code));
+    int code =
+        deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY);
+    if (code != Z_OK)
+        throw CompressionError("Could not start the GZip compressor: " + ZlibMessage(z, code));
     std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&z, deflateEnd);
     std::array<std::uint8_t, kBlock> in{}, out{};
     int flush = Z_NO_FLUSH;
@@ -40,7 +41,8 @@ void Deflate(const Source& read, const Sink& write) {
             z.next_out = out.data();
             z.avail_out = static_cast<uInt>(out.size());
             code = deflate(&z, flush);
-            if (code == Z_STREAM_ERROR) throw CompressionError("GZip compression failed: " + ZlibMessage(z, code));
+            if (code == Z_STREAM_ERROR)
+                throw CompressionError("GZip compression failed: " + ZlibMessage(z, code));
             write(out.data(), out.size() - z.avail_out);
         } while (z.avail_out == 0);
     } while (flush != Z_FINISH);
@@ -49,10 +51,11 @@ void Deflate(const Source& read, const Sink& write) {
 void Inflate(const Source& read, const Sink& write) {
     z_stream z{};
     int code = inflateInit2(&z, kAutoDetectWindowBits);
-    if (code != Z_OK) throw CompressionError("Could not start the GZip decompressor: " + ZlibMessage(z, code));
+    if (code != Z_OK)
+        throw CompressionError("Could not start the GZip decompressor: " + ZlibMessage(z, code));
     std::unique_ptr<z_stream, int (*)(z_stream*)> guard(&z, inflateEnd);
     std::array<std::uint8_t, kBlock> in{}, out{};
-    bool ended = false;   // the last member ended with nothing after it
+    bool ended = false;  // the last member ended with nothing after it
     bool started = false;
     for (;;) {
         if (z.avail_in == 0) {
@@ -73,7 +76,8 @@ void Inflate(const Source& read, const Sink& write) {
         if (code != Z_OK && code != Z_STREAM_END && code != Z_BUF_ERROR)
             throw CompressionError("Invalid GZip data: " + ZlibMessage(z, code));
         write(out.data(), out.size() - z.avail_out);
-        if (code == Z_STREAM_END) ended = true;
+        if (code == Z_STREAM_END)
+            ended = true;
         else if (code == Z_BUF_ERROR && z.avail_in != 0)
             throw CompressionError("Invalid GZip data: " + ZlibMessage(z, code));
     }

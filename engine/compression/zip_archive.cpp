@@ -36,7 +36,8 @@ ArchivePtr Open(const std::string& path, int flags) {
 // The path an entry extracts to, or nothing when its name would leave `root`.
 std::optional<fs::path> SafeTarget(const fs::path& root, const std::string& name) {
     fs::path entry(name);
-    if (name.empty() || entry.is_absolute() || entry.has_root_name() || name.front() == '/') return std::nullopt;
+    if (name.empty() || entry.is_absolute() || entry.has_root_name() || name.front() == '/')
+        return std::nullopt;
     fs::path normal = entry.lexically_normal();
     for (const auto& part : normal)
         if (part == "..") return std::nullopt;
@@ -50,7 +51,8 @@ void ZipArchive::CreateFromDirectory(const std::string& directory, const std::st
     if (!fs::is_directory(root)) throw CompressionError("Not a directory: " + directory);
     ArchivePtr z = Open(archivePath, ZIP_CREATE | ZIP_TRUNCATE);
     std::vector<fs::path> entries;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it)
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it)
         entries.push_back(it->path());
     std::sort(entries.begin(), entries.end());  // a stable order whatever the file system's
     for (const auto& path : entries) {
@@ -62,7 +64,8 @@ void ZipArchive::CreateFromDirectory(const std::string& directory, const std::st
         }
         if (!fs::is_regular_file(path)) continue;
         zip_source_t* source = zip_source_file(z.get(), path.c_str(), 0, -1);
-        if (!source) throw CompressionError("Cannot read " + path.string() + ": " + zip_strerror(z.get()));
+        if (!source)
+            throw CompressionError("Cannot read " + path.string() + ": " + zip_strerror(z.get()));
         if (zip_file_add(z.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
             zip_source_free(source);
             throw CompressionError("Cannot add file " + name + ": " + zip_strerror(z.get()));
@@ -81,7 +84,8 @@ std::vector<std::string> ZipArchive::EntryNames(const std::string& archivePath) 
     std::vector<std::string> names;
     zip_int64_t count = zip_get_num_entries(z.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i)
-        if (const char* name = zip_get_name(z.get(), static_cast<zip_uint64_t>(i), 0)) names.emplace_back(name);
+        if (const char* name = zip_get_name(z.get(), static_cast<zip_uint64_t>(i), 0))
+            names.emplace_back(name);
     return names;
 }
 
@@ -94,7 +98,8 @@ void ZipArchive::ExtractToDirectory(const std::string& archivePath, const std::s
         const char* name = zip_get_name(z.get(), static_cast<zip_uint64_t>(i), 0);
         if (!name) throw CompressionError("Unreadable entry name in " + archivePath);
         auto target = SafeTarget(root, name);
-        if (!target) throw CompressionError(std::string("Zip entry leaves the target folder: ") + name);
+        if (!target)
+            throw CompressionError(std::string("Zip entry leaves the target folder: ") + name);
         targets.emplace_back(static_cast<zip_uint64_t>(i), *target);
     }
     fs::create_directories(root);
@@ -105,14 +110,18 @@ void ZipArchive::ExtractToDirectory(const std::string& archivePath, const std::s
             continue;
         }
         fs::create_directories(target.parent_path());
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(z.get(), index, 0), zip_fclose);
-        if (!file) throw CompressionError("Cannot open entry " + name + ": " + zip_strerror(z.get()));
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(z.get(), index, 0),
+                                                               zip_fclose);
+        if (!file)
+            throw CompressionError("Cannot open entry " + name + ": " + zip_strerror(z.get()));
         std::ofstream out(target, std::ios::binary | std::ios::trunc);
         if (!out) throw CompressionError("Cannot write " + target.string());
         char buffer[64 * 1024];
         zip_int64_t n;
         while ((n = zip_fread(file.get(), buffer, sizeof buffer)) > 0) out.write(buffer, n);
-        if (n < 0) throw CompressionError("Cannot read entry " + name + ": " + zip_file_strerror(file.get()));
+        if (n < 0)
+            throw CompressionError("Cannot read entry " + name + ": " +
+                                   zip_file_strerror(file.get()));
         if (!out.flush()) throw CompressionError("Cannot write " + target.string());
     }
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/content/object_builder.h"
 #include "engine/content/config_asset.h"
+#include "engine/content/object_builder.h"
 #include "engine/log/log.h"
 #include "engine/log/run_logged.h"
 #include "engine/loop/world.h"

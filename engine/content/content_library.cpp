@@ -51,7 +51,8 @@ struct BuildSettings {
 std::optional<std::string> ReadText(const nlohmann::json& doc, const std::string& field) {
     if (!doc.contains(field)) return std::nullopt;
     if (!doc[field].is_string())
-        throw ContentError("build.json", "", field, "expected a text, got " + detail::Describe(doc[field]));
+        throw ContentError("build.json", "", field,
+                           "expected a text, got " + detail::Describe(doc[field]));
     return doc[field].get<std::string>();
 }
 
@@ -59,10 +60,12 @@ std::vector<std::string> ReadNames(const nlohmann::json& doc, const std::string&
     std::vector<std::string> names;
     if (!doc.contains(field)) return names;
     if (!doc[field].is_array())
-        throw ContentError("build.json", "", field, "expected a list of names, got " + detail::Describe(doc[field]));
+        throw ContentError("build.json", "", field,
+                           "expected a list of names, got " + detail::Describe(doc[field]));
     for (auto& s : doc[field]) {
         if (!s.is_string())
-            throw ContentError("build.json", "", field, "expected names, got " + detail::Describe(s));
+            throw ContentError("build.json", "", field,
+                               "expected names, got " + detail::Describe(s));
         names.push_back(s.get<std::string>());
     }
     return names;
@@ -80,7 +83,7 @@ std::optional<BuildSettings> ReadBuildSettings() {
     for (auto& [key, value] : doc.items())
         if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
             throw ContentError("build.json", "", key, "unknown key '" + key + "'");
-    return BuildSettings{ReadNames(doc, "scenes"),      ReadNames(doc, "qualityLevels"),
+    return BuildSettings{ReadNames(doc, "scenes"),     ReadNames(doc, "qualityLevels"),
                          ReadText(doc, "productName"), ReadText(doc, "companyName"),
                          ReadText(doc, "identifier"),  ReadText(doc, "version")};
 }
@@ -111,7 +114,8 @@ void Content::Mount(const fs::path& root) {
     try {
         if (auto settings = ReadBuildSettings()) {
             w.SetBuildScenes(std::move(settings->scenes));
-            if (!settings->qualityLevels.empty()) QualitySettings::SetNames(std::move(settings->qualityLevels));
+            if (!settings->qualityLevels.empty())
+                QualitySettings::SetNames(std::move(settings->qualityLevels));
             if (settings->productName) Application::SetProductName(*settings->productName);
             if (settings->companyName) Application::SetCompanyName(*settings->companyName);
             if (settings->identifier) Application::SetIdentifier(*settings->identifier);

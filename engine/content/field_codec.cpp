@@ -144,7 +144,7 @@ SceneObject* ChildAt(SceneObject* g, std::size_t i) {
 }
 
 SceneObject* FindByIndices(const std::vector<Ref<SceneObject>>& roots, bool fromTemplateRoot,
-                          const nlohmann::json& path) {
+                           const nlohmann::json& path) {
     SceneObject* g = nullptr;
     std::size_t next = 0;
     if (fromTemplateRoot) {
@@ -159,7 +159,7 @@ SceneObject* FindByIndices(const std::vector<Ref<SceneObject>>& roots, bool from
 }
 
 SceneObject* FindByName(const std::vector<Ref<SceneObject>>& roots, bool fromTemplateRoot,
-                       std::string_view path) {
+                        std::string_view path) {
     if (fromTemplateRoot) {
         SceneObject* root = roots.empty() ? nullptr : roots.front().get();
         if (!root) return nullptr;
@@ -215,9 +215,9 @@ Object* ReadContext::Find(const Reference& r) const {
             break;
     }
     SceneObject* g = r.path.is_array()
-                        ? FindByIndices(r.scope->roots, r.scope->fromTemplateRoot, r.path)
-                        : FindByName(r.scope->roots, r.scope->fromTemplateRoot,
-                                     r.path.get_ref<const std::string&>());
+                         ? FindByIndices(r.scope->roots, r.scope->fromTemplateRoot, r.path)
+                         : FindByName(r.scope->roots, r.scope->fromTemplateRoot,
+                                      r.path.get_ref<const std::string&>());
     std::string text = r.path.is_string()
                            ? Excerpt(r.path.get_ref<const std::string&>(), kMaxQuoted)
                            : JsonExcerpt(r.path, kMaxQuoted);

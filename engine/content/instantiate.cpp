@@ -68,7 +68,7 @@ SceneObject* Instantiate(SceneObject* original, Transform* parent, bool worldPos
 }
 
 SceneObject* Instantiate(SceneObject* original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent) {
+                         Transform* parent) {
     return static_cast<SceneObject*>(
         detail::InstantiateObject(original, detail::PlaceAt(position, rotation, parent)));
 }

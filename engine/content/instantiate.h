@@ -31,10 +31,10 @@ ConfigAsset* InstantiateAsset(const ConfigAsset* original);
 
 // `worldPositionStays` keeps the original's world position, rotation and scale under `parent`.
 SceneObject* Instantiate(SceneObject* original, Transform* parent = nullptr,
-                        bool worldPositionStays = false);
+                         bool worldPositionStays = false);
 // At a world position and rotation (under `parent` when given).
 SceneObject* Instantiate(SceneObject* original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent = nullptr);
+                         Transform* parent = nullptr);
 
 // Clones the component's object; returns the clone's matching component.
 template <class T>

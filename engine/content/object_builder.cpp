@@ -8,8 +8,8 @@
 #include <typeindex>
 
 #include "engine/content/assets.h"
-#include "engine/content/resources.h"
 #include "engine/content/config_asset.h"
+#include "engine/content/resources.h"
 #include "engine/core/json_input.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
@@ -105,8 +105,8 @@ void ObjectBuilder::BuildScene(const Json& doc, const std::string& display, Scen
 }
 
 SceneObject* ObjectBuilder::BuildTemplate(const Json& doc, const std::string& display,
-                                         const std::string& defaultName, Transform* holder,
-                                         const std::function<void(SceneObject*)>& onBuilt) {
+                                          const std::string& defaultName, Transform* holder,
+                                          const std::function<void(SceneObject*)>& onBuilt) {
     ReadContext ctx(display);
     BeginScope(ctx, true);
     ConstructionScope construction;
@@ -141,8 +141,9 @@ SceneObject* ObjectBuilder::Clone(const SceneObject& original, Scene scene) {
 }
 
 SceneObject* ObjectBuilder::BuildObject(const Json& node, Transform* parent, Scene scene,
-                                       ReadContext& ctx, bool isRoot, const std::string& parentPath,
-                                       const std::string& defaultName) {
+                                        ReadContext& ctx, bool isRoot,
+                                        const std::string& parentPath,
+                                        const std::string& defaultName) {
     ctx.object_ = parentPath;
     if (!node.is_object()) ctx.Fail("expected an object, got " + detail::Describe(node));
     if (node.contains("template"))
@@ -170,8 +171,8 @@ SceneObject* ObjectBuilder::BuildObject(const Json& node, Transform* parent, Sce
 }
 
 SceneObject* ObjectBuilder::BuildInstance(const Json& node, Transform* parent, Scene scene,
-                                         ReadContext& ctx, bool isRoot,
-                                         const std::string& parentPath) {
+                                          ReadContext& ctx, bool isRoot,
+                                          const std::string& parentPath) {
     std::string templatePath = ReadKey<std::string>(node, "template", "", ctx);
     // Until the template is loaded, messages name the instance after the template's file.
     ctx.object_ = Child(
@@ -289,9 +290,9 @@ Json ObjectBuilder::Write(const SceneObject& go, WriteContext& ctx) {
     return j;
 }
 
-ConfigAsset* ObjectBuilder::BuildAsset(
-    const TypeInfo& type, const Json& fields, const std::string& display, const std::string& name,
-    const std::function<void(ConfigAsset*)>& onCreated) {
+ConfigAsset* ObjectBuilder::BuildAsset(const TypeInfo& type, const Json& fields,
+                                       const std::string& display, const std::string& name,
+                                       const std::function<void(ConfigAsset*)>& onCreated) {
     ReadContext ctx(display);
     ctx.object_ = name;
     return MakeAsset(type, fields, name, ctx, onCreated);
@@ -312,9 +313,9 @@ ConfigAsset* ObjectBuilder::CloneAsset(const ConfigAsset& original) {
     return MakeAsset(type, fields, original.name() + "(Clone)", ctx, [](ConfigAsset*) {});
 }
 
-ConfigAsset* ObjectBuilder::MakeAsset(
-    const TypeInfo& type, const Json& fields, const std::string& name, ReadContext& ctx,
-    const std::function<void(ConfigAsset*)>& onCreated) {
+ConfigAsset* ObjectBuilder::MakeAsset(const TypeInfo& type, const Json& fields,
+                                      const std::string& name, ReadContext& ctx,
+                                      const std::function<void(ConfigAsset*)>& onCreated) {
     auto obj = type.create();
     auto* so = dynamic_cast<ConfigAsset*>(obj.get());
     if (!so) ctx.Fail("'" + type.fullName + "' is not a ConfigAsset type");

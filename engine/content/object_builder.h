@@ -43,8 +43,8 @@ public:
     // A template file's root object under `holder`. `onBuilt` runs once every object exists,
     // before references are resolved (so a template may refer to itself as an asset).
     static SceneObject* BuildTemplate(const nlohmann::json& doc, const std::string& display,
-                                     const std::string& defaultName, Transform* holder,
-                                     const std::function<void(SceneObject*)>& onBuilt);
+                                      const std::string& defaultName, Transform* holder,
+                                      const std::function<void(SceneObject*)>& onBuilt);
 
     // A copy of `original` and its subtree, as a new root of `scene` (an invalid scene means the
     // scene being built or the active one). Runs inside the caller's construction scope.
@@ -53,8 +53,8 @@ public:
     // A configuration asset of `type` with `fields`, owned by the asset store; `onCreated` runs
     // before its fields are read. Awake and OnEnable run once it is complete.
     static ConfigAsset* BuildAsset(const TypeInfo& type, const nlohmann::json& fields,
-                                        const std::string& display, const std::string& name,
-                                        const std::function<void(ConfigAsset*)>& onCreated);
+                                   const std::string& display, const std::string& name,
+                                   const std::function<void(ConfigAsset*)>& onCreated);
     static ConfigAsset* CloneAsset(const ConfigAsset& original);
 
     static nlohmann::json Write(const SceneObject& go, WriteContext& ctx);
@@ -64,15 +64,15 @@ public:
 
 private:
     static SceneObject* BuildObject(const nlohmann::json& node, Transform* parent, Scene scene,
-                                   ReadContext& ctx, bool isRoot, const std::string& parentPath,
-                                   const std::string& defaultName);
+                                    ReadContext& ctx, bool isRoot, const std::string& parentPath,
+                                    const std::string& defaultName);
     static SceneObject* BuildInstance(const nlohmann::json& node, Transform* parent, Scene scene,
-                                     ReadContext& ctx, bool isRoot, const std::string& parentPath);
+                                      ReadContext& ctx, bool isRoot, const std::string& parentPath);
     static void BuildComponent(const nlohmann::json& node, SceneObject* go, ReadContext& ctx);
     static void ReadPlacement(const nlohmann::json& node, SceneObject* go, ReadContext& ctx);
     static ConfigAsset* MakeAsset(const TypeInfo& type, const nlohmann::json& fields,
-                                       const std::string& name, ReadContext& ctx,
-                                       const std::function<void(ConfigAsset*)>& onCreated);
+                                  const std::string& name, ReadContext& ctx,
+                                  const std::function<void(ConfigAsset*)>& onCreated);
     static void BeginScope(ReadContext& ctx, bool fromTemplateRoot);
 };
 

@@ -1,17 +1,17 @@
 #include "engine/content/resources.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 
-#include <fmt/format.h>
-
 #include "engine/content/assets.h"
+#include "engine/content/config_asset.h"
 #include "engine/content/content_library.h"
 #include "engine/content/object_builder.h"
-#include "engine/content/config_asset.h"
 #include "engine/content/text_asset.h"
 #include "engine/log/log.h"
 #include "engine/log/run_logged.h"
@@ -143,9 +143,9 @@ SceneObject* LoadTemplate(const ResourceFile& rf, const std::string& key) {
         throw ContentError(rf.display, rf.name, "", "the template contains itself");
     // Each nested instance is a nested build on the stack.
     if (loading.size() >= kMaxTemplateNesting)
-        throw ContentError(rf.display, rf.name, "",
-                           fmt::format("template instances nest deeper than {} levels",
-                                       kMaxTemplateNesting));
+        throw ContentError(
+            rf.display, rf.name, "",
+            fmt::format("template instances nest deeper than {} levels", kMaxTemplateNesting));
     auto doc = ObjectBuilder::ReadJsonFile(rf.file, rf.display);
     loading.insert(key);
     struct Done {
@@ -232,8 +232,10 @@ void Resources::UnloadUnusedAssets() {
 }
 
 void UnloadAssetsOperation::AddCompleted(std::function<void(UnloadAssetsOperation&)> handler) {
-    if (done_) handler(*this);
-    else completed_.push_back(std::move(handler));
+    if (done_)
+        handler(*this);
+    else
+        completed_.push_back(std::move(handler));
 }
 
 void UnloadAssetsOperation::Complete() {

@@ -12,8 +12,12 @@
 
 namespace engine::Ascii {
 
-constexpr char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-constexpr char ToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char ToLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+constexpr char ToUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 inline std::string ToLower(std::string_view text) {
     std::string out(text);
@@ -22,8 +26,9 @@ inline std::string ToLower(std::string_view text) {
 }
 
 constexpr bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ToLower(x) == ToLower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return ToLower(x) == ToLower(y);
+           });
 }
 
 constexpr bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
@@ -59,8 +64,8 @@ enum class Plus { Rejected, Accepted };
 // (no blanks: trim first). Nothing when the text is empty, holds anything else (also "+-1"), or
 // names a value outside T. Never throws.
 template <std::integral T>
-    requires(!std::is_same_v<T, bool>)
-std::optional<T> ParseInt(std::string_view text, Plus plus = Plus::Rejected) {
+requires(!std::is_same_v<T, bool>) std::optional<T> ParseInt(std::string_view text,
+                                                             Plus plus = Plus::Rejected) {
     if (plus == Plus::Accepted && text.starts_with('+')) {
         text.remove_prefix(1);
         if (text.starts_with('-')) return std::nullopt;

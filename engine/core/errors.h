@@ -11,7 +11,8 @@ class ObjectDisposedException : public std::logic_error {
 public:
     using std::logic_error::logic_error;
     static ObjectDisposedException ForObject(const std::string& objectName) {
-        return ObjectDisposedException("Cannot access a disposed object. Object name: '" + objectName + "'.");
+        return ObjectDisposedException("Cannot access a disposed object. Object name: '" +
+                                       objectName + "'.");
     }
 };
 

@@ -15,7 +15,9 @@ Object::Object() : instanceId_(--g_nextInstanceId), life_(std::make_shared<Objec
     life_->object = this;
 }
 
-Object::~Object() { life_->object = nullptr; }
+Object::~Object() {
+    life_->object = nullptr;
+}
 
 void Object::Destroy(Object* obj, float delay) {
     if (auto* w = World::TryCurrent()) w->Destroy(obj, delay);

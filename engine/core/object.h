@@ -69,8 +69,8 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return life_ && life_->object ? ptr_ : nullptr; }
     T* operator->() const { return checked(); }
@@ -94,7 +94,8 @@ public:
 private:
     T* checked() const {
         T* p = get();
-        if (!p) throw MissingReferenceException(
+        if (!p)
+            throw MissingReferenceException(
                 "The object has been destroyed but you are still trying to access it.");
         return p;
     }
@@ -104,6 +105,8 @@ private:
 
 // True when the pointer is non-null and its object has not been destroyed. For raw pointers
 // held briefly; stored references use Ref.
-inline bool IsAlive(const Object* o) { return o && o->life()->object; }
+inline bool IsAlive(const Object* o) {
+    return o && o->life()->object;
+}
 
 }  // namespace engine

@@ -24,7 +24,8 @@ const FieldInfo* TypeInfo::FindField(std::string_view n) const {
     return nullptr;
 }
 
-void TypeInfo::ForEachField(const std::function<void(const TypeInfo&, const FieldInfo&)>& fn) const {
+void TypeInfo::ForEachField(
+    const std::function<void(const TypeInfo&, const FieldInfo&)>& fn) const {
     std::vector<const TypeInfo*> chain;
     for (const TypeInfo* t = this; t; t = t->base) chain.push_back(t);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)

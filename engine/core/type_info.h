@@ -6,13 +6,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/object.h"
 
@@ -81,7 +80,7 @@ public:
     std::vector<InterfaceInfo> interfaces;
     std::function<std::shared_ptr<void>(InjectContext&)> construct;
 
-    bool IsSubclassOf(const TypeInfo& other) const;  // true for the type itself too
+    bool IsSubclassOf(const TypeInfo& other) const;             // true for the type itself too
     const MethodInfo* FindMethod(std::string_view name) const;  // walks the bases
     const FieldInfo* FindField(std::string_view name) const;
     // Every field, the base's first, with the type that declares it.
@@ -154,12 +153,14 @@ public:
         return *this;
     }
 
-    // A field the injection container fills (an optional one keeps its value when nothing is bound).
+    // A field the injection container fills (an optional one keeps its value when nothing is
+    // bound).
     template <class F>
     TypeBuilder& Inject(std::string name, F C::*member, bool optional = false) {
-        type_.injects.push_back({std::move(name), false, [member, optional](void* self, InjectContext& ctx) {
-                                     InjectCodec<F>::Inject(static_cast<C*>(self)->*member, ctx, optional);
-                                 }});
+        type_.injects.push_back(
+            {std::move(name), false, [member, optional](void* self, InjectContext& ctx) {
+                 InjectCodec<F>::Inject(static_cast<C*>(self)->*member, ctx, optional);
+             }});
         return *this;
     }
     template <class F>
@@ -170,13 +171,13 @@ public:
     // A method called after the fields, every parameter resolved.
     template <class... A>
     TypeBuilder& InjectMethod(std::string name, void (C::*method)(A...)) {
-        type_.injects.push_back({std::move(name), true, [method](void* self, InjectContext& ctx) {
-                                     // Braces resolve the parameters left to right.
-                                     std::tuple<std::remove_cvref_t<A>...> args{
-                                         InjectCodec<std::remove_cvref_t<A>>::Get(ctx)...};
-                                     std::apply([&](auto&... a) { (static_cast<C*>(self)->*method)(a...); },
-                                                args);
-                                 }});
+        type_.injects.push_back(
+            {std::move(name), true, [method](void* self, InjectContext& ctx) {
+                 // Braces resolve the parameters left to right.
+                 std::tuple<std::remove_cvref_t<A>...> args{
+                     InjectCodec<std::remove_cvref_t<A>>::Get(ctx)...};
+                 std::apply([&](auto&... a) { (static_cast<C*>(self)->*method)(a...); }, args);
+             }});
         return *this;
     }
 
@@ -184,7 +185,8 @@ public:
     template <class... A>
     TypeBuilder& InjectConstructor() {
         type_.construct = [](InjectContext& ctx) -> std::shared_ptr<void> {
-            std::tuple<std::remove_cvref_t<A>...> args{InjectCodec<std::remove_cvref_t<A>>::Get(ctx)...};
+            std::tuple<std::remove_cvref_t<A>...> args{
+                InjectCodec<std::remove_cvref_t<A>>::Get(ctx)...};
             return std::apply([](auto&... a) { return std::make_shared<C>(a...); }, args);
         };
         return *this;
@@ -195,8 +197,9 @@ public:
         static_assert(std::is_base_of_v<I, C>, "the type does not implement that interface");
         for (auto& i : type_.interfaces)
             if (i.type == typeid(I)) return *this;
-        type_.interfaces.push_back(
-            {typeid(I), [](void* self) -> void* { return static_cast<I*>(static_cast<C*>(self)); }});
+        type_.interfaces.push_back({typeid(I), [](void* self) -> void* {
+                                        return static_cast<I*>(static_cast<C*>(self));
+                                    }});
         return *this;
     }
 
@@ -230,14 +233,15 @@ TypeInfo MakeType(std::string_view fullName) {
         // Inherited injection entries, cast from this type so callers need no base pointer.
         auto up = [](void* self) -> void* { return static_cast<Base*>(static_cast<C*>(self)); };
         for (auto& m : t.base->injects)
-            t.injects.push_back({m.name, m.isMethod, [up, f = m.inject](void* self, InjectContext& ctx) {
-                                     f(up(self), ctx);
-                                 }});
+            t.injects.push_back(
+                {m.name, m.isMethod,
+                 [up, f = m.inject](void* self, InjectContext& ctx) { f(up(self), ctx); }});
         for (auto& i : t.base->interfaces)
             t.interfaces.push_back({i.type, [up, f = i.cast](void* self) { return f(up(self)); }});
     }
     t.cppType = typeid(C);
-    t.kind = t.base ? t.base->kind : (std::is_base_of_v<Object, C> ? TypeKind::Object : TypeKind::Struct);
+    t.kind = t.base ? t.base->kind
+                    : (std::is_base_of_v<Object, C> ? TypeKind::Object : TypeKind::Struct);
     if constexpr (std::is_base_of_v<Object, C>) {
         if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>)
             t.create = [] { return std::unique_ptr<Object>(new C()); };
@@ -253,12 +257,14 @@ struct Registrar {
 }  // namespace engine
 
 // Inside the class body of an engine object type.
-#define ENGINE_OBJECT(Class, Base)                                                   \
-public:                                                                              \
-    using Super = Base;                                                              \
-    static const ::engine::TypeInfo& StaticType();                                   \
-    const ::engine::TypeInfo& GetType() const override { return Class::StaticType(); } \
-                                                                                     \
+#define ENGINE_OBJECT(Class, Base)                       \
+public:                                                  \
+    using Super = Base;                                  \
+    static const ::engine::TypeInfo& StaticType();       \
+    const ::engine::TypeInfo& GetType() const override { \
+        return Class::StaticType();                      \
+    }                                                    \
+                                                         \
 private:
 
 // Inside the body of a plain serializable struct.
@@ -268,18 +274,18 @@ public:                      \
 
 // In one source file: the registration with its full name and an optional body that declares
 // fields and methods on `t` (a TypeBuilder<Class>).
-#define ENGINE_REGISTER(Class, Base, FullName, ...)                                    \
-    const ::engine::TypeInfo& Class::StaticType() {                                    \
-        static ::engine::TypeInfo info = [] {                                          \
-            auto t0 = ::engine::detail::MakeType<Class, Base>(FullName);               \
-            [[maybe_unused]] ::engine::TypeBuilder<Class> t(t0);                       \
-            __VA_ARGS__;                                                               \
-            return t0;                                                                 \
-        }();                                                                           \
-        return info;                                                                   \
-    }                                                                                  \
-    [[maybe_unused]] static const ::engine::detail::Registrar ENGINE_CONCAT(engine_registrar_, __LINE__)( \
-        const_cast<::engine::TypeInfo*>(&Class::StaticType()));
+#define ENGINE_REGISTER(Class, Base, FullName, ...)                          \
+    const ::engine::TypeInfo& Class::StaticType() {                          \
+        static ::engine::TypeInfo info = [] {                                \
+            auto t0 = ::engine::detail::MakeType<Class, Base>(FullName);     \
+            [[maybe_unused]] ::engine::TypeBuilder<Class> t(t0);             \
+            __VA_ARGS__;                                                     \
+            return t0;                                                       \
+        }();                                                                 \
+        return info;                                                         \
+    }                                                                        \
+    [[maybe_unused]] static const ::engine::detail::Registrar ENGINE_CONCAT( \
+        engine_registrar_, __LINE__)(const_cast<::engine::TypeInfo*>(&Class::StaticType()));
 
 #define ENGINE_CONCAT_(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_(a, b)

@@ -14,7 +14,9 @@ bool IsAlphabet(char c) {
            c == '/';
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 [[noreturn]] void Invalid(const std::string& why) {
     throw CryptoError("The text is not valid Base64: " + why);
@@ -47,8 +49,9 @@ Bytes Base64::Decode(std::string_view text) {
     if (clean.back() == '=') padding = clean[clean.size() - 2] == '=' ? 2 : 1;
     for (std::size_t i = 0; i < clean.size() - padding; ++i) {
         if (!IsAlphabet(clean[i])) {
-            Invalid(clean[i] == '=' ? "padding before the end"
-                                    : "character " + std::to_string(i + 1) + " is outside the alphabet");
+            Invalid(clean[i] == '='
+                        ? "padding before the end"
+                        : "character " + std::to_string(i + 1) + " is outside the alphabet");
         }
     }
 

@@ -22,7 +22,9 @@ std::string LibraryReason() {
     return std::string(" (") + text + ")";
 }
 
-[[noreturn]] void Fail(const std::string& what) { throw CryptoError(what + LibraryReason()); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw CryptoError(what + LibraryReason());
+}
 
 int ToInt(std::size_t size, const char* what) {
     if (size > static_cast<std::size_t>(INT_MAX - static_cast<int>(Aes256Cbc::BlockSize)))
@@ -32,9 +34,11 @@ int ToInt(std::size_t size, const char* what) {
 
 void CheckKeyAndIv(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
     if (key.size() != Aes256Cbc::KeySize)
-        throw CryptoError("AES-256 needs a 32-byte key, got " + std::to_string(key.size()) + " bytes");
+        throw CryptoError("AES-256 needs a 32-byte key, got " + std::to_string(key.size()) +
+                          " bytes");
     if (iv.size() != Aes256Cbc::BlockSize)
-        throw CryptoError("AES-CBC needs a 16-byte IV, got " + std::to_string(iv.size()) + " bytes");
+        throw CryptoError("AES-CBC needs a 16-byte IV, got " + std::to_string(iv.size()) +
+                          " bytes");
 }
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;

@@ -9,8 +9,8 @@ namespace engine {
 
 BezierSpline::BezierSpline() : points{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}} {}
 
-Vector3 BezierSpline::CubicPoint(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
-                                 float t) {
+Vector3 BezierSpline::CubicPoint(const Vector3& p0, const Vector3& p1, const Vector3& p2,
+                                 const Vector3& p3, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     float u = 1.0f - t;
     return u * u * u * p0 + 3.0f * u * u * t * p1 + 3.0f * u * t * t * p2 + t * t * t * p3;
@@ -54,7 +54,9 @@ Vector3 BezierSpline::GetVelocity(float t) const {
     return transform()->TransformVector(CubicDerivative(p(0), p(1), p(2), p(3), u));
 }
 
-Vector3 BezierSpline::GetDirection(float t) const { return GetVelocity(t).normalized(); }
+Vector3 BezierSpline::GetDirection(float t) const {
+    return GetVelocity(t).normalized();
+}
 
 void BezierSpline::SetControlPoint(int index, const Vector3& point) {
     points.at(static_cast<std::size_t>(index)) = point;
@@ -82,4 +84,5 @@ void BezierSpline::SetLoop(bool value) {
 }  // namespace engine
 
 ENGINE_REGISTER(engine::BezierSpline, engine::GameBehaviour, "Engine.Curves.BezierSpline",
-                t.Field("points", &engine::BezierSpline::points); t.Field("loop", &engine::BezierSpline::loop))
+                t.Field("points", &engine::BezierSpline::points);
+                t.Field("loop", &engine::BezierSpline::loop))

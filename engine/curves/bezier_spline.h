@@ -16,9 +16,10 @@ public:
     BezierSpline();
 
     // The cubic through p0..p3 and its first derivative; t is clamped to [0, 1].
-    static Vector3 CubicPoint(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float t);
-    static Vector3 CubicDerivative(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3,
-                                   float t);
+    static Vector3 CubicPoint(const Vector3& p0, const Vector3& p1, const Vector3& p2,
+                              const Vector3& p3, float t);
+    static Vector3 CubicDerivative(const Vector3& p0, const Vector3& p1, const Vector3& p2,
+                                   const Vector3& p3, float t);
     // The segment that a chain parameter falls in: its first point index and local parameter.
     // t >= 1 is the end of the last segment; other values are clamped to [0, 1].
     static void LocateSegment(int pointCount, float t, int& firstPoint, float& localT);
@@ -31,7 +32,9 @@ public:
     Vector3 GetDirection(float t) const;
 
     int ControlPointCount() const { return static_cast<int>(points.size()); }
-    int SegmentCount() const { return points.size() < 4 ? 0 : static_cast<int>((points.size() - 1) / 3); }
+    int SegmentCount() const {
+        return points.size() < 4 ? 0 : static_cast<int>((points.size() - 1) / 3);
+    }
     Vector3 GetControlPoint(int index) const { return points.at(static_cast<std::size_t>(index)); }
     // On a loop the first and last points are one joint: setting either sets both.
     void SetControlPoint(int index, const Vector3& point);

@@ -40,7 +40,8 @@ void Context::Build(DiContainer* parent, std::vector<Component*> queued) {
     container_->ResolveRoots();
 }
 
-void Context::CollectInjectables(SceneObject* go, std::vector<Component*>& out, const Component* self) {
+void Context::CollectInjectables(SceneObject* go, std::vector<Component*>& out,
+                                 const Component* self) {
     if (!IsAlive(go)) return;
     std::vector<Component*> own;
     for (std::size_t i = 0; i < go->componentCount(); ++i) {
@@ -80,7 +81,8 @@ ProjectContext* ProjectContext::Instance() {
     if (!context) context = go->AddComponent<ProjectContext>();
     // A template without an installer list installs the installers on its root, in order.
     if (context->_componentInstallers.empty())
-        for (auto* installer : go->GetComponents<ComponentInstaller>()) context->_componentInstallers.emplace_back(installer);
+        for (auto* installer : go->GetComponents<ComponentInstaller>())
+            context->_componentInstallers.emplace_back(installer);
     Object::DontDestroyOnLoad(go);
     projectInstance() = context;
     std::vector<Component*> queued;
@@ -110,7 +112,8 @@ SceneContext::SceneContext() {
 void SceneContext::Awake() {
     ProjectContext* project = ProjectContext::Instance();
     std::vector<Component*> queued;
-    for (SceneObject* root : sceneObject()->scene().GetRootSceneObjects()) CollectInjectables(root, queued, this);
+    for (SceneObject* root : sceneObject()->scene().GetRootSceneObjects())
+        CollectInjectables(root, queued, this);
     Build(project->Container(), std::move(queued));
 }
 

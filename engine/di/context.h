@@ -18,10 +18,16 @@ public:
     DiContainer* Container() const { return container_.get(); }
 
     // Installer components, run in list order after the code installers.
-    const std::vector<Ref<ComponentInstaller>>& ComponentInstallers() const { return _componentInstallers; }
-    void SetComponentInstallers(std::vector<Ref<ComponentInstaller>> installers) { _componentInstallers = std::move(installers); }
+    const std::vector<Ref<ComponentInstaller>>& ComponentInstallers() const {
+        return _componentInstallers;
+    }
+    void SetComponentInstallers(std::vector<Ref<ComponentInstaller>> installers) {
+        _componentInstallers = std::move(installers);
+    }
     // Installers given in code, run first, in the order added.
-    void AddInstaller(std::function<void(DiContainer&)> install) { codeInstallers_.push_back(std::move(install)); }
+    void AddInstaller(std::function<void(DiContainer&)> install) {
+        codeInstallers_.push_back(std::move(install));
+    }
 
 protected:
     // Makes the container, queues `queued`, runs the installers and resolves the roots.
@@ -29,7 +35,8 @@ protected:
     virtual void BindSelf() = 0;
     // Every component at and below `go` to inject: installers and contexts skipped, except that
     // an object context is queued itself and nothing below it.
-    static void CollectInjectables(SceneObject* go, std::vector<Component*>& out, const Component* self);
+    static void CollectInjectables(SceneObject* go, std::vector<Component*>& out,
+                                   const Component* self);
 
     std::unique_ptr<DiContainer> container_;
     std::vector<Ref<ComponentInstaller>> _componentInstallers;

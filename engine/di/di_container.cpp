@@ -32,8 +32,8 @@ std::string GraphText(const InjectContext& ctx) {
 
 std::string OwnerText(const InjectContext& ctx) {
     if (ctx.ownerType() == typeid(void)) return "";
-    return fmt::format(" while building object with type '{}'. Object graph:{}", DiTypeName(ctx.ownerType()),
-                       GraphText(ctx));
+    return fmt::format(" while building object with type '{}'. Object graph:{}",
+                       DiTypeName(ctx.ownerType()), GraphText(ctx));
 }
 
 }  // namespace
@@ -41,8 +41,8 @@ std::string OwnerText(const InjectContext& ctx) {
 std::string DiTypeName(std::type_index type) {
     if (const TypeInfo* t = TypeRegistry::Instance().Find(type)) return t->fullName;
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string_view cpp = status == 0 && demangled ? demangled.get() : type.name();
     std::string name;
     for (std::size_t i = 0; i < cpp.size(); ++i) {
@@ -69,7 +69,8 @@ void InjectContext::CheckArgsUsed() const {
     for (auto& a : *args_)
         if (!a.used)
             throw InjectionException(
-                fmt::format("Passed unnecessary parameters when injecting into type '{}'", DiTypeName(ownerType_)));
+                fmt::format("Passed unnecessary parameters when injecting into type '{}'",
+                            DiTypeName(ownerType_)));
 }
 
 // --- container -------------------------------------------------------------------------------
@@ -106,29 +107,35 @@ void DiContainer::Finalize(di::Statement& s) {
             std::string name = DiTypeName(p.concreteType);
             if (s.scope == di::Scope::Single) {
                 if (singles_.count(p.concreteType))
-                    throw InjectionException(fmt::format("Attempted to use AsSingle multiple times for type '{}'", name));
+                    throw InjectionException(fmt::format(
+                        "Attempted to use AsSingle multiple times for type '{}'", name));
                 if (creations_[p.concreteType] > 0)
-                    throw InjectionException(
-                        fmt::format("Found multiple creation bindings for type '{}' in addition to AsSingle", name));
+                    throw InjectionException(fmt::format(
+                        "Found multiple creation bindings for type '{}' in addition to AsSingle",
+                        name));
                 singles_.emplace(p.concreteType, name);
             } else if (singles_.count(p.concreteType)) {
-                throw InjectionException(
-                    fmt::format("Found multiple creation bindings for type '{}' in addition to AsSingle", name));
+                throw InjectionException(fmt::format(
+                    "Found multiple creation bindings for type '{}' in addition to AsSingle",
+                    name));
             }
             creations_[p.concreteType]++;
         }
     } catch (const InjectionException&) {
         std::string contract = s.contracts.empty() ? "" : DiTypeName(s.contracts.front());
-        Rethrow(fmt::format("Error while finalizing previous binding! Contract type '{}'", contract));
+        Rethrow(
+            fmt::format("Error while finalizing previous binding! Contract type '{}'", contract));
     }
     for (std::size_t i = 0; i < s.contracts.size(); ++i)
         bindings_[s.contracts[i]].push_back({s.contracts[i], s.provider, s.casts[i]});
-    if (s.nonLazy && !s.contracts.empty()) nonLazy_.push_back({s.contracts[0], s.provider, s.casts[0]});
+    if (s.nonLazy && !s.contracts.empty())
+        nonLazy_.push_back({s.contracts[0], s.provider, s.casts[0]});
 }
 
 bool DiContainer::HasBinding(std::type_index contract) const {
     if (std::any_of(pending_.begin(), pending_.end(), [&](auto& s) {
-            return std::find(s->contracts.begin(), s->contracts.end(), contract) != s->contracts.end();
+            return std::find(s->contracts.begin(), s->contracts.end(), contract) !=
+                   s->contracts.end();
         }))
         return true;
     auto it = bindings_.find(contract);
@@ -141,8 +148,9 @@ DiInstance DiContainer::ResolveType(std::type_index contract, InjectContext& ctx
         auto it = c->bindings_.find(contract);
         if (it == c->bindings_.end() || it->second.empty()) continue;
         if (it->second.size() > 1)
-            throw InjectionException(fmt::format("Found multiple matches when only one was expected for type '{}'{}",
-                                                 DiTypeName(contract), OwnerText(ctx)));
+            throw InjectionException(
+                fmt::format("Found multiple matches when only one was expected for type '{}'{}",
+                            DiTypeName(contract), OwnerText(ctx)));
         return c->Provide(it->second.front(), ctx);
     }
     if (optional) return {};
@@ -152,7 +160,8 @@ DiInstance DiContainer::ResolveType(std::type_index contract, InjectContext& ctx
 void DiContainer::ThrowUnresolved(std::type_index contract, const InjectContext& ctx) const {
     if (ctx.ownerType() == typeid(void))
         throw InjectionException(fmt::format("Unable to resolve '{}'.", DiTypeName(contract)));
-    throw InjectionException(fmt::format("Unable to resolve '{}'{}", DiTypeName(contract), OwnerText(ctx)));
+    throw InjectionException(
+        fmt::format("Unable to resolve '{}'{}", DiTypeName(contract), OwnerText(ctx)));
 }
 
 std::vector<DiInstance> DiContainer::ResolveAllType(std::type_index contract, InjectContext& ctx) {
@@ -189,7 +198,8 @@ DiInstance DiContainer::Provide(const Binding& b, InjectContext& ctx) {
         if (p.depth > 0) {
             if (p.cached)
                 throw InjectionException(
-                    fmt::format("Found circular dependency when creating type '{}'{}", p.concreteName, OwnerText(ctx)));
+                    fmt::format("Found circular dependency when creating type '{}'{}",
+                                p.concreteName, OwnerText(ctx)));
             if (p.depth >= 2) throw InjectionException("Circular dependency detected!");
         }
         struct Depth {
@@ -199,8 +209,8 @@ DiInstance DiContainer::Provide(const Binding& b, InjectContext& ctx) {
         } depth(p.depth);
         std::vector<DiArg> args = p.args;
         // A look-up is no object of its own: what it resolves belongs to the asking object.
-        InjectContext inner(*this, p.creates ? p.concreteType : ctx.ownerType(), p.creates ? &ctx : ctx.parent(),
-                            &args, ctx.injectee());
+        InjectContext inner(*this, p.creates ? p.concreteType : ctx.ownerType(),
+                            p.creates ? &ctx : ctx.parent(), &args, ctx.injectee());
         inst = p.construct(inner);
         // Cached before its members are filled, so a member cycle gets this same object.
         if (p.cached) p.cache = inst;
@@ -239,7 +249,8 @@ void DiContainer::InjectObject(Object* obj, const InjectContext* parent, std::ve
 void DiContainer::InjectSceneObject(SceneObject* go) {
     if (!IsAlive(go)) return;
     std::vector<Component*> own;
-    for (std::size_t i = 0; i < go->componentCount(); ++i) own.push_back(go->GetComponentAtIndex(i));
+    for (std::size_t i = 0; i < go->componentCount(); ++i)
+        own.push_back(go->GetComponentAtIndex(i));
     for (auto* c : own)
         if (dynamic_cast<DiSubContext*>(c)) {
             InjectObject(c);
@@ -276,7 +287,8 @@ std::vector<SceneObject*> DiContainer::HierarchyRoots() const {
 }
 
 void DiContainer::WarnNoInterfaces(const std::string& type) {
-    Debug::LogWarning(fmt::format("No interfaces found on type '{}' while using BindInterfacesTo", type));
+    Debug::LogWarning(
+        fmt::format("No interfaces found on type '{}' while using BindInterfacesTo", type));
 }
 
 // --- building --------------------------------------------------------------------------------
@@ -290,8 +302,10 @@ void DiContainer::ResolveRoots() {
     } done{resolvingRoots_};
     FlushBindings();
     // Entry points and disposables are made first, in binding order, then the eager bindings.
-    for (auto& i : LocalAll(typeid(IInitializable))) initializables_.push_back(static_cast<IInitializable*>(i.ptr));
-    for (auto& i : LocalAll(typeid(IDisposable))) disposables_.emplace_back(i, static_cast<IDisposable*>(i.ptr));
+    for (auto& i : LocalAll(typeid(IInitializable)))
+        initializables_.push_back(static_cast<IInitializable*>(i.ptr));
+    for (auto& i : LocalAll(typeid(IDisposable)))
+        disposables_.emplace_back(i, static_cast<IDisposable*>(i.ptr));
     auto eager = nonLazy_;
     for (auto& b : eager) {
         InjectContext ctx(*this, typeid(void), nullptr);

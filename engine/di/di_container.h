@@ -64,7 +64,7 @@ struct DiInstance {
 // A value offered to the members of the object being built, taken by the first member whose
 // contract it fits.
 struct DiArg {
-    std::any value;          // T* or std::shared_ptr<T>
+    std::any value;            // T* or std::shared_ptr<T>
     Object* object = nullptr;  // engine objects match any base they derive from
     bool used = false;
 
@@ -93,7 +93,10 @@ class InjectContext {
 public:
     InjectContext(DiContainer& container, std::type_index ownerType, const InjectContext* parent,
                   std::vector<DiArg>* args = nullptr, Object* injectee = nullptr)
-        : container_(container), ownerType_(ownerType), parent_(parent), args_(args),
+        : container_(container),
+          ownerType_(ownerType),
+          parent_(parent),
+          args_(args),
           injectee_(injectee) {}
 
     DiContainer& container() const { return container_; }
@@ -166,8 +169,8 @@ std::shared_ptr<C> Construct(InjectContext& ctx) {
     if constexpr (std::is_default_constructible_v<C>) {
         return std::make_shared<C>();
     } else {
-        throw InjectionException(
-            fmt::format("Type '{}' has no injected constructor and no default one", DiTypeName(typeid(C))));
+        throw InjectionException(fmt::format(
+            "Type '{}' has no injected constructor and no default one", DiTypeName(typeid(C))));
     }
 }
 
@@ -241,9 +244,11 @@ public:
     // A new plain T: constructor, fields, methods.
     template <class T, class... A>
     std::shared_ptr<T> Instantiate(A&&... args) {
-        static_assert(!std::is_base_of_v<Component, T>, "components are added to objects, not instantiated");
+        static_assert(!std::is_base_of_v<Component, T>,
+                      "components are added to objects, not instantiated");
         if constexpr (std::is_abstract_v<T>) {
-            throw InjectionException(fmt::format("Expected type '{}' to be non-abstract", DiTypeName(typeid(T))));
+            throw InjectionException(
+                fmt::format("Expected type '{}' to be non-abstract", DiTypeName(typeid(T))));
         } else {
             std::vector<DiArg> extra{DiArg::Of(std::forward<A>(args))...};
             FlushBindings();
@@ -280,11 +285,13 @@ public:
         SceneObject* copy = InstantiateTemplate(original, parent);
         auto found = copy->GetComponentsInChildren<T>(true);
         if (found.empty())
-            throw InjectionException(fmt::format("Expected to find component with type '{}' on the copy of '{}'",
-                                                 DiTypeName(typeid(T)), original->name()));
+            throw InjectionException(
+                fmt::format("Expected to find component with type '{}' on the copy of '{}'",
+                            DiTypeName(typeid(T)), original->name()));
         if (found.size() > 1)
-            throw InjectionException(fmt::format("Found multiple component with type '{}' on the copy of '{}'",
-                                                 DiTypeName(typeid(T)), original->name()));
+            throw InjectionException(
+                fmt::format("Found multiple component with type '{}' on the copy of '{}'",
+                            DiTypeName(typeid(T)), original->name()));
         return found.front();
     }
     // The engine adds the component first (an active object wakes it), then it is injected.
@@ -311,15 +318,17 @@ public:
     // Components to inject at ResolveRoots (or earlier, when an instance binding hands one out).
     void QueueForInjection(std::vector<Component*> components);
     // The roots FromComponentInHierarchy searches; by default the active scene's.
-    void SetHierarchyRoots(std::function<std::vector<SceneObject*>()> roots) { roots_ = std::move(roots); }
+    void SetHierarchyRoots(std::function<std::vector<SceneObject*>()> roots) {
+        roots_ = std::move(roots);
+    }
     std::vector<SceneObject*> HierarchyRoots() const;
-
 
     // --- used by bindings and codecs ---
     DiInstance ResolveType(std::type_index contract, InjectContext& ctx, bool optional);
     std::vector<DiInstance> ResolveAllType(std::type_index contract, InjectContext& ctx);
     // Fills an engine object's injected members (an object context builds its container instead).
-    void InjectObject(Object* obj, const InjectContext* parent = nullptr, std::vector<DiArg>* args = nullptr);
+    void InjectObject(Object* obj, const InjectContext* parent = nullptr,
+                      std::vector<DiArg>* args = nullptr);
     void FlushBindings();
 
 private:
@@ -365,12 +374,13 @@ private:
     [[noreturn]] void ThrowUnresolved(std::type_index contract, const InjectContext& ctx) const;
 
     DiContainer* parent_;
-    std::vector<std::unique_ptr<di::Statement>> statements_;  // kept: binders may outlive finalizing
+    std::vector<std::unique_ptr<di::Statement>>
+        statements_;  // kept: binders may outlive finalizing
     std::vector<di::Statement*> pending_;
     std::map<std::type_index, std::vector<Binding>> bindings_;
-    std::vector<Binding> nonLazy_;  // one binding per eager statement
-    std::map<std::type_index, std::string> singles_;        // concrete types bound AsSingle
-    std::map<std::type_index, int> creations_;              // creating statements per concrete type
+    std::vector<Binding> nonLazy_;                    // one binding per eager statement
+    std::map<std::type_index, std::string> singles_;  // concrete types bound AsSingle
+    std::map<std::type_index, int> creations_;        // creating statements per concrete type
     // Queued components in collection order, and which of them still wait.
     std::vector<std::pair<std::shared_ptr<ObjectLife>, Object*>> queue_;
     std::unordered_set<const Object*> waiting_;
@@ -387,7 +397,8 @@ private:
 template <class C>
 class Binder {
 public:
-    Binder(DiContainer& container, di::Statement& statement) : container_(container), s_(statement) {}
+    Binder(DiContainer& container, di::Statement& statement)
+        : container_(container), s_(statement) {}
 
     // The contracts resolve to a D (a new one unless another source follows).
     template <class D>
@@ -407,25 +418,25 @@ public:
     }
 
     template <class X>
-        requires std::is_convertible_v<X*, C*>
-    Binder& FromInstance(X* instance) {
+    requires std::is_convertible_v<X*, C*> Binder& FromInstance(X* instance) {
         Set(Lookup(DiTypeName(typeid(X)), [p = static_cast<C*>(instance)](InjectContext&) {
-            if constexpr (std::is_base_of_v<Object, X>) return DiInstance::OfObject(p, static_cast<X*>(p));
-            else return DiInstance{p, nullptr, nullptr, nullptr};
+            if constexpr (std::is_base_of_v<Object, X>)
+                return DiInstance::OfObject(p, static_cast<X*>(p));
+            else
+                return DiInstance{p, nullptr, nullptr, nullptr};
         }));
         return *this;
     }
     template <class X>
-        requires std::is_convertible_v<X*, C*>
-    Binder& FromInstance(const Ref<X>& instance) {
+    requires std::is_convertible_v<X*, C*> Binder& FromInstance(const Ref<X>& instance) {
         return FromInstance(instance.get());
     }
     template <class X>
-        requires std::is_convertible_v<X*, C*>
-    Binder& FromInstance(std::shared_ptr<X> instance) {
-        Set(Lookup(DiTypeName(typeid(X)), [p = std::shared_ptr<C>(std::move(instance))](InjectContext&) {
-            return DiInstance{p.get(), p, nullptr, nullptr};
-        }));
+    requires std::is_convertible_v<X*, C*> Binder& FromInstance(std::shared_ptr<X> instance) {
+        Set(Lookup(DiTypeName(typeid(X)),
+                   [p = std::shared_ptr<C>(std::move(instance))](InjectContext&) {
+                       return DiInstance{p.get(), p, nullptr, nullptr};
+                   }));
         return *this;
     }
 
@@ -440,9 +451,10 @@ public:
                 ctx.container(), [](Component* c) { return dynamic_cast<C*>(c) != nullptr; },
                 includeInactive, ctx.injectee());
             if (!hit)
-                throw InjectionException(fmt::format(
-                    "Could not find any component with type '{}' through FromComponentInHierarchy binding",
-                    DiTypeName(typeid(C))));
+                throw InjectionException(
+                    fmt::format("Could not find any component with type '{}' through "
+                                "FromComponentInHierarchy binding",
+                                DiTypeName(typeid(C))));
             return DiInstance::OfObject(dynamic_cast<C*>(hit), hit);
         };
         Set(std::move(p));
@@ -471,7 +483,8 @@ public:
 
     // Another lookup of C: shares whatever C's own binding hands out.
     Binder& FromResolve() {
-        Set(Lookup(DiTypeName(typeid(C)), [](InjectContext& ctx) { return ctx.Resolve<C>(false); }));
+        Set(Lookup(DiTypeName(typeid(C)),
+                   [](InjectContext& ctx) { return ctx.Resolve<C>(false); }));
         return *this;
     }
 
@@ -495,8 +508,8 @@ private:
 
     void SetDefaultSource() {
         if constexpr (std::is_abstract_v<C>) {
-            s_.unsetSourceError =
-                fmt::format("Expected non-abstract type for given binding '{}'", DiTypeName(typeid(C)));
+            s_.unsetSourceError = fmt::format("Expected non-abstract type for given binding '{}'",
+                                              DiTypeName(typeid(C)));
             s_.provider.reset();
         } else if constexpr (std::is_base_of_v<Component, C>) {
             s_.unsetSourceError = fmt::format(
@@ -524,7 +537,8 @@ private:
         p->creates = true;
         return p;
     }
-    static std::shared_ptr<di::Provider> Lookup(std::string name, std::function<DiInstance(InjectContext&)> fn) {
+    static std::shared_ptr<di::Provider> Lookup(std::string name,
+                                                std::function<DiInstance(InjectContext&)> fn) {
         auto p = std::make_shared<di::Provider>();
         p->concreteName = std::move(name);
         p->construct = std::move(fn);
@@ -627,7 +641,9 @@ struct InjectCodec<Ref<T>> {
         auto i = ctx.Resolve<T>(optional);
         if (i.ptr || !optional) out = Ref<T>(static_cast<T*>(i.ptr));
     }
-    static Ref<T> Get(InjectContext& ctx) { return Ref<T>(static_cast<T*>(ctx.Resolve<T>(false).ptr)); }
+    static Ref<T> Get(InjectContext& ctx) {
+        return Ref<T>(static_cast<T*>(ctx.Resolve<T>(false).ptr));
+    }
 };
 
 template <class E>
@@ -651,7 +667,9 @@ private:
     template <class X>
     struct Element<std::shared_ptr<X>> {
         using type = X;
-        static std::shared_ptr<X> Make(const DiInstance& i) { return InjectCodec<std::shared_ptr<X>>::Make(i); }
+        static std::shared_ptr<X> Make(const DiInstance& i) {
+            return InjectCodec<std::shared_ptr<X>>::Make(i);
+        }
     };
     template <class X>
     struct Element<Ref<X>> {

@@ -1,9 +1,9 @@
 #pragma once
 // The one error type of the injection container. A failure inside a nested step is rethrown
 // wrapped (std::throw_with_nested), so the cause stays reachable.
-#include <stdexcept>
-
 #include <fmt/format.h>
+
+#include <stdexcept>
 
 namespace engine {
 

@@ -18,7 +18,8 @@ InputState::Button* FindKey(KeyCode key) {
     auto* s = InputState::TryCurrent();
     if (!s) return nullptr;
     if (key >= KeyCode::Mouse0 && key <= KeyCode::Mouse6)
-        return &s->mouseButtons[static_cast<std::size_t>(static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0))];
+        return &s->mouseButtons[static_cast<std::size_t>(static_cast<int>(key) -
+                                                         static_cast<int>(KeyCode::Mouse0))];
     auto it = s->keys.find(key);
     return it == s->keys.end() ? nullptr : &it->second;
 }
@@ -38,11 +39,16 @@ InputState::TouchSlot* SlotOf(InputState& s, int fingerId) {
 // Touch phases as the action controls number them (0 is no touch).
 float ActionPhaseValue(TouchPhase p) {
     switch (p) {
-        case TouchPhase::Began: return 1;
-        case TouchPhase::Moved: return 2;
-        case TouchPhase::Ended: return 3;
-        case TouchPhase::Canceled: return 4;
-        case TouchPhase::Stationary: return 5;
+        case TouchPhase::Began:
+            return 1;
+        case TouchPhase::Moved:
+            return 2;
+        case TouchPhase::Ended:
+            return 3;
+        case TouchPhase::Canceled:
+            return 4;
+        case TouchPhase::Stationary:
+            return 5;
     }
     return 0;
 }
@@ -53,7 +59,8 @@ float ActionPhaseValue(TouchPhase p) {
 
 InputState::InputState(World& world) : world_(world) {
     // Before any other input-phase hook, so they read this frame's devices and actions.
-    world.AddPhaseHook(FramePhase::Input, [this] { ApplyFrame(); }, -1000);
+    world.AddPhaseHook(
+        FramePhase::Input, [this] { ApplyFrame(); }, -1000);
 }
 
 InputState* InputState::TryCurrent() {
@@ -61,9 +68,13 @@ InputState* InputState::TryCurrent() {
     return w ? w->TryGetSystem<InputState>() : nullptr;
 }
 
-InputState& InputState::Current() { return World::Current().GetSystem<InputState>(); }
+InputState& InputState::Current() {
+    return World::Current().GetSystem<InputState>();
+}
 
-int InputState::Frame() const { return world_.clock().frameCount; }
+int InputState::Frame() const {
+    return world_.clock().frameCount;
+}
 
 void InputState::ApplyFrame() {
     float dt = world_.clock().unscaledDeltaTime;
@@ -83,11 +94,13 @@ void InputState::ApplyFrame() {
     pending.clear();
     for (auto& e : events) e();
     for (auto& slot : slots)
-        if (slot.active && (slot.touch.phase == TouchPhase::Ended || slot.touch.phase == TouchPhase::Canceled))
+        if (slot.active &&
+            (slot.touch.phase == TouchPhase::Ended || slot.touch.phase == TouchPhase::Canceled))
             slot.releasePending = true;
     auto actions = enabledActions;
     for (InputAction* a : actions)
-        if (std::find(enabledActions.begin(), enabledActions.end(), a) != enabledActions.end()) a->Process();
+        if (std::find(enabledActions.begin(), enabledActions.end(), a) != enabledActions.end())
+            a->Process();
 }
 
 // ---- reading ----------------------------------------------------------------------------------
@@ -109,7 +122,8 @@ bool Input::anyKey() {
     if (!s) return false;
     for (auto& [k, b] : s->keys)
         if (b.held) return true;
-    return std::any_of(s->mouseButtons.begin(), s->mouseButtons.end(), [](auto& b) { return b.held; });
+    return std::any_of(s->mouseButtons.begin(), s->mouseButtons.end(),
+                       [](auto& b) { return b.held; });
 }
 bool Input::anyKeyDown() {
     auto* s = InputState::TryCurrent();
@@ -117,7 +131,8 @@ bool Input::anyKeyDown() {
     int f = s->Frame();
     for (auto& [k, b] : s->keys)
         if (b.downFrame == f) return true;
-    return std::any_of(s->mouseButtons.begin(), s->mouseButtons.end(), [f](auto& b) { return b.downFrame == f; });
+    return std::any_of(s->mouseButtons.begin(), s->mouseButtons.end(),
+                       [f](auto& b) { return b.downFrame == f; });
 }
 
 bool Input::GetMouseButton(int button) {
@@ -126,11 +141,13 @@ bool Input::GetMouseButton(int button) {
 }
 bool Input::GetMouseButtonDown(int button) {
     auto* s = InputState::TryCurrent();
-    return s && button >= 0 && button < 7 && s->mouseButtons[static_cast<std::size_t>(button)].downFrame == s->Frame();
+    return s && button >= 0 && button < 7 &&
+           s->mouseButtons[static_cast<std::size_t>(button)].downFrame == s->Frame();
 }
 bool Input::GetMouseButtonUp(int button) {
     auto* s = InputState::TryCurrent();
-    return s && button >= 0 && button < 7 && s->mouseButtons[static_cast<std::size_t>(button)].upFrame == s->Frame();
+    return s && button >= 0 && button < 7 &&
+           s->mouseButtons[static_cast<std::size_t>(button)].upFrame == s->Frame();
 }
 Vector3 Input::mousePosition() {
     auto* s = InputState::TryCurrent();
@@ -148,10 +165,13 @@ std::vector<Touch> Input::touches() {
             if (slot.active) out.push_back(slot.touch);
     return out;
 }
-int Input::touchCount() { return static_cast<int>(touches().size()); }
+int Input::touchCount() {
+    return static_cast<int>(touches().size());
+}
 Touch Input::GetTouch(int index) {
     auto all = touches();
-    if (index < 0 || index >= static_cast<int>(all.size())) throw std::out_of_range("Index out of bounds.");
+    if (index < 0 || index >= static_cast<int>(all.size()))
+        throw std::out_of_range("Index out of bounds.");
     return all[static_cast<std::size_t>(index)];
 }
 
@@ -161,7 +181,8 @@ void Input::SetKey(KeyCode key, bool down) {
     auto& s = InputState::Current();
     s.pending.push_back([&s, key, down] {
         if (key >= KeyCode::Mouse0 && key <= KeyCode::Mouse6) {
-            Press(s.mouseButtons[static_cast<std::size_t>(static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0))],
+            Press(s.mouseButtons[static_cast<std::size_t>(static_cast<int>(key) -
+                                                          static_cast<int>(KeyCode::Mouse0))],
                   down, s.Frame());
             return;
         }
@@ -190,7 +211,8 @@ void Input::SimulateTouch(int fingerId, TouchPhase phase, const Vector2& positio
         auto* slot = SlotOf(s, fingerId);
         if (phase == TouchPhase::Began) {
             if (!slot) {
-                auto free = std::find_if(s.slots.begin(), s.slots.end(), [](auto& x) { return !x.active; });
+                auto free =
+                    std::find_if(s.slots.begin(), s.slots.end(), [](auto& x) { return !x.active; });
                 if (free == s.slots.end()) return;  // the screen reports ten touches at most
                 slot = &*free;
             }
@@ -215,7 +237,9 @@ void Input::SimulateTouch(int fingerId, TouchPhase phase, const Vector2& positio
 
 // ---- controls ---------------------------------------------------------------------------------
 
-float Input::ControlValue::magnitude() const { return isVector ? std::sqrt(x * x + y * y) : std::fabs(x); }
+float Input::ControlValue::magnitude() const {
+    return isVector ? std::sqrt(x * x + y * y) : std::fabs(x);
+}
 
 std::optional<Input::ControlValue> Input::ReadControl(std::string_view path) {
     auto& s = InputState::Current();
@@ -235,9 +259,11 @@ std::optional<Input::ControlValue> Input::ReadControl(std::string_view path) {
     }
     if (device == "<Mouse>" || device == "<Pointer>") {
         if (rest == "position") return vec(s.mousePosition);
-        static const char* names[] = {"leftButton", "rightButton", "middleButton", "backButton", "forwardButton"};
+        static const char* names[] = {"leftButton", "rightButton", "middleButton", "backButton",
+                                      "forwardButton"};
         for (std::size_t i = 0; i < 5; ++i)
-            if (rest == names[i] || (i == 0 && rest == "press")) return button(s.mouseButtons[i].held);
+            if (rest == names[i] || (i == 0 && rest == "press"))
+                return button(s.mouseButtons[i].held);
         return std::nullopt;
     }
     if (device == "<Touchscreen>") {
@@ -258,12 +284,14 @@ std::optional<Input::ControlValue> Input::ReadControl(std::string_view path) {
         if (control == "press") return button(slot.press);
         if (control == "position") return vec(slot.touch.position);
         if (control == "delta") return vec(slot.touch.deltaPosition);
-        if (control == "touchId") return scalar(static_cast<float>(slot.active ? slot.touch.touchId : 0));
+        if (control == "touchId")
+            return scalar(static_cast<float>(slot.active ? slot.touch.touchId : 0));
         if (control == "phase") return scalar(slot.active ? ActionPhaseValue(slot.touch.phase) : 0);
         if (control == "pressure") return scalar(slot.press ? slot.touch.pressure : 0);
         return std::nullopt;
     }
-    if (device == "<Accelerometer>" && rest == "acceleration") return vec({s.acceleration.x, s.acceleration.y});
+    if (device == "<Accelerometer>" && rest == "acceleration")
+        return vec({s.acceleration.x, s.acceleration.y});
     return std::nullopt;
 }
 

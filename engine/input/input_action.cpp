@@ -13,12 +13,16 @@ namespace {
 class Vector2Composite final : public InputBindingComposite {
 public:
     std::any ReadValue(const InputBindingCompositeContext& c) const override { return Read(c); }
-    float EvaluateMagnitude(const InputBindingCompositeContext& c) const override { return Read(c).magnitude(); }
+    float EvaluateMagnitude(const InputBindingCompositeContext& c) const override {
+        return Read(c).magnitude();
+    }
 
 private:
     static Vector2 Read(const InputBindingCompositeContext& c) {
-        Vector2 v{(c.ReadValueAsButton("right") ? 1.0f : 0.0f) - (c.ReadValueAsButton("left") ? 1.0f : 0.0f),
-                  (c.ReadValueAsButton("up") ? 1.0f : 0.0f) - (c.ReadValueAsButton("down") ? 1.0f : 0.0f)};
+        Vector2 v{(c.ReadValueAsButton("right") ? 1.0f : 0.0f) -
+                      (c.ReadValueAsButton("left") ? 1.0f : 0.0f),
+                  (c.ReadValueAsButton("up") ? 1.0f : 0.0f) -
+                      (c.ReadValueAsButton("down") ? 1.0f : 0.0f)};
         float m = v.magnitude();
         return m > 0 ? v / m : v;
     }
@@ -28,7 +32,9 @@ private:
 class AxisComposite final : public InputBindingComposite {
 public:
     std::any ReadValue(const InputBindingCompositeContext& c) const override { return Read(c); }
-    float EvaluateMagnitude(const InputBindingCompositeContext& c) const override { return std::fabs(Read(c)); }
+    float EvaluateMagnitude(const InputBindingCompositeContext& c) const override {
+        return std::fabs(Read(c));
+    }
 
 private:
     static float Read(const InputBindingCompositeContext& c) {
@@ -55,12 +61,15 @@ void InputSystem::RegisterBindingComposite(const std::string& name, CompositeFac
     Composites()[name] = std::move(factory);
 }
 
-bool InputSystem::HasBindingComposite(std::string_view name) { return Composites().contains(name); }
+bool InputSystem::HasBindingComposite(std::string_view name) {
+    return Composites().contains(name);
+}
 
 const Input::ControlValue* InputBindingCompositeContext::Best(std::string_view part) const {
     const Input::ControlValue* best = nullptr;
     for (auto& [name, v] : parts_)
-        if (Ascii::EqualsIgnoreCase(name, part) && (!best || v.magnitude() > best->magnitude())) best = &v;
+        if (Ascii::EqualsIgnoreCase(name, part) && (!best || v.magnitude() > best->magnitude()))
+            best = &v;
     return best;
 }
 
@@ -68,7 +77,8 @@ float InputBindingCompositeContext::ReadValue(std::string_view part) const {
     auto* v = Best(part);
     return v ? (v->isVector ? v->magnitude() : v->x) : 0.0f;
 }
-bool InputBindingCompositeContext::ReadValueAsButton(std::string_view part, float pressPoint) const {
+bool InputBindingCompositeContext::ReadValueAsButton(std::string_view part,
+                                                     float pressPoint) const {
     auto* v = Best(part);
     return v && v->magnitude() >= pressPoint;
 }
@@ -107,7 +117,8 @@ InputAction& InputAction::AddBinding(std::string path, std::string groups) {
     return *this;
 }
 
-InputAction::CompositeSyntax InputAction::AddCompositeBinding(std::string compositeType, std::string name) {
+InputAction::CompositeSyntax InputAction::AddCompositeBinding(std::string compositeType,
+                                                              std::string name) {
     InputBinding b;
     b.name = name.empty() ? compositeType : std::move(name);
     b.path = std::move(compositeType);
@@ -146,8 +157,11 @@ std::vector<InputAction::Group> InputAction::Groups() const {
             if (it == composites_.end()) {
                 auto f = Composites().find(b.path);
                 if (f == Composites().end())
-                    throw std::invalid_argument("No binding composite with name '" + b.path + "' has been registered");
-                it = composites_.emplace(b.path, std::shared_ptr<InputBindingComposite>(f->second())).first;
+                    throw std::invalid_argument("No binding composite with name '" + b.path +
+                                                "' has been registered");
+                it =
+                    composites_.emplace(b.path, std::shared_ptr<InputBindingComposite>(f->second()))
+                        .first;
             }
             g.composite = it->second;
         }
@@ -184,7 +198,8 @@ void InputAction::Raise(InputActionPhase phase, Event<const CallbackContext&>& e
 void InputAction::Process() {
     std::vector<Input::ControlValue> current(bindings_.size());
     for (std::size_t i = 0; i < bindings_.size(); ++i)
-        if (!bindings_[i].isComposite) current[i] = Input::ReadControl(bindings_[i].path).value_or(Input::ControlValue{});
+        if (!bindings_[i].isComposite)
+            current[i] = Input::ReadControl(bindings_[i].path).value_or(Input::ControlValue{});
     bool changed = !seen_ || current != lastControls_;
     lastControls_ = current;
     seen_ = true;
@@ -237,12 +252,16 @@ void InputAction::Process() {
     };
     switch (type_) {
         case InputActionType::Value:
-            if (actuated) perform();
-            else cancel();
+            if (actuated)
+                perform();
+            else
+                cancel();
             break;
         case InputActionType::Button:
-            if (pressedFrame_ == frame) perform();
-            else if (releasedFrame_ == frame) cancel();
+            if (pressedFrame_ == frame)
+                perform();
+            else if (releasedFrame_ == frame)
+                cancel();
             break;
         case InputActionType::PassThrough:
             phase_ = InputActionPhase::Performed;
@@ -264,7 +283,9 @@ bool InputAction::WasReleasedThisFrame() const {
     auto* s = InputState::TryCurrent();
     return s && releasedFrame_ == s->Frame();
 }
-bool InputAction::IsPressed() const { return enabled() && pressed_; }
+bool InputAction::IsPressed() const {
+    return enabled() && pressed_;
+}
 
 // ---- maps and assets --------------------------------------------------------------------------
 

@@ -209,9 +209,12 @@ T InputAction::ReadValue() const {
     if (!value_.has_value()) return T{};
     if (auto* v = std::any_cast<T>(&value_)) return *v;
     if (auto* c = std::any_cast<Input::ControlValue>(&value_)) {
-        if constexpr (std::is_same_v<T, Vector2>) return Vector2{c->x, c->y};
-        else if constexpr (std::is_same_v<T, bool>) return c->magnitude() >= 0.5f;
-        else if constexpr (std::is_arithmetic_v<T>) return static_cast<T>(c->isVector ? c->magnitude() : c->x);
+        if constexpr (std::is_same_v<T, Vector2>)
+            return Vector2{c->x, c->y};
+        else if constexpr (std::is_same_v<T, bool>)
+            return c->magnitude() >= 0.5f;
+        else if constexpr (std::is_arithmetic_v<T>)
+            return static_cast<T>(c->isVector ? c->magnitude() : c->x);
     }
     throw std::invalid_argument("Cannot read value of type " + std::string(typeid(T).name()) +
                                 " from action '" + name_ + "'");

@@ -21,17 +21,24 @@ void PlayerInput::SwitchCurrentActionMap(const std::string& name) {
 
 void PlayerInput::EnableActions() {
     if (!actions_) return;
-    if (!defaultActionMap_.empty() && !current_) current_ = actions_->FindActionMap(defaultActionMap_);
-    if (current_) current_->Enable();
-    else actions_->Enable();
+    if (!defaultActionMap_.empty() && !current_)
+        current_ = actions_->FindActionMap(defaultActionMap_);
+    if (current_)
+        current_->Enable();
+    else
+        actions_->Enable();
 }
 
 void PlayerInput::DisableActions() {
     if (actions_) actions_->Disable();
 }
 
-void PlayerInput::OnEnable() { EnableActions(); }
-void PlayerInput::OnDisable() { DisableActions(); }
+void PlayerInput::OnEnable() {
+    EnableActions();
+}
+void PlayerInput::OnDisable() {
+    DisableActions();
+}
 
 }  // namespace engine
 

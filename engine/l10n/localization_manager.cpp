@@ -1,10 +1,10 @@
 #include "engine/l10n/localization_manager.h"
 
-#include <algorithm>
-#include <unordered_map>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/app/application.h"
 #include "engine/content/content_library.h"
@@ -64,7 +64,8 @@ Tables Parse(std::string_view text) {
     if (doc.contains("terms")) {
         for (const auto& [name, texts] : doc.at("terms").items()) {
             Term term{name, {}};
-            for (const auto& [language, value] : texts.items()) term.texts[language] = value.get<std::string>();
+            for (const auto& [language, value] : texts.items())
+                term.texts[language] = value.get<std::string>();
             t.index[name] = t.terms.size();
             t.terms.push_back(std::move(term));
         }
@@ -116,9 +117,13 @@ bool Choose(const LanguageInfo& language) {
 
 }  // namespace
 
-bool LocalizationManager::LoadTerms(std::string_view json) { return Install(json); }
+bool LocalizationManager::LoadTerms(std::string_view json) {
+    return Install(json);
+}
 
-const std::vector<LanguageInfo>& LocalizationManager::GetAllLanguages() { return tables().languages; }
+const std::vector<LanguageInfo>& LocalizationManager::GetAllLanguages() {
+    return tables().languages;
+}
 
 std::string LocalizationManager::CurrentLanguage() {
     const auto* l = Current();
@@ -143,7 +148,9 @@ bool LocalizationManager::SetCurrentLanguageCode(std::string_view code) {
     return false;
 }
 
-Event<>& LocalizationManager::OnLocalizeEvent() { return state().changed; }
+Event<>& LocalizationManager::OnLocalizeEvent() {
+    return state().changed;
+}
 
 std::optional<std::string> LocalizationManager::TryGetTranslation(std::string_view term,
                                                                   std::string_view language) {
@@ -172,9 +179,12 @@ std::string LocalizationManager::GetTranslation(std::string_view term, bool& fou
     return text.value_or(std::string());
 }
 
-std::string LocalizationManager::GetTranslation(std::string_view term, bool, int, bool, bool, SceneObject*,
-                                                const std::optional<std::string>& overrideLanguage, bool) {
-    return TryGetTranslation(term, overrideLanguage.value_or(std::string())).value_or(std::string());
+std::string LocalizationManager::GetTranslation(std::string_view term, bool, int, bool, bool,
+                                                SceneObject*,
+                                                const std::optional<std::string>& overrideLanguage,
+                                                bool) {
+    return TryGetTranslation(term, overrideLanguage.value_or(std::string()))
+        .value_or(std::string());
 }
 
 std::string_view LocalizationManager::CategoryOf(std::string_view term) {

@@ -52,9 +52,9 @@ public:
     static std::string GetTranslation(std::string_view term, bool& found);
     // The full form the generated accessors call; `overrideLanguage` replaces the current
     // language for this one lookup.
-    static std::string GetTranslation(std::string_view term, bool fixForRTL, int maxLineLengthForRTL,
-                                      bool ignoreRTLnumbers, bool applyParameters,
-                                      SceneObject* localParametersRoot,
+    static std::string GetTranslation(std::string_view term, bool fixForRTL,
+                                      int maxLineLengthForRTL, bool ignoreRTLnumbers,
+                                      bool applyParameters, SceneObject* localParametersRoot,
                                       const std::optional<std::string>& overrideLanguage,
                                       bool allowLocalizedParameters);
     static std::optional<std::string> TryGetTranslation(std::string_view term,

@@ -1,6 +1,8 @@
 #pragma once
 // The engine log: every message of the game and the engine goes through here, to any number of
 // listeners (the player's console, a log file, a test's capture).
+#include <fmt/format.h>
+
 #include <exception>
 #include <functional>
 #include <memory>
@@ -8,8 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fmt/format.h>
 
 namespace engine {
 
@@ -25,7 +25,7 @@ struct LogEntry {
     std::string message;
     std::string stackTrace;
     std::string contextName;  // name of the context object, empty without one
-    int frame = 0;  // -1 when logged from another thread
+    int frame = 0;            // -1 when logged from another thread
 };
 
 using LogListener = std::function<void(const LogEntry&)>;

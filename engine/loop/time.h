@@ -4,9 +4,9 @@ namespace engine {
 
 class Time {
 public:
-    static float deltaTime();          // scaled; fixedDeltaTime inside FixedUpdate
+    static float deltaTime();  // scaled; fixedDeltaTime inside FixedUpdate
     static float unscaledDeltaTime();
-    static float time();               // scaled seconds at frame start; fixedTime inside FixedUpdate
+    static float time();  // scaled seconds at frame start; fixedTime inside FixedUpdate
     static float unscaledTime();
     static float realtimeSinceStartup();
     static double timeAsDouble();

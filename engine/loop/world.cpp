@@ -66,7 +66,9 @@ World& World::Current() {
     if (!g_current) throw std::logic_error("No engine world exists");
     return *g_current;
 }
-World* World::TryCurrent() { return g_current; }
+World* World::TryCurrent() {
+    return g_current;
+}
 
 void World::Shutdown() {
     if (shutDown_) return;
@@ -92,7 +94,8 @@ void World::Step(float realDelta) {
     c.unscaledTime += unscaled;
     c.deltaTime = unscaled * c.timeScale;
     c.time += c.deltaTime;
-    c.smoothDeltaTime = c.frameCount == 1 ? c.deltaTime : c.smoothDeltaTime * 0.8f + c.deltaTime * 0.2f;
+    c.smoothDeltaTime =
+        c.frameCount == 1 ? c.deltaTime : c.smoothDeltaTime * 0.8f + c.deltaTime * 0.2f;
 
     ProcessSceneOperations();
     RunPhase(FramePhase::Input);
@@ -206,7 +209,6 @@ void World::RemoveFromUpdateList(GameBehaviour* b) {
     b->updateSlot_ = SIZE_MAX;
     updateListDirty_ = true;
 }
-
 
 void World::SetExecutionOrder(const TypeInfo& type, int order) {
     executionOrder_[&type] = order;

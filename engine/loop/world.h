@@ -31,13 +31,13 @@ class TypeInfo;
 
 // Where the frame loop lets other engine parts run, in frame order.
 enum class FramePhase {
-    Input,       // start of the frame, before pending starts and the fixed steps
-    Physics,     // inside each fixed step, after FixedUpdate
-    Contacts,    // inside each fixed step, after the physics step (trigger and collision callbacks)
-    Tweens,      // after Update, routines and invokes
-    Animation,   // after the tweens, before LateUpdate
-    Render,      // after LateUpdate, before end-of-frame waits
-    End,         // once, as the world ends: after every scene object is gone, before any system
+    Input,      // start of the frame, before pending starts and the fixed steps
+    Physics,    // inside each fixed step, after FixedUpdate
+    Contacts,   // inside each fixed step, after the physics step (trigger and collision callbacks)
+    Tweens,     // after Update, routines and invokes
+    Animation,  // after the tweens, before LateUpdate
+    Render,     // after LateUpdate, before end-of-frame waits
+    End,        // once, as the world ends: after every scene object is gone, before any system
 };
 
 // Builds scenes by name: the content folder, or scenes made in code by tests.
@@ -132,7 +132,8 @@ public:
     void StopRoutine(const Coroutine& c);
     void StopRoutine(const RoutineId& id);
     void StopRoutinesOf(const GameBehaviour* owner);
-    void AddInvoke(GameBehaviour* owner, std::string method, float delay, float rate, bool repeating);
+    void AddInvoke(GameBehaviour* owner, std::string method, float delay, float rate,
+                   bool repeating);
     void CancelInvokes(const GameBehaviour* owner, std::string_view method, bool all);
     bool HasInvoke(const GameBehaviour* owner, std::string_view method, bool any) const;
     std::size_t liveRoutineCount() const;

@@ -1,11 +1,10 @@
 // The world's lifecycle of components: Awake, OnEnable and OnDisable, Start, construction scopes
 // and destruction (deferred, delayed and immediate).
-#include "engine/loop/world.h"
-
 #include <algorithm>
 
 #include "engine/content/assets.h"
 #include "engine/log/log.h"
+#include "engine/loop/world.h"
 #include "engine/loop/world_callbacks.h"
 #include "engine/scene/scene_object.h"
 
@@ -19,9 +18,11 @@ void World::RunPendingStarts() {
         startQueue_.clear();
         // Gone ones first out: the sort reads each behaviour's type.
         std::erase_if(batch, [](const PendingStart& p) { return !p.life->object; });
-        std::stable_sort(batch.begin(), batch.end(), [this](const PendingStart& a, const PendingStart& b) {
-            return ExecutionOrder(a.behaviour->GetType()) < ExecutionOrder(b.behaviour->GetType());
-        });
+        std::stable_sort(batch.begin(), batch.end(),
+                         [this](const PendingStart& a, const PendingStart& b) {
+                             return ExecutionOrder(a.behaviour->GetType()) <
+                                    ExecutionOrder(b.behaviour->GetType());
+                         });
         for (auto& pending : batch) {
             if (!pending.life->object) continue;  // destroyed by an earlier Start
             auto* b = pending.behaviour;
@@ -102,7 +103,9 @@ void World::SyncLifecycle(SceneObject* root) {
     }
 }
 
-void World::BeginConstruction() { constructionDepth_++; }
+void World::BeginConstruction() {
+    constructionDepth_++;
+}
 
 void World::EndConstruction() {
     if (constructionDepth_ == 0) return;
@@ -125,8 +128,8 @@ void World::EndConstruction() {
     for (auto& [c, life] : list) {
         if (!life->object || !c->sceneObject()->activeInHierarchy()) continue;
         Awaken(c);
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_ && IsAlive(b) &&
-                                                   c->sceneObject()->activeInHierarchy())
+        if (auto* b = dynamic_cast<Behaviour*>(c);
+            b && b->enabled_ && IsAlive(b) && c->sceneObject()->activeInHierarchy())
             Enable(b);
     }
 }
@@ -157,7 +160,8 @@ void World::DestroyImmediate(Object* obj) {
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
         if (dynamic_cast<Transform*>(c)) {
             Debug::LogError(
-                "Destroying the transform component is not permitted. Destroy the SceneObject instead.",
+                "Destroying the transform component is not permitted. Destroy the SceneObject "
+                "instead.",
                 obj);
             obj->life()->destroyRequested = false;
             return;

@@ -1,9 +1,8 @@
 // The world's frame-stepped routines and delayed invokes.
-#include "engine/loop/world.h"
-
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "engine/loop/world.h"
 #include "engine/loop/world_callbacks.h"
 #include "engine/scene/scene_object.h"
 
@@ -14,9 +13,11 @@ using detail::Guarded;
 Coroutine World::StartRoutine(GameBehaviour* owner, Routine routine) {
     if (!routine) return {};
     if (!owner->sceneObject()->activeInHierarchy()) {
-        Debug::LogError(fmt::format("Coroutine couldn't be started because the the game object '{}' is inactive!",
-                                    owner->sceneObject()->name()),
-                        owner);
+        Debug::LogError(
+            fmt::format(
+                "Coroutine couldn't be started because the the game object '{}' is inactive!",
+                owner->sceneObject()->name()),
+            owner);
         return {};
     }
     auto state = std::make_shared<RoutineState>();
@@ -89,14 +90,21 @@ void World::ResumeRoutines(WaitKind kind) {
             default:
                 if (w.frame >= c.frameCount) break;
                 switch (w.kind) {
-                    case WaitKind::NextFrame: ready = true; break;
-                    case WaitKind::Seconds: ready = c.time + 1e-6 >= w.deadline; break;
-                    case WaitKind::Realtime: ready = c.realTime + 1e-6 >= w.deadline; break;
+                    case WaitKind::NextFrame:
+                        ready = true;
+                        break;
+                    case WaitKind::Seconds:
+                        ready = c.time + 1e-6 >= w.deadline;
+                        break;
+                    case WaitKind::Realtime:
+                        ready = c.realTime + 1e-6 >= w.deadline;
+                        break;
                     case WaitKind::Predicate: {
                         Guarded(s->owner, [&] { ready = w.ready(); });
                         break;
                     }
-                    default: break;
+                    default:
+                        break;
                 }
         }
         if (!ready) continue;
@@ -132,12 +140,14 @@ void World::AddInvoke(GameBehaviour* owner, std::string method, float delay, flo
         Debug::LogError("InvokeRepeating: repeat rate must be greater than zero", owner);
         return;
     }
-    invokes_.push_back({owner->life(), owner, std::move(method), clock_.time + std::max(0.0f, delay),
-                        rate, repeating, NextSequence()});
+    invokes_.push_back({owner->life(), owner, std::move(method),
+                        clock_.time + std::max(0.0f, delay), rate, repeating, NextSequence()});
 }
 
 void World::CancelInvokes(const GameBehaviour* owner, std::string_view method, bool all) {
-    auto matches = [&](const InvokeEntry& e) { return e.owner == owner && (all || e.method == method); };
+    auto matches = [&](const InvokeEntry& e) {
+        return e.owner == owner && (all || e.method == method);
+    };
     std::erase_if(invokes_, matches);
     // Calls still due in this pass are cancelled too.
     for (std::size_t i = firingIndex_; i < firing_.size(); ++i)

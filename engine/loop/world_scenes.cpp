@@ -1,13 +1,12 @@
 // The world's scenes: the objects in each, the persistent scene, scene sources, and loads and
 // unloads as pending operations.
-#include "engine/loop/world.h"
-
 #include <algorithm>
 
 #include "engine/content/content_error.h"
 #include "engine/log/log.h"
-#include "engine/scene/scene_object.h"
+#include "engine/loop/world.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -65,7 +64,10 @@ void World::DontDestroyOnLoad(Object* obj) {
     if (auto* c = dynamic_cast<Component*>(obj)) go = c->sceneObject();
     if (!IsAlive(go)) return;
     if (go->transform()->parent()) {
-        Debug::LogWarning("DontDestroyOnLoad only works for root SceneObjects or components on root SceneObjects.", go);
+        Debug::LogWarning(
+            "DontDestroyOnLoad only works for root SceneObjects or components on root "
+            "SceneObjects.",
+            go);
         return;
     }
     SceneData& p = *FindScene(persistentScene().handle());
@@ -108,13 +110,17 @@ Scene World::persistentScene() {
     return Scene(persistentScene_);
 }
 
-void World::AddSceneSource(std::shared_ptr<SceneSource> source) { sources_.push_back(std::move(source)); }
+void World::AddSceneSource(std::shared_ptr<SceneSource> source) {
+    sources_.push_back(std::move(source));
+}
 
 void World::RegisterScene(const std::string& name, std::function<void(Scene)> build) {
     codeScenes_[name] = std::move(build);
 }
 
-void World::SetBuildScenes(std::vector<std::string> names) { buildScenes_ = std::move(names); }
+void World::SetBuildScenes(std::vector<std::string> names) {
+    buildScenes_ = std::move(names);
+}
 
 bool World::HasScene(const std::string& name) const {
     if (codeScenes_.count(name)) return true;
@@ -153,8 +159,10 @@ std::shared_ptr<AsyncOperation> World::UnloadSceneAsync(Scene scene) {
         return nullptr;
     }
     if (sceneCount() <= 1) {
-        Debug::LogError("Unloading the last loaded scene " + sd->name +
-                        ", is not supported. Please use SceneManager.LoadScene()/EditorSceneManager.OpenScene() to switch to another scene.");
+        Debug::LogError(
+            "Unloading the last loaded scene " + sd->name +
+            ", is not supported. Please use "
+            "SceneManager.LoadScene()/EditorSceneManager.OpenScene() to switch to another scene.");
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();

@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kAllowedSchemes = "http,https";
 const char* const kAborted = "Request aborted";
 
-
 // Blanks around a header line or its parts; a line break stands only at the end.
 std::string_view TrimHeader(std::string_view s) {
     return Ascii::TrimEnd(Ascii::TrimStart(s, " \t"), " \t\r\n");
@@ -73,8 +72,9 @@ std::optional<std::string> SingleLength(std::string_view value) {
 }  // namespace
 
 bool HeaderNameLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Ascii::ToLower(x) < Ascii::ToLower(y); });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return Ascii::ToLower(x) < Ascii::ToLower(y);
+    });
 }
 
 // --- operation ---------------------------------------------------------------------------------

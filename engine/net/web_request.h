@@ -205,7 +205,7 @@ private:
     long responseCode_ = 0;
     std::string statusLine_;
     WebHeaders responseHeaders_;
-    std::size_t headerBytes_ = 0;                // of the current response
+    std::size_t headerBytes_ = 0;               // of the current response
     std::optional<std::string> contentLength_;  // of the current response
     std::uint64_t downloaded_ = 0, uploaded_ = 0;
     std::uint64_t downloadTotal_ = 0, uploadTotal_ = 0;

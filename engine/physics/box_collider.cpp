@@ -19,4 +19,5 @@ Bounds BoxCollider::bounds() const {
 }  // namespace engine
 
 ENGINE_REGISTER(engine::BoxCollider, engine::Collider, "Engine.BoxCollider",
-                t.Field("center", &engine::BoxCollider::center_); t.Field("size", &engine::BoxCollider::size_))
+                t.Field("center", &engine::BoxCollider::center_);
+                t.Field("size", &engine::BoxCollider::size_))

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Bounds Collider::bounds() const { return Bounds(transform()->position(), Vector3::zero()); }
+Bounds Collider::bounds() const {
+    return Bounds(transform()->position(), Vector3::zero());
+}
 
 Transform* RaycastHit::transform() const {
     Collider* c = collider_.get();

@@ -16,13 +16,19 @@ struct PipelineChoice {
     std::map<int, Ref<RenderPipelineAsset>> perLevel;
 };
 
-PipelineChoice& Current() { return World::Current().GetSystem<PipelineChoice>(); }
+PipelineChoice& Current() {
+    return World::Current().GetSystem<PipelineChoice>();
+}
 
 }  // namespace
 
-RenderPipelineAsset* GraphicsSettings::defaultRenderPipeline() { return Current().defaultPipeline.get(); }
+RenderPipelineAsset* GraphicsSettings::defaultRenderPipeline() {
+    return Current().defaultPipeline.get();
+}
 
-void GraphicsSettings::SetDefaultRenderPipeline(RenderPipelineAsset* asset) { Current().defaultPipeline = asset; }
+void GraphicsSettings::SetDefaultRenderPipeline(RenderPipelineAsset* asset) {
+    Current().defaultPipeline = asset;
+}
 
 RenderPipelineAsset* GraphicsSettings::GetRenderPipelineForQualityLevel(int level) {
     auto& levels = Current().perLevel;
@@ -31,8 +37,10 @@ RenderPipelineAsset* GraphicsSettings::GetRenderPipelineForQualityLevel(int leve
 }
 
 void GraphicsSettings::SetRenderPipelineForQualityLevel(int level, RenderPipelineAsset* asset) {
-    if (asset) Current().perLevel[level] = asset;
-    else Current().perLevel.erase(level);
+    if (asset)
+        Current().perLevel[level] = asset;
+    else
+        Current().perLevel.erase(level);
 }
 
 RenderPipelineAsset* GraphicsSettings::overrideRenderPipeline() {
@@ -46,4 +54,5 @@ RenderPipelineAsset* GraphicsSettings::currentRenderPipeline() {
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::RenderPipelineAsset, engine::ConfigAsset, "Engine.Rendering.RenderPipelineAsset")
+ENGINE_REGISTER(engine::RenderPipelineAsset, engine::ConfigAsset,
+                "Engine.Rendering.RenderPipelineAsset")

@@ -38,7 +38,8 @@ struct ParticleSimulation {
         std::size_t n = systems.size();  // systems made during the pass wait for the next
         for (std::size_t i = 0; i < n; ++i) {
             ParticleSystem* ps = systems[i].get();
-            if (ps && ps->sceneObject() && ps->sceneObject()->activeInHierarchy()) ps->Simulate(deltaTime);
+            if (ps && ps->sceneObject() && ps->sceneObject()->activeInHierarchy())
+                ps->Simulate(deltaTime);
         }
         std::erase_if(systems, [](const Ref<ParticleSystem>& s) { return !s; });
     }
@@ -50,7 +51,9 @@ void Track(ParticleSystem* ps) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() { Track(this); }
+ParticleSystem::ParticleSystem() {
+    Track(this);
+}
 
 ParticleSystem::State ParticleSystem::state() const {
     if (touched_) return state_;
@@ -67,7 +70,9 @@ void ParticleSystem::ForEach(bool withChildren, Fn&& fn) {
     for (auto* ps : sceneObject()->GetComponentsInChildren<ParticleSystem>(true)) fn(*ps);
 }
 
-bool ParticleSystem::isPlaying() const { return state() == State::Playing; }
+bool ParticleSystem::isPlaying() const {
+    return state() == State::Playing;
+}
 
 void ParticleSystem::Play(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& ps) {
@@ -143,7 +148,8 @@ int ParticleSystem::GetParticles(std::span<Particle> buffer) const {
 }
 
 void ParticleSystem::SetParticles(std::span<const Particle> buffer, int size) {
-    std::size_t n = size < 0 ? buffer.size() : std::min(buffer.size(), static_cast<std::size_t>(size));
+    std::size_t n =
+        size < 0 ? buffer.size() : std::min(buffer.size(), static_cast<std::size_t>(size));
     n = std::min(n, static_cast<std::size_t>(std::max(0, m_Main.maxParticles)));
     particles_.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
 }
@@ -201,7 +207,8 @@ ENGINE_REGISTER(engine::ParticleSystemMainModule, void, "Engine.ParticleSystem.M
 ENGINE_REGISTER(engine::ParticleSystemEmissionModule, void, "Engine.ParticleSystem.EmissionModule",
                 t.Field("enabled", &engine::ParticleSystemEmissionModule::enabled);
                 t.Field("rateOverTime", &engine::ParticleSystemEmissionModule::rateOverTime);
-                t.Field("rateOverDistance", &engine::ParticleSystemEmissionModule::rateOverDistance))
+                t.Field("rateOverDistance",
+                        &engine::ParticleSystemEmissionModule::rateOverDistance))
 ENGINE_REGISTER(engine::ParticleSystem, engine::Component, "Engine.ParticleSystem",
                 t.Field("main", &engine::ParticleSystem::m_Main);
                 t.Field("emission", &engine::ParticleSystem::m_Emission))

@@ -78,8 +78,8 @@ public:
 
     // Also the systems below it, unless withChildren is false.
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true,
-              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmittingAndClear);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior =
+                                            ParticleSystemStopBehavior::StopEmittingAndClear);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
 
@@ -119,8 +119,8 @@ private:
     State state_ = State::Stopped;
     bool stopping_ = false;  // stopped emitting, particles still alive
     std::vector<Particle> particles_;
-    float emitDebt_ = 0.0f;   // fractions of a particle owed by the emission rate
-    float playTime_ = 0.0f;   // seconds emitted since the last Play, for non-looping systems
+    float emitDebt_ = 0.0f;  // fractions of a particle owed by the emission rate
+    float playTime_ = 0.0f;  // seconds emitted since the last Play, for non-looping systems
     std::uint32_t nextSeed_ = 0;
 };
 

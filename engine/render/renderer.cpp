@@ -16,8 +16,10 @@ void Renderer::SetIsVisible(bool visible) {
     for (auto* b : go->GetComponents<GameBehaviour>()) receivers.emplace_back(b);
     for (auto& r : receivers) {
         if (!r) continue;
-        if (visible) r->OnBecameVisible();
-        else r->OnBecameInvisible();
+        if (visible)
+            r->OnBecameVisible();
+        else
+            r->OnBecameInvisible();
     }
 }
 

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-float Byte(float v) { return std::round(std::clamp(v, 0.0f, 1.0f) * 255.0f) / 255.0f; }
+float Byte(float v) {
+    return std::round(std::clamp(v, 0.0f, 1.0f) * 255.0f) / 255.0f;
+}
 int Wrap(int i, int n, TextureWrapMode mode) {
     if (mode == TextureWrapMode::Clamp) return std::clamp(i, 0, n - 1);
     int r = i % n;
@@ -26,22 +28,28 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     format_ = format;
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Quantise(Color::clear()));
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                   Quantise(Color::clear()));
 }
 
 Color Texture2D::Quantise(const Color& c) const {
     switch (format_) {
-        case TextureFormat::RGBAFloat: return c;
-        case TextureFormat::Alpha8: return {1, 1, 1, Byte(c.a)};
-        case TextureFormat::RGB24: return {Byte(c.r), Byte(c.g), Byte(c.b), 1};
+        case TextureFormat::RGBAFloat:
+            return c;
+        case TextureFormat::Alpha8:
+            return {1, 1, 1, Byte(c.a)};
+        case TextureFormat::RGB24:
+            return {Byte(c.r), Byte(c.g), Byte(c.b), 1};
         case TextureFormat::RGBA32:
-        case TextureFormat::ARGB32: break;
+        case TextureFormat::ARGB32:
+            break;
     }
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
 std::size_t Texture2D::Index(int x, int y) const {
-    return static_cast<std::size_t>(Wrap(y, height_, wrapMode_)) * static_cast<std::size_t>(width_) +
+    return static_cast<std::size_t>(Wrap(y, height_, wrapMode_)) *
+               static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(Wrap(x, width_, wrapMode_));
 }
 
@@ -79,7 +87,8 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) {
     CheckReadable();
     if (colors.size() != pixels_.size())
         throw std::invalid_argument("Texture2D.SetPixels: wrong number of colours");
-    std::transform(colors.begin(), colors.end(), pixels_.begin(), [this](const Color& c) { return Quantise(c); });
+    std::transform(colors.begin(), colors.end(), pixels_.begin(),
+                   [this](const Color& c) { return Quantise(c); });
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {

@@ -22,7 +22,8 @@ class Texture2D : public Object {
 public:
     Texture2D() : Texture2D(0, 0) {}
     // New pixels are transparent black (white for Alpha8, opaque black for RGB24).
-    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+              bool mipChain = false);
 
     int width() const { return width_; }
     int height() const { return height_; }

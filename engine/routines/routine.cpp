@@ -27,9 +27,8 @@ RoutineId Routine::id() const {
 }
 
 void Routine::promise_type::unhandled_exception() {
-    const Object* context = state && state->ownerLife && state->ownerLife->object
-                                ? state->ownerLife->object
-                                : nullptr;
+    const Object* context =
+        state && state->ownerLife && state->ownerLife->object ? state->ownerLife->object : nullptr;
     try {
         throw;
     } catch (const std::exception& e) {

@@ -27,10 +27,10 @@ enum class WaitKind {
 
 struct Wait {
     WaitKind kind = WaitKind::None;
-    double deadline = 0;            // Seconds / Realtime
-    std::function<bool()> ready;    // Predicate: resume when it returns true
-    int frame = 0;                  // frame the wait began in
-    long long fixedStep = 0;        // FixedStep: fixed-step count the wait began at
+    double deadline = 0;          // Seconds / Realtime
+    std::function<bool()> ready;  // Predicate: resume when it returns true
+    int frame = 0;                // frame the wait began in
+    long long fixedStep = 0;      // FixedStep: fixed-step count the wait began at
 };
 
 // The running state of one started routine and its nested chain.
@@ -167,7 +167,8 @@ struct WaitBase {
 // Resumes on the next frame.
 struct NextFrame : WaitBase {
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h.promise().state, h, Wait{WaitKind::NextFrame, 0, {}, detail::FrameNow(), 0});
+        detail::BeginWait(h.promise().state, h,
+                          Wait{WaitKind::NextFrame, 0, {}, detail::FrameNow(), 0});
     }
 };
 
@@ -175,8 +176,9 @@ struct WaitForSeconds : WaitBase {
     float seconds = 0;
     explicit WaitForSeconds(float s) : seconds(s) {}
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h.promise().state, h,
-                          Wait{WaitKind::Seconds, detail::ScaledNow() + seconds, {}, detail::FrameNow(), 0});
+        detail::BeginWait(
+            h.promise().state, h,
+            Wait{WaitKind::Seconds, detail::ScaledNow() + seconds, {}, detail::FrameNow(), 0});
     }
 };
 
@@ -184,21 +186,24 @@ struct WaitForSecondsRealtime : WaitBase {
     float seconds = 0;
     explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h.promise().state, h,
-                          Wait{WaitKind::Realtime, detail::RealNow() + seconds, {}, detail::FrameNow(), 0});
+        detail::BeginWait(
+            h.promise().state, h,
+            Wait{WaitKind::Realtime, detail::RealNow() + seconds, {}, detail::FrameNow(), 0});
     }
 };
 
 struct WaitForEndOfFrame : WaitBase {
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h.promise().state, h, Wait{WaitKind::EndOfFrame, 0, {}, detail::FrameNow(), 0});
+        detail::BeginWait(h.promise().state, h,
+                          Wait{WaitKind::EndOfFrame, 0, {}, detail::FrameNow(), 0});
     }
 };
 
 struct WaitForFixedUpdate : WaitBase {
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h.promise().state, h,
-                          Wait{WaitKind::FixedStep, 0, {}, detail::FrameNow(), detail::FixedStepNow()});
+        detail::BeginWait(
+            h.promise().state, h,
+            Wait{WaitKind::FixedStep, 0, {}, detail::FrameNow(), detail::FixedStepNow()});
     }
 };
 
@@ -206,7 +211,8 @@ struct WaitUntil : WaitBase {
     std::function<bool()> predicate;
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h.promise().state, h, Wait{WaitKind::Predicate, 0, predicate, detail::FrameNow(), 0});
+        detail::BeginWait(h.promise().state, h,
+                          Wait{WaitKind::Predicate, 0, predicate, detail::FrameNow(), 0});
     }
 };
 
@@ -215,8 +221,9 @@ struct WaitWhile : WaitBase {
     explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
     void await_suspend(Routine::Handle h) const {
         auto p = predicate;
-        detail::BeginWait(h.promise().state, h,
-                          Wait{WaitKind::Predicate, 0, [p] { return !p(); }, detail::FrameNow(), 0});
+        detail::BeginWait(
+            h.promise().state, h,
+            Wait{WaitKind::Predicate, 0, [p] { return !p(); }, detail::FrameNow(), 0});
     }
 };
 
@@ -231,7 +238,8 @@ public:
         void await_suspend(Routine::Handle h) const {
             auto* s = self;
             detail::BeginWait(h.promise().state, h,
-                              Wait{WaitKind::Predicate, 0, [s] { return !s->keepWaiting(); }, detail::FrameNow(), 0});
+                              Wait{WaitKind::Predicate, 0, [s] { return !s->keepWaiting(); },
+                                   detail::FrameNow(), 0});
         }
     };
     Awaiter operator co_await() & { return Awaiter{{}, this}; }
@@ -243,10 +251,13 @@ struct CoroutineAwaiter : WaitBase {
     bool await_ready() const noexcept { return !other.running(); }
     void await_suspend(Routine::Handle h) const {
         auto o = other;
-        detail::BeginWait(h.promise().state, h,
-                          Wait{WaitKind::Predicate, 0, [o] { return !o.running(); }, detail::FrameNow(), 0});
+        detail::BeginWait(
+            h.promise().state, h,
+            Wait{WaitKind::Predicate, 0, [o] { return !o.running(); }, detail::FrameNow(), 0});
     }
 };
-inline CoroutineAwaiter operator co_await(const Coroutine& c) { return CoroutineAwaiter{{}, c}; }
+inline CoroutineAwaiter operator co_await(const Coroutine& c) {
+    return CoroutineAwaiter{{}, c};
+}
 
 }  // namespace engine

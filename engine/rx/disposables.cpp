@@ -32,7 +32,9 @@ void CompositeDisposable::DisposeAll(std::vector<DisposablePtr> items) {
     for (auto& d : items) d->Dispose();
 }
 
-void CompositeDisposable::Clear() { DisposeAll(std::exchange(items_, {})); }
+void CompositeDisposable::Clear() {
+    DisposeAll(std::exchange(items_, {}));
+}
 
 void CompositeDisposable::Dispose() {
     if (disposed_) return;

@@ -16,8 +16,12 @@ struct DestroyTrigger::State {
 DestroyTrigger::DestroyTrigger() : state_(std::make_shared<State>()) {}
 DestroyTrigger::~DestroyTrigger() = default;
 
-bool DestroyTrigger::IsCalled() const { return state_->called; }
-void DestroyTrigger::OnDestroy() { state_->Raise(); }
+bool DestroyTrigger::IsCalled() const {
+    return state_->called;
+}
+void DestroyTrigger::OnDestroy() {
+    state_->Raise();
+}
 
 void DestroyTrigger::State::Raise() {
     if (called) return;
@@ -32,19 +36,24 @@ DestroyTrigger& DestroyTrigger::Of(SceneObject* sceneObject) {
     if (!trigger) trigger = sceneObject->AddComponent<DestroyTrigger>();
     if (!trigger->awake_ && !trigger->polled_) {
         trigger->polled_ = true;
-        Dispatcher::Instance().AddEndOfFrameStep([object = Ref<SceneObject>(sceneObject), state = trigger->state_] {
-            if (state->called) return false;
-            if (object) return true;
-            state->Raise();
-            return false;
-        });
+        Dispatcher::Instance().AddEndOfFrameStep(
+            [object = Ref<SceneObject>(sceneObject), state = trigger->state_] {
+                if (state->called) return false;
+                if (object) return true;
+                state->Raise();
+                return false;
+            });
     }
     return *trigger;
 }
 
-void DestroyTrigger::AddDisposableOnDestroy(DisposablePtr item) { state_->disposables.Add(std::move(item)); }
+void DestroyTrigger::AddDisposableOnDestroy(DisposablePtr item) {
+    state_->disposables.Add(std::move(item));
+}
 
-ObservablePtr<Unit> DestroyTrigger::OnDestroyAsObservable() { return state_->onDestroy->AsObservable(); }
+ObservablePtr<Unit> DestroyTrigger::OnDestroyAsObservable() {
+    return state_->onDestroy->AsObservable();
+}
 
 DisposablePtr AddTo(DisposablePtr item, SceneObject* sceneObject) {
     if (!item) return item;

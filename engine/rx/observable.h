@@ -60,7 +60,7 @@ template <class T>
 class ReadOnlyReactiveProperty;
 
 template <class F, class T>
-concept OnNextFor = std::invocable<F&, const T&> || (std::is_same_v<T, Unit> && std::invocable<F&>);
+concept OnNextFor = std::invocable<F&, const T&> ||(std::is_same_v<T, Unit>&& std::invocable<F&>);
 template <class F>
 concept OnErrorFn = std::invocable<F&, std::exception_ptr>;
 template <class F>
@@ -81,7 +81,8 @@ std::function<void(const T&)> AdaptOnNext(F f) {
 template <class T>
 class AnonymousObserver final : public IObserver<T> {
 public:
-    AnonymousObserver(std::function<void(const T&)> next, std::function<void(std::exception_ptr)> error,
+    AnonymousObserver(std::function<void(const T&)> next,
+                      std::function<void(std::exception_ptr)> error,
                       std::function<void()> completed)
         : next_(std::move(next)), error_(std::move(error)), completed_(std::move(completed)) {}
     void OnNext(const T& value) override {
@@ -127,19 +128,18 @@ public:
 
     template <OnNextFor<T> N>
     DisposablePtr Subscribe(N onNext) {
-        return Subscribe(std::make_shared<detail::AnonymousObserver<T>>(detail::AdaptOnNext<T>(std::move(onNext)),
-                                                                        nullptr, nullptr));
+        return Subscribe(std::make_shared<detail::AnonymousObserver<T>>(
+            detail::AdaptOnNext<T>(std::move(onNext)), nullptr, nullptr));
     }
     template <OnNextFor<T> N, OnErrorFn E>
     DisposablePtr Subscribe(N onNext, E onError) {
-        return Subscribe(std::make_shared<detail::AnonymousObserver<T>>(detail::AdaptOnNext<T>(std::move(onNext)),
-                                                                        std::move(onError), nullptr));
+        return Subscribe(std::make_shared<detail::AnonymousObserver<T>>(
+            detail::AdaptOnNext<T>(std::move(onNext)), std::move(onError), nullptr));
     }
     template <OnNextFor<T> N, OnCompletedFn C>
-        requires(!OnErrorFn<C>)
-    DisposablePtr Subscribe(N onNext, C onCompleted) {
-        return Subscribe(std::make_shared<detail::AnonymousObserver<T>>(detail::AdaptOnNext<T>(std::move(onNext)),
-                                                                        nullptr, std::move(onCompleted)));
+    requires(!OnErrorFn<C>) DisposablePtr Subscribe(N onNext, C onCompleted) {
+        return Subscribe(std::make_shared<detail::AnonymousObserver<T>>(
+            detail::AdaptOnNext<T>(std::move(onNext)), nullptr, std::move(onCompleted)));
     }
     template <OnNextFor<T> N, OnErrorFn E, OnCompletedFn C>
     DisposablePtr Subscribe(N onNext, E onError, C onCompleted) {
@@ -182,7 +182,8 @@ protected:
 
     ObservablePtr<T> Self() {
         auto self = this->weak_from_this().lock();
-        if (!self) throw std::logic_error("Operators need an observable owned by a std::shared_ptr");
+        if (!self)
+            throw std::logic_error("Operators need an observable owned by a std::shared_ptr");
         return self;
     }
 };

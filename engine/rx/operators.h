@@ -87,7 +87,9 @@ public:
     explicit AnonymousObservable(Fn fn) : fn_(std::move(fn)) {}
 
 protected:
-    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override { return fn_(std::move(observer)); }
+    DisposablePtr SubscribeCore(ObserverPtr<T> observer) override {
+        return fn_(std::move(observer));
+    }
 
 private:
     Fn fn_;
@@ -101,11 +103,12 @@ ObservablePtr<T> MakeObservable(typename AnonymousObservable<T>::Fn fn) {
 // An operator over `source`: `make` builds the sink for one downstream observer.
 template <class TOut, class TIn, class Make>
 ObservablePtr<TOut> Lift(ObservablePtr<TIn> source, Make make) {
-    return MakeObservable<TOut>([source = std::move(source), make = std::move(make)](ObserverPtr<TOut> observer) {
-        auto sink = make(std::move(observer));
-        sink->AddUpstream(source->Subscribe(sink));
-        return WeakHandle(sink);
-    });
+    return MakeObservable<TOut>(
+        [source = std::move(source), make = std::move(make)](ObserverPtr<TOut> observer) {
+            auto sink = make(std::move(observer));
+            sink->AddUpstream(source->Subscribe(sink));
+            return WeakHandle(sink);
+        });
 }
 
 // Runs an operator's own lambda; its exception is returned rather than thrown.
@@ -202,7 +205,8 @@ public:
         this->Completed();
     }
     void OnCompleted() override {
-        this->Error(std::make_exception_ptr(InvalidOperationException("Sequence contains no elements.")));
+        this->Error(
+            std::make_exception_ptr(InvalidOperationException("Sequence contains no elements.")));
     }
 };
 
@@ -245,7 +249,8 @@ public:
             if (auto e = Guard([&] { out.emplace(f_(*a_, *b_)); })) return Sink<TOut>::Error(e);
             Sink<TOut>::Next(*out);
         } else if (otherDone) {
-            Sink<TOut>::Completed();  // the other side ended empty: nothing can be combined any more
+            Sink<TOut>::Completed();  // the other side ended empty: nothing can be combined any
+                                      // more
         }
     }
     template <int Tag>
@@ -294,7 +299,8 @@ private:
 };
 
 template <class T>
-class ConcatSink final : public ForwardingSink<T>, public std::enable_shared_from_this<ConcatSink<T>> {
+class ConcatSink final : public ForwardingSink<T>,
+                         public std::enable_shared_from_this<ConcatSink<T>> {
 public:
     ConcatSink(ObserverPtr<T> d, std::vector<ObservablePtr<T>> sources)
         : ForwardingSink<T>(std::move(d)), sources_(std::move(sources)) {}
@@ -386,7 +392,9 @@ ObservablePtr<std::decay_t<T>> Return(T value) {
         return Disposable::Empty();
     });
 }
-inline ObservablePtr<Unit> ReturnUnit() { return Return(Unit{}); }
+inline ObservablePtr<Unit> ReturnUnit() {
+    return Return(Unit{});
+}
 
 template <class T>
 ObservablePtr<T> Empty() {
@@ -412,18 +420,21 @@ ObservablePtr<T> Throw(std::exception_ptr error) {
 // Builds the stream anew for every subscriber.
 template <class T>
 ObservablePtr<T> Defer(std::function<ObservablePtr<T>()> factory) {
-    return detail::MakeObservable<T>(
-        [factory = std::move(factory)](ObserverPtr<T> observer) { return factory()->Subscribe(std::move(observer)); });
+    return detail::MakeObservable<T>([factory = std::move(factory)](ObserverPtr<T> observer) {
+        return factory()->Subscribe(std::move(observer));
+    });
 }
 
 template <class T>
 ObservablePtr<T> Merge(std::vector<ObservablePtr<T>> sources) {
     if (sources.empty()) return Empty<T>();
     return detail::MakeObservable<T>([sources = std::move(sources)](ObserverPtr<T> observer) {
-        auto sink = std::make_shared<detail::MergeSink<T>>(std::move(observer), static_cast<int>(sources.size()));
+        auto sink = std::make_shared<detail::MergeSink<T>>(std::move(observer),
+                                                           static_cast<int>(sources.size()));
         for (auto& s : sources) {
             if (sink->disposed()) break;
-            sink->AddUpstream(s->Subscribe(std::make_shared<detail::InnerObserver<T, detail::MergeSink<T>, 0>>(sink)));
+            sink->AddUpstream(s->Subscribe(
+                std::make_shared<detail::InnerObserver<T, detail::MergeSink<T>, 0>>(sink)));
         }
         return detail::WeakHandle(sink);
     });
@@ -443,10 +454,11 @@ ObservablePtr<T> Concat(std::vector<ObservablePtr<T>> sources) {
 template <class T>
 ObservablePtr<T> FromEvent(std::function<EventHandle(std::function<void(const T&)>)> add,
                            std::function<void(EventHandle)> remove) {
-    return detail::MakeObservable<T>([add = std::move(add), remove = std::move(remove)](ObserverPtr<T> observer) {
-        EventHandle id = add([observer](const T& v) { observer->OnNext(v); });
-        return Disposable::Create([remove, id] { remove(id); });
-    });
+    return detail::MakeObservable<T>(
+        [add = std::move(add), remove = std::move(remove)](ObserverPtr<T> observer) {
+            EventHandle id = add([observer](const T& v) { observer->OnNext(v); });
+            return Disposable::Create([remove, id] { remove(id); });
+        });
 }
 
 // Over an engine event; the event must outlive the subscriptions.
@@ -491,27 +503,37 @@ ObservablePtr<T> IObservable<T>::Where(P predicate) {
 template <class T>
 ObservablePtr<T> IObservable<T>::Take(int count) {
     if (count <= 0) return Observable::Empty<T>();
-    return detail::Lift<T>(Self(), [count](ObserverPtr<T> o) { return std::make_shared<detail::TakeSink<T>>(std::move(o), count); });
+    return detail::Lift<T>(Self(), [count](ObserverPtr<T> o) {
+        return std::make_shared<detail::TakeSink<T>>(std::move(o), count);
+    });
 }
 
 template <class T>
 ObservablePtr<T> IObservable<T>::Skip(int count) {
-    return detail::Lift<T>(Self(), [count](ObserverPtr<T> o) { return std::make_shared<detail::SkipSink<T>>(std::move(o), count); });
+    return detail::Lift<T>(Self(), [count](ObserverPtr<T> o) {
+        return std::make_shared<detail::SkipSink<T>>(std::move(o), count);
+    });
 }
 
 template <class T>
 ObservablePtr<T> IObservable<T>::First() {
-    return detail::Lift<T>(Self(), [](ObserverPtr<T> o) { return std::make_shared<detail::FirstSink<T>>(std::move(o)); });
+    return detail::Lift<T>(Self(), [](ObserverPtr<T> o) {
+        return std::make_shared<detail::FirstSink<T>>(std::move(o));
+    });
 }
 
 template <class T>
 ObservablePtr<T> IObservable<T>::DistinctUntilChanged() {
-    return detail::Lift<T>(Self(), [](ObserverPtr<T> o) { return std::make_shared<detail::DistinctSink<T>>(std::move(o)); });
+    return detail::Lift<T>(Self(), [](ObserverPtr<T> o) {
+        return std::make_shared<detail::DistinctSink<T>>(std::move(o));
+    });
 }
 
 template <class T>
 ObservablePtr<T> IObservable<T>::AsObservable() {
-    return detail::Lift<T>(Self(), [](ObserverPtr<T> o) { return std::make_shared<detail::PassSink<T>>(std::move(o)); });
+    return detail::Lift<T>(Self(), [](ObserverPtr<T> o) {
+        return std::make_shared<detail::PassSink<T>>(std::move(o));
+    });
 }
 
 template <class T>
@@ -554,15 +576,17 @@ ObservablePtr<T> IObservable<T>::TakeUntil(std::shared_ptr<O> other) {
     ObservablePtr<V> trigger = std::move(other);
     return detail::MakeObservable<T>([source, trigger](ObserverPtr<T> o) {
         auto sink = std::make_shared<SinkT>(std::move(o));
-        sink->AddUpstream(trigger->Subscribe(std::make_shared<detail::InnerObserver<V, SinkT, 1>>(sink)));
+        sink->AddUpstream(
+            trigger->Subscribe(std::make_shared<detail::InnerObserver<V, SinkT, 1>>(sink)));
         if (!sink->disposed())
-            sink->AddUpstream(source->Subscribe(std::make_shared<detail::InnerObserver<T, SinkT, 0>>(sink)));
+            sink->AddUpstream(
+                source->Subscribe(std::make_shared<detail::InnerObserver<T, SinkT, 0>>(sink)));
         return detail::WeakHandle(sink);
     });
 }
 
 }  // namespace engine::rx
 
+#include "engine/rx/lifetime.h"
 #include "engine/rx/reactive_property.h"
 #include "engine/rx/time.h"
-#include "engine/rx/lifetime.h"

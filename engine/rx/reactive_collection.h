@@ -38,7 +38,9 @@ template <class T>
 class ReactiveCollection : public IDisposable {
 public:
     ReactiveCollection() : state_(std::make_shared<State>()) {}
-    explicit ReactiveCollection(std::vector<T> items) : ReactiveCollection() { state_->items = std::move(items); }
+    explicit ReactiveCollection(std::vector<T> items) : ReactiveCollection() {
+        state_->items = std::move(items);
+    }
     ReactiveCollection(const ReactiveCollection&) = delete;
     ReactiveCollection& operator=(const ReactiveCollection&) = delete;
 
@@ -55,7 +57,8 @@ public:
 
     void Add(T value) { Insert(Count(), std::move(value)); }
     void Insert(int index, T value) {
-        if (index < 0 || index > Count()) throw std::out_of_range("Index must be within the bounds of the List.");
+        if (index < 0 || index > Count())
+            throw std::out_of_range("Index must be within the bounds of the List.");
         state_->items.insert(state_->items.begin() + index, value);
         state_->add->OnNext({index, std::move(value)});
         state_->count->OnNext(Count());
@@ -93,16 +96,23 @@ public:
     }
 
     ObservablePtr<CollectionAddEvent<T>> ObserveAdd() const { return state_->add->AsObservable(); }
-    ObservablePtr<CollectionRemoveEvent<T>> ObserveRemove() const { return state_->remove->AsObservable(); }
-    ObservablePtr<CollectionReplaceEvent<T>> ObserveReplace() const { return state_->replace->AsObservable(); }
-    ObservablePtr<CollectionMoveEvent<T>> ObserveMove() const { return state_->move->AsObservable(); }
+    ObservablePtr<CollectionRemoveEvent<T>> ObserveRemove() const {
+        return state_->remove->AsObservable();
+    }
+    ObservablePtr<CollectionReplaceEvent<T>> ObserveReplace() const {
+        return state_->replace->AsObservable();
+    }
+    ObservablePtr<CollectionMoveEvent<T>> ObserveMove() const {
+        return state_->move->AsObservable();
+    }
     ObservablePtr<Unit> ObserveReset() const { return state_->reset->AsObservable(); }
     ObservablePtr<int> ObserveCountChanged(bool notifyCurrentCount = false) const {
         if (!notifyCurrentCount) return state_->count->AsObservable();
         return Observable::Defer<int>([w = std::weak_ptr<State>(state_)]() -> ObservablePtr<int> {
             auto s = w.lock();
             if (!s) return Observable::Empty<int>();
-            return Observable::Return(static_cast<int>(s->items.size()))->Concat(s->count->AsObservable());
+            return Observable::Return(static_cast<int>(s->items.size()))
+                ->Concat(s->count->AsObservable());
         });
     }
 
@@ -121,19 +131,22 @@ public:
 private:
     struct State {
         std::vector<T> items;
-        std::shared_ptr<Subject<CollectionAddEvent<T>>> add = std::make_shared<Subject<CollectionAddEvent<T>>>();
+        std::shared_ptr<Subject<CollectionAddEvent<T>>> add =
+            std::make_shared<Subject<CollectionAddEvent<T>>>();
         std::shared_ptr<Subject<CollectionRemoveEvent<T>>> remove =
             std::make_shared<Subject<CollectionRemoveEvent<T>>>();
         std::shared_ptr<Subject<CollectionReplaceEvent<T>>> replace =
             std::make_shared<Subject<CollectionReplaceEvent<T>>>();
-        std::shared_ptr<Subject<CollectionMoveEvent<T>>> move = std::make_shared<Subject<CollectionMoveEvent<T>>>();
+        std::shared_ptr<Subject<CollectionMoveEvent<T>>> move =
+            std::make_shared<Subject<CollectionMoveEvent<T>>>();
         std::shared_ptr<Subject<Unit>> reset = std::make_shared<Subject<Unit>>();
         std::shared_ptr<Subject<int>> count = std::make_shared<Subject<int>>();
         bool disposed = false;
     };
 
     std::size_t Checked(int index, int extra = 0) const {
-        if (index < 0 || index >= Count() + extra) throw std::out_of_range("Index was out of range.");
+        if (index < 0 || index >= Count() + extra)
+            throw std::out_of_range("Index was out of range.");
         return static_cast<std::size_t>(index);
     }
 

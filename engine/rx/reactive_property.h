@@ -120,7 +120,8 @@ template <class T>
 class ReactiveProperty : public IReactiveProperty<T>, public IDisposable {
 public:
     ReactiveProperty() : ReactiveProperty(T{}) {}
-    explicit ReactiveProperty(T initial) : value_(std::move(initial)), core_(std::make_shared<Core>()) {}
+    explicit ReactiveProperty(T initial)
+        : value_(std::move(initial)), core_(std::make_shared<Core>()) {}
 
     const T& Value() const override { return value_; }
     bool HasValue() const override { return true; }
@@ -176,7 +177,8 @@ public:
         state_->distinct = distinctUntilChanged;
         Connect(source);
     }
-    ReadOnlyReactiveProperty(ObservablePtr<T> source, T initialValue, bool distinctUntilChanged = true)
+    ReadOnlyReactiveProperty(ObservablePtr<T> source, T initialValue,
+                             bool distinctUntilChanged = true)
         : state_(std::make_shared<State>()) {
         state_->distinct = distinctUntilChanged;
         state_->value = std::move(initialValue);
@@ -213,7 +215,8 @@ protected:
             return Disposable::Empty();
         }
         if (s.value) observer->OnNext(*s.value);
-        return detail::PropertyCore<T>::Handle(s.core, s.core->observers.Append(std::move(observer)));
+        return detail::PropertyCore<T>::Handle(s.core,
+                                               s.core->observers.Append(std::move(observer)));
     }
 
 private:
@@ -271,11 +274,13 @@ std::shared_ptr<ReadOnlyReactiveProperty<T>> IObservable<T>::ToReadOnlyReactiveP
     return std::make_shared<ReadOnlyReactiveProperty<T>>(Self());
 }
 template <class T>
-std::shared_ptr<ReadOnlyReactiveProperty<T>> IObservable<T>::ToReadOnlyReactiveProperty(T initialValue) {
+std::shared_ptr<ReadOnlyReactiveProperty<T>> IObservable<T>::ToReadOnlyReactiveProperty(
+    T initialValue) {
     return std::make_shared<ReadOnlyReactiveProperty<T>>(Self(), std::move(initialValue));
 }
 template <class T>
-std::shared_ptr<ReadOnlyReactiveProperty<T>> IObservable<T>::ToSequentialReadOnlyReactiveProperty() {
+std::shared_ptr<ReadOnlyReactiveProperty<T>>
+IObservable<T>::ToSequentialReadOnlyReactiveProperty() {
     return std::make_shared<ReadOnlyReactiveProperty<T>>(Self(), false);
 }
 

@@ -94,7 +94,8 @@ class SubjectBase : public ISubject<T>, public IDisposable {
 public:
     void OnError(std::exception_ptr error) override { core_.PushError(error); }
     void OnCompleted() override { core_.PushCompleted(); }
-    // Drops every observer without a terminal call; every later call throws ObjectDisposedException.
+    // Drops every observer without a terminal call; every later call throws
+    // ObjectDisposedException.
     void Dispose() override { core_.Dispose(); }
     bool HasObservers() const { return core_.HasObservers(); }
 

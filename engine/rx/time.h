@@ -17,14 +17,14 @@
 #include "engine/loop/time.h"
 #include "engine/loop/world.h"
 #include "engine/routines/routine.h"
-#include "engine/rx/disposables.h"
 #include "engine/rx/dispatcher.h"
+#include "engine/rx/disposables.h"
 #include "engine/rx/observable.h"
 
 namespace engine::rx {
 
 enum class Scheduler {
-    MainThread,                  // scaled time
+    MainThread,                 // scaled time
     MainThreadIgnoreTimeScale,  // unscaled time, counted per frame
 };
 
@@ -105,16 +105,19 @@ inline Routine UnscaledTimerRoutine(std::shared_ptr<ScheduledSink<std::int64_t>>
     }
 }
 
-inline ObservablePtr<std::int64_t> MakeTimer(float due, std::optional<float> period, Scheduler scheduler) {
-    return MakeObservable<std::int64_t>([due, period, scheduler](ObserverPtr<std::int64_t> observer) {
-        auto sink = std::make_shared<ScheduledSink<std::int64_t>>(std::move(observer));
-        Coroutine routine = Dispatcher::Instance().StartCoroutine(
-            scheduler == Scheduler::MainThread ? TimerRoutine(sink, due, period) : UnscaledTimerRoutine(sink, due, period));
-        sink->OnDispose([routine] {
-            if (auto* w = World::TryCurrent()) w->StopRoutine(routine);
+inline ObservablePtr<std::int64_t> MakeTimer(float due, std::optional<float> period,
+                                             Scheduler scheduler) {
+    return MakeObservable<std::int64_t>(
+        [due, period, scheduler](ObserverPtr<std::int64_t> observer) {
+            auto sink = std::make_shared<ScheduledSink<std::int64_t>>(std::move(observer));
+            Coroutine routine = Dispatcher::Instance().StartCoroutine(
+                scheduler == Scheduler::MainThread ? TimerRoutine(sink, due, period)
+                                                   : UnscaledTimerRoutine(sink, due, period));
+            sink->OnDispose([routine] {
+                if (auto* w = World::TryCurrent()) w->StopRoutine(routine);
+            });
+            return WeakHandle(sink);
         });
-        return WeakHandle(sink);
-    });
 }
 
 // A frame stream: `step(sink, n)` runs at the n-th step (from 1) and returns false when done.
@@ -131,7 +134,8 @@ ObservablePtr<T> MakeFrameStream(StepFn step) {
 }
 
 template <class T>
-class ThrottleSink final : public UnarySink<T, T>, public std::enable_shared_from_this<ThrottleSink<T>> {
+class ThrottleSink final : public UnarySink<T, T>,
+                           public std::enable_shared_from_this<ThrottleSink<T>> {
 public:
     ThrottleSink(ObserverPtr<T> d, std::function<ObservablePtr<std::int64_t>()> timer)
         : UnarySink<T, T>(std::move(d)), makeTimer_(std::move(timer)) {}
@@ -139,9 +143,8 @@ public:
     void OnNext(const T& v) override {
         latest_ = v;
         auto id = ++id_;
-        timer_.SetDisposable(makeTimer_()->Subscribe([self = this->shared_from_this(), id](std::int64_t) {
-            self->Fire(id);
-        }));
+        timer_.SetDisposable(makeTimer_()->Subscribe(
+            [self = this->shared_from_this(), id](std::int64_t) { self->Fire(id); }));
     }
     void OnError(std::exception_ptr e) override {
         latest_.reset();
@@ -194,15 +197,16 @@ auto ObserveValues(Lock lock, F selector) {
         V first = selector(*target);
         target = {};
         if (!sink->TryNext(first)) return WeakHandle(sink);
-        Dispatcher::Instance().AddUpdateStep([sink, lock, selector, last = std::move(first)]() mutable {
-            if (sink->disposed()) return false;
-            auto alive = lock();
-            if (!alive) return sink->TryCompleted();
-            V now = selector(*alive);
-            if (ValueEquals(now, last)) return true;
-            last = now;
-            return sink->TryNext(now);
-        });
+        Dispatcher::Instance().AddUpdateStep(
+            [sink, lock, selector, last = std::move(first)]() mutable {
+                if (sink->disposed()) return false;
+                auto alive = lock();
+                if (!alive) return sink->TryCompleted();
+                V now = selector(*alive);
+                if (ValueEquals(now, last)) return true;
+                last = now;
+                return sink->TryNext(now);
+            });
         return WeakHandle(sink);
     });
 }
@@ -218,24 +222,28 @@ inline Routine RunThenSignal(std::function<Routine()> body, ObserverPtr<Unit> ob
 namespace Observable {
 
 // 0 after `seconds`, then completion.
-inline ObservablePtr<std::int64_t> Timer(float seconds, Scheduler scheduler = Scheduler::MainThread) {
+inline ObservablePtr<std::int64_t> Timer(float seconds,
+                                         Scheduler scheduler = Scheduler::MainThread) {
     return detail::MakeTimer(seconds, std::nullopt, scheduler);
 }
 // 0 after `seconds`, then 1, 2, ... every `period` seconds.
-inline ObservablePtr<std::int64_t> Timer(float seconds, float period, Scheduler scheduler = Scheduler::MainThread) {
+inline ObservablePtr<std::int64_t> Timer(float seconds, float period,
+                                         Scheduler scheduler = Scheduler::MainThread) {
     return detail::MakeTimer(seconds, period, scheduler);
 }
 // 0, 1, 2, ... every `period` seconds.
-inline ObservablePtr<std::int64_t> Interval(float period, Scheduler scheduler = Scheduler::MainThread) {
+inline ObservablePtr<std::int64_t> Interval(float period,
+                                            Scheduler scheduler = Scheduler::MainThread) {
     return detail::MakeTimer(period, period, scheduler);
 }
 
 // 0 at the second step of the per-frame runner, then one more each frame: subscribed during
 // Update of frame F, it sends 0 in F + 1.
 inline ObservablePtr<std::int64_t> EveryUpdate() {
-    return detail::MakeFrameStream<std::int64_t>([](detail::ScheduledSink<std::int64_t>& sink, int step) {
-        return step == 1 || sink.TryNext(step - 2);
-    });
+    return detail::MakeFrameStream<std::int64_t>(
+        [](detail::ScheduledSink<std::int64_t>& sink, int step) {
+            return step == 1 || sink.TryNext(step - 2);
+        });
 }
 
 // One value and completion at the second step.
@@ -249,34 +257,39 @@ inline ObservablePtr<Unit> NextFrame() {
 
 // 0 and completion at step frames + 1.
 inline ObservablePtr<std::int64_t> TimerFrame(int frames) {
-    return detail::MakeFrameStream<std::int64_t>([frames](detail::ScheduledSink<std::int64_t>& sink, int step) {
-        if (step < frames + 1) return true;
-        if (sink.TryNext(0)) sink.TryCompleted();
-        return false;
-    });
+    return detail::MakeFrameStream<std::int64_t>(
+        [frames](detail::ScheduledSink<std::int64_t>& sink, int step) {
+            if (step < frames + 1) return true;
+            if (sink.TryNext(0)) sink.TryCompleted();
+            return false;
+        });
 }
 
 // 0 at step frames + 1, then one more every `frames` steps.
 inline ObservablePtr<std::int64_t> IntervalFrame(int frames) {
     frames = std::max(frames, 1);
-    return detail::MakeFrameStream<std::int64_t>([frames](detail::ScheduledSink<std::int64_t>& sink, int step) {
-        if (step <= frames || (step - 1) % frames != 0) return true;
-        return sink.TryNext((step - 1) / frames - 1);
-    });
+    return detail::MakeFrameStream<std::int64_t>(
+        [frames](detail::ScheduledSink<std::int64_t>& sink, int step) {
+            if (step <= frames || (step - 1) % frames != 0) return true;
+            return sink.TryNext((step - 1) / frames - 1);
+        });
 }
 
 // Sends the selected value at once, then again each frame it differs (exact equality, see
 // comparer.h); completes once the target is destroyed.
 template <class O, class F>
 auto ObserveEveryValueChanged(O* target, F selector) {
-    static_assert(std::is_base_of_v<Object, O>, "plain objects are watched through a std::shared_ptr");
-    return detail::ObserveValues<O>([ref = Ref<O>(target)] { return ref.get(); }, std::move(selector));
+    static_assert(std::is_base_of_v<Object, O>,
+                  "plain objects are watched through a std::shared_ptr");
+    return detail::ObserveValues<O>([ref = Ref<O>(target)] { return ref.get(); },
+                                    std::move(selector));
 }
 
 // The same over a plain object, held weakly: completes once it is gone.
 template <class O, class F>
 auto ObserveEveryValueChanged(const std::shared_ptr<O>& target, F selector) {
-    return detail::ObserveValues<O>([weak = std::weak_ptr<O>(target)] { return weak.lock(); }, std::move(selector));
+    return detail::ObserveValues<O>([weak = std::weak_ptr<O>(target)] { return weak.lock(); },
+                                    std::move(selector));
 }
 
 // Unit once the routine has run to its end; disposing stops the routine.
@@ -296,8 +309,10 @@ ObservablePtr<T> FromCoroutine(std::function<Routine(ObserverPtr<T>)> body) {
 }
 
 inline ObservablePtr<Unit> FromCoroutine(std::function<Routine()> body) {
-    return FromCoroutine<Unit>(std::function<Routine(ObserverPtr<Unit>)>(
-        [body](ObserverPtr<Unit> observer) { return detail::RunThenSignal(body, std::move(observer)); }));
+    return FromCoroutine<Unit>(
+        std::function<Routine(ObserverPtr<Unit>)>([body](ObserverPtr<Unit> observer) {
+            return detail::RunThenSignal(body, std::move(observer));
+        }));
 }
 
 }  // namespace Observable
@@ -305,14 +320,16 @@ inline ObservablePtr<Unit> FromCoroutine(std::function<Routine()> body) {
 template <class T>
 ObservablePtr<T> IObservable<T>::Throttle(float seconds) {
     return detail::Lift<T>(Self(), [seconds](ObserverPtr<T> o) {
-        return std::make_shared<detail::ThrottleSink<T>>(std::move(o), [seconds] { return Observable::Timer(seconds); });
+        return std::make_shared<detail::ThrottleSink<T>>(
+            std::move(o), [seconds] { return Observable::Timer(seconds); });
     });
 }
 
 template <class T>
 ObservablePtr<T> IObservable<T>::ThrottleFrame(int frames) {
     return detail::Lift<T>(Self(), [frames](ObserverPtr<T> o) {
-        return std::make_shared<detail::ThrottleSink<T>>(std::move(o), [frames] { return Observable::TimerFrame(frames); });
+        return std::make_shared<detail::ThrottleSink<T>>(
+            std::move(o), [frames] { return Observable::TimerFrame(frames); });
     });
 }
 

@@ -6,9 +6,15 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return sceneObject_ ? sceneObject_->transform() : nullptr; }
-const std::string& Component::tag() const { return sceneObject_->tag(); }
-bool Component::CompareTag(std::string_view tag) const { return sceneObject_->CompareTag(tag); }
+Transform* Component::transform() const {
+    return sceneObject_ ? sceneObject_->transform() : nullptr;
+}
+const std::string& Component::tag() const {
+    return sceneObject_->tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return sceneObject_->CompareTag(tag);
+}
 
 void Component::SetName(std::string name) {
     if (sceneObject_)
@@ -38,9 +44,15 @@ bool Behaviour::isActiveAndEnabled() const {
 Coroutine GameBehaviour::StartCoroutine(Routine routine) {
     return World::Current().StartRoutine(this, std::move(routine));
 }
-void GameBehaviour::StopCoroutine(const Coroutine& coroutine) { World::Current().StopRoutine(coroutine); }
-void GameBehaviour::StopCoroutine(const RoutineId& routine) { World::Current().StopRoutine(routine); }
-void GameBehaviour::StopAllCoroutines() { World::Current().StopRoutinesOf(this); }
+void GameBehaviour::StopCoroutine(const Coroutine& coroutine) {
+    World::Current().StopRoutine(coroutine);
+}
+void GameBehaviour::StopCoroutine(const RoutineId& routine) {
+    World::Current().StopRoutine(routine);
+}
+void GameBehaviour::StopAllCoroutines() {
+    World::Current().StopRoutinesOf(this);
+}
 
 void GameBehaviour::Invoke(std::string_view method, float time) {
     World::Current().AddInvoke(this, std::string(method), time, 0, false);
@@ -48,17 +60,22 @@ void GameBehaviour::Invoke(std::string_view method, float time) {
 void GameBehaviour::InvokeRepeating(std::string_view method, float time, float repeatRate) {
     World::Current().AddInvoke(this, std::string(method), time, repeatRate, true);
 }
-void GameBehaviour::CancelInvoke() { World::Current().CancelInvokes(this, {}, true); }
+void GameBehaviour::CancelInvoke() {
+    World::Current().CancelInvokes(this, {}, true);
+}
 void GameBehaviour::CancelInvoke(std::string_view method) {
     World::Current().CancelInvokes(this, method, false);
 }
-bool GameBehaviour::IsInvoking() const { return World::Current().HasInvoke(this, {}, true); }
+bool GameBehaviour::IsInvoking() const {
+    return World::Current().HasInvoke(this, {}, true);
+}
 bool GameBehaviour::IsInvoking(std::string_view method) const {
     return World::Current().HasInvoke(this, method, false);
 }
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::Component, engine::Object, "Engine.Component", t.Kind(engine::TypeKind::Component))
+ENGINE_REGISTER(engine::Component, engine::Object, "Engine.Component",
+                t.Kind(engine::TypeKind::Component))
 ENGINE_REGISTER(engine::Behaviour, engine::Component, "Engine.Behaviour")
 ENGINE_REGISTER(engine::GameBehaviour, engine::Behaviour, "Engine.GameBehaviour")

@@ -16,7 +16,9 @@ const std::string& empty() {
 }
 }  // namespace
 
-bool Scene::IsValid() const { return data(id_) != nullptr; }
+bool Scene::IsValid() const {
+    return data(id_) != nullptr;
+}
 bool Scene::isLoaded() const {
     auto* d = data(id_);
     return d && d->loaded;

@@ -28,24 +28,27 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     auto& w = World::Current();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(w.buildScenes().size())) {
-        Debug::LogError(fmt::format(
-            "Scene with build index: {} couldn't be loaded because it has not been added to the build settings.",
-            buildIndex));
+        Debug::LogError(
+            fmt::format("Scene with build index: {} couldn't be loaded because it has not been "
+                        "added to the build settings.",
+                        buildIndex));
         return;
     }
     w.LoadSceneAsync(w.buildScenes()[buildIndex], mode, true);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name,
+                                                             LoadSceneMode mode) {
     return World::Current().LoadSceneAsync(name, mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     auto& w = World::Current();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(w.buildScenes().size())) {
-        Debug::LogError(fmt::format(
-            "Scene with build index: {} couldn't be loaded because it has not been added to the build settings.",
-            buildIndex));
+        Debug::LogError(
+            fmt::format("Scene with build index: {} couldn't be loaded because it has not been "
+                        "added to the build settings.",
+                        buildIndex));
         return nullptr;
     }
     return w.LoadSceneAsync(w.buildScenes()[buildIndex], mode);
@@ -59,15 +62,27 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     return World::Current().UnloadSceneAsync(GetSceneByName(name));
 }
 
-Scene SceneManager::GetActiveScene() { return World::Current().activeScene(); }
-bool SceneManager::SetActiveScene(Scene scene) { return World::Current().SetActiveScene(scene); }
-Scene SceneManager::CreateScene(const std::string& name) { return World::Current().CreateScene(name); }
-int SceneManager::sceneCount() { return World::Current().sceneCount(); }
+Scene SceneManager::GetActiveScene() {
+    return World::Current().activeScene();
+}
+bool SceneManager::SetActiveScene(Scene scene) {
+    return World::Current().SetActiveScene(scene);
+}
+Scene SceneManager::CreateScene(const std::string& name) {
+    return World::Current().CreateScene(name);
+}
+int SceneManager::sceneCount() {
+    return World::Current().sceneCount();
+}
 int SceneManager::sceneCountInBuildSettings() {
     return static_cast<int>(World::Current().buildScenes().size());
 }
-Scene SceneManager::GetSceneAt(int index) { return World::Current().GetSceneAt(index); }
-Scene SceneManager::GetSceneByName(const std::string& name) { return World::Current().GetSceneByName(name); }
+Scene SceneManager::GetSceneAt(int index) {
+    return World::Current().GetSceneAt(index);
+}
+Scene SceneManager::GetSceneByName(const std::string& name) {
+    return World::Current().GetSceneByName(name);
+}
 Scene SceneManager::GetSceneByBuildIndex(int index) {
     auto& w = World::Current();
     if (index < 0 || index >= static_cast<int>(w.buildScenes().size())) return Scene();
@@ -76,8 +91,14 @@ Scene SceneManager::GetSceneByBuildIndex(int index) {
 void SceneManager::MoveSceneObjectToScene(SceneObject* go, Scene scene) {
     World::Current().MoveSceneObjectToScene(go, scene);
 }
-Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return World::Current().sceneLoaded; }
-Event<Scene>& SceneManager::sceneUnloaded() { return World::Current().sceneUnloaded; }
-Event<Scene, Scene>& SceneManager::activeSceneChanged() { return World::Current().activeSceneChanged; }
+Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return World::Current().sceneLoaded;
+}
+Event<Scene>& SceneManager::sceneUnloaded() {
+    return World::Current().sceneUnloaded;
+}
+Event<Scene, Scene>& SceneManager::activeSceneChanged() {
+    return World::Current().activeSceneChanged;
+}
 
 }  // namespace engine

@@ -5,18 +5,23 @@
 
 namespace engine {
 
-SceneObject::SceneObject() { Object::SetName("New Game Object"); }
+SceneObject::SceneObject() {
+    Object::SetName("New Game Object");
+}
 SceneObject::~SceneObject() {
     // Components go before the object; their handles see null from here on.
     while (!components_.empty()) components_.pop_back();
 }
 
-SceneObject* SceneObject::Create(std::string name) { return World::Current().CreateSceneObject(std::move(name), Scene()); }
+SceneObject* SceneObject::Create(std::string name) {
+    return World::Current().CreateSceneObject(std::move(name), Scene());
+}
 SceneObject* SceneObject::Create(std::string name, Scene scene) {
     return World::Current().CreateSceneObject(std::move(name), scene);
 }
 
-SceneObject* SceneObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform) {
+SceneObject* SceneObject::CreateWithTransform(std::string name,
+                                              std::unique_ptr<Transform> transform) {
     SceneObject* go = Create(std::move(name));
     if (!transform) return go;
     // Swapped before anything can see the object: no parent, no children, no handles yet.
@@ -30,7 +35,9 @@ SceneObject* SceneObject::CreateWithTransform(std::string name, std::unique_ptr<
     return go;
 }
 
-Scene SceneObject::scene() const { return Scene(sceneId_); }
+Scene SceneObject::scene() const {
+    return Scene(sceneId_);
+}
 
 void SceneObject::SetName(std::string name) {
     Object::SetName(name);
@@ -88,7 +95,8 @@ bool Deliver(const SceneObject& g, std::string_view method, const std::any& arg)
     bool handled = false;
     std::vector<Ref<GameBehaviour>> targets;
     for (std::size_t i = 0; i < g.componentCount(); ++i)
-        if (auto* m = dynamic_cast<GameBehaviour*>(g.GetComponentAtIndex(i))) targets.emplace_back(m);
+        if (auto* m = dynamic_cast<GameBehaviour*>(g.GetComponentAtIndex(i)))
+            targets.emplace_back(m);
     for (auto& t : targets) {
         GameBehaviour* m = t.get();
         if (!m) continue;
@@ -103,19 +111,21 @@ bool Deliver(const SceneObject& g, std::string_view method, const std::any& arg)
     }
     return handled;
 }
-void NoReceiver(const SceneObject& g, std::string_view method, SendMessageOptions options, bool handled) {
+void NoReceiver(const SceneObject& g, std::string_view method, SendMessageOptions options,
+                bool handled) {
     if (!handled && options == SendMessageOptions::RequireReceiver)
         Debug::LogError(fmt::format("SendMessage {} has no receiver!", method), &g);
 }
 }  // namespace
 
-void SceneObject::SendMessage(std::string_view method, const std::any& arg, SendMessageOptions options) const {
+void SceneObject::SendMessage(std::string_view method, const std::any& arg,
+                              SendMessageOptions options) const {
     if (!activeInHierarchy_) return;
     NoReceiver(*this, method, options, Deliver(*this, method, arg));
 }
 
 void SceneObject::BroadcastMessage(std::string_view method, const std::any& arg,
-                                  SendMessageOptions options) const {
+                                   SendMessageOptions options) const {
     if (!activeInHierarchy_) return;
     bool handled = false;
     VisitSubtree(false, [&](const SceneObject& g) {
@@ -126,7 +136,7 @@ void SceneObject::BroadcastMessage(std::string_view method, const std::any& arg,
 }
 
 void SceneObject::SendMessageUpwards(std::string_view method, const std::any& arg,
-                                    SendMessageOptions options) const {
+                                     SendMessageOptions options) const {
     if (!activeInHierarchy_) return;
     bool handled = false;
     for (const SceneObject* g = this; g; g = g->parentObject()) handled |= Deliver(*g, method, arg);

@@ -143,7 +143,8 @@ bool SceneObject::VisitSubtree(bool includeInactive, Fn&& fn) const {
     if (!includeInactive && !activeInHierarchy_) return true;
     if (!fn(*this)) return false;
     for (std::size_t i = 0; i < transform_->childCount(); ++i)
-        if (!transform_->GetChild(i)->sceneObject()->VisitSubtree(includeInactive, fn)) return false;
+        if (!transform_->GetChild(i)->sceneObject()->VisitSubtree(includeInactive, fn))
+            return false;
     return true;
 }
 

@@ -158,7 +158,9 @@ void Transform::SetSiblingIndex(int index) {
     sd->roots.insert(sd->roots.begin() + index, sceneObject());
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 void Transform::DetachChildren() {
     auto children = children_;

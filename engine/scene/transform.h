@@ -39,12 +39,16 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     void SetForward(const Vector3& f) { SetRotation(Quaternion::LookRotation(f)); }
     void SetUp(const Vector3& u) { SetRotation(Quaternion::FromToRotation(Vector3::up(), u)); }
-    void SetRight(const Vector3& r) { SetRotation(Quaternion::FromToRotation(Vector3::right(), r)); }
+    void SetRight(const Vector3& r) {
+        SetRotation(Quaternion::FromToRotation(Vector3::right(), r));
+    }
 
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
-    Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+    Vector3 TransformPoint(const Vector3& p) const {
+        return localToWorldMatrix().MultiplyPoint3x4(p);
+    }
     Vector3 InverseTransformPoint(const Vector3& p) const {
         return worldToLocalMatrix().MultiplyPoint3x4(p);
     }
@@ -52,7 +56,9 @@ public:
     Vector3 InverseTransformDirection(const Vector3& d) const {
         return Quaternion::Inverse(rotation()) * d;
     }
-    Vector3 TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
+    Vector3 TransformVector(const Vector3& v) const {
+        return localToWorldMatrix().MultiplyVector(v);
+    }
     Vector3 InverseTransformVector(const Vector3& v) const {
         return worldToLocalMatrix().MultiplyVector(v);
     }

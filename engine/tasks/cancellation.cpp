@@ -79,7 +79,9 @@ struct CancellationState {
 
 // --- token -----------------------------------------------------------------------------------
 
-bool CancellationToken::IsCancellationRequested() const { return state_ && state_->cancelled.load(); }
+bool CancellationToken::IsCancellationRequested() const {
+    return state_ && state_->cancelled.load();
+}
 
 void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) throw OperationCanceledException(*this);
@@ -106,12 +108,16 @@ OperationCanceledException::OperationCanceledException(CancellationToken token)
 
 // --- source ----------------------------------------------------------------------------------
 
-CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<detail::CancellationState>()) {}
+CancellationTokenSource::CancellationTokenSource()
+    : state_(std::make_shared<detail::CancellationState>()) {}
 
-bool CancellationTokenSource::IsCancellationRequested() const { return state_->cancelled.load(); }
+bool CancellationTokenSource::IsCancellationRequested() const {
+    return state_->cancelled.load();
+}
 
 void CancellationTokenSource::ThrowIfDisposed() const {
-    if (state_->disposed.load()) throw ObjectDisposedException::ForObject("CancellationTokenSource");
+    if (state_->disposed.load())
+        throw ObjectDisposedException::ForObject("CancellationTokenSource");
 }
 
 CancellationToken CancellationTokenSource::Token() const {
@@ -126,20 +132,22 @@ void CancellationTokenSource::Cancel() {
 
 void CancellationTokenSource::CancelAfter(float seconds, DelayType type) {
     ThrowIfDisposed();
-    if (seconds < 0 && seconds != -1) throw std::out_of_range("CancelAfter: seconds must be -1 or at least 0");
+    if (seconds < 0 && seconds != -1)
+        throw std::out_of_range("CancelAfter: seconds must be -1 or at least 0");
     if (state_->cancelled.load()) return;
     std::uint64_t generation = ++state_->timerGeneration;
     if (seconds < 0) return;
-    MainThreadLoop::Current().AddPoller(
-        LoopTiming::Update,
-        [weak = std::weak_ptr(state_), generation, clock = detail::DelayClock(seconds, type)]() mutable {
-            auto s = weak.lock();
-            if (!s || s->timerGeneration.load() != generation || s->cancelled.load() || s->disposed.load())
-                return true;
-            if (!clock.Elapsed()) return false;
-            s->Cancel();
-            return true;
-        });
+    MainThreadLoop::Current().AddPoller(LoopTiming::Update,
+                                        [weak = std::weak_ptr(state_), generation,
+                                         clock = detail::DelayClock(seconds, type)]() mutable {
+                                            auto s = weak.lock();
+                                            if (!s || s->timerGeneration.load() != generation ||
+                                                s->cancelled.load() || s->disposed.load())
+                                                return true;
+                                            if (!clock.Elapsed()) return false;
+                                            s->Cancel();
+                                            return true;
+                                        });
 }
 
 void CancellationTokenSource::Dispose() {

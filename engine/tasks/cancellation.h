@@ -38,7 +38,8 @@ public:
 
 private:
     friend class CancellationTokenSource;
-    explicit CancellationToken(std::shared_ptr<detail::CancellationState> state) : state_(std::move(state)) {}
+    explicit CancellationToken(std::shared_ptr<detail::CancellationState> state)
+        : state_(std::move(state)) {}
     std::shared_ptr<detail::CancellationState> state_;
 };
 
@@ -69,11 +70,15 @@ public:
     // tokens taken before keep their state. A linked source leaves its parents.
     void Dispose();
 
-    // Cancelled when any parent is (inside the parent's Cancel); born cancelled when one already is.
-    static CancellationTokenSource CreateLinkedTokenSource(std::initializer_list<CancellationToken> parents);
-    static CancellationTokenSource CreateLinkedTokenSource(const std::vector<CancellationToken>& parents);
+    // Cancelled when any parent is (inside the parent's Cancel); born cancelled when one already
+    // is.
+    static CancellationTokenSource CreateLinkedTokenSource(
+        std::initializer_list<CancellationToken> parents);
+    static CancellationTokenSource CreateLinkedTokenSource(
+        const std::vector<CancellationToken>& parents);
 
-    friend bool operator==(const CancellationTokenSource&, const CancellationTokenSource&) = default;
+    friend bool operator==(const CancellationTokenSource&,
+                           const CancellationTokenSource&) = default;
 
 private:
     void ThrowIfDisposed() const;

@@ -29,7 +29,8 @@ void PublishTaskException(std::exception_ptr e) noexcept {
 // --- state -----------------------------------------------------------------------------------
 
 TaskStateBase::~TaskStateBase() {
-    if (status_.load() == TaskStatus::Faulted && !observed_ && !forgotten_) PublishTaskException(exception_);
+    if (status_.load() == TaskStatus::Faulted && !observed_ && !forgotten_)
+        PublishTaskException(exception_);
 }
 
 void TaskStateBase::OnCompleted(std::function<void()> continuation) {
@@ -54,7 +55,8 @@ bool TaskStateBase::AddResumer(std::coroutine_handle<> h) {
     return true;
 }
 
-void TaskStateBase::RunContinuations(std::vector<std::function<void()>>& continuations, bool publish) {
+void TaskStateBase::RunContinuations(std::vector<std::function<void()>>& continuations,
+                                     bool publish) {
     for (auto& c : continuations) {
         try {
             c();
@@ -97,8 +99,8 @@ bool TaskStateBase::TrySetException(std::exception_ptr e) {
 }
 
 bool TaskStateBase::TrySetCanceled(CancellationToken token) {
-    return Complete(TaskStatus::Canceled, std::make_exception_ptr(OperationCanceledException(std::move(token))),
-                    [] {});
+    return Complete(TaskStatus::Canceled,
+                    std::make_exception_ptr(OperationCanceledException(std::move(token))), [] {});
 }
 
 void TaskStateBase::Abandon() {
@@ -115,7 +117,8 @@ namespace {
 // A task that ends when the poller made by `begin` (on the main thread, at the call or, from
 // another thread, at the next drain of the main-thread queue) says so, or is canceled by
 // `token` at a pass after the cancellation.
-Task<> Wait(LoopTiming timing, CancellationToken token, std::function<std::function<bool()>()> begin) {
+Task<> Wait(LoopTiming timing, CancellationToken token,
+            std::function<std::function<bool()>()> begin) {
     if (token.IsCancellationRequested()) return TaskOperations::FromCanceled(token);
     TaskCompletionSource<> source;
     auto start = [source, token, timing, begin = std::move(begin)]() {
@@ -160,7 +163,9 @@ Task<> TaskOperations::Yield(CancellationToken token) {
 
 Task<> TaskOperations::NextFrame(CancellationToken token) {
     return Wait(LoopTiming::Update, std::move(token), []() -> std::function<bool()> {
-        return [frame = World::Current().clock().frameCount] { return World::Current().clock().frameCount != frame; };
+        return [frame = World::Current().clock().frameCount] {
+            return World::Current().clock().frameCount != frame;
+        };
     });
 }
 
@@ -173,8 +178,9 @@ Task<> TaskOperations::WaitUntil(std::function<bool()> predicate, CancellationTo
 }
 
 Task<> TaskOperations::WaitWhile(std::function<bool()> predicate, CancellationToken token) {
-    return Wait(LoopTiming::Update, std::move(token),
-                [p = std::move(predicate)]() -> std::function<bool()> { return [p] { return !p(); }; });
+    return Wait(
+        LoopTiming::Update, std::move(token),
+        [p = std::move(predicate)]() -> std::function<bool()> { return [p] { return !p(); }; });
 }
 
 // --- combinators -----------------------------------------------------------------------------
@@ -228,9 +234,13 @@ Task<int> TaskOperations::WhenAny(const std::vector<Task<>>& tasks) {
 
 // --- switching threads -----------------------------------------------------------------------
 
-void ThreadPoolAwaiter::await_suspend(std::coroutine_handle<> h) const { WorkerPool::Run(Resumer(h)); }
+void ThreadPoolAwaiter::await_suspend(std::coroutine_handle<> h) const {
+    WorkerPool::Run(Resumer(h));
+}
 
-bool MainThreadAwaiter::await_ready() const noexcept { return MainThread::IsMainThread(); }
+bool MainThreadAwaiter::await_ready() const noexcept {
+    return MainThread::IsMainThread();
+}
 
 void MainThreadAwaiter::await_suspend(std::coroutine_handle<> h) const {
     MainThreadQueue::Current()->Enqueue(Resumer(h));
@@ -238,7 +248,9 @@ void MainThreadAwaiter::await_suspend(std::coroutine_handle<> h) const {
 
 // --- ready-made tasks ------------------------------------------------------------------------
 
-Task<> TaskOperations::CompletedTask() { return Task<>(); }
+Task<> TaskOperations::CompletedTask() {
+    return Task<>();
+}
 
 Task<> TaskOperations::FromException(std::exception_ptr e) {
     TaskCompletionSource<> source;

@@ -150,8 +150,10 @@ struct TaskAwaiter {
     bool await_suspend(std::coroutine_handle<> h) const { return state->AddResumer(h); }
     T await_resume() const {
         if (!state) {
-            if constexpr (std::is_void_v<T>) return;
-            else return T{};
+            if constexpr (std::is_void_v<T>)
+                return;
+            else
+                return T{};
         }
         return state->Value();
     }
@@ -230,7 +232,8 @@ public:
     // Scaled frame time by default: passes in the calling frame do not count, then each frame
     // adds its delta (Delay(0) ends next frame). Realtime counts real time from the call.
     // Negative seconds throw std::out_of_range.
-    static Task<> Delay(float seconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
+    static Task<> Delay(float seconds, DelayType type = DelayType::DeltaTime,
+                        CancellationToken token = {});
     // The next pass of the frame loop's Update point (the next frame when called after it).
     static Task<> Yield(CancellationToken token = {});
     // The first pass in a later frame.
@@ -245,8 +248,8 @@ public:
     // (later ones are discarded). No tasks: already done.
     static Task<> WhenAll(const std::vector<Task<>>& tasks);
     template <class T>
-        requires(!std::is_void_v<T>)
-    static Task<std::vector<T>> WhenAll(const std::vector<Task<T>>& tasks);  // values in order
+    requires(!std::is_void_v<T>) static Task<std::vector<T>> WhenAll(
+        const std::vector<Task<T>>& tasks);  // values in order
     template <class... Ts>
     static Task<> WhenAll(const Task<Ts>&... tasks);
     // The index of the first task to end (its fault or cancellation, if that is how it ended);
@@ -259,7 +262,9 @@ public:
     // `co_await Task<>::SwitchToMainThread()` comes back through the main-thread queue (at once
     // when already there), then throws if `token` was cancelled meanwhile.
     static ThreadPoolAwaiter SwitchToThreadPool() { return {}; }
-    static MainThreadAwaiter SwitchToMainThread(CancellationToken token = {}) { return {std::move(token)}; }
+    static MainThreadAwaiter SwitchToMainThread(CancellationToken token = {}) {
+        return {std::move(token)};
+    }
 
     static Task<> CompletedTask();
     template <class T>
@@ -299,8 +304,7 @@ public:
     detail::TaskAwaiter<T> operator co_await() const noexcept { return {state_}; }
 
     // The same outcome without the value.
-    operator Task<>() const
-        requires(!std::is_void_v<T>);
+    operator Task<>() const requires(!std::is_void_v<T>);
 
     friend bool operator==(const Task& a, const Task& b) { return a.state_ == b.state_; }
 
@@ -327,17 +331,18 @@ public:
     engine::Task<T> Task() const { return engine::Task<T>(producer_->state); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         return producer_->state->TrySetResult(std::move(value));
     }
     template <class U = T>
-        requires std::is_void_v<U>
-    bool TrySetResult() {
-        return producer_->state->TrySetResult();
+    requires std::is_void_v<U>
+    bool TrySetResult() { return producer_->state->TrySetResult(); }
+    bool TrySetException(std::exception_ptr e) {
+        return producer_->state->TrySetException(std::move(e));
     }
-    bool TrySetException(std::exception_ptr e) { return producer_->state->TrySetException(std::move(e)); }
-    bool TrySetCanceled(CancellationToken token = {}) { return producer_->state->TrySetCanceled(std::move(token)); }
+    bool TrySetCanceled(CancellationToken token = {}) {
+        return producer_->state->TrySetCanceled(std::move(token));
+    }
 
     // As the TrySet* forms, but completing twice throws std::logic_error.
     template <class... A>
@@ -371,8 +376,8 @@ Task<T> TaskPromise<T>::get_return_object() {
 }
 
 template <class T>
-    requires(!std::is_void_v<T>)
-Task<std::vector<T>> TaskOperations::WhenAll(const std::vector<Task<T>>& tasks) {
+requires(!std::is_void_v<T>) Task<std::vector<T>> TaskOperations::WhenAll(
+    const std::vector<Task<T>>& tasks) {
     auto all = WhenAll(std::vector<Task<>>(tasks.begin(), tasks.end()));
     TaskCompletionSource<std::vector<T>> source;
     // Continuations run while their task's state lives, so a plain pointer to it is safe.
@@ -410,9 +415,7 @@ Task<T> TaskOperations::FromResult(T value) {
 }  // namespace detail
 
 template <class T>
-Task<T>::operator Task<>() const
-    requires(!std::is_void_v<T>)
-{
+Task<T>::operator Task<>() const requires(!std::is_void_v<T>) {
     if (!state_) return Task<>();
     TaskCompletionSource<> source;
     detail::TaskStateBase* state = state_.get();  // alive while its continuations run

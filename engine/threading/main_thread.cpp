@@ -7,6 +7,8 @@ namespace {
 const std::thread::id g_mainThread = std::this_thread::get_id();
 }  // namespace
 
-std::thread::id MainThread::Id() { return g_mainThread; }
+std::thread::id MainThread::Id() {
+    return g_mainThread;
+}
 
 }  // namespace engine

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/log/run_logged.h"
 #include "engine/loop/world.h"
 #include "engine/threading/main_thread.h"
 #include "engine/threading/main_thread_queue.h"
-#include "engine/log/run_logged.h"
 
 namespace engine {
 
@@ -15,19 +15,26 @@ constexpr int kHookOrder = 1000;
 }  // namespace
 
 MainThreadLoop& MainThreadLoop::Current() {
-    if (!MainThread::IsMainThread()) throw std::logic_error("The frame loop is reached from the main thread only");
+    if (!MainThread::IsMainThread())
+        throw std::logic_error("The frame loop is reached from the main thread only");
     return World::Current().GetSystem<MainThreadLoop>();
 }
 
 MainThreadLoop::MainThreadLoop(World& world) : queue_(std::make_shared<MainThreadQueue>()) {
-    world.AddPhaseHook(FramePhase::Input, [this] {
-        queue_->Drain();
-        Run(LoopTiming::Update);
-    }, kHookOrder);
-    world.AddPhaseHook(FramePhase::Render, [this] { Run(LoopTiming::EndOfFrame); }, kHookOrder);
+    world.AddPhaseHook(
+        FramePhase::Input,
+        [this] {
+            queue_->Drain();
+            Run(LoopTiming::Update);
+        },
+        kHookOrder);
+    world.AddPhaseHook(
+        FramePhase::Render, [this] { Run(LoopTiming::EndOfFrame); }, kHookOrder);
 }
 
-MainThreadLoop::~MainThreadLoop() { queue_->Close(); }
+MainThreadLoop::~MainThreadLoop() {
+    queue_->Close();
+}
 
 void MainThreadLoop::AddPoller(LoopTiming timing, std::function<bool()> poll) {
     pollers_[static_cast<int>(timing)].push_back(std::move(poll));
@@ -49,7 +56,8 @@ void MainThreadLoop::Run(LoopTiming timing) {
         else
             kept.push_back(std::move(poll));
     }
-    kept.insert(kept.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    kept.insert(kept.end(), std::make_move_iterator(list.begin()),
+                std::make_move_iterator(list.end()));
     list = std::move(kept);
 }
 

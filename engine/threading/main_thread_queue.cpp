@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/log/run_logged.h"
 #include "engine/threading/main_thread.h"
 #include "engine/threading/main_thread_loop.h"
-#include "engine/log/run_logged.h"
 
 namespace engine {
 
@@ -57,7 +57,9 @@ std::shared_ptr<MainThreadQueue> MainThreadQueue::Current() {
 namespace detail {
 HomeQueueScope::HomeQueueScope(std::shared_ptr<MainThreadQueue> queue)
     : previous_(std::exchange(t_homeQueue, std::move(queue))) {}
-HomeQueueScope::~HomeQueueScope() { t_homeQueue = std::move(previous_); }
+HomeQueueScope::~HomeQueueScope() {
+    t_homeQueue = std::move(previous_);
+}
 }  // namespace detail
 
 }  // namespace engine

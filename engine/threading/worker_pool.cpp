@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/log/run_logged.h"
 #include "engine/threading/main_thread.h"
 #include "engine/threading/main_thread_queue.h"
-#include "engine/log/run_logged.h"
 
 namespace engine {
 

@@ -9,11 +9,21 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr float kPiOver2 = 1.57079637f;
 constexpr float kTwoPi = 6.28318548f;
 
-float Sin(double v) { return static_cast<float>(std::sin(v)); }
-float Cos(double v) { return static_cast<float>(std::cos(v)); }
-float Pow(double b, double e) { return static_cast<float>(std::pow(b, e)); }
-float Sqrt(float v) { return static_cast<float>(std::sqrt(static_cast<double>(v))); }
-float Asin(double v) { return static_cast<float>(std::asin(v)); }
+float Sin(double v) {
+    return static_cast<float>(std::sin(v));
+}
+float Cos(double v) {
+    return static_cast<float>(std::cos(v));
+}
+float Pow(double b, double e) {
+    return static_cast<float>(std::pow(b, e));
+}
+float Sqrt(float v) {
+    return static_cast<float>(std::sqrt(static_cast<double>(v)));
+}
+float Asin(double v) {
+    return static_cast<float>(std::asin(v));
+}
 
 float InOutQuad(float u) {
     float v = u * 2;
@@ -32,10 +42,17 @@ float FlashEase(Ease ease, float time, float duration, float flashes, float powe
     float x = time * dir / stepDuration;
     float res = x;
     switch (ease) {
-        case Ease::InFlash: res = x * x; break;
-        case Ease::OutFlash: res = -x * (x - 2); break;
-        case Ease::InOutFlash: res = InOutQuad(x); break;
-        default: break;
+        case Ease::InFlash:
+            res = x * x;
+            break;
+        case Ease::OutFlash:
+            res = -x * (x - 2);
+            break;
+        case Ease::InOutFlash:
+            res = InOutQuad(x);
+            break;
+        default:
+            break;
     }
     int whole = static_cast<int>(flashes);
     int easedIndex = stepIndex;
@@ -72,21 +89,31 @@ float BounceOut(float time, float duration) {
     return 7.5625f * u * u + 0.984375f;
 }
 
-float BounceIn(float time, float duration) { return 1 - BounceOut(duration - time, duration); }
+float BounceIn(float time, float duration) {
+    return 1 - BounceOut(duration - time, duration);
+}
 
 float Evaluate(Ease ease, float time, float duration, float s, float period) {
     float u = time / duration;
     switch (ease) {
         case Ease::Linear:
-        case Ease::INTERNAL_Custom: return u;
-        case Ease::InSine: return -Cos(u * kPiOver2) + 1;
-        case Ease::OutSine: return Sin(u * kPiOver2);
-        case Ease::InOutSine: return -0.5f * (Cos(kPi * u) - 1);
-        case Ease::InQuad: return u * u;
+        case Ease::INTERNAL_Custom:
+            return u;
+        case Ease::InSine:
+            return -Cos(u * kPiOver2) + 1;
+        case Ease::OutSine:
+            return Sin(u * kPiOver2);
+        case Ease::InOutSine:
+            return -0.5f * (Cos(kPi * u) - 1);
+        case Ease::InQuad:
+            return u * u;
         case Ease::Unset:
-        case Ease::OutQuad: return -u * (u - 2);
-        case Ease::InOutQuad: return InOutQuad(u);
-        case Ease::InCubic: return u * u * u;
+        case Ease::OutQuad:
+            return -u * (u - 2);
+        case Ease::InOutQuad:
+            return InOutQuad(u);
+        case Ease::InCubic:
+            return u * u * u;
         case Ease::OutCubic: {
             float w = u - 1;
             return w * w * w + 1;
@@ -97,7 +124,8 @@ float Evaluate(Ease ease, float time, float duration, float s, float period) {
             v -= 2;
             return 0.5f * (v * v * v + 2);
         }
-        case Ease::InQuart: return u * u * u * u;
+        case Ease::InQuart:
+            return u * u * u * u;
         case Ease::OutQuart: {
             float w = u - 1;
             return -(w * w * w * w - 1);
@@ -108,7 +136,8 @@ float Evaluate(Ease ease, float time, float duration, float s, float period) {
             v -= 2;
             return -0.5f * (v * v * v * v - 2);
         }
-        case Ease::InQuint: return u * u * u * u * u;
+        case Ease::InQuint:
+            return u * u * u * u * u;
         case Ease::OutQuint: {
             float w = u - 1;
             return w * w * w * w * w + 1;
@@ -119,8 +148,10 @@ float Evaluate(Ease ease, float time, float duration, float s, float period) {
             v -= 2;
             return 0.5f * (v * v * v * v * v + 2);
         }
-        case Ease::InExpo: return time == 0 ? 0 : Pow(2, 10 * (u - 1));
-        case Ease::OutExpo: return time == duration ? 1 : -Pow(2, -10 * u) + 1;
+        case Ease::InExpo:
+            return time == 0 ? 0 : Pow(2, 10 * (u - 1));
+        case Ease::OutExpo:
+            return time == duration ? 1 : -Pow(2, -10 * u) + 1;
         case Ease::InOutExpo: {
             if (time == 0) return 0;
             if (time == duration) return 1;
@@ -128,7 +159,8 @@ float Evaluate(Ease ease, float time, float duration, float s, float period) {
             if (v < 1) return 0.5f * Pow(2, 10 * (v - 1));
             return 0.5f * (-Pow(2, -10 * (v - 1)) + 2);
         }
-        case Ease::InCirc: return -(Sqrt(1 - u * u) - 1);
+        case Ease::InCirc:
+            return -(Sqrt(1 - u * u) - 1);
         case Ease::OutCirc: {
             float w = u - 1;
             return Sqrt(1 - w * w);
@@ -139,7 +171,8 @@ float Evaluate(Ease ease, float time, float duration, float s, float period) {
             v -= 2;
             return 0.5f * (Sqrt(1 - v * v) + 1);
         }
-        case Ease::InBack: return u * u * ((s + 1) * u - s);
+        case Ease::InBack:
+            return u * u * ((s + 1) * u - s);
         case Ease::OutBack: {
             float w = u - 1;
             return w * w * ((s + 1) * w + s) + 1;
@@ -174,19 +207,24 @@ float Evaluate(Ease ease, float time, float duration, float s, float period) {
             if (ease == Ease::OutElastic)
                 return a * Pow(2, -10 * v) * Sin((v * duration - shift) * kTwoPi / p) + 1;
             float w = v - 1;
-            if (v < 1) return -0.5f * (a * Pow(2, 10 * w) * Sin((w * duration - shift) * kTwoPi / p));
+            if (v < 1)
+                return -0.5f * (a * Pow(2, 10 * w) * Sin((w * duration - shift) * kTwoPi / p));
             return a * Pow(2, -10 * w) * Sin((w * duration - shift) * kTwoPi / p) * 0.5f + 1;
         }
-        case Ease::InBounce: return BounceIn(time, duration);
-        case Ease::OutBounce: return BounceOut(time, duration);
+        case Ease::InBounce:
+            return BounceIn(time, duration);
+        case Ease::OutBounce:
+            return BounceOut(time, duration);
         case Ease::InOutBounce:
             if (time < duration * 0.5f) return BounceIn(time * 2, duration) * 0.5f;
             return BounceOut(time * 2 - duration, duration) * 0.5f + 0.5f;
         case Ease::Flash:
         case Ease::InFlash:
         case Ease::OutFlash:
-        case Ease::InOutFlash: return FlashEase(ease, time, duration, s, period);
-        case Ease::INTERNAL_Zero: return 1;
+        case Ease::InOutFlash:
+            return FlashEase(ease, time, duration, s, period);
+        case Ease::INTERNAL_Zero:
+            return 1;
     }
     return u;
 }

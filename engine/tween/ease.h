@@ -8,24 +8,47 @@ namespace engine {
 enum class Ease {
     Unset,  // "not given": tweeners take the default ease, sequences Linear
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InElastic, OutElastic, InOutElastic,
-    InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
-    Flash, InFlash, OutFlash, InOutFlash,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+    Flash,
+    InFlash,
+    OutFlash,
+    InOutFlash,
     INTERNAL_Zero,    // zero-length tweens jump to their end
     INTERNAL_Custom,  // a custom function or an animation curve
 };
 
 // (time, duration, overshootOrAmplitude, period) -> fraction.
-using EaseFunction = std::function<float(float time, float duration, float overshootOrAmplitude,
-                                         float period)>;
+using EaseFunction =
+    std::function<float(float time, float duration, float overshootOrAmplitude, float period)>;
 
 namespace Easing {
 
@@ -33,8 +56,8 @@ inline constexpr float kDefaultOvershoot = 1.70158f;
 
 // The fraction of `ease` at `time` of `duration`. Unset evaluates as OutQuad and INTERNAL_Custom
 // (without a function) as Linear.
-float Evaluate(Ease ease, float time, float duration, float overshootOrAmplitude = kDefaultOvershoot,
-               float period = 0.0f);
+float Evaluate(Ease ease, float time, float duration,
+               float overshootOrAmplitude = kDefaultOvershoot, float period = 0.0f);
 
 // Bounce halves, shared by the In, Out and InOut forms.
 float BounceOut(float time, float duration);

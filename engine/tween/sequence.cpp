@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Sequence::Sequence() : Tween(TweenType::Sequence) { ease_ = Ease::Linear; }
+Sequence::Sequence() : Tween(TweenType::Sequence) {
+    ease_ = Ease::Linear;
+}
 
 bool Sequence::CanAdd(const TweenPtr& t, const char* op) const {
     if (creationLocked_) {
@@ -109,7 +111,9 @@ SequencePtr Sequence::InsertCallback(float atPosition, TweenCallback::Fn fn) {
     return std::static_pointer_cast<Sequence>(shared_from_this());
 }
 
-SequencePtr Sequence::AppendCallback(TweenCallback::Fn fn) { return InsertCallback(lastSequencedEnd_, std::move(fn)); }
+SequencePtr Sequence::AppendCallback(TweenCallback::Fn fn) {
+    return InsertCallback(lastSequencedEnd_, std::move(fn));
+}
 
 SequencePtr Sequence::PrependCallback(TweenCallback::Fn fn) {
     if (fn && CanAdd(nullptr, "PrependCallback")) {
@@ -129,7 +133,8 @@ bool Sequence::Startup() {
     bool anyCallback = onStart || onPlay || onUpdate || onStepComplete || onComplete || onKill ||
                        onPause || onRewind;
     if (items_.empty() && !anyCallback && duration_ <= 0) return false;
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.start < b.start; });
     if (duration_ <= 0) ease_ = Ease::INTERNAL_Zero;
     return true;
 }
@@ -148,7 +153,8 @@ bool Sequence::ApplyInternalCycle(float from, float to, UpdateMode mode) {
     auto visit = [&](Item& item, bool forward) -> bool {
         if (!item.tween) {
             float c = item.start;
-            bool hit = forward ? ((from < c || (c == 0 && from == 0)) && c <= to) : (c >= to && c < from);
+            bool hit =
+                forward ? ((from < c || (c == 0 && from == 0)) && c <= to) : (c >= to && c < from);
             if (hit && fireCallbacks) {
                 TweenCallback cb;
                 cb.Set(item.callback);
@@ -192,8 +198,9 @@ bool Sequence::ApplyTween(float prevPosition, int prevCompletedLoops, int newCom
                           bool useInversePosition, UpdateMode mode) {
     float d = duration_;
     auto eased = [&](float p) { return ease_ == Ease::Linear || d <= 0 ? p : d * EaseAt(p, d); };
-    bool prevInverse = loopType_ == LoopType::Yoyo &&
-                       (prevPosition < d ? prevCompletedLoops % 2 != 0 : prevCompletedLoops % 2 == 0);
+    bool prevInverse =
+        loopType_ == LoopType::Yoyo &&
+        (prevPosition < d ? prevCompletedLoops % 2 != 0 : prevCompletedLoops % 2 == 0);
     float from = eased(prevPosition);
     if (prevInverse) from = d - from;
     // Resting on the end of a finished loop is the start of the next one.

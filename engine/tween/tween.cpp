@@ -47,15 +47,33 @@ void Tween::Init(std::optional<bool> /*recycleAllByDefault*/, std::optional<bool
     if (logBehaviour) m.logBehaviour = *logBehaviour;
 }
 
-TweenDefaults& Tween::Defaults() { return TweenManager::Current().defaults; }
-float Tween::globalTimeScale() { return TweenManager::Current().timeScale; }
-void Tween::SetGlobalTimeScale(float scale) { TweenManager::Current().timeScale = scale; }
-float Tween::unscaledTimeScale() { return TweenManager::Current().unscaledTimeScale; }
-void Tween::SetUnscaledTimeScale(float scale) { TweenManager::Current().unscaledTimeScale = scale; }
-bool Tween::useSafeMode() { return TweenManager::Current().safeMode; }
-void Tween::SetUseSafeMode(bool on) { TweenManager::Current().safeMode = on; }
-LogBehaviour Tween::logBehaviour() { return TweenManager::Current().logBehaviour; }
-void Tween::SetLogBehaviour(LogBehaviour behaviour) { TweenManager::Current().logBehaviour = behaviour; }
+TweenDefaults& Tween::Defaults() {
+    return TweenManager::Current().defaults;
+}
+float Tween::globalTimeScale() {
+    return TweenManager::Current().timeScale;
+}
+void Tween::SetGlobalTimeScale(float scale) {
+    TweenManager::Current().timeScale = scale;
+}
+float Tween::unscaledTimeScale() {
+    return TweenManager::Current().unscaledTimeScale;
+}
+void Tween::SetUnscaledTimeScale(float scale) {
+    TweenManager::Current().unscaledTimeScale = scale;
+}
+bool Tween::useSafeMode() {
+    return TweenManager::Current().safeMode;
+}
+void Tween::SetUseSafeMode(bool on) {
+    TweenManager::Current().safeMode = on;
+}
+LogBehaviour Tween::logBehaviour() {
+    return TweenManager::Current().logBehaviour;
+}
+void Tween::SetLogBehaviour(LogBehaviour behaviour) {
+    TweenManager::Current().logBehaviour = behaviour;
+}
 
 void Tween::ManualUpdate(float deltaTime, float unscaledDeltaTime) {
     TweenManager::Current().Update(UpdateType::Manual, deltaTime, unscaledDeltaTime);
@@ -63,13 +81,20 @@ void Tween::ManualUpdate(float deltaTime, float unscaledDeltaTime) {
 
 namespace {
 
-bool MatchesObject(const Tween& t, const void* x) { return x && (t.objectId() == x || t.target() == x); }
-bool MatchesString(const Tween& t, const std::string& id) { return t.stringId() && *t.stringId() == id; }
-bool MatchesInt(const Tween& t, int id) { return t.intId() && *t.intId() == id; }
+bool MatchesObject(const Tween& t, const void* x) {
+    return x && (t.objectId() == x || t.target() == x);
+}
+bool MatchesString(const Tween& t, const std::string& id) {
+    return t.stringId() && *t.stringId() == id;
+}
+bool MatchesInt(const Tween& t, int id) {
+    return t.intId() && *t.intId() == id;
+}
 
 template <class Pred>
 int KillWhere(Pred pred, bool complete) {
-    return TweenManager::Current().ForEachMatching(pred, [complete](Tween& t) { t.Kill(complete); });
+    return TweenManager::Current().ForEachMatching(pred,
+                                                   [complete](Tween& t) { t.Kill(complete); });
 }
 
 template <class Pred>
@@ -113,12 +138,12 @@ int Tween::CompleteTweens(int id, bool withCallbacks) {
     return CompleteWhere([id](const Tween& t) { return MatchesInt(t, id); }, withCallbacks);
 }
 int Tween::PauseTweens(const void* x) {
-    return TweenManager::Current().ForEachMatching([x](const Tween& t) { return MatchesObject(t, x); },
-                                                   [](Tween& t) { t.Pause(); });
+    return TweenManager::Current().ForEachMatching(
+        [x](const Tween& t) { return MatchesObject(t, x); }, [](Tween& t) { t.Pause(); });
 }
 int Tween::PlayTweens(const void* x) {
-    return TweenManager::Current().ForEachMatching([x](const Tween& t) { return MatchesObject(t, x); },
-                                                   [](Tween& t) { t.Play(); });
+    return TweenManager::Current().ForEachMatching(
+        [x](const Tween& t) { return MatchesObject(t, x); }, [](Tween& t) { t.Play(); });
 }
 bool Tween::IsTweening(const void* x, bool playing) {
     return AnyWhere([x](const Tween& t) { return MatchesObject(t, x); }, playing);
@@ -182,8 +207,10 @@ TweenPtr Tween::SetEase(EaseFunction fn) {
 
 TweenPtr Tween::SetLoops(int loops, std::optional<LoopType> type) {
     if (creationLocked_) return shared_from_this();
-    if (loops < -1) loops = -1;
-    else if (loops == 0) loops = 1;
+    if (loops < -1)
+        loops = -1;
+    else if (loops == 0)
+        loops = 1;
     loops_ = loops;
     if (type) loopType_ = *type;
     return shared_from_this();
@@ -221,7 +248,9 @@ TweenPtr Tween::SetTarget(const void* target) {
     target_ = target;
     return shared_from_this();
 }
-TweenPtr Tween::SetUpdate(bool isIndependentUpdate) { return SetUpdate(updateType_, isIndependentUpdate); }
+TweenPtr Tween::SetUpdate(bool isIndependentUpdate) {
+    return SetUpdate(updateType_, isIndependentUpdate);
+}
 TweenPtr Tween::SetUpdate(UpdateType type, bool isIndependentUpdate) {
     updateType_ = type;
     isIndependentUpdate_ = isIndependentUpdate;
@@ -235,12 +264,14 @@ TweenPtr Tween::SetTimeScale(float scale) {
     timeScale_ = scale;
     return shared_from_this();
 }
-TweenPtr Tween::From(bool) { return shared_from_this(); }
+TweenPtr Tween::From(bool) {
+    return shared_from_this();
+}
 
-#define ENGINE_TWEEN_CALLBACK(Name, slot)      \
+#define ENGINE_TWEEN_CALLBACK(Name, slot)        \
     TweenPtr Tween::Name(TweenCallback::Fn fn) { \
-        slot.Set(std::move(fn));               \
-        return shared_from_this();             \
+        slot.Set(std::move(fn));                 \
+        return shared_from_this();               \
     }
 ENGINE_TWEEN_CALLBACK(OnStart, onStart)
 ENGINE_TWEEN_CALLBACK(OnPlay, onPlay)
@@ -255,7 +286,8 @@ ENGINE_TWEEN_CALLBACK(OnRewind, onRewind)
 // ---- timeline ---------------------------------------------------------------------------------
 
 float Tween::EaseAt(float position, float duration) const {
-    if (ease_ == Ease::INTERNAL_Custom && customEase_) return customEase_(position, duration, overshoot_, period_);
+    if (ease_ == Ease::INTERNAL_Custom && customEase_)
+        return customEase_(position, duration, overshoot_, period_);
     Ease e = ease_;
     if (e == Ease::Unset && type_ == TweenType::Sequence) e = Ease::Linear;
     return Easing::Evaluate(e, position, duration, overshoot_, period_);
@@ -264,9 +296,10 @@ float Tween::EaseAt(float position, float duration) const {
 void Tween::ReportSafeModeError(const char* what, const std::exception* e) {
     auto* m = TweenManager::TryCurrent();
     if (!m || m->logBehaviour == LogBehaviour::ErrorsOnly) return;
-    Debug::LogWarning(fmt::format("Tween: an exception was caught while {} and the tween goes on or is "
-                                  "killed: {}",
-                                  what, e ? DescribeException(*e) : std::string("unknown exception")));
+    Debug::LogWarning(
+        fmt::format("Tween: an exception was caught while {} and the tween goes on or is "
+                    "killed: {}",
+                    what, e ? DescribeException(*e) : std::string("unknown exception")));
 }
 
 void Tween::Fire(const TweenCallback& cb) {
@@ -300,7 +333,8 @@ bool Tween::MoveTimeline(float toPosition, int toCompletedLoops, UpdateMode mode
     bool wasComplete = isComplete_;
     if (loops_ != -1) isComplete_ = completedLoops_ == loops_;
     int newCompletedSteps = 0;
-    if (mode == UpdateMode::Update) newCompletedSteps = std::max(0, completedLoops_ - prevCompletedLoops);
+    if (mode == UpdateMode::Update)
+        newCompletedSteps = std::max(0, completedLoops_ - prevCompletedLoops);
     position_ = toPosition;
     if (position_ > duration_) {
         position_ = duration_;
@@ -311,7 +345,8 @@ bool Tween::MoveTimeline(float toPosition, int toCompletedLoops, UpdateMode mode
     if (isPlaying_) isPlaying_ = !isComplete_;
     bool useInverse = loopType_ == LoopType::Yoyo &&
                       (position_ < duration_ ? completedLoops_ % 2 != 0 : completedLoops_ % 2 == 0);
-    if (ApplyTween(prevPosition, prevCompletedLoops, newCompletedSteps, useInverse, mode)) return true;
+    if (ApplyTween(prevPosition, prevCompletedLoops, newCompletedSteps, useInverse, mode))
+        return true;
     if (!active_) return false;
     if (mode != UpdateMode::IgnoreOnUpdate) Fire(onUpdate);
     if (!active_) return false;
@@ -339,14 +374,17 @@ void Tween::Kill(bool complete) {
         creationLocked_ = true;
         CompleteTimeline(UpdateMode::Goto);
     }
-    if (manager_) manager_->Kill(*this);
-    else active_ = false;
+    if (manager_)
+        manager_->Kill(*this);
+    else
+        active_ = false;
 }
 
 void Tween::Complete(bool withCallbacks) {
     if (!active_ || sequenceParent_) return;
     creationLocked_ = true;
-    if (CompleteTimeline(withCallbacks ? UpdateMode::Update : UpdateMode::Goto) && manager_) manager_->Kill(*this);
+    if (CompleteTimeline(withCallbacks ? UpdateMode::Update : UpdateMode::Goto) && manager_)
+        manager_->Kill(*this);
 }
 
 void Tween::Pause() {
@@ -362,8 +400,10 @@ void Tween::Play() {
 }
 
 void Tween::TogglePause() {
-    if (isPlaying_) Pause();
-    else Play();
+    if (isPlaying_)
+        Pause();
+    else
+        Play();
 }
 
 void Tween::Rewind(bool includeDelay) {
@@ -425,7 +465,8 @@ void Tween::Goto(float to, bool andPlay) {
 
 float Tween::Duration(bool includeLoops) const {
     if (!includeLoops) return duration_;
-    return loops_ == -1 ? std::numeric_limits<float>::infinity() : duration_ * static_cast<float>(loops_);
+    return loops_ == -1 ? std::numeric_limits<float>::infinity()
+                        : duration_ * static_cast<float>(loops_);
 }
 
 float Tween::Elapsed(bool includeLoops) const {

@@ -114,7 +114,9 @@ public:
     // pointer matches an object id or a target. Top-level tweens only. Returns the count. ----
     static int KillTweens(const void* targetOrId, bool complete = false);
     static int KillTweens(const std::string& id, bool complete = false);
-    static int KillTweens(const char* id, bool complete = false) { return KillTweens(std::string(id), complete); }
+    static int KillTweens(const char* id, bool complete = false) {
+        return KillTweens(std::string(id), complete);
+    }
     static int KillTweens(int id, bool complete = false);
     static int KillAllTweens(bool complete = false);
     static int CompleteTweens(const void* targetOrId, bool withCallbacks = false);
@@ -264,9 +266,9 @@ protected:
 
 // Values of T with + and * float, or Quaternion (slerped).
 template <class T>
-concept Tweenable = std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
-                    std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
-                    std::is_same_v<T, Color> || std::is_same_v<T, Quaternion>;
+concept Tweenable =
+    std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+    std::is_same_v<T, Vector4> || std::is_same_v<T, Color> || std::is_same_v<T, Quaternion>;
 
 template <class T>
 class Tweener final : public Tween {
@@ -342,7 +344,7 @@ protected:
 
 private:
     struct Item {
-        TweenPtr tween;       // null for a callback
+        TweenPtr tween;  // null for a callback
         TweenCallback::Fn callback;
         float start = 0;
         float end = 0;

@@ -9,26 +9,29 @@ namespace engine {
 class Transform;
 
 // Out to `punch` and back, elastically, ending where it started. Null for duration <= 0.
-TweenerPtr<Vector3> TweenPunchPosition(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
-                                       float elasticity = 1, bool snapping = false);
-TweenerPtr<Vector3> TweenPunchScale(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
-                                    float elasticity = 1);
+TweenerPtr<Vector3> TweenPunchPosition(Transform* t, const Vector3& punch, float duration,
+                                       int vibrato = 10, float elasticity = 1,
+                                       bool snapping = false);
+TweenerPtr<Vector3> TweenPunchScale(Transform* t, const Vector3& punch, float duration,
+                                    int vibrato = 10, float elasticity = 1);
 // Punches the local Euler angles.
-TweenerPtr<Vector3> TweenPunchRotation(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
-                                       float elasticity = 1);
+TweenerPtr<Vector3> TweenPunchRotation(Transform* t, const Vector3& punch, float duration,
+                                       int vibrato = 10, float elasticity = 1);
 
 // Random offsets of up to `strength`, drawn at creation (a restart replays the same ones).
-TweenerPtr<Vector3> TweenShakePosition(Transform* t, float duration, float strength = 1, int vibrato = 10,
-                                       float randomness = 90, bool snapping = false, bool fadeOut = true);
-TweenerPtr<Vector3> TweenShakeRotation(Transform* t, float duration, float strength = 90, int vibrato = 10,
-                                       float randomness = 90, bool fadeOut = true);
-TweenerPtr<Vector3> TweenShakeScale(Transform* t, float duration, float strength = 1, int vibrato = 10,
-                                    float randomness = 90, bool fadeOut = true);
+TweenerPtr<Vector3> TweenShakePosition(Transform* t, float duration, float strength = 1,
+                                       int vibrato = 10, float randomness = 90,
+                                       bool snapping = false, bool fadeOut = true);
+TweenerPtr<Vector3> TweenShakeRotation(Transform* t, float duration, float strength = 90,
+                                       int vibrato = 10, float randomness = 90,
+                                       bool fadeOut = true);
+TweenerPtr<Vector3> TweenShakeScale(Transform* t, float duration, float strength = 1,
+                                    int vibrato = 10, float randomness = 90, bool fadeOut = true);
 
 // `numJumps` hops of height `jumpPower` ending at `end` (world or local position).
-SequencePtr TweenJump(Transform* t, const Vector3& end, float jumpPower, int numJumps, float duration,
-                      bool snapping = false);
-SequencePtr TweenLocalJump(Transform* t, const Vector3& end, float jumpPower, int numJumps, float duration,
-                           bool snapping = false);
+SequencePtr TweenJump(Transform* t, const Vector3& end, float jumpPower, int numJumps,
+                      float duration, bool snapping = false);
+SequencePtr TweenLocalJump(Transform* t, const Vector3& end, float jumpPower, int numJumps,
+                           float duration, bool snapping = false);
 
 }  // namespace engine

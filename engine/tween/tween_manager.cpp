@@ -9,16 +9,18 @@ namespace engine {
 TweenManager::TweenManager(World& world) : world_(world) {
     double now = world.clock().realTime;
     for (double& t : lastRealTime_) t = now;
-    world.AddPhaseHook(FramePhase::Tweens, [this] {
-        Update(UpdateType::Normal, world_.clock().deltaTime, 0);
-    });
-    world.AddPhaseHook(FramePhase::Animation, [this] {
-        Update(UpdateType::Late, world_.clock().deltaTime, 0);
-    }, 1000);
-    world.AddPhaseHook(FramePhase::Physics, [this] {
-        auto& c = world_.clock();
-        Update(UpdateType::Fixed, c.fixedDeltaTime, c.fixedDeltaTime);
-    }, -1000);
+    world.AddPhaseHook(FramePhase::Tweens,
+                       [this] { Update(UpdateType::Normal, world_.clock().deltaTime, 0); });
+    world.AddPhaseHook(
+        FramePhase::Animation, [this] { Update(UpdateType::Late, world_.clock().deltaTime, 0); },
+        1000);
+    world.AddPhaseHook(
+        FramePhase::Physics,
+        [this] {
+            auto& c = world_.clock();
+            Update(UpdateType::Fixed, c.fixedDeltaTime, c.fixedDeltaTime);
+        },
+        -1000);
 }
 
 TweenManager::~TweenManager() = default;
@@ -28,7 +30,9 @@ TweenManager* TweenManager::TryCurrent() {
     return w ? w->TryGetSystem<TweenManager>() : nullptr;
 }
 
-TweenManager& TweenManager::Current() { return World::Current().GetSystem<TweenManager>(); }
+TweenManager& TweenManager::Current() {
+    return World::Current().GetSystem<TweenManager>();
+}
 
 void TweenManager::Add(const TweenPtr& t) {
     t->manager_ = this;
@@ -63,7 +67,8 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
         }
         if (t->updateType_ != type || !t->isPlaying_) continue;
         t->creationLocked_ = true;
-        float dt = (t->isIndependentUpdate_ ? unscaledDeltaTime * unscaledTimeScale : deltaTime * timeScale) *
+        float dt = (t->isIndependentUpdate_ ? unscaledDeltaTime * unscaledTimeScale
+                                            : deltaTime * timeScale) *
                    t->timeScale_;
         if (std::fabs(dt) < 1e-6f) continue;
         if (!t->delayComplete_) {
@@ -113,7 +118,8 @@ void TweenManager::Kill(Tween& t) {
 }
 
 void TweenManager::Despawn(Tween& t) {
-    auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](const TweenPtr& p) { return p.get() == &t; });
+    auto it = std::find_if(tweens_.begin(), tweens_.end(),
+                           [&](const TweenPtr& p) { return p.get() == &t; });
     if (it == tweens_.end()) return;
     TweenPtr keep = *it;
     tweens_.erase(it);

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-float Snap(float v, bool snapping) { return snapping ? Mathf::Round(v) : v; }
+float Snap(float v, bool snapping) {
+    return snapping ? Mathf::Round(v) : v;
+}
 Vector3 Snap(const Vector3& v, bool snapping) {
     return snapping ? Vector3{Mathf::Round(v.x), Mathf::Round(v.y), Mathf::Round(v.z)} : v;
 }
@@ -22,17 +24,20 @@ TweenerPtr<T> Targeted(TweenerPtr<T> t, Transform* target) {
 using Vec3Get = Vector3 (Transform::*)() const;
 using Vec3Set = void (Transform::*)(const Vector3&);
 
-TweenerPtr<Vector3> VectorTween(Transform* tr, Vec3Get get, Vec3Set set, const Vector3& end, float d,
-                                bool snapping) {
+TweenerPtr<Vector3> VectorTween(Transform* tr, Vec3Get get, Vec3Set set, const Vector3& end,
+                                float d, bool snapping) {
     Ref<Transform> ref(tr);
     return Targeted(Tween::To<Vector3>([ref, get] { return (ref.operator->()->*get)(); },
-                                       [ref, set, snapping](Vector3 v) { (ref.operator->()->*set)(Snap(v, snapping)); },
+                                       [ref, set, snapping](Vector3 v) {
+                                           (ref.operator->()->*set)(Snap(v, snapping));
+                                       },
                                        end, d),
                     tr);
 }
 
 // Tweens one component, reading the live vector each step so the other axes stay free.
-TweenerPtr<float> AxisTween(Transform* tr, Vec3Get get, Vec3Set set, int axis, float end, float d, bool snapping) {
+TweenerPtr<float> AxisTween(Transform* tr, Vec3Get get, Vec3Set set, int axis, float end, float d,
+                            bool snapping) {
     Ref<Transform> ref(tr);
     return Targeted(Tween::To<float>([ref, get, axis] { return (ref.operator->()->*get)()[axis]; },
                                      [ref, get, set, axis, snapping](float v) {
@@ -55,17 +60,22 @@ int DifferingAxes(const Vector3& a, const Vector3& b) {
     return n;
 }
 
-TweenerPtr<Vector3> RotationTween(Transform* tr, bool local, const Vector3& endEuler, float d, RotateMode mode) {
+TweenerPtr<Vector3> RotationTween(Transform* tr, bool local, const Vector3& endEuler, float d,
+                                  RotateMode mode) {
     Ref<Transform> ref(tr);
     auto startRot = std::make_shared<Quaternion>(Quaternion::identity());
     auto t = Tween::To<Vector3>(
         [ref, local] { return local ? ref->localEulerAngles() : ref->eulerAngles(); },
         [ref, local, mode, startRot](Vector3 v) {
             Quaternion q = Quaternion::Euler(v);
-            if (mode == RotateMode::WorldAxisAdd) q = q * *startRot;
-            else if (mode == RotateMode::LocalAxisAdd) q = *startRot * q;
-            if (local) ref->SetLocalRotation(q);
-            else ref->SetRotation(q);
+            if (mode == RotateMode::WorldAxisAdd)
+                q = q * *startRot;
+            else if (mode == RotateMode::LocalAxisAdd)
+                q = *startRot * q;
+            if (local)
+                ref->SetLocalRotation(q);
+            else
+                ref->SetRotation(q);
         },
         endEuler, d);
     t->SetStartupHook([ref, local, mode, startRot, endEuler](Tweener<Vector3>& tw) {
@@ -98,12 +108,15 @@ TweenerPtr<Vector3> RotationTween(Transform* tr, bool local, const Vector3& endE
 
 TweenerPtr<Quaternion> QuaternionTween(Transform* tr, bool local, const Quaternion& end, float d) {
     Ref<Transform> ref(tr);
-    return Targeted(Tween::To<Quaternion>([ref, local] { return local ? ref->localRotation() : ref->rotation(); },
-                                          [ref, local](Quaternion q) {
-                                              if (local) ref->SetLocalRotation(q);
-                                              else ref->SetRotation(q);
-                                          },
-                                          end, d),
+    return Targeted(Tween::To<Quaternion>(
+                        [ref, local] { return local ? ref->localRotation() : ref->rotation(); },
+                        [ref, local](Quaternion q) {
+                            if (local)
+                                ref->SetLocalRotation(q);
+                            else
+                                ref->SetRotation(q);
+                        },
+                        end, d),
                     tr);
 }
 
@@ -122,22 +135,27 @@ TweenerPtr<float> TweenMoveZ(Transform* t, float end, float d, bool snapping) {
     return AxisTween(t, &Transform::position, &Transform::SetPosition, 2, end, d, snapping);
 }
 TweenerPtr<Vector3> TweenLocalMove(Transform* t, const Vector3& end, float d, bool snapping) {
-    return VectorTween(t, &Transform::localPosition, &Transform::SetLocalPosition, end, d, snapping);
+    return VectorTween(t, &Transform::localPosition, &Transform::SetLocalPosition, end, d,
+                       snapping);
 }
 TweenerPtr<float> TweenLocalMoveX(Transform* t, float end, float d, bool snapping) {
-    return AxisTween(t, &Transform::localPosition, &Transform::SetLocalPosition, 0, end, d, snapping);
+    return AxisTween(t, &Transform::localPosition, &Transform::SetLocalPosition, 0, end, d,
+                     snapping);
 }
 TweenerPtr<float> TweenLocalMoveY(Transform* t, float end, float d, bool snapping) {
-    return AxisTween(t, &Transform::localPosition, &Transform::SetLocalPosition, 1, end, d, snapping);
+    return AxisTween(t, &Transform::localPosition, &Transform::SetLocalPosition, 1, end, d,
+                     snapping);
 }
 TweenerPtr<float> TweenLocalMoveZ(Transform* t, float end, float d, bool snapping) {
-    return AxisTween(t, &Transform::localPosition, &Transform::SetLocalPosition, 2, end, d, snapping);
+    return AxisTween(t, &Transform::localPosition, &Transform::SetLocalPosition, 2, end, d,
+                     snapping);
 }
 
 TweenerPtr<Vector3> TweenRotate(Transform* t, const Vector3& endEuler, float d, RotateMode mode) {
     return RotationTween(t, false, endEuler, d, mode);
 }
-TweenerPtr<Vector3> TweenLocalRotate(Transform* t, const Vector3& endEuler, float d, RotateMode mode) {
+TweenerPtr<Vector3> TweenLocalRotate(Transform* t, const Vector3& endEuler, float d,
+                                     RotateMode mode) {
     return RotationTween(t, true, endEuler, d, mode);
 }
 TweenerPtr<Quaternion> TweenRotateQuaternion(Transform* t, const Quaternion& end, float d) {
@@ -150,7 +168,9 @@ TweenerPtr<Quaternion> TweenLocalRotateQuaternion(Transform* t, const Quaternion
 TweenerPtr<Vector3> TweenScale(Transform* t, const Vector3& end, float d) {
     return VectorTween(t, &Transform::localScale, &Transform::SetLocalScale, end, d, false);
 }
-TweenerPtr<Vector3> TweenScale(Transform* t, float end, float d) { return TweenScale(t, Vector3{end, end, end}, d); }
+TweenerPtr<Vector3> TweenScale(Transform* t, float end, float d) {
+    return TweenScale(t, Vector3{end, end, end}, d);
+}
 TweenerPtr<float> TweenScaleX(Transform* t, float end, float d) {
     return AxisTween(t, &Transform::localScale, &Transform::SetLocalScale, 0, end, d, false);
 }
@@ -161,12 +181,15 @@ TweenerPtr<float> TweenScaleZ(Transform* t, float end, float d) {
     return AxisTween(t, &Transform::localScale, &Transform::SetLocalScale, 2, end, d, false);
 }
 
-int TweenKill(Transform* t, bool complete) { return Tween::KillTweens(static_cast<const void*>(t), complete); }
+int TweenKill(Transform* t, bool complete) {
+    return Tween::KillTweens(static_cast<const void*>(t), complete);
+}
 int TweenComplete(Transform* t, bool withCallbacks) {
     return Tween::CompleteTweens(static_cast<const void*>(t), withCallbacks);
 }
 
-TweenerPtr<float> TweenFloat(float from, float to, float d, std::function<void(float)> onVirtualUpdate) {
+TweenerPtr<float> TweenFloat(float from, float to, float d,
+                             std::function<void(float)> onVirtualUpdate) {
     auto value = std::make_shared<float>(from);
     auto t = Tween::To<float>([value] { return *value; }, [value](float v) { *value = v; }, to, d);
     if (onVirtualUpdate) t->OnUpdate([value, cb = std::move(onVirtualUpdate)] { cb(*value); });

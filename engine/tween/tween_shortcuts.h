@@ -17,11 +17,13 @@ enum class RotateMode {
     LocalAxisAdd,   // adds the angles about the local axes
 };
 
-TweenerPtr<Vector3> TweenMove(Transform* t, const Vector3& end, float duration, bool snapping = false);
+TweenerPtr<Vector3> TweenMove(Transform* t, const Vector3& end, float duration,
+                              bool snapping = false);
 TweenerPtr<float> TweenMoveX(Transform* t, float end, float duration, bool snapping = false);
 TweenerPtr<float> TweenMoveY(Transform* t, float end, float duration, bool snapping = false);
 TweenerPtr<float> TweenMoveZ(Transform* t, float end, float duration, bool snapping = false);
-TweenerPtr<Vector3> TweenLocalMove(Transform* t, const Vector3& end, float duration, bool snapping = false);
+TweenerPtr<Vector3> TweenLocalMove(Transform* t, const Vector3& end, float duration,
+                                   bool snapping = false);
 TweenerPtr<float> TweenLocalMoveX(Transform* t, float end, float duration, bool snapping = false);
 TweenerPtr<float> TweenLocalMoveY(Transform* t, float end, float duration, bool snapping = false);
 TweenerPtr<float> TweenLocalMoveZ(Transform* t, float end, float duration, bool snapping = false);
@@ -33,7 +35,8 @@ TweenerPtr<Vector3> TweenLocalRotate(Transform* t, const Vector3& endEuler, floa
                                      RotateMode mode = RotateMode::Fast);
 // Clamped slerp to `end`.
 TweenerPtr<Quaternion> TweenRotateQuaternion(Transform* t, const Quaternion& end, float duration);
-TweenerPtr<Quaternion> TweenLocalRotateQuaternion(Transform* t, const Quaternion& end, float duration);
+TweenerPtr<Quaternion> TweenLocalRotateQuaternion(Transform* t, const Quaternion& end,
+                                                  float duration);
 
 // Local scale.
 TweenerPtr<Vector3> TweenScale(Transform* t, const Vector3& end, float duration);
@@ -48,7 +51,8 @@ int TweenComplete(Transform* t, bool withCallbacks = false);
 
 // A float tween of a private value with no target; `onVirtualUpdate` receives each value (as
 // OnUpdate: setting another OnUpdate replaces it).
-TweenerPtr<float> TweenFloat(float from, float to, float duration, std::function<void(float)> onVirtualUpdate);
+TweenerPtr<float> TweenFloat(float from, float to, float duration,
+                             std::function<void(float)> onVirtualUpdate);
 // Calls `callback` once after `delay` seconds (real time unless told otherwise).
 SequencePtr DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = true);
 

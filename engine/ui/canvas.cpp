@@ -15,9 +15,13 @@ Canvas* EnabledCanvasAbove(const Canvas& c) {
 }
 }  // namespace
 
-void Canvas::SetWorldCamera(Camera* camera) { m_Camera = camera; }
+void Canvas::SetWorldCamera(Camera* camera) {
+    m_Camera = camera;
+}
 
-bool Canvas::isRootCanvas() const { return EnabledCanvasAbove(*this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return EnabledCanvasAbove(*this) == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* top = const_cast<Canvas*>(this);

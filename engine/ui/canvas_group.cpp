@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float value) { m_Alpha = std::clamp(value, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float value) {
+    m_Alpha = std::clamp(value, 0.0f, 1.0f);
+}
 
 }  // namespace engine
 

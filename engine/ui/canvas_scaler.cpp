@@ -12,9 +12,11 @@ namespace engine {
 
 float CanvasScaler::ComputeScale() const {
     switch (m_UiScaleMode) {
-        case ScaleMode::ConstantPixelSize: return m_ScaleFactor;
+        case ScaleMode::ConstantPixelSize:
+            return m_ScaleFactor;
         case ScaleMode::ScaleWithScreenSize: {
-            const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+            const float sw = static_cast<float>(Screen::width()),
+                        sh = static_cast<float>(Screen::height());
             const float rw = m_ReferenceResolution.x, rh = m_ReferenceResolution.y;
             switch (m_ScreenMatchMode) {
                 case ScreenMatchMode::MatchWidthOrHeight: {
@@ -22,8 +24,10 @@ float CanvasScaler::ComputeScale() const {
                     float logW = std::log2(sw / rw), logH = std::log2(sh / rh);
                     return std::pow(2.0f, Mathf::Lerp(logW, logH, m_MatchWidthOrHeight));
                 }
-                case ScreenMatchMode::Expand: return std::min(sw / rw, sh / rh);
-                case ScreenMatchMode::Shrink: return std::max(sw / rw, sh / rh);
+                case ScreenMatchMode::Expand:
+                    return std::min(sw / rw, sh / rh);
+                case ScreenMatchMode::Shrink:
+                    return std::max(sw / rw, sh / rh);
             }
             return 1;
         }
@@ -32,11 +36,21 @@ float CanvasScaler::ComputeScale() const {
             if (dpi == 0) dpi = m_FallbackScreenDPI;
             float units = 1;
             switch (m_PhysicalUnit) {
-                case Unit::Centimeters: units = 2.54f; break;
-                case Unit::Millimeters: units = 25.4f; break;
-                case Unit::Inches: units = 1; break;
-                case Unit::Points: units = 72; break;
-                case Unit::Picas: units = 6; break;
+                case Unit::Centimeters:
+                    units = 2.54f;
+                    break;
+                case Unit::Millimeters:
+                    units = 25.4f;
+                    break;
+                case Unit::Inches:
+                    units = 1;
+                    break;
+                case Unit::Points:
+                    units = 72;
+                    break;
+                case Unit::Picas:
+                    units = 6;
+                    break;
             }
             return dpi / units;
         }
@@ -63,6 +77,7 @@ ENGINE_REGISTER(engine::CanvasScaler, engine::GameBehaviour, "Engine.UI.CanvasSc
                 t.Field("m_ReferenceResolution", &engine::CanvasScaler::m_ReferenceResolution);
                 t.Field("m_ScreenMatchMode", &engine::CanvasScaler::m_ScreenMatchMode);
                 t.Field("m_MatchWidthOrHeight", &engine::CanvasScaler::m_MatchWidthOrHeight);
-                t.Field("m_ReferencePixelsPerUnit", &engine::CanvasScaler::m_ReferencePixelsPerUnit);
+                t.Field("m_ReferencePixelsPerUnit",
+                        &engine::CanvasScaler::m_ReferencePixelsPerUnit);
                 t.Field("m_PhysicalUnit", &engine::CanvasScaler::m_PhysicalUnit);
                 t.Field("m_FallbackScreenDPI", &engine::CanvasScaler::m_FallbackScreenDPI))

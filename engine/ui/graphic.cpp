@@ -13,7 +13,9 @@ void Graphic::SetColor(const Color& c) {
     SetVerticesDirty();
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 Canvas* Graphic::canvas() const {
     for (SceneObject* g = sceneObject(); g; g = g->parentObject())

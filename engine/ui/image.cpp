@@ -21,5 +21,6 @@ void Image::SetFillAmount(float value) {
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::Image, engine::Graphic, "Engine.UI.Image", t.Field("m_Type", &engine::Image::m_Type);
+ENGINE_REGISTER(engine::Image, engine::Graphic, "Engine.UI.Image",
+                t.Field("m_Type", &engine::Image::m_Type);
                 t.Field("m_FillAmount", &engine::Image::m_FillAmount))

@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-Vector2 Mul(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Mul(const Vector2& a, const Vector2& b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
 // Every rectangle below `root` (through rectangles only), parent first.
 void CollectBelow(const Transform* root, std::vector<RectTransform*>& out) {
@@ -67,7 +69,9 @@ void RectTransform::SetSizeDelta(const Vector2& v) {
     Change([&] { sizeDelta_ = v; });
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Mul(sizeDelta_, pivot_);
+}
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition() + Mul(sizeDelta_, Vector2::one() - pivot_);
 }

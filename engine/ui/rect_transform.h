@@ -50,7 +50,8 @@ public:
     Vector2 parentSize() const;
 
 private:
-    Vector2 AnchorReference() const;  // the pivot's place in the parent with a zero anchored position
+    Vector2 AnchorReference()
+        const;  // the pivot's place in the parent with a zero anchored position
     template <class Fn>
     void Change(Fn&& fn);
 

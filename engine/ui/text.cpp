@@ -8,24 +8,36 @@ template <>
 struct EnumNames<TextAnchor> {
     static const std::vector<std::pair<TextAnchor, const char*>>& Get() {
         static const std::vector<std::pair<TextAnchor, const char*>> names = {
-            {TextAnchor::UpperLeft, "UpperLeft"},     {TextAnchor::UpperCenter, "UpperCenter"},
-            {TextAnchor::UpperRight, "UpperRight"},   {TextAnchor::MiddleLeft, "MiddleLeft"},
+            {TextAnchor::UpperLeft, "UpperLeft"},       {TextAnchor::UpperCenter, "UpperCenter"},
+            {TextAnchor::UpperRight, "UpperRight"},     {TextAnchor::MiddleLeft, "MiddleLeft"},
             {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
-            {TextAnchor::LowerLeft, "LowerLeft"},     {TextAnchor::LowerCenter, "LowerCenter"},
+            {TextAnchor::LowerLeft, "LowerLeft"},       {TextAnchor::LowerCenter, "LowerCenter"},
             {TextAnchor::LowerRight, "LowerRight"}};
         return names;
     }
 };
 
 namespace {
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 }  // namespace
 
-void Text::SetText(std::string value) { Change(m_text, std::move(value)); }
-void Text::SetFontSize(float value) { Change(m_fontSize, value); }
-void Text::SetAlignment(TextAnchor value) { Change(m_alignment, value); }
-void Text::SetEnableWordWrapping(bool value) { Change(m_enableWordWrapping, value); }
-void Text::SetCharactersPerLine(int value) { Change(m_charactersPerLine, value); }
+void Text::SetText(std::string value) {
+    Change(m_text, std::move(value));
+}
+void Text::SetFontSize(float value) {
+    Change(m_fontSize, value);
+}
+void Text::SetAlignment(TextAnchor value) {
+    Change(m_alignment, value);
+}
+void Text::SetEnableWordWrapping(bool value) {
+    Change(m_enableWordWrapping, value);
+}
+void Text::SetCharactersPerLine(int value) {
+    Change(m_charactersPerLine, value);
+}
 
 const TextInfo& Text::textInfo() const {
     if (!laidOut_ || laidOutText_ != m_text || laidOutWidth_ != m_charactersPerLine ||
@@ -39,7 +51,9 @@ const TextInfo& Text::textInfo() const {
     return info_;
 }
 
-void Text::ForceMeshUpdate() { textInfo(); }
+void Text::ForceMeshUpdate() {
+    textInfo();
+}
 
 void Text::Rebuild() {
     ForceMeshUpdate();
@@ -86,7 +100,9 @@ TextInfo Text::Layout(std::string_view text, int charactersPerLine, bool wordWra
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::Text, engine::Graphic, "Engine.UI.Text", t.Field("m_text", &engine::Text::m_text);
-                t.Field("m_fontSize", &engine::Text::m_fontSize); t.Field("m_alignment", &engine::Text::m_alignment);
+ENGINE_REGISTER(engine::Text, engine::Graphic, "Engine.UI.Text",
+                t.Field("m_text", &engine::Text::m_text);
+                t.Field("m_fontSize", &engine::Text::m_fontSize);
+                t.Field("m_alignment", &engine::Text::m_alignment);
                 t.Field("m_enableWordWrapping", &engine::Text::m_enableWordWrapping);
                 t.Field("m_charactersPerLine", &engine::Text::m_charactersPerLine))

@@ -36,7 +36,9 @@ void EventSystem::SetCurrent(EventSystem* system) {
     if (system) systems.insert(systems.begin(), Ref<EventSystem>(system));
 }
 
-void EventSystem::OnEnable() { EnabledSystems().emplace_back(this); }
+void EventSystem::OnEnable() {
+    EnabledSystems().emplace_back(this);
+}
 void EventSystem::OnDisable() {
     std::erase_if(EnabledSystems(), [this](const Ref<EventSystem>& r) { return r.get() == this; });
 }
@@ -44,10 +46,16 @@ void EventSystem::Start() {
     if (!m_CurrentSelected && m_FirstSelected) SetSelectedSceneObject(m_FirstSelected.get());
 }
 
-void EventSystem::SetFirstSelectedSceneObject(SceneObject* go) { m_FirstSelected = go; }
-void EventSystem::SetSelectedSceneObject(SceneObject* selected) { m_CurrentSelected = selected; }
+void EventSystem::SetFirstSelectedSceneObject(SceneObject* go) {
+    m_FirstSelected = go;
+}
+void EventSystem::SetSelectedSceneObject(SceneObject* selected) {
+    m_CurrentSelected = selected;
+}
 
-bool InputFieldBase::isFocused() const { return SelectedCarries(*this); }
+bool InputFieldBase::isFocused() const {
+    return SelectedCarries(*this);
+}
 
 RectTransform* ScrollRect::viewRect() const {
     if (auto* v = m_Viewport.get()) return v;

@@ -1,11 +1,11 @@
 #include "engine/xml/xml_reader.h"
 
+#include <fmt/format.h>
+
+#include <pugixml.hpp>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
-
-#include <fmt/format.h>
-#include <pugixml.hpp>
 
 namespace engine {
 

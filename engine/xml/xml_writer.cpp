@@ -1,9 +1,9 @@
 #include "engine/xml/xml_writer.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 namespace engine {
 

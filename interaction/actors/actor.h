@@ -5,8 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/views/component_base.h"
 #include "core/events/delegate_list.h"
+#include "core/views/component_base.h"
 #include "interaction/actors/i_actor.h"
 
 namespace Game::Interaction::Actors {
@@ -19,9 +19,15 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     bool HasTag(const std::string& tag) const override { return _tagsHashSet.contains(tag); }
 
-    void RaiseActionEvent(const ActionEvent& actionEvent) override { OnActionEvent.Invoke(actionEvent); }
-    void AddOnActionEvent(ActionEventDelegate handler) override { OnActionEvent.Add(std::move(handler)); }
-    void RemoveOnActionEvent(const ActionEventDelegate& handler) override { OnActionEvent.Remove(handler); }
+    void RaiseActionEvent(const ActionEvent& actionEvent) override {
+        OnActionEvent.Invoke(actionEvent);
+    }
+    void AddOnActionEvent(ActionEventDelegate handler) override {
+        OnActionEvent.Add(std::move(handler));
+    }
+    void RemoveOnActionEvent(const ActionEventDelegate& handler) override {
+        OnActionEvent.Remove(handler);
+    }
 
     // The creation hook: the designer's tag list becomes the set HasTag reads.
     void Awake() override;

@@ -16,7 +16,8 @@ public:
     // performer for Started and Finished.
     struct ActionEvent {
         ActionEvent() = default;
-        ActionEvent(engine::Ref<engine::Object> caller, std::string actionId, Actions::ActionStatus status)
+        ActionEvent(engine::Ref<engine::Object> caller, std::string actionId,
+                    Actions::ActionStatus status)
             : Caller(std::move(caller)), ActionId(std::move(actionId)), Status(status) {}
 
         engine::Ref<engine::Object> Caller;

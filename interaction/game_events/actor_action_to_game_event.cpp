@@ -14,14 +14,19 @@ using Game::Interaction::Actors::IActor;
 void ActorActionToGameEvent::OnEnable() {
     if (!_actor) throw std::logic_error("ActorActionToGameEvent: no actor is set.");
     using Game::Interaction::Actors::Actor;
-    subscription_ = engine::Subscribe(_actor.get(), &Actor::AddOnActionEvent, &Actor::RemoveOnActionEvent,
-                                      IActor::ActionEventDelegate(this, &ActorActionToGameEvent::HandleActionEvent));
+    subscription_ = engine::Subscribe(
+        _actor.get(), &Actor::AddOnActionEvent, &Actor::RemoveOnActionEvent,
+        IActor::ActionEventDelegate(this, &ActorActionToGameEvent::HandleActionEvent));
 }
 
-void ActorActionToGameEvent::OnDisable() { subscription_.Reset(); }
+void ActorActionToGameEvent::OnDisable() {
+    subscription_.Reset();
+}
 
 void ActorActionToGameEvent::HandleActionEvent(const IActor::ActionEvent& actionEvent) {
-    if (!_actionConfig || actionEvent.ActionId != _actionConfig->Id() || actionEvent.Status != _status) return;
+    if (!_actionConfig || actionEvent.ActionId != _actionConfig->Id() ||
+        actionEvent.Status != _status)
+        return;
     if (!_gameEventService || !_gameEventConfig)
         throw std::logic_error("ActorActionToGameEvent: no game event service or event to raise.");
     _gameEventService->Raise(GameEvent(static_cast<IActor*>(_actor.get()), _gameEventConfig->Id()));

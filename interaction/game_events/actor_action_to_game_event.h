@@ -2,9 +2,9 @@
 // Turns one action status of one actor into a game event.
 #include <memory>
 
-#include "core/views/component_base.h"
 #include "core/events/game_event_config.h"
 #include "core/events/game_event_service.h"
+#include "core/views/component_base.h"
 #include "engine/events/subscription.h"
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/actor.h"
@@ -23,7 +23,8 @@ private:
 
     engine::Ref<Game::Interaction::Actors::Actor> _actor;
     engine::Ref<Game::Interaction::Actors::Actions::ActionConfig> _actionConfig;
-    Game::Interaction::Actors::Actions::ActionStatus _status = Game::Interaction::Actors::Actions::ActionStatus::PreStart;
+    Game::Interaction::Actors::Actions::ActionStatus _status =
+        Game::Interaction::Actors::Actions::ActionStatus::PreStart;
     engine::Ref<Config::GameEventConfig> _gameEventConfig;
     std::shared_ptr<Service::Interfaces::IGameEventService> _gameEventService;
 

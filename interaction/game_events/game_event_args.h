@@ -14,7 +14,9 @@ public:
         : affordanceOwner_(affordanceOwner), availableActors_(std::move(availableActors)) {}
 
     Game::Interaction::Actors::IActor* AffordanceOwner() const { return affordanceOwner_; }
-    const std::vector<Game::Interaction::Actors::IActor*>& AvailableActors() const { return availableActors_; }
+    const std::vector<Game::Interaction::Actors::IActor*>& AvailableActors() const {
+        return availableActors_;
+    }
 
 private:
     Game::Interaction::Actors::IActor* affordanceOwner_;

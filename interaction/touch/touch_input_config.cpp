@@ -6,10 +6,13 @@ namespace Game::Interaction::Touch {
 
 ENGINE_REGISTER(TouchInputConfig::HighLevelTouchConfig, void,
                 "Game.Interaction.Touch.TouchInputConfig.HighLevelTouchConfig",
-                t.Field("DeltaToStartDragging", &TouchInputConfig::HighLevelTouchConfig::DeltaToStartDragging);
-                t.Field("MinTimeToStartDragging", &TouchInputConfig::HighLevelTouchConfig::MinTimeToStartDragging))
+                t.Field("DeltaToStartDragging",
+                        &TouchInputConfig::HighLevelTouchConfig::DeltaToStartDragging);
+                t.Field("MinTimeToStartDragging",
+                        &TouchInputConfig::HighLevelTouchConfig::MinTimeToStartDragging))
 
-ENGINE_REGISTER(TouchInputConfig, Core::Config::ConfigBase, "Game.Interaction.Touch.TouchInputConfig",
+ENGINE_REGISTER(TouchInputConfig, Core::Config::ConfigBase,
+                "Game.Interaction.Touch.TouchInputConfig",
                 t.Field("HighLevelTouch", &TouchInputConfig::HighLevelTouch))
 
 }  // namespace Game::Interaction::Touch

@@ -5,7 +5,8 @@
 
 namespace Game::Interaction::Touch {
 
-TouchInputService::TouchInputService(engine::PlayerInput* playerInput, TouchInputConfig* touchInputConfig)
+TouchInputService::TouchInputService(engine::PlayerInput* playerInput,
+                                     TouchInputConfig* touchInputConfig)
     : _playerInput(playerInput) {
     if (touchInputConfig) _config = touchInputConfig->HighLevelTouch;
 }

@@ -1,8 +1,9 @@
+#include "app/addressables/addressable_manager.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/addressables/addressable_manager.h"
 #include "app/addressables/coroutine_service.h"
 #include "engine/app/application.h"
 #include "engine/content/text_asset.h"
@@ -25,18 +26,22 @@ TEST_F(AddressableManagerTest, CacheCheckAnswersByTheBytesLeftToDownload) {
         bool cached;
         bool logsFailure;
     };
-    for (auto c : {Case{"pack_fixture", false, false}, Case{"pack_local", true, false}, Case{"nope", false, true}}) {
+    for (auto c : {Case{"pack_fixture", false, false}, Case{"pack_local", true, false},
+                   Case{"nope", false, true}}) {
         SCOPED_TRACE(c.key);
         log.Clear();
         std::vector<bool> answers;
-        AddressableManager::IsCachedOnDevice(std::string(c.key), [&](bool cached) { answers.push_back(cached); });
+        AddressableManager::IsCachedOnDevice(std::string(c.key),
+                                             [&](bool cached) { answers.push_back(cached); });
         EXPECT_TRUE(answers.empty()) << "answered on a later frame";
         Frames(1);
         EXPECT_EQ(answers, std::vector<bool>{c.cached});
         EXPECT_EQ(log.Has(LogType::Log, kSuccess), !c.logsFailure);
         if (c.logsFailure) {
-            EXPECT_TRUE(log.Has(LogType::Error, "QM AddressablesManager: Operation failed\nException: No addressable "
-                                                "content has the key 'nope'"))
+            EXPECT_TRUE(
+                log.Has(LogType::Error,
+                        "QM AddressablesManager: Operation failed\nException: No addressable "
+                        "content has the key 'nope'"))
                 << log.Dump();
         }
 
@@ -50,8 +55,9 @@ TEST_F(AddressableManagerTest, CacheCheckAnswersByTheBytesLeftToDownload) {
 TEST_F(AddressableManagerTest, DownloadReportsProgressEachFrameThenCachesTheContent) {
     std::vector<float> progress;
     std::vector<bool> results;
-    AddressableManager::Download(std::string("pack_fixture"), [&](bool ok) { results.push_back(ok); },
-                                 [&](float p) { progress.push_back(p); });
+    AddressableManager::Download(
+        std::string("pack_fixture"), [&](bool ok) { results.push_back(ok); },
+        [&](float p) { progress.push_back(p); });
     EXPECT_TRUE(log.Has(LogType::Log, kDownloading));
     EXPECT_EQ(progress, std::vector<float>{0.0f}) << "the first report comes in the starting frame";
     ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
@@ -68,10 +74,12 @@ TEST_F(AddressableManagerTest, DownloadReportsProgressEachFrameThenCachesTheCont
 
 TEST_F(AddressableManagerTest, FailedDownloadAnswersFalseInBothForms) {
     std::vector<bool> results;
-    AddressableManager::Download(std::string("pack_broken"), [&](bool ok) { results.push_back(ok); }, nullptr);
+    AddressableManager::Download(
+        std::string("pack_broken"), [&](bool ok) { results.push_back(ok); }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
     EXPECT_EQ(results, std::vector<bool>{false});
-    EXPECT_TRUE(log.Matches("^QM AddressablesManager: Operation failed\nException: Cannot download 'pack_broken'"))
+    EXPECT_TRUE(log.Matches(
+        "^QM AddressablesManager: Operation failed\nException: Cannot download 'pack_broken'"))
         << log.Dump();
 
     auto task = AddressableManager::Download(std::string("pack_broken"));
@@ -87,7 +95,8 @@ TEST_F(AddressableManagerTest, AsyncCallbackGetsTheResultOrTheError) {
     int completions = 0;
     AddressableManager::RegisterAsyncCallback<engine::TextAsset>(
         engine::Addressables::LoadAssetAsync<engine::TextAsset>("Missing/Asset"),
-        [&](engine::TextAsset*) { ++completions; }, [&](const std::exception& e) { failure = e.what(); });
+        [&](engine::TextAsset*) { ++completions; },
+        [&](const std::exception& e) { failure = e.what(); });
     Frames(1);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(failure, "No addressable asset has the address 'Missing/Asset'");

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "app/analytics/analytics_event_id.h"
@@ -10,19 +9,19 @@
 #include "app/analytics/firebase_analytics_service.h"
 #include "app/analytics/in_app_location.h"
 #include "app/analytics/reporting_data_collector.h"
-#include "core/util/enum_name.h"
 #include "core/services/service_container.h"
+#include "core/util/enum_name.h"
 #include "engine/l10n/localization_manager.h"
 #include "tests/app/backend_test.h"
 
 using namespace Tamblin::Analytics;
+using backendtest::BackendTest;
+using engine::BackendAnalyticsRecord;
+using engine::LogType;
 using ::Firebase::Quillmoth::FirebaseService;
 using ::Quillmoth::Analytics::AnalyticsEvent;
 using ::Quillmoth::Core::EnumName;
 using ::Quillmoth::Core::ServiceContainer;
-using backendtest::BackendTest;
-using engine::BackendAnalyticsRecord;
-using engine::LogType;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Pair;
@@ -31,12 +30,13 @@ namespace {
 
 TEST(AnalyticsTimeBucket, EachBoundBelongsToTheLowerBucket) {
     const std::vector<std::pair<double, std::string>> cases{
-        {0, "<5_seconds"},          {5, "<5_seconds"},        {5.001, "5-30_seconds"},
-        {30, "5-30_seconds"},       {30.5, "30-60_seconds"},  {60, "30-60_seconds"},
-        {120, "1-2_minutes"},       {120.1, "2-5_minutes"},   {300, "2-5_minutes"},
-        {600, "5-10_minutes"},      {600.5, ">10_minutes"},   {-1, "<5_seconds"},
+        {0, "<5_seconds"},     {5, "<5_seconds"},       {5.001, "5-30_seconds"},
+        {30, "5-30_seconds"},  {30.5, "30-60_seconds"}, {60, "30-60_seconds"},
+        {120, "1-2_minutes"},  {120.1, "2-5_minutes"},  {300, "2-5_minutes"},
+        {600, "5-10_minutes"}, {600.5, ">10_minutes"},  {-1, "<5_seconds"},
     };
-    for (const auto& [seconds, bucket] : cases) EXPECT_EQ(AnalyticsService::TimeSpentBucket(seconds), bucket) << seconds;
+    for (const auto& [seconds, bucket] : cases)
+        EXPECT_EQ(AnalyticsService::TimeSpentBucket(seconds), bucket) << seconds;
 }
 
 class AnalyticsServiceTest : public BackendTest {
@@ -71,15 +71,19 @@ TEST_F(AnalyticsServiceTest, ScreenViewAndEventReachTheBackendLogInOrder) {
     const auto& records = engine::MobileBackend::Analytics().records();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].kind, BackendAnalyticsRecord::Kind::ScreenView);
-    EXPECT_THAT(records[0].parameters,
-                ElementsAre(Pair("screen_name", "screen_main_menu"), Pair("screen_class", "MainMenu")));
+    EXPECT_THAT(records[0].parameters, ElementsAre(Pair("screen_name", "screen_main_menu"),
+                                                   Pair("screen_class", "MainMenu")));
     EXPECT_EQ(records[1].kind, BackendAnalyticsRecord::Kind::Event);
     EXPECT_EQ(records[1].name, "pack_entered");
-    EXPECT_THAT(records[1].parameters, ElementsAre(Pair("activity_name", "forest"), Pair("from", "carousel")));
+    EXPECT_THAT(records[1].parameters,
+                ElementsAre(Pair("activity_name", "forest"), Pair("from", "carousel")));
 
-    EXPECT_TRUE(log.Has("[FirebaseAnalyticsService::LogScreenView] Screen (screen_main_menu) Class (MainMenu)"));
-    EXPECT_TRUE(log.Has("[FirebaseAnalyticsService::Send] Custom Event (pack_entered)  Params ( [activity_name]=[forest]  "
-                        "[from]=[carousel] )"));
+    EXPECT_TRUE(log.Has(
+        "[FirebaseAnalyticsService::LogScreenView] Screen (screen_main_menu) Class (MainMenu)"));
+    EXPECT_TRUE(
+        log.Has("[FirebaseAnalyticsService::Send] Custom Event (pack_entered)  Params ( "
+                "[activity_name]=[forest]  "
+                "[from]=[carousel] )"));
 
     // The same two lines in the data folder, with the stored user id.
     std::ifstream file(engine::BackendAnalytics::FilePath());
@@ -109,7 +113,8 @@ TEST_F(AnalyticsServiceTest, ActivityHelpersBuildTheirEvents) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_THAT(records[0].parameters, ElementsAre(Pair("activity_name", "forest")));
     EXPECT_EQ(records[1].name, "pack_exited");
-    EXPECT_THAT(records[1].parameters, ElementsAre(Pair("activity_name", "forest"), Pair("timespent", "30-60_seconds")));
+    EXPECT_THAT(records[1].parameters,
+                ElementsAre(Pair("activity_name", "forest"), Pair("timespent", "30-60_seconds")));
 }
 
 TEST_F(AnalyticsServiceTest, EditorBackEndOnlyLogs) {
@@ -117,7 +122,9 @@ TEST_F(AnalyticsServiceTest, EditorBackEndOnlyLogs) {
     analytics.LogScreenView("screen_main_menu", std::nullopt);
     analytics.Send("pack_entered", "activity_name", "forest");
     EXPECT_TRUE(log.Has("[AnalyticsService::LogScreenView] Screen (screen_main_menu) Class ()"));
-    EXPECT_TRUE(log.Has("[AnalyticsService::Send] Custom Event Name (pack_entered) Params ( [activity_name]=[forest] )"));
+    EXPECT_TRUE(
+        log.Has("[AnalyticsService::Send] Custom Event Name (pack_entered) Params ( "
+                "[activity_name]=[forest] )"));
     EXPECT_TRUE(engine::MobileBackend::Analytics().records().empty());
     EXPECT_FALSE(log.Has("Initialize Firebase"));
 }
@@ -133,10 +140,12 @@ constexpr const char* kTerms = R"({
   }
 })";
 
-Tamblin::ReportingDataCollector* SpawnCollector(const std::string& section, const std::string& title) {
+Tamblin::ReportingDataCollector* SpawnCollector(const std::string& section,
+                                                const std::string& title) {
     auto& world = engine::World::Current();
     world.BeginConstruction();
-    auto* collector = engine::SceneObject::Create("Reporter")->AddComponent<Tamblin::ReportingDataCollector>();
+    auto* collector =
+        engine::SceneObject::Create("Reporter")->AddComponent<Tamblin::ReportingDataCollector>();
     collector->SetActivitySectionId(section);
     collector->SetActivityTitleId(title);
     world.EndConstruction();
@@ -167,8 +176,9 @@ TEST_F(AnalyticsServiceTest, CollectorReportsThePackSceneView) {
 
     const auto& records = engine::MobileBackend::Analytics().records();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_THAT(records[0].parameters, ElementsAre(Pair("screen_name", "pack_scene_view"),
-                                                   Pair("screen_class", "scene_Pine_Cone_Sort_UNDEFINED")));
+    EXPECT_THAT(records[0].parameters,
+                ElementsAre(Pair("screen_name", "pack_scene_view"),
+                            Pair("screen_class", "scene_Pine_Cone_Sort_UNDEFINED")));
 }
 
 TEST_F(AnalyticsServiceTest, CollectorWithoutARegisteredServiceReportsNothing) {

@@ -56,9 +56,10 @@ TEST_F(FirebaseServiceTest, InstanceCreatesOnePersistentObjectAndReturnsItAgain)
     auto* first = FirebaseService::Instance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->sceneObject()->name(), kServiceObject);
-    EXPECT_TRUE(log.Has(LogType::Log,
-                        "[FirebaseSingleton<Firebase.Quillmoth.FirebaseService>] An instance is needed in the "
-                        "scene and no existing instances were found, so a new instance will be created."));
+    EXPECT_TRUE(log.Has(
+        LogType::Log,
+        "[FirebaseSingleton<Firebase.Quillmoth.FirebaseService>] An instance is needed in the "
+        "scene and no existing instances were found, so a new instance will be created."));
     EXPECT_EQ(FirebaseService::Instance(), first);
 
     LoadEmptyScene("Next");
@@ -71,10 +72,11 @@ TEST_F(FirebaseServiceTest, SeveralPlacedInstancesLeaveTheFirst) {
     engine::SceneObject::Create("C")->AddComponent<FirebaseService>();
 
     EXPECT_EQ(FirebaseService::Instance(), a);
-    EXPECT_TRUE(log.Has(LogType::Warning,
-                        "[FirebaseSingleton<Firebase.Quillmoth.FirebaseService>] There should never be more than "
-                        "one FirebaseSingleton of type Firebase.Quillmoth.FirebaseService in the scene, but 3 were "
-                        "found. The first instance found will be used, and all others will be destroyed."));
+    EXPECT_TRUE(log.Has(
+        LogType::Warning,
+        "[FirebaseSingleton<Firebase.Quillmoth.FirebaseService>] There should never be more than "
+        "one FirebaseSingleton of type Firebase.Quillmoth.FirebaseService in the scene, but 3 were "
+        "found. The first instance found will be used, and all others will be destroyed."));
     Frames(1);
     EXPECT_EQ(engine::SceneObject::Find("B")->GetComponent<FirebaseService>(), nullptr);
     EXPECT_EQ(engine::SceneObject::Find("C")->GetComponent<FirebaseService>(), nullptr);
@@ -101,9 +103,10 @@ TEST_F(FirebaseServiceTest, NothingIsReturnedOnceTheApplicationQuits) {
     world.Shutdown();
     EXPECT_TRUE(FirebaseSingleton::Quitting());
     EXPECT_EQ(FirebaseService::Instance(), nullptr);
-    EXPECT_TRUE(log.Has(LogType::Warning,
-                        "[FirebaseSingleton<Firebase.Quillmoth.FirebaseService>] Instance will not be returned "
-                        "because the application is quitting."));
+    EXPECT_TRUE(log.Has(
+        LogType::Warning,
+        "[FirebaseSingleton<Firebase.Quillmoth.FirebaseService>] Instance will not be returned "
+        "because the application is quitting."));
 }
 
 // --- start step ---
@@ -111,7 +114,8 @@ TEST_F(FirebaseServiceTest, NothingIsReturnedOnceTheApplicationQuits) {
 TEST_F(FirebaseServiceTest, StartStepInitialisesWithANewStoredUserId) {
     auto* service = StartedService();
     const std::string id = service->UserId();
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+    EXPECT_TRUE(std::regex_match(
+        id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << id;
     EXPECT_EQ(engine::PlayerPrefs::GetString(FirebaseIdentifier::FIREBASE_USER_ID_KEYNAME), id);
     EXPECT_EQ(Analytics().userId(), id);
@@ -119,9 +123,9 @@ TEST_F(FirebaseServiceTest, StartStepInitialisesWithANewStoredUserId) {
     EXPECT_DOUBLE_EQ(Analytics().sessionTimeoutSeconds(), 1800.0);
 
     // The log travels with bug reports: the id shows by its start only.
-    std::vector<std::string> expected{"Enabling data collection.", "Firebase User ID not found. Creating one.",
-                                      "Firebase Set User ID " + id.substr(0, 4) + "********",
-                                      "Firebase SDK Initialized"};
+    std::vector<std::string> expected{
+        "Enabling data collection.", "Firebase User ID not found. Creating one.",
+        "Firebase Set User ID " + id.substr(0, 4) + "********", "Firebase SDK Initialized"};
     auto messages = log.Messages(LogType::Log);
     messages.erase(messages.begin());  // the creation line
     EXPECT_EQ(messages, expected);
@@ -148,7 +152,8 @@ TEST_F(FirebaseServiceTest, FailedDependencyCheckStopsInitialisation) {
     MobileBackend::SetDependencyStatus(engine::DependencyStatus::UnavailableMissing);
     auto* service = FirebaseService::Instance();
     Frames(5);
-    EXPECT_TRUE(log.Has(LogType::Error, "Could not resolve all Firebase dependencies: UnavailableMissing"));
+    EXPECT_TRUE(
+        log.Has(LogType::Error, "Could not resolve all Firebase dependencies: UnavailableMissing"));
     EXPECT_FALSE(service->IsInitialized());
     EXPECT_FALSE(log.Has("Enabling data collection."));
     EXPECT_TRUE(service->UserId().empty());
@@ -205,7 +210,8 @@ TEST_F(FirebaseServiceTest, ScreenViewWithoutClassSendsTheScreenNameOnly) {
     EXPECT_THAT(Analytics().records()[1].parameters,
                 ElementsAre(Pair("screen_name", "Pack"), Pair("screen_class", "PackScene")));
     EXPECT_TRUE(log.Has("TrackScreenviews " + kServiceObject + " Screen Name MainMenu Class "));
-    EXPECT_TRUE(log.Has("TrackScreenviews " + kServiceObject + " Screen Name Pack Class PackScene"));
+    EXPECT_TRUE(
+        log.Has("TrackScreenviews " + kServiceObject + " Screen Name Pack Class PackScene"));
 }
 
 TEST_F(FirebaseServiceTest, EventsLogTheirOneParameterAsText) {
@@ -243,13 +249,16 @@ TEST_F(FirebaseServiceTest, TaskCompletionNamesTheOutcome) {
     EXPECT_TRUE(service->LogTaskCompletion(engine::Task<>::CompletedTask(), "Op"));
     engine::TaskCompletionSource<> pending;
     EXPECT_FALSE(service->LogTaskCompletion(pending.Task(), "Pending"));
+    EXPECT_FALSE(service->LogTaskCompletion(engine::Task<>::FromException(std::make_exception_ptr(
+                                                engine::BackendException(2, "denied"))),
+                                            "Own"));
     EXPECT_FALSE(service->LogTaskCompletion(
-        engine::Task<>::FromException(std::make_exception_ptr(engine::BackendException(2, "denied"))), "Own"));
-    EXPECT_FALSE(service->LogTaskCompletion(
-        engine::Task<>::FromException(std::make_exception_ptr(std::runtime_error("broken"))), "Other"));
+        engine::Task<>::FromException(std::make_exception_ptr(std::runtime_error("broken"))),
+        "Other"));
 
-    EXPECT_THAT(log.Messages(), ElementsAre("Op cancelled", "Op completed", "Own encountered an Error",
-                                            "Error.NoAccess: denied", "Other encountered an Error", "broken"));
+    EXPECT_THAT(log.Messages(),
+                ElementsAre("Op cancelled", "Op completed", "Own encountered an Error",
+                            "Error.NoAccess: denied", "Other encountered an Error", "broken"));
 }
 
 // --- remote configuration ---
@@ -272,7 +281,8 @@ TEST_F(FirebaseServiceTest, SuccessfulFetchRaisesOnlyAfterActivation) {
     EXPECT_TRUE(log.Has("RemoteConfig configured and ready!"));
     EXPECT_TRUE(log.Has("Fetching data..."));
     EXPECT_TRUE(log.Has("FetchRemoteDataAsync completed"));
-    EXPECT_TRUE(log.Matches(R"(^Remote data loaded and ready \(last fetch time \d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)"))
+    EXPECT_TRUE(log.Matches(
+        R"(^Remote data loaded and ready \(last fetch time \d{4}-\d\d-\d\d \d\d:\d\d:\d\d$)"))
         << log.Dump();
     Frames(5);
     EXPECT_EQ(results.size(), 1u);
@@ -282,11 +292,13 @@ TEST_F(FirebaseServiceTest, FailedFetchesRaiseTheirReason) {
     auto* service = StartedService();
     Record(service);
 
-    MobileBackend::RemoteConfig().SetThrottledUntil(std::chrono::system_clock::now() + std::chrono::hours(1));
+    MobileBackend::RemoteConfig().SetThrottledUntil(std::chrono::system_clock::now() +
+                                                    std::chrono::hours(1));
     service->FetchRemoteData();
     ASSERT_TRUE(RunUntil([&] { return results.size() == 1; }));
     EXPECT_FALSE(results[0].success);
-    EXPECT_TRUE(std::regex_match(results[0].error, std::regex(R"(Fetch throttled until \d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")))
+    EXPECT_TRUE(std::regex_match(
+        results[0].error, std::regex(R"(Fetch throttled until \d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")))
         << results[0].error;
     EXPECT_TRUE(log.Has(results[0].error));
     EXPECT_TRUE(log.Has("FetchRemoteDataAsync encountered an Error"));
@@ -308,11 +320,11 @@ TEST_F(FirebaseServiceTest, DisplayLogsTestValuesAndKeys) {
     service->DisplayDefaultData();
     service->DisplayAllKeys();
     EXPECT_THAT(log.Messages(),
-                ElementsAre("Current Data:", "config_test_string: default local string", "config_test_int: 1",
-                            "config_test_float: 1", "config_test_bool: False", "Current Keys:",
-                            "    config_test_bool", "    config_test_float", "    config_test_int",
-                            "    config_test_string", "GetKeysByPrefix(\"config_test_s\"):",
-                            "    config_test_string"));
+                ElementsAre("Current Data:", "config_test_string: default local string",
+                            "config_test_int: 1", "config_test_float: 1", "config_test_bool: False",
+                            "Current Keys:", "    config_test_bool", "    config_test_float",
+                            "    config_test_int", "    config_test_string",
+                            "GetKeysByPrefix(\"config_test_s\"):", "    config_test_string"));
 }
 
 TEST_F(FirebaseServiceTest, FetchEndingAfterTheWrapperIsGoneRaisesNothing) {
@@ -355,15 +367,16 @@ TEST_F(FirebaseServiceTest, MessagingAtStartAsksPermissionAndKeepsTheTokenOutOfT
     engine::BackendMessage message;
     message.From = "sender";
     message.MessageId = "m1";
-    message.Notification = engine::BackendNotification{"T", "B", "I", "S", engine::BackendAndroidNotificationParams{"c"}};
+    message.Notification = engine::BackendNotification{
+        "T", "B", "I", "S", engine::BackendAndroidNotificationParams{"c"}};
     message.Link = "app://x";
     message.Data = {{"k", "v"}};
     log.Clear();
     MobileBackend::Messaging().RaiseMessageReceived(message);
     EXPECT_THAT(log.Messages(),
-                ElementsAre("Received a new message from: sender", "Message ID: m1", "Title: T", "Body: B",
-                            "Icon: I", "Sound: S", "Android Channel ID: c", "From: sender", "Link: app://x",
-                            "Data: ", " k: v"));
+                ElementsAre("Received a new message from: sender", "Message ID: m1", "Title: T",
+                            "Body: B", "Icon: I", "Sound: S", "Android Channel ID: c",
+                            "From: sender", "Link: app://x", "Data: ", " k: v"));
 
     log.Clear();
     engine::Object::DestroyImmediate(service->sceneObject());
@@ -419,7 +432,8 @@ public:
     std::string id, campaign, text, url;
     bool test = false, gated = false;
     FIAMDisplayMessageType type = FIAMDisplayMessageType::FIRInAppMessagingDisplayMessageTypeModal;
-    FIAMDisplayTriggerType trigger = FIAMDisplayTriggerType::FIRInAppMessagingDisplayTriggerTypeOnAppForeground;
+    FIAMDisplayTriggerType trigger =
+        FIAMDisplayTriggerType::FIRInAppMessagingDisplayTriggerTypeOnAppForeground;
 };
 
 class FakeBridge : public IFIAMNotificationPlatform {

@@ -2,14 +2,13 @@
 // Shared fixture of the backend, analytics and remote-configuration tests: a fresh world, a
 // fresh mobile backend with its data folder, and the wrapper's statics cleared (its quitting
 // flag belongs to the world, so each test starts with it clear).
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "app/backend/firebase_service.h"
 #include "app/backend/uri_extensions.h"
@@ -45,7 +44,9 @@ protected:
         engine::MobileBackend::RemoteConfig().SetFetchUrl(file.string());
     }
 
-    static const engine::BackendAnalytics& Analytics() { return engine::MobileBackend::Analytics(); }
+    static const engine::BackendAnalytics& Analytics() {
+        return engine::MobileBackend::Analytics();
+    }
 
     std::filesystem::path dir_;
 };

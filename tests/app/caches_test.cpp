@@ -1,10 +1,9 @@
 // The layered caches: the file layer and its folder, pruning by access time, the converting
 // adapter, the weak engine-object layer and the stacks the extensions build.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -31,7 +30,9 @@ using namespace Quillmoth::Caches;
 using engine::Ref;
 using engine::Texture2D;
 
-ByteArray Bytes(const std::string& text) { return ByteArray(text.begin(), text.end()); }
+ByteArray Bytes(const std::string& text) {
+    return ByteArray(text.begin(), text.end());
+}
 
 class CachesTest : public testkit::WorldTest {
 protected:
@@ -108,8 +109,8 @@ TEST_F(CachesTest, FileLayerCreatesItsFolderOnTheFirstAddOnly) {
 }
 
 TEST_F(CachesTest, FileLayerUsesTheKeyToPathFunction) {
-    auto cache = BaseCaches::FileSystem<int>(folder.string(),
-                                             [](const int& key) { return "icon_" + std::to_string(key); });
+    auto cache = BaseCaches::FileSystem<int>(
+        folder.string(), [](const int& key) { return "icon_" + std::to_string(key); });
     cache->Add(7, Bytes("seven"));
     EXPECT_EQ(ReadText(folder / "icon_7"), "seven");
 
@@ -129,8 +130,8 @@ TEST_F(CachesTest, FileLayerRefusesPathsThatLeaveItsFolder) {
 
     auto cache = BaseCaches::FileSystem<std::string>(folder.string());
     for (const std::string& key : {std::string("../outside"), absolute.string(), std::string(".."),
-                                  std::string("."), std::string(""), std::string("sub/inner"),
-                                  std::string("sub\\inner"), std::string("a\0b", 3)}) {
+                                   std::string("."), std::string(""), std::string("sub/inner"),
+                                   std::string("sub\\inner"), std::string("a\0b", 3)}) {
         SCOPED_TRACE(key);
         ByteArray data;
         EXPECT_FALSE(cache->TryGet(key, data));
@@ -156,7 +157,8 @@ TEST_F(CachesTest, PruneKeepsTheMostRecentlyAccessedFiles) {
     fs::create_directories(folder / "subfolder");
 
     // The stack is trimmed as soon as it exists, before any read.
-    auto stack = CacheExtensions::AddPruneOnWriteLayer(BaseCaches::FileSystem<std::string>(folder.string()), 5);
+    auto stack = CacheExtensions::AddPruneOnWriteLayer(
+        BaseCaches::FileSystem<std::string>(folder.string()), 5);
     EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"c", "d", "e", "f", "g"}));
     EXPECT_TRUE(fs::is_directory(folder / "subfolder"));
 
@@ -172,14 +174,16 @@ TEST_F(CachesTest, PruneKeepsTheMostRecentlyAccessedFiles) {
 TEST_F(CachesTest, PruneDeletesFilesOfEqualAgeInListingOrder) {
     for (const char* name : {"p", "q", "r", "s"}) Seed(name, 100);
     std::vector<std::string> listed;
-    for (const auto& e : fs::directory_iterator(folder)) listed.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder))
+        listed.push_back(e.path().filename().string());
     BaseCaches::FileSystem<std::string>(folder.string())->Prune(2);
     EXPECT_EQ(FilesInFolder(), (std::set<std::string>{listed[2], listed[3]}));
 }
 
 TEST_F(CachesTest, PruneOnWriteWithoutAMaximumOnlyPrunesWhenAsked) {
     for (int i = 0; i < 3; ++i) Seed("f" + std::to_string(i), 100 + i);
-    auto stack = CacheExtensions::AddPruneOnWriteLayer(BaseCaches::FileSystem<std::string>(folder.string()), 0);
+    auto stack = CacheExtensions::AddPruneOnWriteLayer(
+        BaseCaches::FileSystem<std::string>(folder.string()), 0);
     stack->Add("new", Bytes("n"));
     EXPECT_EQ(FilesInFolder().size(), 4u);
     stack->Prune(0);
@@ -246,8 +250,8 @@ TEST_F(CachesTest, InMemoryPruneLeavesAtMostTheMaximum) {
         int maximum;
         std::vector<int> left;
     };
-    for (const Case& c : {Case{3, 5, {0, 1, 2}}, Case{8, 5, {3, 4, 5, 6, 7}}, Case{2, 0, {}},
-                          Case{2, -1, {}}}) {
+    for (const Case& c :
+         {Case{3, 5, {0, 1, 2}}, Case{8, 5, {3, 4, 5, 6, 7}}, Case{2, 0, {}}, Case{2, -1, {}}}) {
         SCOPED_TRACE(testing::Message() << c.entries << " entries, maximum " << c.maximum);
         InMemoryCache<int, int> cache;
         for (int i = 0; i < c.entries; ++i) cache.Add(i, i * 10);
@@ -289,7 +293,8 @@ TEST_F(CachesTest, IconStackDecodesAgainAfterTheTextureWasFreed) {
         return NewTexture(static_cast<int>(raw.size()));
     };
     auto icons = CacheExtensions::AddPruneOnWriteLayer(
-        CacheExtensions::AddInMemoryEngineLayer(BaseCaches::FileSystem<std::string>(folder.string()), decode),
+        CacheExtensions::AddInMemoryEngineLayer(
+            BaseCaches::FileSystem<std::string>(folder.string()), decode),
         5);
     icons->Add("icon", Bytes("four"));
 
@@ -349,7 +354,8 @@ TEST_F(CachesTest, InMemoryLayerOverAReadCacheReadsThrough) {
 TEST_F(CachesTest, ResourcesLayerLoadsBuiltInObjectsThroughAWeakMemoryLayer) {
     MountContent("content");
     auto cache = CacheExtensions::AddInMemoryEngineLayer(
-        std::make_shared<ResourcesEngineObjectReadCache<engine::TextAsset, std::string>>("Localization"));
+        std::make_shared<ResourcesEngineObjectReadCache<engine::TextAsset, std::string>>(
+            "Localization"));
     Ref<engine::TextAsset> terms;
     ASSERT_TRUE(cache->TryGet("Terms", terms));
     EXPECT_NE(terms->text().find("\"terms\""), std::string::npos);

@@ -63,7 +63,9 @@ class IntRecord final : public IRecordOf<int> {
 public:
     std::string Key() const override { return "score"; }
     std::optional<RecordedValue<int>> LatestValue() const override { return std::nullopt; }
-    std::shared_ptr<WaitForValue<int>> PullValue() override { return pull = std::make_shared<ManualWait<int>>(); }
+    std::shared_ptr<WaitForValue<int>> PullValue() override {
+        return pull = std::make_shared<ManualWait<int>>();
+    }
     std::shared_ptr<WaitForValue<int>> PushValue(int) override { return nullptr; }
     std::shared_ptr<ManualWait<int>> pull;
 };
@@ -73,7 +75,8 @@ public:
     std::map<std::string, std::shared_ptr<IRecord>, std::less<>> records;
 
 protected:
-    bool TryGetRecordOfType(std::string_view key, std::type_index, std::shared_ptr<IRecord>& record) override {
+    bool TryGetRecordOfType(std::string_view key, std::type_index,
+                            std::shared_ptr<IRecord>& record) override {
         auto it = records.find(key);
         record = it == records.end() ? nullptr : it->second;
         return record != nullptr;
@@ -105,7 +108,8 @@ TEST(WaitForValueTest, EndsOnTheFirstOfCancellationValueConflictOrError) {
     conflicted.conflict = std::make_shared<ManualConflict<int>>(Version(1), Version(2));
     ManualWait<int> failed;
     failed.error = CloudSaveError(-7, "offline");
-    for (ManualWait<int>* ended : {&canceled, &valued, &conflicted, &failed}) EXPECT_FALSE(ended->keepWaiting());
+    for (ManualWait<int>* ended : {&canceled, &valued, &conflicted, &failed})
+        EXPECT_FALSE(ended->keepWaiting());
     EXPECT_EQ(failed.Error()->Code(), -7);
     EXPECT_EQ(failed.Error()->Description(), "offline");
 }
@@ -139,8 +143,10 @@ TEST(RecordedValueTest, RendersItsTypeCloudFlagAndValue) {
         std::string ToString() const { return "crayon #ff0000"; }
     };
     EXPECT_EQ(Version(7).ToString(), "RecordedValue<int>[IsInTheCloud:True Value:7]");
-    EXPECT_EQ(Version(true, false).ToString(), "RecordedValue<bool>[IsInTheCloud:False Value:True]");
-    EXPECT_THAT(Version(Crayon{}).ToString(), ::testing::EndsWith("[IsInTheCloud:True Value:crayon #ff0000]"));
+    EXPECT_EQ(Version(true, false).ToString(),
+              "RecordedValue<bool>[IsInTheCloud:False Value:True]");
+    EXPECT_THAT(Version(Crayon{}).ToString(),
+                ::testing::EndsWith("[IsInTheCloud:True Value:crayon #ff0000]"));
     auto v = Version(std::string("page"), false);
     EXPECT_EQ(v.CreationDateUTC(), kCreated);
     EXPECT_EQ(v.LastModificationDateUTC(), kModified);

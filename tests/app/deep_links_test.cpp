@@ -375,14 +375,16 @@ TEST_F(DeepLinksWithAppServicesTest, LaunchLinkOpensTheStoreOnceAnAdultPassesThe
     TypeYear(*handler->NestedGate(), Tamblin::AgeGate::CurrentYear() - 30);
     Seconds(1);
     EXPECT_FALSE(handler->IsOpen());
-    EXPECT_THAT(Quillmoth::AppStore::StoreOpenerStandIn::storeLinks(), ElementsAre("market://details?id=com.example.app"));
+    EXPECT_THAT(Quillmoth::AppStore::StoreOpenerStandIn::storeLinks(),
+                ElementsAre("market://details?id=com.example.app"));
 
     // The back key closes the gate with "error": nothing opens.
     Application::RaiseDeepLinkActivated("tamblin://showproduct/com.example.third");
     ASSERT_TRUE(handler->IsOpen());
     handler->BackButton();
     Seconds(1);
-    EXPECT_THAT(Quillmoth::AppStore::StoreOpenerStandIn::storeLinks(), ElementsAre("market://details?id=com.example.app"));
+    EXPECT_THAT(Quillmoth::AppStore::StoreOpenerStandIn::storeLinks(),
+                ElementsAre("market://details?id=com.example.app"));
 }
 
 TEST_F(DeepLinksWithAppServicesTest, ALinkCannotSmuggleAnythingButAPackageNameIntoTheStoreLink) {

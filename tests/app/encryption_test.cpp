@@ -21,7 +21,9 @@ using engine::CryptoError;
 
 namespace {
 
-Bytes B(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes B(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 AesEncryptedData FromText(std::string_view text) {
     AesEncryptedData record;
@@ -31,7 +33,8 @@ AesEncryptedData FromText(std::string_view text) {
 
 // Written by an earlier build; if these stop reading, stored player data is lost.
 constexpr const char* kSeed = "tamblin-seed";
-constexpr const char* kStoredLong = "cRy76KlFb6zsnvt6nzSNmg==:TtQRCqHTAuxZlmC99mGCHbkaI5GehSn8Aj+3mPAkMoE=";
+constexpr const char* kStoredLong =
+    "cRy76KlFb6zsnvt6nzSNmg==:TtQRCqHTAuxZlmC99mGCHbkaI5GehSn8Aj+3mPAkMoE=";
 constexpr const char* kStoredShort = "yCq6alEbR3QcAZ/YBjTLXA==:kz9ve1KnOcp8Fwl9OTvmjQ==";
 constexpr const char* kStoredEmptySeed = "XSewHdJ1UA7+5EQUmJotNg==:EEopBdSZmOh2rDPO30foAQ==";
 
@@ -39,8 +42,9 @@ constexpr const char* kStoredEmptySeed = "XSewHdJ1UA7+5EQUmJotNg==:EEopBdSZmOh2r
 
 TEST(AesStringEncryptorTest, RoundTripsInBinaryAndTextForm) {
     AesStringEncryptor encryptor(kSeed);
-    for (const std::string& text : std::vector<std::string>{"", "x", "sixteen bytes!!!", "Hello, Pibbo! \xc3\xa9\xe2\x82\xac",
-                             std::string("nul\0inside", 10), std::string(1000, 'z')}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "x", "sixteen bytes!!!", "Hello, Pibbo! \xc3\xa9\xe2\x82\xac",
+                                  std::string("nul\0inside", 10), std::string(1000, 'z')}) {
         AesEncryptedData record = encryptor.Encrypt(text);
         EXPECT_EQ(record.Iv().size(), 16u);
         EXPECT_EQ(encryptor.Decrypt(record), text);
@@ -74,7 +78,8 @@ TEST(AesStringEncryptorTest, RecordsStoredEarlierStillRead) {
 }
 
 TEST(AesStringEncryptorTest, TheSaltComesFromTheFirstFourSeedBytesZeroFilled) {
-    EXPECT_EQ(AesStringEncryptor::SaltFor("ab"), AesStringEncryptor::SaltFor(std::string("ab\0\0rest", 8)));
+    EXPECT_EQ(AesStringEncryptor::SaltFor("ab"),
+              AesStringEncryptor::SaltFor(std::string("ab\0\0rest", 8)));
     EXPECT_EQ(AesStringEncryptor::SaltFor(""), AesStringEncryptor::SaltFor(std::string(4, '\0')));
     EXPECT_EQ(AesStringEncryptor::SaltFor("tamb"), AesStringEncryptor::SaltFor(kSeed));
     EXPECT_NE(AesStringEncryptor::SaltFor("ab"), AesStringEncryptor::SaltFor("ac"));
@@ -96,7 +101,8 @@ TEST(AesStringEncryptorTest, DamagedRecordsFailClearly) {
         {"empty record", AesEncryptedData()},
         {"debug record", AesEncryptedData(B("[Debug Encrypted]"), B("plain"))},
     };
-    for (const auto& [name, record] : damaged) EXPECT_THROW(encryptor.Decrypt(record), CryptoError) << name;
+    for (const auto& [name, record] : damaged)
+        EXPECT_THROW(encryptor.Decrypt(record), CryptoError) << name;
 }
 
 TEST(AesEncryptedDataTest, TextFormNeedsExactlyOneSeparator) {
@@ -105,7 +111,8 @@ TEST(AesEncryptedDataTest, TextFormNeedsExactlyOneSeparator) {
         bool parsed;
     };
     const std::vector<Case> cases = {
-        {"", false}, {"Zm9v", false}, {"Zm9v:Zm9v:Zm9v", false}, {"::", false}, {":", true}, {"Zm9v:", true},
+        {"", false},   {"Zm9v", false}, {"Zm9v:Zm9v:Zm9v", false},
+        {"::", false}, {":", true},     {"Zm9v:", true},
     };
     for (const auto& c : cases) {
         AesEncryptedData record(B("old"), B("old"));
@@ -134,7 +141,8 @@ class DebugStringEncryptorTest : public testkit::WorldTest {};
 TEST_F(DebugStringEncryptorTest, InTheEditorPassesTextThroughWithItsMarker) {
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxEditor);
     DebugStringEncryptor encryptor;
-    EXPECT_TRUE(log.Has(engine::LogType::Warning, "Debug encryption is in use! Do not use this in production!"));
+    EXPECT_TRUE(log.Has(engine::LogType::Warning,
+                        "Debug encryption is in use! Do not use this in production!"));
 
     AesEncryptedData record = encryptor.Encrypt("visible");
     EXPECT_EQ(record.Iv(), B("[Debug Encrypted]"));
@@ -142,12 +150,15 @@ TEST_F(DebugStringEncryptorTest, InTheEditorPassesTextThroughWithItsMarker) {
     EXPECT_EQ(encryptor.Decrypt(record), "visible");
 
     EXPECT_EQ(encryptor.Decrypt(AesEncryptedData(B("other"), B("bytes"))), std::nullopt);
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "Expected IV:[Debug Encrypted] got other, with data bytes"))
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Error, "Expected IV:[Debug Encrypted] got other, with data bytes"))
         << log.Dump();
     // Foreign bytes reach the log as valid text.
-    EXPECT_EQ(encryptor.Decrypt(AesEncryptedData(Bytes{0xFF, 'a', 0xC3}, Bytes{0xE2, 0x82, 0xAC})), std::nullopt);
+    EXPECT_EQ(encryptor.Decrypt(AesEncryptedData(Bytes{0xFF, 'a', 0xC3}, Bytes{0xE2, 0x82, 0xAC})),
+              std::nullopt);
     EXPECT_TRUE(log.Has(engine::LogType::Error,
-                        "Expected IV:[Debug Encrypted] got \xEF\xBF\xBD" "a\xEF\xBF\xBD, with data \xE2\x82\xAC"))
+                        "Expected IV:[Debug Encrypted] got \xEF\xBF\xBD"
+                        "a\xEF\xBF\xBD, with data \xE2\x82\xAC"))
         << log.Dump();
 }
 
@@ -159,5 +170,6 @@ TEST_F(DebugStringEncryptorTest, CannotBeMadeOutsideTheEditor) {
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "Debug encryption is not enabled in build!");
     }
-    EXPECT_TRUE(log.Has(engine::LogType::Warning, "Debug encryption is in use! Do not use this in production!"));
+    EXPECT_TRUE(log.Has(engine::LogType::Warning,
+                        "Debug encryption is in use! Do not use this in production!"));
 }

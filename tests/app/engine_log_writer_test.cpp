@@ -23,12 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace Quillmoth::LogUtilities;
+using apptest::TempFolder;
 using Quillmoth::FileUtilities::FileStreamService;
 using Quillmoth::FileUtilities::IFileStreamService;
 using Quillmoth::FileUtilities::PersistantDataUtilities;
 using Quillmoth::FileUtilities::SharedStream;
 using Quillmoth::FileUtilities::SharedStreamMode;
-using apptest::TempFolder;
 
 class EngineLogWriterTest : public testkit::WorldTest {
 protected:
@@ -55,11 +55,16 @@ protected:
         engine::Object::DestroyImmediate(writerObject);
         writerObject = nullptr;
         if (full) {
-            EXPECT_TRUE(testkit::StepUntil(world, [&] { return full->IsDisposed() && compact->IsDisposed(); }));
+            EXPECT_TRUE(testkit::StepUntil(
+                world, [&] { return full->IsDisposed() && compact->IsDisposed(); }));
         }
     }
-    std::string Compact() const { return TempFolder::Read(data.path() / EngineLogFileWriter::CompactLogsPath); }
-    std::string Full() const { return TempFolder::Read(data.path() / EngineLogFileWriter::FullLogsPath); }
+    std::string Compact() const {
+        return TempFolder::Read(data.path() / EngineLogFileWriter::CompactLogsPath);
+    }
+    std::string Full() const {
+        return TempFolder::Read(data.path() / EngineLogFileWriter::FullLogsPath);
+    }
     bool WaitFor(const std::string& text) {
         return testkit::StepUntil(world, [&] { return Compact().find(text) != std::string::npos; });
     }
@@ -84,41 +89,50 @@ TEST_F(EngineLogWriterTest, StartingKeepsTheLastRunAsBackupsAndWritesTheHeader) 
     engine::Screen::SetResolution(1280, 800, true);
 
     Start();
-    EXPECT_EQ(TempFolder::Read(data.path() / EngineLogFileWriter::FullLogsBackupPath), "old full\n");
-    EXPECT_EQ(TempFolder::Read(data.path() / EngineLogFileWriter::CompactLogsBackupPath), "old compact\n");
+    EXPECT_EQ(TempFolder::Read(data.path() / EngineLogFileWriter::FullLogsBackupPath),
+              "old full\n");
+    EXPECT_EQ(TempFolder::Read(data.path() / EngineLogFileWriter::CompactLogsBackupPath),
+              "old compact\n");
     const std::string rule(74, '-');
-    const std::string header = rule + "\ncom.example.logs\nApp Version: 2.5\nEngine Version: headless\n" +
-                               "Device: Tab 9 (kitchen) \nDisplay: 1280 x 800 @ 60Hz\nCPU: ARM64\nGPU: Mali (Null)\n" +
-                               "Memory: 2.93GB\n" + rule + "\n\n";
+    const std::string header =
+        rule + "\ncom.example.logs\nApp Version: 2.5\nEngine Version: headless\n" +
+        "Device: Tab 9 (kitchen) \nDisplay: 1280 x 800 @ 60Hz\nCPU: ARM64\nGPU: Mali (Null)\n" +
+        "Memory: 2.93GB\n" + rule + "\n\n";
     EXPECT_EQ(Full().substr(0, header.size()), header);
     EXPECT_EQ(Compact().substr(0, header.size()), header);
-    EXPECT_TRUE(log.Has(engine::LogType::Log, "EngineLogFileWriter started, output directory: Quillmoth/Logs"));
+    EXPECT_TRUE(log.Has(engine::LogType::Log,
+                        "EngineLogFileWriter started, output directory: Quillmoth/Logs"));
 }
 
 TEST_F(EngineLogWriterTest, WorkerThreadMessagesGetTheFrameOfTheNextPassAndTheirStackTrace) {
     Start();
     Frames(3);
-    std::thread([] { engine::Debug::Write(engine::LogType::Warning, "from a worker", nullptr, "at Worker.Run()"); })
-        .join();
+    std::thread([] {
+        engine::Debug::Write(engine::LogType::Warning, "from a worker", nullptr, "at Worker.Run()");
+    }).join();
     ASSERT_TRUE(WaitFor("from a worker")) << Compact();
 
     std::smatch m;
     const std::string compactText = Compact();
-    ASSERT_TRUE(std::regex_search(compactText, m,
-                                  std::regex(R"(\nWarning   \[\d\d:\d\d:\d\d:\d\d\d Frame:(\d+)\] from a worker\n)")))
+    ASSERT_TRUE(std::regex_search(
+        compactText, m,
+        std::regex(R"(\nWarning   \[\d\d:\d\d:\d\d:\d\d\d Frame:(\d+)\] from a worker\n)")))
         << compactText;
     // The pass's frame: read on the main thread when the pass began, so never later than now; a
     // pass that began before the message and drained after it carries an earlier frame.
     EXPECT_LE(std::stoi(m[1]), engine::Time::frameCount());
     EXPECT_EQ(compactText.find("at Worker.Run()"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(Full(), std::regex(R"(Frame:\d+\] from a worker\nat Worker.Run\(\)\n)"))) << Full();
+    EXPECT_TRUE(
+        std::regex_search(Full(), std::regex(R"(Frame:\d+\] from a worker\nat Worker.Run\(\)\n)")))
+        << Full();
 }
 
 TEST_F(EngineLogWriterTest, UnknownEngineLevelsAreWrittenAsErrors) {
     Start();
     EngineLogFileWriter::LogMessageReceived("odd level", "", static_cast<engine::LogType>(9));
     ASSERT_TRUE(WaitFor("odd level"));
-    EXPECT_TRUE(std::regex_search(Compact(), std::regex(R"(\nError     \[[^\]]+\] odd level\n)"))) << Compact();
+    EXPECT_TRUE(std::regex_search(Compact(), std::regex(R"(\nError     \[[^\]]+\] odd level\n)")))
+        << Compact();
 }
 
 TEST_F(EngineLogWriterTest, AfterDestructionTheStreamsAreReleasedAndNothingMoreIsWritten) {
@@ -132,13 +146,15 @@ TEST_F(EngineLogWriterTest, AfterDestructionTheStreamsAreReleasedAndNothingMoreI
     EXPECT_EQ(Compact(), frozen);
     // The service holds the files no more: opening one again gives a new stream.
     std::shared_ptr<SharedStream> again;
-    ASSERT_TRUE(service->TryGetFileStream(EngineLogFileWriter::CompactLogsPath, again, SharedStreamMode::Append));
+    ASSERT_TRUE(service->TryGetFileStream(EngineLogFileWriter::CompactLogsPath, again,
+                                          SharedStreamMode::Append));
     EXPECT_NE(again, compact);
     service->ReleaseFileStream(again);
 }
 
 struct RefusingService : IFileStreamService {
-    bool TryGetFileStream(const std::string&, std::shared_ptr<SharedStream>&, SharedStreamMode) override {
+    bool TryGetFileStream(const std::string&, std::shared_ptr<SharedStream>&,
+                          SharedStreamMode) override {
         return false;
     }
     void ReleaseFileStream(const std::shared_ptr<SharedStream>&) override {}
@@ -149,9 +165,11 @@ TEST_F(EngineLogWriterTest, RefusedStreamsStopTheStartAndTheFactoryGivesANullWri
     auto* writer = go->AddComponent<EngineLogFileWriter>();
     writer->SetFileStreamService(std::make_shared<RefusingService>());
     writer->Begin();
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "Could not get file streams for logs!")) << log.Dump();
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "Could not get file streams for logs!"))
+        << log.Dump();
     EXPECT_EQ(writer->FullLogsStream(), nullptr);
-    EXPECT_FALSE(log.Has(engine::LogType::Log, "EngineLogFileWriter started, output directory: Quillmoth/Logs"));
+    EXPECT_FALSE(log.Has(engine::LogType::Log,
+                         "EngineLogFileWriter started, output directory: Quillmoth/Logs"));
 
     auto null = EngineLogUtilities::InitEngineLogFileWriter(service);
     EXPECT_EQ(null->OutputDirectory(), "");

@@ -144,21 +144,24 @@ struct FailingSetUp {
     *os << (c.member.empty() ? "no activity" : c.member);
 }
 
-class FiamFailingSetUpTest : public FiamBridgeTest, public ::testing::WithParamInterface<FailingSetUp> {};
+class FiamFailingSetUpTest : public FiamBridgeTest,
+                             public ::testing::WithParamInterface<FailingSetUp> {};
 
 TEST_P(FiamFailingSetUpTest, LogsBothLinesStillReportsTrueAndIsNotTriedAgain) {
     const FailingSetUp& c = GetParam();
     if (c.className.empty())
         AndroidDevice::SetHasActivity(false);
     else
-        AndroidDevice::SetFailure(c.className, c.member, "java.lang.IllegalStateException", "no manager");
+        AndroidDevice::SetFailure(c.className, c.member, "java.lang.IllegalStateException",
+                                  "no manager");
 
     EXPECT_TRUE(AndroidFIAMNotificationDelegate::Initialize());
     if (!c.className.empty()) {
-        EXPECT_TRUE(log.Has(LogType::Error,
-                            "AndroidFIAMNotificationDelegate::Validate - An unhandled exception of type "
-                            "'engine.AndroidJavaException' occured trying to create FIAM Delegate. Message: "
-                            "'java.lang.IllegalStateException: no manager'."))
+        EXPECT_TRUE(log.Has(
+            LogType::Error,
+            "AndroidFIAMNotificationDelegate::Validate - An unhandled exception of type "
+            "'engine.AndroidJavaException' occured trying to create FIAM Delegate. Message: "
+            "'java.lang.IllegalStateException: no manager'."))
             << log.Dump();
         EXPECT_TRUE(log.Has(LogType::Error,
                             "AndroidFIAMNotificationDelegate::Validate - Stacktrace: "
@@ -178,7 +181,8 @@ TEST_P(FiamFailingSetUpTest, LogsBothLinesStillReportsTrueAndIsNotTriedAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, FiamFailingSetUpTest,
-    ::testing::Values(FailingSetUp{std::string(engine::kEnginePlayerClass), "currentActivity", false},
+    ::testing::Values(FailingSetUp{std::string(engine::kEnginePlayerClass), "currentActivity",
+                                   false},
                       FailingSetUp{"android.app.Activity", "getApplicationContext", false},
                       FailingSetUp{kManager, "getFIAMManagerImpl", false},
                       FailingSetUp{kManager, "setMessageClickWithActionCallback", false},

@@ -23,7 +23,9 @@ namespace fs = std::filesystem;
 using namespace Quillmoth::FileUtilities;
 using apptest::TempFolder;
 
-std::string Text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 class FileStreamsTest : public testkit::WorldTest {
 protected:
@@ -97,8 +99,8 @@ TEST_F(FileStreamsTest, WritesGoToTheirOwnPositionWhateverReadsDid) {
         std::int64_t start;
         std::string expected;
     };
-    for (const Case& c : {Case{-5, "0123456789AB"}, Case{0, "0123456789AB"}, Case{11, "B"}, Case{12, ""},
-                          Case{99, ""}}) {
+    for (const Case& c : {Case{-5, "0123456789AB"}, Case{0, "0123456789AB"}, Case{11, "B"},
+                          Case{12, ""}, Case{99, ""}}) {
         EXPECT_EQ(Text(s->GetContents(c.start, end)), c.expected) << c.start;
         EXPECT_EQ(end, 12);
     }
@@ -138,7 +140,8 @@ TEST_F(FileStreamsTest, AnOpenStreamRefusesOtherWritersButNotReaders) {
 TEST_F(FileStreamsTest, AStreamThatCannotReadWriteAndSeekIsRefused) {
     TempFolder::Write(root.path() / "ro.txt", "x");
     try {
-        SharedStream s(std::make_unique<FileStream>(root / "ro.txt", FileMode::Open, FileAccess::Read));
+        SharedStream s(
+            std::make_unique<FileStream>(root / "ro.txt", FileMode::Open, FileAccess::Read));
         FAIL() << "accepted a read-only stream";
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Stream must support, reading writing and seeking.");
@@ -158,7 +161,10 @@ TEST_F(FileStreamsTest, ConcurrentHoldersWriteWholeLines) {
                 std::shared_ptr<SharedStream> s;
                 service.TryGetFileStream(i % 2 ? "shared.txt" : "./shared.txt", s);
                 StringBuilder line;
-                line.Append("thread ").Append(std::to_string(t)).Append(" line ").Append(std::to_string(i));
+                line.Append("thread ")
+                    .Append(std::to_string(t))
+                    .Append(" line ")
+                    .Append(std::to_string(i));
                 line.Append(std::string(static_cast<std::size_t>(50 + t * 13), '.')).Append('\n');
                 s->Write(line);
                 if (i % 25 == 0) (void)s->GetContents();
@@ -187,19 +193,24 @@ TEST_F(FileStreamsTest, ConcurrentHoldersWriteWholeLines) {
 
 class PersistentDataTest : public testkit::WorldTest {
 protected:
-    void SetUp() override { PersistantDataUtilities::InitializePersistentDataUtilities(data.path().string()); }
+    void SetUp() override {
+        PersistantDataUtilities::InitializePersistentDataUtilities(data.path().string());
+    }
     TempFolder data{"persistent-data"};
 };
 
 TEST_F(PersistentDataTest, MoveReportsMissingSourcesAndKeepsExistingTargetsWithoutOverwrite) {
     PersistantDataUtilities::Move("none.txt", "dest.txt", true);
-    EXPECT_TRUE(log.Has(engine::LogType::Warning, "Cannot move 'none.txt' to 'dest.txt, no file at source."))
+    EXPECT_TRUE(log.Has(engine::LogType::Warning,
+                        "Cannot move 'none.txt' to 'dest.txt, no file at source."))
         << log.Dump();
 
     TempFolder::Write(data.path() / "a.txt", "A");
     TempFolder::Write(data.path() / "b.txt", "B");
     PersistantDataUtilities::Move("a.txt", "b.txt", false);
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "Cannot move 'a.txt' to 'b.txt', file already exists")) << log.Dump();
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Error, "Cannot move 'a.txt' to 'b.txt', file already exists"))
+        << log.Dump();
     EXPECT_EQ(TempFolder::Read(data.path() / "a.txt"), "A");
     EXPECT_EQ(TempFolder::Read(data.path() / "b.txt"), "B");
 
@@ -219,7 +230,8 @@ TEST_F(PersistentDataTest, JoinedPathsStayBelowTheDataFolder) {
     EXPECT_TRUE(PersistantDataUtilities::IsFile("/x/f.txt"));
 
     std::shared_ptr<SharedStream> s;
-    ASSERT_TRUE(PersistantDataUtilities::PersistentDataFileStreamService()->TryGetFileStream("x/s.txt", s));
+    ASSERT_TRUE(
+        PersistantDataUtilities::PersistentDataFileStreamService()->TryGetFileStream("x/s.txt", s));
     s->Write("via service");
     PersistantDataUtilities::PersistentDataFileStreamService()->ReleaseFileStream(s);
     EXPECT_EQ(TempFolder::Read(data.path() / "x/s.txt"), "via service");

@@ -31,8 +31,9 @@ std::unique_ptr<Texture2D> Ramp(int w, int h, const std::string& name) {
     texture->SetName(name);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            texture->SetPixel(x, y, Color(static_cast<float>(x) / static_cast<float>(w - 1),
-                                          static_cast<float>(y) / static_cast<float>(h - 1), 0, 1));
+            texture->SetPixel(x, y,
+                              Color(static_cast<float>(x) / static_cast<float>(w - 1),
+                                    static_cast<float>(y) / static_cast<float>(h - 1), 0, 1));
     return texture;
 }
 
@@ -58,20 +59,30 @@ TEST_F(IconsTest, EachIconOfTheTableHasItsPointsDensityAndScaledTexture) {
         {&AppIconSet::IPad76x76Icon, "AppIcon-iPad-76.png", 76, 76, "ipad", "1x"},
         {&AppIconSet::IPad152x152Icon, "AppIcon-iPad-152.png", 152, 76, "ipad", "2x"},
         {&AppIconSet::IPadPro167x167Icon, "AppIcon-iPad-167.png", 167, 83.5f, "ipad", "2x"},
-        {&AppIconSet::IPadSpotlight40x40Icon, "AppIcon-iPad-Spotlight-40.png", 40, 40, "ipad", "1x"},
-        {&AppIconSet::IPadSpotlight80x80Icon, "AppIcon-iPad-Spotlight-80.png", 80, 40, "ipad", "2x"},
+        {&AppIconSet::IPadSpotlight40x40Icon, "AppIcon-iPad-Spotlight-40.png", 40, 40, "ipad",
+         "1x"},
+        {&AppIconSet::IPadSpotlight80x80Icon, "AppIcon-iPad-Spotlight-80.png", 80, 40, "ipad",
+         "2x"},
         {&AppIconSet::IPadSettings29x29Icon, "AppIcon-iPad-Settings-29.png", 29, 29, "ipad", "1x"},
         {&AppIconSet::IPadSettings58x58Icon, "AppIcon-iPad-Settings-58.png", 58, 29, "ipad", "2x"},
-        {&AppIconSet::IPadNotifications20x20Icon, "AppIcon-iPad-Notification-20.png", 20, 20, "ipad", "1x"},
-        {&AppIconSet::IPadNotifications40x40Icon, "AppIcon-iPad-Notification-40.png", 40, 20, "ipad", "2x"},
+        {&AppIconSet::IPadNotifications20x20Icon, "AppIcon-iPad-Notification-20.png", 20, 20,
+         "ipad", "1x"},
+        {&AppIconSet::IPadNotifications40x40Icon, "AppIcon-iPad-Notification-40.png", 40, 20,
+         "ipad", "2x"},
         {&AppIconSet::IPhone120x120Icon, "AppIcon-iPhone-120.png", 120, 60, "iphone", "2x"},
         {&AppIconSet::IPhone180x180Icon, "AppIcon-iPhone-180.png", 180, 60, "iphone", "3x"},
-        {&AppIconSet::IPhoneSpotlight80x80Icon, "AppIcon-iPhone-Spotlight-80.png", 80, 40, "iphone", "2x"},
-        {&AppIconSet::IPhoneSpotlight120x120Icon, "AppIcon-iPhone-Spotlight-120.png", 120, 40, "iphone", "3x"},
-        {&AppIconSet::IPhoneSettings58x58Icon, "AppIcon-iPhone-Settings-58.png", 58, 29, "iphone", "2x"},
-        {&AppIconSet::IPhoneSettings87x87Icon, "AppIcon-iPhone-Settings-87.png", 87, 29, "iphone", "3x"},
-        {&AppIconSet::IPhoneNotifications40x40Icon, "AppIcon-iPhone-Notifications-40.png", 40, 20, "iphone", "2x"},
-        {&AppIconSet::IPhoneNotifications60x60Icon, "AppIcon-iPhone-Notifications-60.png", 60, 20, "iphone", "3x"},
+        {&AppIconSet::IPhoneSpotlight80x80Icon, "AppIcon-iPhone-Spotlight-80.png", 80, 40, "iphone",
+         "2x"},
+        {&AppIconSet::IPhoneSpotlight120x120Icon, "AppIcon-iPhone-Spotlight-120.png", 120, 40,
+         "iphone", "3x"},
+        {&AppIconSet::IPhoneSettings58x58Icon, "AppIcon-iPhone-Settings-58.png", 58, 29, "iphone",
+         "2x"},
+        {&AppIconSet::IPhoneSettings87x87Icon, "AppIcon-iPhone-Settings-87.png", 87, 29, "iphone",
+         "3x"},
+        {&AppIconSet::IPhoneNotifications40x40Icon, "AppIcon-iPhone-Notifications-40.png", 40, 20,
+         "iphone", "2x"},
+        {&AppIconSet::IPhoneNotifications60x60Icon, "AppIcon-iPhone-Notifications-60.png", 60, 20,
+         "iphone", "3x"},
     };
     std::vector<std::unique_ptr<Texture2D>> textures = set.Textures();
     std::vector<engine::Vector2> sizes = set.Sizes();
@@ -141,11 +152,14 @@ TEST_F(IconsTest, OnePixelWideOrHighSourcesRepeatTheirEdge) {
     Texture2D dot(1, 1, TextureFormat::RGBAFloat);
     dot.SetPixel(0, 0, Color(0.2f, 0.4f, 0.6f, 1));
     auto grown = TextureScaler::ScaleTexture(dot, 4, 4, FilterMode::Bilinear);
-    for (const Color& c : grown->GetPixels()) EXPECT_EQ(c, Color(51 / 255.0f, 102 / 255.0f, 153 / 255.0f, 1));
+    for (const Color& c : grown->GetPixels())
+        EXPECT_EQ(c, Color(51 / 255.0f, 102 / 255.0f, 153 / 255.0f, 1));
 
     Texture2D empty;
-    EXPECT_THROW(TextureScaler::ScaleTexture(empty, 4, 4, FilterMode::Bilinear), std::invalid_argument);
-    EXPECT_EQ(TextureScaler::ColorLerpUnclamped(Color(0, 0, 0, 0), Color(1, 1, 1, 1), 2.0f), Color(2, 2, 2, 2));
+    EXPECT_THROW(TextureScaler::ScaleTexture(empty, 4, 4, FilterMode::Bilinear),
+                 std::invalid_argument);
+    EXPECT_EQ(TextureScaler::ColorLerpUnclamped(Color(0, 0, 0, 0), Color(1, 1, 1, 1), 2.0f),
+              Color(2, 2, 2, 2));
 }
 
 TEST_F(IconsTest, TheCatalogReadsItsSetsFromContent) {
@@ -180,9 +194,10 @@ TEST_F(IconsTest, OnAndroidTheDemoShowsFalseAndEmptyText) {
     EXPECT_EQ(status->text(), "supportsAlternateIcons = False\nalternateIconName = ");
     demo->ChangeIcon("Spring");
     demo->ChangeIconToDefault();
-    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"SupportsAlternateIcons is not supported on this device.",
-                                                        "AlternateIconName is not supported on this device.",
-                                                        "SetAlternateIconName is not supported on this device.",
-                                                        "SetAlternateIconName is not supported on this device."}))
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"SupportsAlternateIcons is not supported on this device.",
+                                        "AlternateIconName is not supported on this device.",
+                                        "SetAlternateIconName is not supported on this device.",
+                                        "SetAlternateIconName is not supported on this device."}))
         << log.Dump();
 }

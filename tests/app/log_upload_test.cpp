@@ -26,6 +26,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using apptest::FakeRemoteConfig;
+using apptest::TempFolder;
 using Quillmoth::Configuration::Remote::IRemoteConfig;
 using Quillmoth::Core::ServiceContainer;
 using Quillmoth::Core::SharedFilesStandIn;
@@ -33,8 +35,6 @@ using Quillmoth::Core::SupportIdentifierService;
 using Quillmoth::FileSystem::FileSystemLog;
 using Quillmoth::FileSystem::FileSystemService;
 using Quillmoth::FileSystem::IFileSystemService;
-using apptest::FakeRemoteConfig;
-using apptest::TempFolder;
 
 constexpr const char* kGuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
 constexpr const char* kEnabledKey = "Common.Support.FileSystemLog.Enabled";
@@ -74,20 +74,19 @@ protected:
     }
     std::shared_ptr<Outcome> Upload(IFileSystemService& service) {
         auto outcome = std::make_shared<Outcome>();
-        service.UploadBugReport()->Subscribe(
-            [outcome](bool v) { outcome->value = v; },
-            [outcome](std::exception_ptr e) {
-                try {
-                    std::rethrow_exception(e);
-                } catch (const std::exception& ex) {
-                    outcome->error = ex.what();
-                }
-                outcome->done = true;
-            },
-            [outcome] {
-                outcome->completed = true;
-                outcome->done = true;
-            });
+        service.UploadBugReport()->Subscribe([outcome](bool v) { outcome->value = v; },
+                                             [outcome](std::exception_ptr e) {
+                                                 try {
+                                                     std::rethrow_exception(e);
+                                                 } catch (const std::exception& ex) {
+                                                     outcome->error = ex.what();
+                                                 }
+                                                 outcome->done = true;
+                                             },
+                                             [outcome] {
+                                                 outcome->completed = true;
+                                                 outcome->done = true;
+                                             });
         return outcome;
     }
     bool Finish(const std::shared_ptr<Outcome>& o) {
@@ -97,7 +96,8 @@ protected:
         const auto received = server.received();
         if (received.size() <= index || received[index].parts.empty()) return "<nothing posted>";
         const auto& content = received[index].parts[0].content;
-        auto bytes = engine::GZip::Decompress(std::vector<std::uint8_t>(content.begin(), content.end()));
+        auto bytes =
+            engine::GZip::Decompress(std::vector<std::uint8_t>(content.begin(), content.end()));
         return std::string(bytes.begin(), bytes.end());
     }
     std::string Archive() const { return data / "file-com.example.app.zip"; }
@@ -144,9 +144,11 @@ TEST_F(LogUploadTest, ALogOfExactlyTwoMebibytesIsSentAndOneByteMoreIsRefused) {
         ASSERT_TRUE(Finish(outcome)) << log.Dump();
         if (size == FileSystemService::MaxLogSize) {
             EXPECT_EQ(outcome->value, true) << outcome->error;
-            EXPECT_EQ(PostedLog().substr(0, static_cast<std::size_t>(size)), std::string(static_cast<std::size_t>(size), 'x'));
-            EXPECT_TRUE(log.Has(std::string("FileSystemService::PrepareFile - GetFile from location ") +
-                                FileSystemLog::Path() + " and Size 2MB"));
+            EXPECT_EQ(PostedLog().substr(0, static_cast<std::size_t>(size)),
+                      std::string(static_cast<std::size_t>(size), 'x'));
+            EXPECT_TRUE(
+                log.Has(std::string("FileSystemService::PrepareFile - GetFile from location ") +
+                        FileSystemLog::Path() + " and Size 2MB"));
         } else {
             EXPECT_EQ(outcome->error, "File Size too big");
             EXPECT_FALSE(outcome->value.has_value());
@@ -165,13 +167,17 @@ TEST_F(LogUploadTest, RefusesBeforeSendingAnything) {
     const std::vector<Case> cases = {
         {"offline",
          [](FileSystemService&) {
-             engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+             engine::Application::SetInternetReachability(
+                 engine::NetworkReachability::NotReachable);
          },
          "Internet Error"},
         {"no host", [](FileSystemService& s) { s.SetbaseUri(""); }, "Invalid URL"},
-        {"unknown id", [](FileSystemService&) { SupportIdentifierService::SetUUID("unknown"); }, "Invalid UUID"},
+        {"unknown id", [](FileSystemService&) { SupportIdentifierService::SetUUID("unknown"); },
+         "Invalid UUID"},
         // Not an identifier: it would change the address.
-        {"tampered id", [](FileSystemService&) { SupportIdentifierService::SetUUID("../admin?x=1"); }, "Invalid UUID"},
+        {"tampered id",
+         [](FileSystemService&) { SupportIdentifierService::SetUUID("../admin?x=1"); },
+         "Invalid UUID"},
     };
     for (const auto& c : cases) {
         FileSystemService* service = StartService();
@@ -180,7 +186,8 @@ TEST_F(LogUploadTest, RefusesBeforeSendingAnything) {
         ASSERT_TRUE(Finish(outcome)) << c.name;
         EXPECT_EQ(outcome->error, c.error) << c.name;
         engine::Object::DestroyImmediate(service->sceneObject());
-        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::SetInternetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         SupportIdentifierService::SetUUID(kGuid);
     }
     EXPECT_TRUE(server.received().empty());
@@ -192,7 +199,8 @@ TEST_F(LogUploadTest, AServerErrorFailsWithInternetErrorAndStillDeletesTheArchiv
     auto outcome = Upload(*service);
     ASSERT_TRUE(Finish(outcome));
     EXPECT_EQ(outcome->error, "Internet Error");
-    EXPECT_TRUE(log.Has("FileSystemService::PrepareFile Network Error - HTTP/1.1 500 Internal Server Error"))
+    EXPECT_TRUE(log.Has(
+        "FileSystemService::PrepareFile Network Error - HTTP/1.1 500 Internal Server Error"))
         << log.Dump();
     EXPECT_FALSE(fs::exists(Archive()));
 }
@@ -214,7 +222,8 @@ TEST_F(LogUploadTest, OneUploadAtATime) {
 TEST_F(LogUploadTest, UploadsWaitForTheRemoteConfigurationWhichSwitchesTheService) {
     server.Set(Path(), {200, {}, "ok"});
     auto* service = StartService(false);
-    EXPECT_TRUE(log.Has(engine::LogType::Warning, "Unable to read FileSystemService config. Invalid Remote service."));
+    EXPECT_TRUE(log.Has(engine::LogType::Warning,
+                        "Unable to read FileSystemService config. Invalid Remote service."));
     EXPECT_FALSE(service->IsEnabled());
     EXPECT_EQ(service->Uuid(), kGuid);  // as the help page reads it, before any configuration
     auto outcome = Upload(*service);
@@ -272,26 +281,29 @@ TEST_F(LogUploadTest, AStalledServerFailsTheUploadAfterItsTimeout) {
     auto outcome = Upload(*service);
     ASSERT_TRUE(Finish(outcome)) << log.Dump();
     EXPECT_EQ(outcome->error, "Internet Error");
-    EXPECT_TRUE(log.Matches(
-        "^FileSystemService::PrepareFile Network Error - Request timed out after 1 s"))
+    EXPECT_TRUE(
+        log.Matches("^FileSystemService::PrepareFile Network Error - Request timed out after 1 s"))
         << log.Dump();
 }
 
 TEST_F(LogUploadTest, UploadAddressIsHttpsForAnyHostButThisMachine) {
     auto* service = StartService();
     service->SetbaseUri("support.example.com");
-    EXPECT_EQ(service->UploadAddress(kGuid), std::string("https://support.example.com/filesys/") + kGuid + "&PROD");
+    EXPECT_EQ(service->UploadAddress(kGuid),
+              std::string("https://support.example.com/filesys/") + kGuid + "&PROD");
     service->SetIsSandbox(true);
     EXPECT_EQ(service->UploadAddress("id"), "https://support.example.com/filesys/id&Sandbox");
     service->SetbaseUri("http://127.0.0.1.evil.example");
-    EXPECT_EQ(service->UploadAddress("id"), "https://http://127.0.0.1.evil.example/filesys/id&Sandbox");
+    EXPECT_EQ(service->UploadAddress("id"),
+              "https://http://127.0.0.1.evil.example/filesys/id&Sandbox");
 
     struct Case {
         std::int64_t bytes;
         const char* text;
     };
-    for (const Case& c : {Case{0, "0B"}, Case{1023, "1023B"}, Case{1024, "1KB"}, Case{1048575, "1023KB"},
-                          Case{1048576, "1MB"}, Case{5 * 1048576 + 7, "5MB"}})
+    for (const Case& c :
+         {Case{0, "0B"}, Case{1023, "1023B"}, Case{1024, "1KB"}, Case{1048575, "1023KB"},
+          Case{1048576, "1MB"}, Case{5 * 1048576 + 7, "5MB"}})
         EXPECT_EQ(FileSystemService::GetFileSize(c.bytes), c.text);
 }
 
@@ -323,14 +335,18 @@ TEST(ArchiverTest, FilesBecomeGzipStreamsFoldersZipArchivesAndBadArgumentsAreRef
     };
     const std::vector<Case> cases = {
         {[&] { Archiver::Compress("", dir / "x.zip", true); }, "Source path is null or empty."},
-        {[&] { Archiver::Compress(dir / "log.txt", "", true); }, "Destination path is null or empty."},
+        {[&] { Archiver::Compress(dir / "log.txt", "", true); },
+         "Destination path is null or empty."},
         {[&] { Archiver::Compress(dir / "log.txt", dir / "x.gz", true); },
          "Destination path is not valid. You need to specify the name of a zip file, instead."},
         {[&] { Archiver::Decompress(dir / "tree", dir / "copy"); },
          "Source is a directory. You need to specify the name of a zip file, instead."},
         {[&] { Archiver::Decompress(dir / "tree.zip", dir / "log.txt"); },
          "Destination is not a directory. You need to specify the name of a directory, instead."},
-        {[&] { Archiver::Compress(static_cast<const Quillmoth::Archiver::FileInfo*>(nullptr), nullptr, true); },
+        {[&] {
+             Archiver::Compress(static_cast<const Quillmoth::Archiver::FileInfo*>(nullptr), nullptr,
+                                true);
+         },
          "Source file is null."},
         {[&] {
              Quillmoth::Archiver::DirectoryInfo tree{dir / "tree"};
@@ -346,7 +362,8 @@ TEST(ArchiverTest, FilesBecomeGzipStreamsFoldersZipArchivesAndBadArgumentsAreRef
             EXPECT_STREQ(e.what(), c.message);
         }
     }
-    EXPECT_THROW(Archiver::Compress(dir / "missing.txt", dir / "m.zip", true), Quillmoth::FileUtilities::IOException);
+    EXPECT_THROW(Archiver::Compress(dir / "missing.txt", dir / "m.zip", true),
+                 Quillmoth::FileUtilities::IOException);
 }
 
 class FileSystemLogTest : public coretest::CoreTest {
@@ -366,9 +383,10 @@ TEST_F(FileSystemLogTest, LinesPerLevelAppendAfterReopeningAndTheFileGoesAtQuit)
 
     const std::string text = TempFolder::Read(FileSystemLog::Path());
     const std::string time = R"([^\[\n]+)";
-    EXPECT_TRUE(std::regex_match(text, std::regex("left by a run that crashed\n" + time + " \\[WARNING\\] - careful\n" +
-                                                  time + " \\[EXCEPTION\\] - it broke\nat Thing.Do\\(\\)\n" + time +
-                                                  " \\[ASSERT\\] - after reopening\n" + time + " \\[INFO\\] - plain\n")))
+    EXPECT_TRUE(std::regex_match(
+        text, std::regex("left by a run that crashed\n" + time + " \\[WARNING\\] - careful\n" +
+                         time + " \\[EXCEPTION\\] - it broke\nat Thing.Do\\(\\)\n" + time +
+                         " \\[ASSERT\\] - after reopening\n" + time + " \\[INFO\\] - plain\n")))
         << text;
 
     engine::Application::RaiseQuitting();

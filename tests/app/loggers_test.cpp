@@ -45,9 +45,10 @@ TEST(LogUtilitiesTest, LevelTextsAreTenCharactersAndUnknownLevelsReadAsError) {
         LogType type;
         const char* text;
     };
-    for (const Case& c : {Case{LogType::Log, "Log       "}, Case{LogType::Warning, "Warning   "},
-                          Case{LogType::Error, "Error     "}, Case{LogType::Exception, "Exception "},
-                          Case{LogType::Assert, "Assert    "}, Case{static_cast<LogType>(17), "Error     "}})
+    for (const Case& c :
+         {Case{LogType::Log, "Log       "}, Case{LogType::Warning, "Warning   "},
+          Case{LogType::Error, "Error     "}, Case{LogType::Exception, "Exception "},
+          Case{LogType::Assert, "Assert    "}, Case{static_cast<LogType>(17), "Error     "}})
         EXPECT_EQ(LogUtilities::GetLogTypeWithTrailingWhitespace(c.type), c.text);
 
     StringBuilder b;
@@ -55,7 +56,8 @@ TEST(LogUtilitiesTest, LevelTextsAreTenCharactersAndUnknownLevelsReadAsError) {
     b.Append(' ');
     LogUtilities::AppendDateTime(b, LocalDateTime{23, 59, 59, 999});
     EXPECT_EQ(b.ToString(), "09:05:07:042 23:59:59:999");
-    EXPECT_EQ(LogUtilities::FormatException(IOException("disk full")), "Quillmoth.FileUtilities.IOException - disk full");
+    EXPECT_EQ(LogUtilities::FormatException(IOException("disk full")),
+              "Quillmoth.FileUtilities.IOException - disk full");
 }
 
 TEST_F(LoggersTest, FileLoggerLinesWithAndWithoutFrameNumbers) {
@@ -70,9 +72,10 @@ TEST_F(LoggersTest, FileLoggerLinesWithAndWithoutFrameNumbers) {
     EXPECT_TRUE(std::regex_match(TempFolder::Read(dir.path() / "plain.txt"),
                                  std::regex("Error     \\[" + kTime + "\\] boom\n")))
         << TempFolder::Read(dir.path() / "plain.txt");
-    EXPECT_TRUE(std::regex_match(TempFolder::Read(dir.path() / "framed.txt"),
-                                 std::regex("Log       \\[" + kTime + " Frame12\\] hello\n" + "Exception \\[" + kTime +
-                                            " Frame12\\] Quillmoth.FileUtilities.IOException - gone\n")))
+    EXPECT_TRUE(std::regex_match(
+        TempFolder::Read(dir.path() / "framed.txt"),
+        std::regex("Log       \\[" + kTime + " Frame12\\] hello\n" + "Exception \\[" + kTime +
+                   " Frame12\\] Quillmoth.FileUtilities.IOException - gone\n")))
         << TempFolder::Read(dir.path() / "framed.txt");
 }
 
@@ -85,10 +88,12 @@ TEST_F(LoggersTest, FileLoggerKeepsThePreviousOutputAsTheBackup) {
         EXPECT_EQ(TempFolder::Read(dir.path() / "out.txt"), "");
         logger.LogWarning("new");
     }
-    EXPECT_TRUE(std::regex_match(TempFolder::Read(dir.path() / "out.txt"), std::regex("Warning   \\[.*\\] new\n")));
+    EXPECT_TRUE(std::regex_match(TempFolder::Read(dir.path() / "out.txt"),
+                                 std::regex("Warning   \\[.*\\] new\n")));
     // Without a backup path an existing output file is not overwritten: the caller hears of it.
     EXPECT_THROW(FileLogger(dir / "out.txt"), IOException);
-    EXPECT_TRUE(std::regex_match(TempFolder::Read(dir.path() / "out.txt"), std::regex("Warning   \\[.*\\] new\n")));
+    EXPECT_TRUE(std::regex_match(TempFolder::Read(dir.path() / "out.txt"),
+                                 std::regex("Warning   \\[.*\\] new\n")));
 }
 
 TEST_F(LoggersTest, SharedStreamLoggerWritesFrameWithAColonAndBuilderMessages) {
@@ -103,9 +108,10 @@ TEST_F(LoggersTest, SharedStreamLoggerWritesFrameWithAColonAndBuilderMessages) {
     message.Append("from a builder");
     logger.Log(LogType::Log, message);
     const auto bytes = stream->GetContents();
-    EXPECT_TRUE(std::regex_match(std::string(bytes.begin(), bytes.end()),
-                                 std::regex("Assert    \\[" + kTime + " Frame:301\\] first\n" + "Log       \\[" + kTime +
-                                            " Frame:301\\] from a builder\n")));
+    EXPECT_TRUE(
+        std::regex_match(std::string(bytes.begin(), bytes.end()),
+                         std::regex("Assert    \\[" + kTime + " Frame:301\\] first\n" +
+                                    "Log       \\[" + kTime + " Frame:301\\] from a builder\n")));
     service.ReleaseFileStream(stream);
 }
 
@@ -128,21 +134,25 @@ TEST_F(LoggersTest, EngineLoggersMapLevelsByNameAndPrefixServiceNames) {
         LogType ours;
         engine::LogType engines;
     };
-    for (const Case& c : {Case{LogType::Log, engine::LogType::Log}, Case{LogType::Warning, engine::LogType::Warning},
+    for (const Case& c : {Case{LogType::Log, engine::LogType::Log},
+                          Case{LogType::Warning, engine::LogType::Warning},
                           Case{LogType::Error, engine::LogType::Error},
                           Case{LogType::Exception, engine::LogType::Exception},
                           Case{LogType::Assert, engine::LogType::Assert}}) {
         EXPECT_EQ(EngineLogUtilities::GetEngineLogType(c.ours), c.engines);
         EXPECT_EQ(EngineLogUtilities::GetQuillmothLogType(c.engines), c.ours);
     }
-    EXPECT_EQ(EngineLogUtilities::GetQuillmothLogType(static_cast<engine::LogType>(42)), LogType::Error);
-    EXPECT_EQ(EngineLogUtilities::GetEngineLogType(static_cast<LogType>(42)), engine::LogType::Error);
+    EXPECT_EQ(EngineLogUtilities::GetQuillmothLogType(static_cast<engine::LogType>(42)),
+              LogType::Error);
+    EXPECT_EQ(EngineLogUtilities::GetEngineLogType(static_cast<LogType>(42)),
+              engine::LogType::Error);
 
     EngineLogger engineLogger;
     engineLogger.LogWarning("plain warning");
     engineLogger.LogException(engine::InvalidOperationException("bad state"));
     EXPECT_TRUE(log.Has(engine::LogType::Warning, "plain warning"));
-    EXPECT_TRUE(log.Has(engine::LogType::Exception, engine::DescribeException(engine::InvalidOperationException("bad state"))))
+    EXPECT_TRUE(log.Has(engine::LogType::Exception,
+                        engine::DescribeException(engine::InvalidOperationException("bad state"))))
         << log.Dump();
 
     auto service = EngineLogUtilities::CreateServiceLogger<Quillmoth::LoggersTest::Widget>(nullptr);
@@ -162,7 +172,8 @@ TEST_F(LoggersTest, TheBuilderMakesOneServiceLoggerPerType) {
         EXPECT_STREQ(e.what(), "EngineServiceLogger already created for Widget!");
     }
     EXPECT_NE(builder.Build<FixedFrame>(), nullptr);
-    EXPECT_NE(EngineLogUtilities::CreateServiceLogger<Quillmoth::LoggersTest::Widget>(nullptr), nullptr);
+    EXPECT_NE(EngineLogUtilities::CreateServiceLogger<Quillmoth::LoggersTest::Widget>(nullptr),
+              nullptr);
 }
 
 TEST_F(LoggersTest, FrameCounterIsReadableFromAnotherThreadAndNeverGoesBack) {

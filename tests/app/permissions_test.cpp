@@ -37,7 +37,8 @@ protected:
     // A callback that notes its name and whether it ran on the test's (main) thread.
     std::function<void()> Note(std::string name) {
         return [this, name] {
-            calls.push_back(name + (std::this_thread::get_id() == mainThread ? "" : " off the main thread"));
+            calls.push_back(
+                name + (std::this_thread::get_id() == mainThread ? "" : " off the main thread"));
         };
     }
 
@@ -62,8 +63,10 @@ TEST_F(PermissionsTest, RequestsReachTheFragmentWithTheirCodeAndRationale) {
 }
 
 TEST_F(PermissionsTest, AnswersFromJavaThreadsRunOnTheMainThreadInArrivalOrder) {
-    AndroidPermissionManager::RequestPermission(kCamera, Note("camera granted"), Note("camera denied"));
-    AndroidPermissionManager::RequestPermission(kMicrophone, Note("microphone granted"), Note("microphone denied"));
+    AndroidPermissionManager::RequestPermission(kCamera, Note("camera granted"),
+                                                Note("camera denied"));
+    AndroidPermissionManager::RequestPermission(kMicrophone, Note("microphone granted"),
+                                                Note("microphone denied"));
     // Both answers have been handed over before the next frame.
     EXPECT_EQ(PermissionFragmentStandIn::AnswerPermission(kMicrophone, false).get(), 1);
     EXPECT_EQ(PermissionFragmentStandIn::AnswerPermission(kCamera, true).get(), 1);
@@ -75,7 +78,8 @@ TEST_F(PermissionsTest, AnswersFromJavaThreadsRunOnTheMainThreadInArrivalOrder) 
     EXPECT_THAT(calls, ElementsAre("microphone denied", "camera granted"));
     EXPECT_TRUE(AndroidPermissionManager::IsPermissionGranted(kCamera));
     EXPECT_FALSE(AndroidPermissionManager::IsPermissionGranted(kMicrophone));
-    EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0)
+        << log.Dump();
 }
 
 TEST_F(PermissionsTest, AnAnswerWithoutItsCallbackDoesNothing) {
@@ -85,7 +89,8 @@ TEST_F(PermissionsTest, AnAnswerWithoutItsCallbackDoesNothing) {
     EXPECT_EQ(PermissionFragmentStandIn::AnswerPermission(kMicrophone, true).get(), 1);
     Frames(2);
     EXPECT_THAT(calls, IsEmpty());
-    EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0)
+        << log.Dump();
 }
 
 TEST_F(PermissionsTest, AnswersStillArriveAfterTheQueueObjectWasDestroyed) {
@@ -124,7 +129,8 @@ TEST_F(PermissionsTest, TheQueueTakesRoutinesFromAnyThreadThatHoldsItsWorldsQueu
     Frames(1);
     EXPECT_THAT(calls, ElementsAre("worker first step", "main first step"));
     Frames(1);
-    EXPECT_THAT(calls, ElementsAre("worker first step", "main first step", "worker second step", "main second step"));
+    EXPECT_THAT(calls, ElementsAre("worker first step", "main first step", "worker second step",
+                                   "main second step"));
 }
 
 TEST_F(PermissionsTest, WithoutAnActivityOrFragmentNothingIsGrantedOrAsked) {

@@ -1,9 +1,10 @@
+#include "app/quality/quality_control.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/quality/quality_control.h"
 #include "engine/app/gc.h"
 #include "engine/app/quality_settings.h"
 #include "engine/app/runtime_initialize.h"
@@ -67,8 +68,10 @@ TEST_F(QualityControlTest, FirstRunPicksTheLevelFromModelAndOsVersion) {
         EXPECT_EQ(PlayerPrefs::GetInt("QualityLevel", -1), int(c.expected));
         engine::Object::DestroyImmediate(qc->sceneObject());
     }
-    EXPECT_TRUE(log.Has(LogType::Log, "Quality Control Device information: OS Android OS 13 / API-33 Device Model "
-                                      "Pixel Devie Name headless"));
+    EXPECT_TRUE(
+        log.Has(LogType::Log,
+                "Quality Control Device information: OS Android OS 13 / API-33 Device Model "
+                "Pixel Devie Name headless"));
     EXPECT_TRUE(log.Has(LogType::Log, "Quality Level set to Medium"));
 }
 
@@ -92,7 +95,8 @@ TEST_F(QualityControlTest, OsVersionReadsUpToThreeCharactersAfterTheFirstDash) {
         {"API-2x", std::nullopt},
         {"A-1-2", std::nullopt},  // "1-2" is no number
     };
-    for (const auto& [os, expected] : cases) EXPECT_EQ(QualityControl::OsVersion(os), expected) << os;
+    for (const auto& [os, expected] : cases)
+        EXPECT_EQ(QualityControl::OsVersion(os), expected) << os;
 }
 
 TEST_F(QualityControlTest, SteadyFrameRateMovesOneLevelThenLocks) {
@@ -170,10 +174,12 @@ TEST_F(QualityControlTest, StartLogsPipelinesAndCleansUpMemory) {
         EXPECT_TRUE(log.Has(LogType::Log, line)) << line << "\n" << log.Dump();
     EXPECT_FALSE(log.Has(LogType::Log, " Memory cleanup done - GC Total memory 24 MB"));
     Frames(2);
-    EXPECT_TRUE(log.Has(LogType::Log, " Memory cleanup done - GC Total memory 24 MB")) << log.Dump();
+    EXPECT_TRUE(log.Has(LogType::Log, " Memory cleanup done - GC Total memory 24 MB"))
+        << log.Dump();
 
     auto names = engine::RuntimeInitialize::Names(engine::RuntimeInitialize::When::AfterSceneLoad);
-    EXPECT_NE(std::find(names.begin(), names.end(), "Quillmoth::Core::QualityControl::Create"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Quillmoth::Core::QualityControl::Create"),
+              names.end());
 }
 
 TEST_F(QualityControlTest, PipelineLogNamesTheAssetsInUse) {
@@ -185,10 +191,11 @@ TEST_F(QualityControlTest, PipelineLogNamesTheAssetsInUse) {
     engine::GraphicsSettings::SetRenderPipelineForQualityLevel(0, low);
     engine::SystemInfo::SetDeviceModel("AFTMM");
     Create();
-    for (const char* line : {"The default render pipeline is defined by Mobile Pipeline",
-                             "The override render pipeline for the current quality level is defined by Low Pipeline",
-                             "The active render pipeline is the override render pipeline",
-                             "The active render pipeline is defined by Low Pipeline"})
+    for (const char* line :
+         {"The default render pipeline is defined by Mobile Pipeline",
+          "The override render pipeline for the current quality level is defined by Low Pipeline",
+          "The active render pipeline is the override render pipeline",
+          "The active render pipeline is defined by Low Pipeline"})
         EXPECT_TRUE(log.Has(LogType::Log, line)) << line;
 }
 
@@ -196,13 +203,15 @@ TEST_F(QualityControlTest, GarbageCollectionRequestsShortenTheCountdown) {
     auto* qc = Create();
     QualityControl::SetTimeToNextGarbage(30.0f);
     QualityControl::ForceGarbageCollection("unloaded unref memory");
-    EXPECT_TRUE(log.Has(LogType::Log, "[GarbageCollector Info] ForceGarbageCollection unloaded unref memory"));
+    EXPECT_TRUE(log.Has(LogType::Log,
+                        "[GarbageCollector Info] ForceGarbageCollection unloaded unref memory"));
     EXPECT_EQ(QualityControl::timeToNextGarbage(), 3.0f);
     QualityControl::SetTimeToNextGarbage(2.0f);
     QualityControl::ForceGarbageCollection("again");
     EXPECT_EQ(QualityControl::timeToNextGarbage(), 2.0f) << "never lengthened";
     QualityControl::ForceGarbageCollectionImmediate("now");
-    EXPECT_TRUE(log.Has(LogType::Log, "[GarbageCollector Info] ForceGarbageCollectionImmediate now"));
+    EXPECT_TRUE(
+        log.Has(LogType::Log, "[GarbageCollector Info] ForceGarbageCollectionImmediate now"));
     EXPECT_EQ(QualityControl::timeToNextGarbage(), 0.0f);
 
     // The countdown, which the app never starts, collects once it runs out.
@@ -212,9 +221,12 @@ TEST_F(QualityControlTest, GarbageCollectionRequestsShortenTheCountdown) {
     EXPECT_FALSE(log.Has(LogType::Log, "[GarbageCollector Info] Collecting garbage..."));
     Seconds(1.0);
     EXPECT_TRUE(log.Has(LogType::Log, "[GarbageCollector Info] Collecting garbage..."));
-    EXPECT_TRUE(log.Matches("^\\[GarbageCollector Info\\] Unloading Unused Assets at time: [0-9.]+$"));
+    EXPECT_TRUE(
+        log.Matches("^\\[GarbageCollector Info\\] Unloading Unused Assets at time: [0-9.]+$"));
     Frames(2);
-    EXPECT_TRUE(log.Matches("^\\[GarbageCollector Info\\] Completed Unloading assets, took: [0-9.e-]+$")) << log.Dump();
+    EXPECT_TRUE(
+        log.Matches("^\\[GarbageCollector Info\\] Completed Unloading assets, took: [0-9.e-]+$"))
+        << log.Dump();
     EXPECT_EQ(QualityControl::timeToNextGarbage(), 30.0f);
 
     log.Clear();

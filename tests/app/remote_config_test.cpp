@@ -11,10 +11,10 @@
 #include "tests/app/backend_test.h"
 
 using namespace Tamblin::RemoteConfigurations;
-using ::Firebase::Quillmoth::FirebaseService;
 using backendtest::BackendTest;
 using engine::LogType;
 using engine::MobileBackend;
+using ::Firebase::Quillmoth::FirebaseService;
 
 namespace {
 
@@ -31,20 +31,23 @@ TEST_F(RemoteConfigurationServiceTest, KeyNameDecidesTheValueType) {
     SetFetchSource(R"({"a_string_int": "7", "speed_float": 2.5, "on_bool": true, "count_int": 12,
                       "name_string": "x", "no_suffix": "1"})");
     auto service = MakeService();
-    ASSERT_TRUE(RunUntil([] { return MobileBackend::RemoteConfig().GetValue("count_int").Source() ==
-                                      engine::ValueSource::RemoteValue; }))
-        << log.Dump();
+    ASSERT_TRUE(RunUntil([] {
+        return MobileBackend::RemoteConfig().GetValue("count_int").Source() ==
+               engine::ValueSource::RemoteValue;
+    })) << log.Dump();
 
     EXPECT_EQ(std::any_cast<double>(service->GetData("speed_float")), 2.5);
     EXPECT_EQ(std::any_cast<bool>(service->GetData("on_bool")), true);
     EXPECT_EQ(std::any_cast<std::int64_t>(service->GetData("count_int")), 12);
     EXPECT_EQ(std::any_cast<std::string>(service->GetData("name_string")), "x");
-    EXPECT_EQ(std::any_cast<std::string>(service->GetData("a_string_int")), "7") << "\"_string\" is tested first";
+    EXPECT_EQ(std::any_cast<std::string>(service->GetData("a_string_int")), "7")
+        << "\"_string\" is tested first";
 
     EXPECT_FALSE(service->GetData("no_suffix").has_value());
-    EXPECT_TRUE(log.Has(LogType::Warning,
-                        "[FirebaseRemoteConfigurationService::GetData] Remote Data Key using unrecognized format: "
-                        "(no_suffix)"));
+    EXPECT_TRUE(log.Has(
+        LogType::Warning,
+        "[FirebaseRemoteConfigurationService::GetData] Remote Data Key using unrecognized format: "
+        "(no_suffix)"));
 }
 
 TEST_F(RemoteConfigurationServiceTest, DefaultsAreUniqueAndFollowTheSuffixRule) {
@@ -54,10 +57,18 @@ TEST_F(RemoteConfigurationServiceTest, DefaultsAreUniqueAndFollowTheSuffixRule) 
         auto kind = RemoteConfigurationService::KindOfKey(key);
         ASSERT_TRUE(kind) << key;
         switch (*kind) {
-            case RemoteValueKind::String: EXPECT_EQ(value.type(), typeid(std::string)) << key; break;
-            case RemoteValueKind::Int: EXPECT_EQ(value.type(), typeid(std::int64_t)) << key; break;
-            case RemoteValueKind::Float: EXPECT_EQ(value.type(), typeid(double)) << key; break;
-            case RemoteValueKind::Bool: EXPECT_EQ(value.type(), typeid(bool)) << key; break;
+            case RemoteValueKind::String:
+                EXPECT_EQ(value.type(), typeid(std::string)) << key;
+                break;
+            case RemoteValueKind::Int:
+                EXPECT_EQ(value.type(), typeid(std::int64_t)) << key;
+                break;
+            case RemoteValueKind::Float:
+                EXPECT_EQ(value.type(), typeid(double)) << key;
+                break;
+            case RemoteValueKind::Bool:
+                EXPECT_EQ(value.type(), typeid(bool)) << key;
+                break;
         }
     }
 }
@@ -68,13 +79,15 @@ TEST_F(RemoteConfigurationServiceTest, ConstructionHandsOverTheDefaultsAndFetche
     ASSERT_TRUE(RunUntil([&] { return log.Has("RemoteConfig configured and ready!"); }));
     // Nothing to fetch from here: the defaults answer, typed.
     for (const auto& item : RemoteConfigurationData::DefaultData) {
-        EXPECT_EQ(MobileBackend::RemoteConfig().GetValue(item.Key()).Source(), engine::ValueSource::DefaultValue)
+        EXPECT_EQ(MobileBackend::RemoteConfig().GetValue(item.Key()).Source(),
+                  engine::ValueSource::DefaultValue)
             << item.Key();
         EXPECT_EQ(service->GetData(item.Key()).type(), item.Data().type()) << item.Key();
     }
     ASSERT_TRUE(RunUntil([&] {
         return log.Has(LogType::Error,
-                       "[FirebaseRemoteConfigurationService::HandleRemoteConfig] Error (Fetch failed for Unknown Reasons)");
+                       "[FirebaseRemoteConfigurationService::HandleRemoteConfig] Error (Fetch "
+                       "failed for Unknown Reasons)");
     })) << log.Dump();
     EXPECT_TRUE(std::any_cast<bool>(service->GetData("cross_promo_enabled_bool")));
 }

@@ -47,7 +47,8 @@ const std::string kNumViews(InAppReview::PrefKeys::NumViews);
 const std::string kGoogleObject = "Quillmoth.InAppReview.InAppReviewGoogleController_Singleton";
 
 std::string Refused(const std::string& days) {
-    return "[InAppReview::ShowInAppReview] Cannot show In-App-Review. Must wait at least (" + days + ") day(s)";
+    return "[InAppReview::ShowInAppReview] Cannot show In-App-Review. Must wait at least (" + days +
+           ") day(s)";
 }
 std::string Advanced(int views, int days) {
     return "[InAppReview::UpdateAndFlushProperties] Num Views = (" + std::to_string(views) +
@@ -68,7 +69,9 @@ protected:
         InAppReview::SetUtcNow([] { return now; });
     }
 
-    static UtcTime Utc(system_clock::time_point t) { return time_point_cast<Tamblin::InAppReview::FileTimeTicks>(t); }
+    static UtcTime Utc(system_clock::time_point t) {
+        return time_point_cast<Tamblin::InAppReview::FileTimeTicks>(t);
+    }
     static std::string FileTime(UtcTime t) { return std::to_string(ToFileTimeUtc(t)); }
     static std::string FileTime(system_clock::time_point t) { return FileTime(Utc(t)); }
 
@@ -77,7 +80,8 @@ protected:
         LoadScene("SCN_MainMenu", [](engine::Scene) {
             engine::SceneObject::Create("MainMenu")->AddComponent<InAppReviewController>();
         });
-        auto* controller = engine::SceneObject::Find("MainMenu")->GetComponent<InAppReviewController>();
+        auto* controller =
+            engine::SceneObject::Find("MainMenu")->GetComponent<InAppReviewController>();
         controller->ShowInAppReview();
         return controller;
     }
@@ -108,7 +112,8 @@ TEST_F(ReviewTest, FreshInstallWaitsADayThenShowsThePromptOneFrameAfterTheMenuSt
     EXPECT_FALSE(log.Has("[InAppReview::ShowNativeInAppReview] Showing native InAppReview"));
 
     Frames(1);
-    EXPECT_TRUE(log.Has(LogType::Log, "[InAppReview::ShowNativeInAppReview] Showing native InAppReview"));
+    EXPECT_TRUE(
+        log.Has(LogType::Log, "[InAppReview::ShowNativeInAppReview] Showing native InAppReview"));
     EXPECT_TRUE(log.Has(LogType::Log, Advanced(1, 2))) << log.Dump();
     EXPECT_TRUE(log.Has(LogType::Log, "[InAppReview::CancelInAppReview] ID = (1)"));
     EXPECT_EQ(PlayerPrefs::GetInt(kNumViews), 1);
@@ -189,7 +194,8 @@ TEST_F(ReviewTest, StoreErrorsAreLoggedAndEndTheFlowWithoutRollingBack) {
 
 TEST_F(ReviewTest, StoredNextViewIsReadOrReplacedByADayFromNow) {
     const std::string notAFileTime =
-        "[InAppReview::TryParseDateTime] Could not parse DateTime from stored string. Error (Not a valid Win32 "
+        "[InAppReview::TryParseDateTime] Could not parse DateTime from stored string. Error (Not a "
+        "valid Win32 "
         "FileTime. (Parameter 'fileTime'))";
     struct Case {
         std::string stored;
@@ -198,12 +204,17 @@ TEST_F(ReviewTest, StoredNextViewIsReadOrReplacedByADayFromNow) {
     };
     const UtcTime tomorrow = Utc(now + days(1));
     const std::vector<Case> cases = {
-        {"tomorrow", "[InAppReview::TryParseDateTime] Could not parse a long from stored string (tomorrow)", tomorrow},
-        {"", "[InAppReview::TryParseDateTime] Could not parse a long from stored string ()", tomorrow},
-        {"99999999999999999999",
-         "[InAppReview::TryParseDateTime] Could not parse a long from stored string (99999999999999999999)",
+        {"tomorrow",
+         "[InAppReview::TryParseDateTime] Could not parse a long from stored string (tomorrow)",
          tomorrow},
-        {"+-5", "[InAppReview::TryParseDateTime] Could not parse a long from stored string (+-5)", tomorrow},
+        {"", "[InAppReview::TryParseDateTime] Could not parse a long from stored string ()",
+         tomorrow},
+        {"99999999999999999999",
+         "[InAppReview::TryParseDateTime] Could not parse a long from stored string "
+         "(99999999999999999999)",
+         tomorrow},
+        {"+-5", "[InAppReview::TryParseDateTime] Could not parse a long from stored string (+-5)",
+         tomorrow},
         {"-1", notAFileTime, tomorrow},
         {"2650467744000000000", notAFileTime, tomorrow},
         {" +125911584000000000 ", "", Utc(sys_days{2000y / 1 / 1})},
@@ -234,7 +245,8 @@ TEST_F(ReviewTest, TheRemainingWaitReadsInDaysWithTwoDecimals) {
         system_clock::duration wait;
         std::string days;
     };
-    const std::vector<Case> cases = {{days(1234) + 12h, "1,234.50"}, {days(365), "365.00"}, {1min, "0.00"}};
+    const std::vector<Case> cases = {
+        {days(1234) + 12h, "1,234.50"}, {days(365), "365.00"}, {1min, "0.00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.days);
         engine::World run;
@@ -272,7 +284,9 @@ public:
         calls.push_back(callback ? "show with callback" : "show");
         return 7;
     }
-    void CancelInAppReview(std::uint32_t id) override { calls.push_back("cancel " + std::to_string(id)); }
+    void CancelInAppReview(std::uint32_t id) override {
+        calls.push_back("cancel " + std::to_string(id));
+    }
 };
 
 TEST_F(ReviewTest, ControllerUsesARegisteredServiceAndCancelsItsLastRequestWhenDestroyed) {
@@ -316,7 +330,8 @@ TEST_F(ReviewTest, GoogleControllerIsOneInstanceOfOneSubtypeUntilItQuits) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->sceneObject()->name(), kGoogleObject);
     LoadScene("SCN_Other", [](engine::Scene) {});
-    EXPECT_EQ(InAppReviewGoogleController::Instance<InAppReviewGoogleController>(), first);  // kept across loads
+    EXPECT_EQ(InAppReviewGoogleController::Instance<InAppReviewGoogleController>(),
+              first);  // kept across loads
 
     try {
         InAppReviewGoogleController::Instance<OtherGoogleController>();
@@ -327,7 +342,8 @@ TEST_F(ReviewTest, GoogleControllerIsOneInstanceOfOneSubtypeUntilItQuits) {
             std::rethrow_if_nested(e);
             ADD_FAILURE() << "no inner error";
         } catch (const std::logic_error& inner) {
-            EXPECT_STREQ(inner.what(), "Only 1 instance of 1 subtype of InAppReviewGoogleController can exist.");
+            EXPECT_STREQ(inner.what(),
+                         "Only 1 instance of 1 subtype of InAppReviewGoogleController can exist.");
         }
     }
 
@@ -339,21 +355,25 @@ TEST_F(ReviewTest, GoogleControllerIsOneInstanceOfOneSubtypeUntilItQuits) {
 
 TEST_F(ReviewTest, WebReviewOpensTheStoresReviewPageOnIosOnly) {
     MountContent("tests/app/fixtures/review");
-    auto* configuration = engine::Resources::Load<InAppReviewConfiguration>("Review/InAppReviewConfiguration");
+    auto* configuration =
+        engine::Resources::Load<InAppReviewConfiguration>("Review/InAppReviewConfiguration");
     ASSERT_NE(configuration, nullptr) << log.Dump();
 
     try {
         InAppReviewWebIosController refused(configuration);
         ADD_FAILURE() << "constructed off iOS";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Invalid platform: InAppReviewWebIosController is only supported on iOS platform");
+        EXPECT_STREQ(
+            e.what(),
+            "Invalid platform: InAppReviewWebIosController is only supported on iOS platform");
     }
 
     engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     InAppReviewWebIosController web(configuration);
     web.ShowInAppReview();
-    EXPECT_THAT(engine::Application::openedUrls(),
-                ::testing::ElementsAre("https://apps.apple.com/app/id123456789?action=write-review"));
+    EXPECT_THAT(
+        engine::Application::openedUrls(),
+        ::testing::ElementsAre("https://apps.apple.com/app/id123456789?action=write-review"));
 }
 
 // The host reports pauses; the metrics keep their counters in the preferences.
@@ -361,7 +381,8 @@ class AppMetricsTest : public coretest::CoreTest {
 protected:
     static constexpr const char* kSessions = "quillmoth.metrics.session_count";
     static constexpr const char* kSeconds = "quillmoth.metrics.seconds_in_app";
-    static constexpr const char* kSinceRequest = "quillmoth.metrics.seconds_in_app_since_last_rate_request";
+    static constexpr const char* kSinceRequest =
+        "quillmoth.metrics.seconds_in_app_since_last_rate_request";
 };
 
 TEST_F(AppMetricsTest, PausesWithinFiveSecondsOfCreationChangeNothing) {

@@ -46,7 +46,9 @@ public:
     }
     void ShowSuccessDialog(std::function<void(DialogResult)>) override {}
     void ShowInfo(const std::string&, std::function<void()>) override {}
-    bool ShowError(const std::string&, const std::string&, std::function<void()>) override { return false; }
+    bool ShowError(const std::string&, const std::string&, std::function<void()>) override {
+        return false;
+    }
     void ShowGoToStoreReviewDialog(std::function<void()>) override {}
     void ShowEmailSupportDialog(std::function<void()>) override {}
     void ShowAdvertisementOverlay(std::function<void()>) override {}
@@ -74,7 +76,8 @@ protected:
         ServiceContainer::AddService<Quillmoth::UI::IDialogService>(&dialogs);
         navigation = Tamblin::UI::NavigationService::Instance();
         ServiceContainer::AddService<Tamblin::UI::INavigationService>(navigation);
-        engine::Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::SetInternetReachability(
+            NetworkReachability::ReachableViaLocalAreaNetwork);
         LoadContentScene("SCN_MainMenu");
     }
 
@@ -86,11 +89,15 @@ protected:
         return pack;
     }
 
-    void Request(const std::string& scene, bool animation, const Tamblin::Commercial::PackData* pack) {
-        Tamblin::SceneLoadingService::Instance()->LoadScene(scene, animation, pack != nullptr, pack);
+    void Request(const std::string& scene, bool animation,
+                 const Tamblin::Commercial::PackData* pack) {
+        Tamblin::SceneLoadingService::Instance()->LoadScene(scene, animation, pack != nullptr,
+                                                            pack);
     }
 
-    static bool Loaded(const std::string& name) { return SceneManager::GetSceneByName(name).isLoaded(); }
+    static bool Loaded(const std::string& name) {
+        return SceneManager::GetSceneByName(name).isLoaded();
+    }
     static std::string Active() { return SceneManager::GetActiveScene().name(); }
     static engine::SceneObject* View(const std::string& path) {
         auto* canvas = engine::SceneObject::Find("LoadingCanvas");
@@ -117,14 +124,16 @@ TEST_F(SceneLoadingTest, LocalContentLoadsStraightAwayAndTheLoadingSceneGoes) {
     ASSERT_TRUE(RunUntil([] { return Active() == "SCN_Pack"; }));
     EXPECT_TRUE(View("Content")->activeSelf());
     EXPECT_FALSE(View("LoadBar")->activeSelf());
-    EXPECT_FALSE(engine::SceneObject::Find("LoaderCamera")->GetComponent<engine::Camera>()->enabled());
+    EXPECT_FALSE(
+        engine::SceneObject::Find("LoaderCamera")->GetComponent<engine::Camera>()->enabled());
 
     ASSERT_TRUE(RunUntil([] { return !Loaded(SceneLoader::SceneName); }));
     EXPECT_EQ(Active(), "SCN_Pack");
     EXPECT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(log.Matches("QM AddressablesManager")) << "no cache check for local content";
-    EXPECT_TRUE(log.Has(LogType::Log, "[GarbageCollector Info] ForceGarbageCollection unloaded unref memory"));
+    EXPECT_TRUE(log.Has(LogType::Log,
+                        "[GarbageCollector Info] ForceGarbageCollection unloaded unref memory"));
     EXPECT_EQ(navigation->Count(), 1u) << "a successful change leaves the navigation alone";
     EXPECT_EQ(log.Count(LogType::Error), 0) << log.Dump();
 }
@@ -136,7 +145,9 @@ TEST_F(SceneLoadingTest, CanvasFadesFromOneToZeroOverOneSecondEvenWithoutAnimati
     auto* group = View("")->GetComponent<engine::CanvasGroup>();
     std::vector<float> alphas{group->alpha()};
     bool completed = false;
-    engine::SceneObject::Find("SceneLoader")->GetComponent<SceneLoader>()->OnComplete().Add([&] { completed = true; });
+    engine::SceneObject::Find("SceneLoader")->GetComponent<SceneLoader>()->OnComplete().Add([&] {
+        completed = true;
+    });
     while (alphas.back() > 0.0f && alphas.size() < 200) {
         Frames(1);
         alphas.push_back(group->alpha());
@@ -155,7 +166,8 @@ TEST_F(SceneLoadingTest, CachedRemoteContentLoadsWithoutDialogOrBar) {
     auto download = AddressableManager::AddressableManager::Download(std::string("pack_fixture"));
     ASSERT_TRUE(RunUntil([&] { return download.IsCompleted(); }));
     ASSERT_TRUE(download.GetResult());
-    engine::Application::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    engine::Application::SetInternetReachability(
+        NetworkReachability::ReachableViaCarrierDataNetwork);
 
     Request("SCN_Pack", true, Pack("pack_fixture"));
     bool barShown = false;
@@ -169,7 +181,8 @@ TEST_F(SceneLoadingTest, CachedRemoteContentLoadsWithoutDialogOrBar) {
 }
 
 TEST_F(SceneLoadingTest, UncachedContentOffCarrierDataDownloadsWithTheBarFillingFromZero) {
-    for (auto reachability : {NetworkReachability::ReachableViaLocalAreaNetwork, NetworkReachability::NotReachable}) {
+    for (auto reachability :
+         {NetworkReachability::ReachableViaLocalAreaNetwork, NetworkReachability::NotReachable}) {
         SCOPED_TRACE(int(reachability));
         std::filesystem::remove_all(cache);
         engine::Application::SetInternetReachability(reachability);
@@ -179,20 +192,26 @@ TEST_F(SceneLoadingTest, UncachedContentOffCarrierDataDownloadsWithTheBarFilling
         ASSERT_TRUE(RunUntil([&] {
             auto* bar = View("LoadBar");
             if (bar && bar->activeSelf()) {
-                float fill = bar->transform()->Find("Fill")->sceneObject()->GetComponent<engine::Image>()->fillAmount();
+                float fill = bar->transform()
+                                 ->Find("Fill")
+                                 ->sceneObject()
+                                 ->GetComponent<engine::Image>()
+                                 ->fillAmount();
                 if (fills.empty() || fills.back() != fill) fills.push_back(fill);
             }
             return Active() == "SCN_Pack";
         }));
         EXPECT_EQ(fills, (std::vector<float>{0.0f, 0.625f}));
         EXPECT_TRUE(dialogs.shown.empty());
-        EXPECT_TRUE(log.Has(LogType::Log, "QM AddressablesManager: Downloading asset via coroutine"));
+        EXPECT_TRUE(
+            log.Has(LogType::Log, "QM AddressablesManager: Downloading asset via coroutine"));
         ASSERT_TRUE(RunUntil([] { return !Loaded(SceneLoader::SceneName); }));
     }
 }
 
 TEST_F(SceneLoadingTest, CarrierDataWarningNoGoesHomeAndYesDownloads) {
-    engine::Application::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    engine::Application::SetInternetReachability(
+        NetworkReachability::ReachableViaCarrierDataNetwork);
     navigation->PushNavigationCommand(std::make_shared<StepBack>());
     Request("SCN_Pack", true, Pack("pack_fixture"));
     ASSERT_TRUE(RunUntilDialog(1));
@@ -240,21 +259,26 @@ TEST_F(SceneLoadingTest, LoadingSceneWithoutARequestLogsAndGoesToTheMainMenu) {
         log.Clear();
         if (foreignMessage) {
             auto* messaging = Quillmoth::Messaging::MessagingManager::Instance();
-            messaging->QueueMessage(SceneLoader::MessageChannel,
-                                    std::make_shared<Quillmoth::Messaging::SimpleBroadcast>(0, std::any(42)));
+            messaging->QueueMessage(
+                SceneLoader::MessageChannel,
+                std::make_shared<Quillmoth::Messaging::SimpleBroadcast>(0, std::any(42)));
         }
         LoadContentScene(SceneLoader::SceneName);
-        EXPECT_TRUE(log.Has(LogType::Error, "[SceneLoader] No SceneLoadRequest found in messaging queue!"));
+        EXPECT_TRUE(
+            log.Has(LogType::Error, "[SceneLoader] No SceneLoadRequest found in messaging queue!"));
         ASSERT_TRUE(RunUntil([] { return Loaded("SCN_MainMenu") && Active() == "SCN_MainMenu"; }));
-        EXPECT_FALSE(Quillmoth::Messaging::MessagingManager::Instance()->HasQueueItems(SceneLoader::MessageChannel));
+        EXPECT_FALSE(Quillmoth::Messaging::MessagingManager::Instance()->HasQueueItems(
+            SceneLoader::MessageChannel));
     }
 }
 
 TEST_F(SceneLoadingTest, BootstrapHandsOverToTheFirstScene) {
     LoadContentScene(Tamblin::Bootstrap::SceneName);
-    EXPECT_TRUE(log.Has(LogType::Log, "[Bootstrap::LoadRoutine]  Loading first scene (SCN_MainMenu)"));
+    EXPECT_TRUE(
+        log.Has(LogType::Log, "[Bootstrap::LoadRoutine]  Loading first scene (SCN_MainMenu)"));
     ASSERT_TRUE(RunUntil([] { return Active() == "SCN_MainMenu"; }));
-    EXPECT_FALSE(Loaded(Tamblin::Bootstrap::SceneName)) << "the first scene replaces the bootstrap scene";
+    EXPECT_FALSE(Loaded(Tamblin::Bootstrap::SceneName))
+        << "the first scene replaces the bootstrap scene";
 }
 
 // The app's own loading scene and menu placeholder, not the fixture's.
@@ -286,17 +310,24 @@ TEST_F(SceneLoadingWithoutMenuTest, MissingMainMenuIsRetriedOnceThenGivenUp) {
         SCOPED_TRACE(withDialogs);
         log.Clear();
         dialogs.shown.clear();
-        if (withDialogs) ServiceContainer::AddService<Quillmoth::UI::IDialogService>(&dialogs);
-        else ServiceContainer::RemoveService<Quillmoth::UI::IDialogService>();
+        if (withDialogs)
+            ServiceContainer::AddService<Quillmoth::UI::IDialogService>(&dialogs);
+        else
+            ServiceContainer::RemoveService<Quillmoth::UI::IDialogService>();
         LoadContentScene("SCN_Pack");
         Request("SCN_Missing", false, nullptr);
         for (int i = 0; i < 600; ++i) {
             Frames(1);
-            if (!dialogs.shown.empty() && dialogs.shown.back().onClosed) dialogs.CloseLast(DialogResult::Ok);
+            if (!dialogs.shown.empty() && dialogs.shown.back().onClosed)
+                dialogs.CloseLast(DialogResult::Ok);
         }
-        EXPECT_TRUE(log.Has(LogType::Error, "[SceneLoader] SCN_MainMenu failed to load again, giving up")) << log.Dump();
-        EXPECT_EQ(dialogs.shown.size(), withDialogs ? 2u : 0u) << "one error for the scene, one for the first menu try";
-        EXPECT_TRUE(Loaded(SceneLoader::SceneName)) << "nothing to hand over to, so the loading scene stays";
+        EXPECT_TRUE(
+            log.Has(LogType::Error, "[SceneLoader] SCN_MainMenu failed to load again, giving up"))
+            << log.Dump();
+        EXPECT_EQ(dialogs.shown.size(), withDialogs ? 2u : 0u)
+            << "one error for the scene, one for the first menu try";
+        EXPECT_TRUE(Loaded(SceneLoader::SceneName))
+            << "nothing to hand over to, so the loading scene stays";
     }
 }
 
@@ -310,10 +341,12 @@ TEST_F(SceneLoadingWithoutLoadingSceneTest, CurrentSceneStaysAndTheRequestIsDrop
     Tamblin::SceneLoadingService::Instance()->LoadScene("SCN_Pack", true, false, nullptr);
     Frames(3);
     EXPECT_TRUE(log.Has(LogType::Error,
-                        "[SceneLoadingService::LoadScene] SCN_LoadingScene failed to load; staying in the current scene"))
+                        "[SceneLoadingService::LoadScene] SCN_LoadingScene failed to load; staying "
+                        "in the current scene"))
         << log.Dump();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "SCN_MainMenu");
-    EXPECT_FALSE(Quillmoth::Messaging::MessagingManager::Instance()->HasQueueItems(SceneLoader::MessageChannel))
+    EXPECT_FALSE(Quillmoth::Messaging::MessagingManager::Instance()->HasQueueItems(
+        SceneLoader::MessageChannel))
         << "a stale request would be served by the next loading scene instead of its own";
 }
 

@@ -75,8 +75,9 @@ TEST_F(StorePagesTest, OpensTheGooglePlayPageThroughTheJavaStoreOpener) {
     EXPECT_EQ(ServiceContainer::GetService<IAppStoreHandler>(), AppStoreHandler::Instance());
     Handler().OnOpenAppInStore("app.id", true);
     Handler().OnOpenAppInStore(std::string("com.Example_App.v2"), false);
-    EXPECT_THAT(StoreOpenerStandIn::storeLinks(), ElementsAre("market://details?id=app.id",
-                                                         "market://details?id=com.Example_App.v2"));
+    EXPECT_THAT(
+        StoreOpenerStandIn::storeLinks(),
+        ElementsAre("market://details?id=app.id", "market://details?id=com.Example_App.v2"));
     EXPECT_THAT(Application::openedUrls(), ElementsAre("market://details?id=app.id",
                                                        "market://details?id=com.Example_App.v2"));
     EXPECT_EQ(log.Count(LogType::Error), 0) << log.Dump();

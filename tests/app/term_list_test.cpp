@@ -165,8 +165,10 @@ TEST_F(TermListTest, EveryLookupPassesTheTermListsFlags) {
         std::string code;
         for (char c : ReadFile(f.path)) {
             bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
-            if (!blank) code += c;
-            else if (!code.empty() && code.back() != ' ') code += ' ';
+            if (!blank)
+                code += c;
+            else if (!code.empty() && code.back() != ' ')
+                code += ' ';
         }
         std::size_t lookups = 0;
         for (auto at = code.find("GetTranslation("); at != std::string::npos;
@@ -179,7 +181,8 @@ TEST_F(TermListTest, EveryLookupPassesTheTermListsFlags) {
         EXPECT_EQ(lookups, f.lookups);
     }
 
-    const std::string text = "{[COUNT]} 12 \u05e9\u05dc\u05d5\u05dd";  // a parameter, digits, Hebrew
+    const std::string text =
+        "{[COUNT]} 12 \u05e9\u05dc\u05d5\u05dd";  // a parameter, digits, Hebrew
     nlohmann::json doc;
     doc["languages"] = {"English"};
     doc["terms"]["UI/ui_ok"] = {{"English", text}};

@@ -24,10 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::LogType;
+using Quillmoth::Core::ConsoleCommands;
 using Quillmoth::Localisation::LocaleDefinition;
 using Quillmoth::Localisation::LocaleDefinitionPtr;
 using Quillmoth::Localisation::Services::LocalisationService;
-using Quillmoth::Core::ConsoleCommands;
 
 constexpr const char* kTwoLocales = R"(<Items>
   <Item><UniqueIdentifier>EN</UniqueIdentifier><SystemLanguage>English</SystemLanguage>

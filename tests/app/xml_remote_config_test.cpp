@@ -218,7 +218,9 @@ struct UnusableCopy {
     bool reportedInvalid;
 };
 // Test output names the case, not its bytes.
-[[maybe_unused]] void PrintTo(const UnusableCopy& c, std::ostream* os) { *os << c.name; }
+[[maybe_unused]] void PrintTo(const UnusableCopy& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class XmlRemoteConfigUnusableCopyTest : public XmlRemoteConfigTest,
                                         public ::testing::WithParamInterface<UnusableCopy> {};
@@ -254,7 +256,9 @@ struct FailedHead {
     std::function<void(testkit::HttpTestServer&)> fail;
     const char* retryPattern;
 };
-[[maybe_unused]] void PrintTo(const FailedHead& c, std::ostream* os) { *os << c.name; }
+[[maybe_unused]] void PrintTo(const FailedHead& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class XmlRemoteConfigFailedHeadTest : public XmlRemoteConfigTest,
                                       public ::testing::WithParamInterface<FailedHead> {};
@@ -463,7 +467,9 @@ struct UrlCase {
     std::string url;
     bool hostRefused;
 };
-[[maybe_unused]] void PrintTo(const UrlCase& c, std::ostream* os) { *os << c.name; }
+[[maybe_unused]] void PrintTo(const UrlCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class XmlRemoteConfigUrlTest : public XmlRemoteConfigTest,
                                public ::testing::WithParamInterface<UrlCase> {};

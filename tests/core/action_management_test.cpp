@@ -26,7 +26,10 @@ std::shared_ptr<Action> Leaf(std::vector<S> script, bool canCancel = true, int* 
         [starts] {
             if (starts) ++*starts;
         },
-        [script = std::move(script), step] { return script[std::min((*step)++, script.size() - 1)]; }, canCancel);
+        [script = std::move(script), step] {
+            return script[std::min((*step)++, script.size() - 1)];
+        },
+        canCancel);
 }
 
 struct Agent : IActionAgent {
@@ -51,10 +54,12 @@ void Tick(Quillmoth::IUpdatable& u, int times) {
 class ActionManagementTest : public ::testing::Test {
 protected:
     ActionManagementTest() {
-        service.FinishedAction().AddListener(
-            [this](AgentHandle a, ActionHandle x) { finished.emplace_back(std::move(a), std::move(x)); });
-        service.FailedAction().AddListener(
-            [this](AgentHandle a, ActionHandle x) { failed.emplace_back(std::move(a), std::move(x)); });
+        service.FinishedAction().AddListener([this](AgentHandle a, ActionHandle x) {
+            finished.emplace_back(std::move(a), std::move(x));
+        });
+        service.FailedAction().AddListener([this](AgentHandle a, ActionHandle x) {
+            failed.emplace_back(std::move(a), std::move(x));
+        });
     }
     ActionManagementService service;
     std::shared_ptr<Agent> agent = std::make_shared<Agent>();
@@ -163,7 +168,8 @@ TEST_F(ActionManagementTest, SetActionKeepsAHeadThatCannotBeCancelled) {
 TEST(ActionTest, LeafStartsRunsAndCancelsOnlyWhenAllowed) {
     ActionState seenAtStart = S::Idle;
     std::shared_ptr<Action> leaf;
-    leaf = std::make_shared<Action>([&] { seenAtStart = leaf->State(); }, [] { return S::Success; }, false);
+    leaf = std::make_shared<Action>([&] { seenAtStart = leaf->State(); }, [] { return S::Success; },
+                                    false);
     Announcements heard(*leaf);
     leaf->Start();
     EXPECT_EQ(seenAtStart, S::InProgress);
@@ -184,7 +190,8 @@ TEST(ActionTest, LeafStartsRunsAndCancelsOnlyWhenAllowed) {
 
 TEST(ActionTest, SequenceRunsMembersInTurnAndFailsAtTheFirstFailure) {
     int thirdStarts = 0;
-    ActionSequence ok(true, {Leaf({S::Success}), Leaf({S::InProgress, S::Success}), Leaf({S::Success})});
+    ActionSequence ok(true,
+                      {Leaf({S::Success}), Leaf({S::InProgress, S::Success}), Leaf({S::Success})});
     Announcements okHeard(ok);
     ok.Start();
     Tick(ok, 5);
@@ -193,7 +200,8 @@ TEST(ActionTest, SequenceRunsMembersInTurnAndFailsAtTheFirstFailure) {
     EXPECT_EQ(okHeard.finished, 1);
     EXPECT_EQ(ok.State(), S::InProgress);  // the owner reacts to the announcement
 
-    ActionSequence bad(true, {Leaf({S::Success}), Leaf({S::Failure}), Leaf({S::Success}, true, &thirdStarts)});
+    ActionSequence bad(
+        true, {Leaf({S::Success}), Leaf({S::Failure}), Leaf({S::Success}, true, &thirdStarts)});
     Announcements badHeard(bad);
     bad.Start();
     Tick(bad, 3);
@@ -218,7 +226,8 @@ TEST_F(ActionManagementTest, SelectorTriesMembersUntilOneSucceeds) {
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished[0].second, found);
 
-    auto none = std::make_shared<ActionSelector>(true, Actions{Leaf({S::Failure}), Leaf({S::Failure}), Leaf({S::Failure})});
+    auto none = std::make_shared<ActionSelector>(
+        true, Actions{Leaf({S::Failure}), Leaf({S::Failure}), Leaf({S::Failure})});
     Announcements heard(*none);
     service.Enqueue(agent, none);
     Tick(service, 10);
@@ -280,7 +289,8 @@ TEST(ActionTest, PriorityMemberDecidesTheGroup) {
     EXPECT_EQ(firstHeard.finished, 1);
     EXPECT_EQ(first.State(), S::Success);
 
-    PriotisedActionGroup second(true, 1, {Leaf({S::InProgress}), Leaf({S::InProgress, S::Failure})});
+    PriotisedActionGroup second(true, 1,
+                                {Leaf({S::InProgress}), Leaf({S::InProgress, S::Failure})});
     Announcements secondHeard(second);
     second.Start();
     Tick(second, 2);

@@ -42,7 +42,8 @@ TEST_F(AddressableLoadingTest, OneLoadServesEveryCallerOfTheReference) {
     // Loaded: the callback runs before LoadAsset returns.
     AddressableUtility::LoadAsset<TextAsset>(ref, OnAsset(), OnFailure());
     EXPECT_EQ(completed.size(), 3u);
-    AddressableUtility::LoadAsset<TextAsset>(ref, nullptr, nullptr);  // both callbacks may be missing
+    AddressableUtility::LoadAsset<TextAsset>(ref, nullptr,
+                                             nullptr);  // both callbacks may be missing
     EXPECT_EQ(failures, 0);
 }
 
@@ -59,7 +60,9 @@ TEST_F(AddressableLoadingTest, AnAssetOfAnotherTypeIsAnInvalidCast) {
     AssetReference ref("Pages/Two");
     AddressableUtility::LoadAsset<TextAsset>(ref, OnAsset(), OnFailure());
     Frames(1);
-    EXPECT_THROW(AddressableUtility::LoadAsset<Texture2D>(ref, [](Texture2D*) {}, nullptr), std::bad_cast);
+    EXPECT_THROW(AddressableUtility::LoadAsset<Texture2D>(
+                     ref, [](Texture2D*) {}, nullptr),
+                 std::bad_cast);
 }
 
 TEST_F(AddressableLoadingTest, LoadAssetsDeliversOnceInReferenceOrder) {
@@ -89,7 +92,8 @@ TEST_F(AddressableLoadingTest, OneFailedReferenceMeansFailureOnceAndNoCompletion
     std::vector<AssetReference> refs{AssetReference("Pages/One"), AssetReference("Pages/Gone"),
                                      AssetReference("Pages/Three")};
     int deliveries = 0;
-    AddressableUtility::LoadAssets<TextAsset>(refs, [&](std::vector<TextAsset*>) { ++deliveries; }, OnFailure());
+    AddressableUtility::LoadAssets<TextAsset>(
+        refs, [&](std::vector<TextAsset*>) { ++deliveries; }, OnFailure());
     Frames(2);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(deliveries, 0);
@@ -98,10 +102,13 @@ TEST_F(AddressableLoadingTest, OneFailedReferenceMeansFailureOnceAndNoCompletion
 TEST_F(AddressableLoadingTest, AnEmptyArrayCompletesAtOnce) {
     std::vector<AssetReference> none;
     int deliveries = 0;
-    AddressableUtility::LoadAssets<TextAsset>(none, [&](std::vector<TextAsset*> assets) {
-        EXPECT_TRUE(assets.empty());
-        ++deliveries;
-    }, OnFailure());
+    AddressableUtility::LoadAssets<TextAsset>(
+        none,
+        [&](std::vector<TextAsset*> assets) {
+            EXPECT_TRUE(assets.empty());
+            ++deliveries;
+        },
+        OnFailure());
     EXPECT_EQ(deliveries, 1);
     EXPECT_EQ(failures, 0);
 }

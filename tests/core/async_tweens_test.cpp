@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "core/geometry/place_on_spline.h"
 #include "core/tweens/animator_events_receiver.h"
 #include "core/tweens/animator_tween.h"
 #include "core/tweens/async_utils.h"
 #include "core/tweens/delay_tween.h"
-#include "core/geometry/place_on_spline.h"
 #include "core/tweens/place_on_spline_tween.h"
 #include "core/tweens/transform_from_to_tween.h"
 #include "engine/scene/transform.h"
@@ -62,7 +62,8 @@ TEST_F(AsyncTweenTest, DelayCompletesOnTheFirstFrameAtOrAfterItsEnd) {
 
 TEST_F(AsyncTweenTest, StraightMoveIsNotClampedOnItsLastFrame) {
     auto* target = engine::SceneObject::Create("Truck")->transform();
-    auto move = std::make_shared<TransformFromToTween>(target, Vector3(0, 0, 0), Vector3(0, 15, 0), 2.0f);
+    auto move =
+        std::make_shared<TransformFromToTween>(target, Vector3(0, 0, 0), Vector3(0, 15, 0), 2.0f);
     move->Start();
     Steps(4);
     EXPECT_TRUE(target->position() == Vector3(0, 7.5f, 0));
@@ -130,7 +131,8 @@ TEST_F(AsyncTweenTest, ThrowingUpdateIsReportedAndTheTweenGoesOn) {
     tween->Start();
     Steps(2);
     EXPECT_TRUE(log.Has(engine::LogType::Error,
-                        "Error when updating tween tweentest.RecordingTween at t:0.\nError: std::runtime_error: boom.\n"
+                        "Error when updating tween tweentest.RecordingTween at t:0.\nError: "
+                        "std::runtime_error: boom.\n"
                         "Tween created at: Not available."))
         << log.Dump();
     EXPECT_EQ(tween->updates.size(), 3u);  // at start, then twice more to the end
@@ -225,7 +227,8 @@ TEST_F(SplinePlacementTest, WaypointsAreRaisedOnePerUpdateInOrder) {
     tween->AddWaypoint(0.25f);
     tween->AddWaypoint(0.5f);
     std::vector<std::pair<int, int>> reached;  // index, frame
-    tween->OnWaypointReached.Add([&](int i) { reached.emplace_back(i, engine::Time::frameCount()); });
+    tween->OnWaypointReached.Add(
+        [&](int i) { reached.emplace_back(i, engine::Time::frameCount()); });
     tween->Start();
     Steps(1, 0.2f);
     Steps(1, 0.3f);  // t jumps from 0.2 to 0.6
@@ -250,7 +253,8 @@ TEST_F(SplinePlacementTest, WaypointsWaitForAListener) {
 TEST_F(SplinePlacementTest, MissingPlacementIsReportedWhileTheTweenKeepsTime) {
     auto tween = std::make_shared<PlaceOnSplineTween>(nullptr, 0.5f);
     bool started = false;
-    auto withCallback = std::make_shared<PlaceOnSplineTween>(nullptr, 0.5f, [&] { started = true; });
+    auto withCallback =
+        std::make_shared<PlaceOnSplineTween>(nullptr, 0.5f, [&] { started = true; });
     tween->Start();
     withCallback->Start();
     Steps(2);

@@ -23,9 +23,10 @@ ENGINE_REGISTER(Machine, StateMachine, "Tests.BehaviourStateMachine.Machine")
 class BehaviourStateMachineTest : public testkit::WorldTest {
 protected:
     std::shared_ptr<BehaviourState<>> Traced(const std::string& name) {
-        return std::make_shared<BehaviourState<>>([this, name] { calls.push_back(name + ".enter"); },
-                                                  [this, name] { calls.push_back(name + ".loop"); },
-                                                  [this, name] { calls.push_back(name + ".exit"); });
+        return std::make_shared<BehaviourState<>>(
+            [this, name] { calls.push_back(name + ".enter"); },
+            [this, name] { calls.push_back(name + ".loop"); },
+            [this, name] { calls.push_back(name + ".exit"); });
     }
     std::vector<std::string> calls;
 };
@@ -40,7 +41,8 @@ TEST_F(BehaviourStateMachineTest, ChangesExitTheOldStateBeforeEnteringTheNew) {
     machine->ChangeState(a);  // the same object: neither exit nor re-entry
     Frames(2);
     machine->ChangeState(b);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.enter", "a.loop", "a.loop", "a.exit", "b.enter"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a.enter", "a.loop", "a.loop", "a.exit", "b.enter"}));
     EXPECT_EQ(machine->CurrentState(), b);
 }
 

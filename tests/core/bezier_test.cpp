@@ -1,9 +1,8 @@
+#include <stdexcept>
+
 #include "core/geometry/bezier_line.h"
 #include "core/geometry/line.h"
 #include "core/geometry/tamblin_bezier.h"
-
-#include <stdexcept>
-
 #include "engine/scene/transform.h"
 #include "tests/core/view_geometry.h"
 #include "tests/kit/world_test.h"
@@ -125,7 +124,8 @@ TEST_F(LineTest, PointsByDistanceAreClampedToTheEnds) {
         Vector3 point;
     } cases[] = {{-1, {0, 0, 0}}, {0, {0, 0, 0}}, {0.5f, {0.5f, 0, 0}}, {1, {1, 0, 0}},
                  {2, {1, 1, 0}},  {3, {1, 2, 0}}, {5, {1, 2, 0}}};
-    for (const Case& c : cases) EXPECT_TRUE(Near(elbow.GetPoint(c.distance), c.point)) << c.distance;
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(elbow.GetPoint(c.distance), c.point)) << c.distance;
 }
 
 TEST_F(LineTest, SegmentFacingFallsBackToTheLastSegmentOutsideTheLine) {
@@ -146,7 +146,8 @@ TEST_F(LineTest, PointRotationsBlendFastNearThePointsAndSlowInTheMiddle) {
 
     // Eased fraction 3u^5 - 7.5u^4 + 9u^3 - 6u^2 + 2.5u: 0.5 at u = 0.5, 0.3642578 at u = 0.25,
     // so a quarter of the way the turn is 90 x 0.3642578 = 32.78 degrees, not 22.5.
-    EXPECT_NEAR(AngleBetween(line.GetRotation(1, Mode::LinePointRotations), a->rotation()), 45.0f, 0.05f);
+    EXPECT_NEAR(AngleBetween(line.GetRotation(1, Mode::LinePointRotations), a->rotation()), 45.0f,
+                0.05f);
     EXPECT_NEAR(AngleBetween(line.GetRotation(0.5f, Mode::LinePointRotations), a->rotation()),
                 32.78f, 0.05f);
     EXPECT_TRUE(line.GetRotation(2, Mode::LinePointRotations) == b->rotation());  // the end

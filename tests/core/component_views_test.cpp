@@ -31,7 +31,8 @@ class TracedView : public ComponentView {
     ENGINE_OBJECT(TracedView, ComponentView)
 protected:
     void OnBeforeShow() override {
-        trace.push_back(std::string("before show, active ") + (sceneObject()->activeSelf() ? "yes" : "no"));
+        trace.push_back(std::string("before show, active ") +
+                        (sceneObject()->activeSelf() ? "yes" : "no"));
     }
     void OnAfterHide() override { trace.push_back("after hide"); }
 };
@@ -47,10 +48,12 @@ protected:
         trace.push_back(name() + " init, active " + (sceneObject()->activeSelf() ? "yes" : "no"));
         token = CancelOnDeactivateToken();
         token.Register([this] { trace.push_back(name() + " cancelled"); });
-        ViewControllerExtensions::AddTo(Disposable::Create([this] { trace.push_back(name() + " group"); }), *this);
+        ViewControllerExtensions::AddTo(
+            Disposable::Create([this] { trace.push_back(name() + " group"); }), *this);
     }
     void PrepareDeactivate() override {
-        trace.push_back(name() + " prepare, active " + (sceneObject()->activeSelf() ? "yes" : "no"));
+        trace.push_back(name() + " prepare, active " +
+                        (sceneObject()->activeSelf() ? "yes" : "no"));
     }
 };
 
@@ -84,7 +87,8 @@ TEST_F(ComponentViewTest, ShowActivatesOwnControllersBeforeTheObjectAndHideRunsT
     view->Show();
     view->Show();
     EXPECT_TRUE(go->activeSelf());
-    EXPECT_THAT(trace, ElementsAre("before show, active no", "first init, active no", "first init, active no"));
+    EXPECT_THAT(trace, ElementsAre("before show, active no", "first init, active no",
+                                   "first init, active no"));
     EXPECT_EQ(first->SeenView(), view);
 
     trace.clear();
@@ -93,7 +97,8 @@ TEST_F(ComponentViewTest, ShowActivatesOwnControllersBeforeTheObjectAndHideRunsT
     EXPECT_FALSE(go->activeSelf());
     // Per controller: the hook, then the cancellation, then the group; the view's hook last.
     EXPECT_THAT(trace, ElementsAre("first prepare, active no", "first cancelled", "first group",
-                                   "first prepare, active no", "first cancelled", "first group", "after hide"));
+                                   "first prepare, active no", "first cancelled", "first group",
+                                   "after hide"));
     EXPECT_TRUE(first->token.IsCancellationRequested());
 }
 
@@ -106,7 +111,8 @@ TEST_F(ComponentViewTest, EachShowOwnsAGroupThatTheHideEnds) {
     ComponentViewExtensions::AddTo(Disposable::Create([&] { ++disposed; }), *view);
     view->Hide();
     EXPECT_EQ(disposed, 1);
-    ComponentViewExtensions::AddTo(Disposable::Create([&] { ++disposed; }), *view);  // hidden: at once
+    ComponentViewExtensions::AddTo(Disposable::Create([&] { ++disposed; }),
+                                   *view);  // hidden: at once
     EXPECT_EQ(disposed, 2);
 
     engine::Ref<engine::SceneObject> go = view->sceneObject();
@@ -157,10 +163,10 @@ TEST_F(ComponentViewTest, HideAllViewsStopsAtTheFirstInjectionContextUnlessToldT
     auto objects = build(true);
     ComponentViewUtils::HideAllViews(objects[0], false);
     EXPECT_FALSE(objects[1]->activeSelf());
-    EXPECT_TRUE(objects[2]->activeSelf());  // inside the context: untouched
-    EXPECT_TRUE(objects[3]->activeSelf());  // after the context in walk order: untouched
-    EXPECT_TRUE(objects[4]->activeSelf());  // PreventAutoHide
-    EXPECT_TRUE(objects[5]->activeSelf());  // shown
+    EXPECT_TRUE(objects[2]->activeSelf());            // inside the context: untouched
+    EXPECT_TRUE(objects[3]->activeSelf());            // after the context in walk order: untouched
+    EXPECT_TRUE(objects[4]->activeSelf());            // PreventAutoHide
+    EXPECT_TRUE(objects[5]->activeSelf());            // shown
     EXPECT_THAT(trace, Not(Contains("after hide")));  // views are not hidden, only their objects
 
     objects = build(false);

@@ -17,8 +17,8 @@ class ConsoleCommandTableTest : public testkit::WorldTest {};
 
 TEST_F(ConsoleCommandTableTest, CommandsRunWithoutAConsoleAndAReRegistrationReplacesTheCallback) {
     std::vector<std::string> seen;
-    ConsoleCommands::RegisterCommand("table_probe",
-                                     [&](const std::vector<std::string>&) { seen.push_back("old"); });
+    ConsoleCommands::RegisterCommand(
+        "table_probe", [&](const std::vector<std::string>&) { seen.push_back("old"); });
     ConsoleCommands::RegisterCommand("table_probe", [&](const std::vector<std::string>& args) {
         seen.insert(seen.end(), args.begin(), args.end());
     });
@@ -29,7 +29,8 @@ TEST_F(ConsoleCommandTableTest, CommandsRunWithoutAConsoleAndAReRegistrationRepl
     std::string echoed;
     ConsoleCommands::RegisterCommand("table_grow", [&](const std::vector<std::string>& args) {
         for (int i = 0; i < 64; ++i)
-            ConsoleCommands::RegisterCommand("table_grow_" + std::to_string(i), [](const std::vector<std::string>&) {});
+            ConsoleCommands::RegisterCommand("table_grow_" + std::to_string(i),
+                                             [](const std::vector<std::string>&) {});
         echoed = args.at(0);
     });
     ConsoleCommands::ExecuteCommand("table_grow", {"still here"});
@@ -38,10 +39,12 @@ TEST_F(ConsoleCommandTableTest, CommandsRunWithoutAConsoleAndAReRegistrationRepl
     ConsoleCommands::ExecuteCommand("no_such_command_here", {});
 }
 
-TEST_F(ConsoleCommandTableTest, AnUnknownNameIsEchoedAsAnErrorWithTheNamesItStartsInRegistrationOrder) {
+TEST_F(ConsoleCommandTableTest,
+       AnUnknownNameIsEchoedAsAnErrorWithTheNamesItStartsInRegistrationOrder) {
     std::vector<std::pair<std::string, engine::LogType>> echoes;
-    ConsoleCommands::SetEchoSink(
-        [&](const std::string& message, engine::LogType level) { echoes.emplace_back(message, level); });
+    ConsoleCommands::SetEchoSink([&](const std::string& message, engine::LogType level) {
+        echoes.emplace_back(message, level);
+    });
     ConsoleCommands::RegisterCommand("unknown_probe_b", [](const std::vector<std::string>&) {});
     ConsoleCommands::RegisterCommand("Unknown_Probe_A", [](const std::vector<std::string>&) {});
 
@@ -51,11 +54,11 @@ TEST_F(ConsoleCommandTableTest, AnUnknownNameIsEchoedAsAnErrorWithTheNamesItStar
     ConsoleCommands::Echo("after the console", engine::LogType::Log);
 
     using Echo = std::pair<std::string, engine::LogType>;
-    EXPECT_EQ(echoes,
-              (std::vector<Echo>{
-                  {"'UNKNOWN_PROBE' is not a recognised command, did you mean unknown_probe_b, Unknown_Probe_A.",
-                   engine::LogType::Error},
-                  {"'unknown_probe_none_such' is not a recognised command.", engine::LogType::Error}}));
+    EXPECT_EQ(echoes, (std::vector<Echo>{{"'UNKNOWN_PROBE' is not a recognised command, did you "
+                                          "mean unknown_probe_b, Unknown_Probe_A.",
+                                          engine::LogType::Error},
+                                         {"'unknown_probe_none_such' is not a recognised command.",
+                                          engine::LogType::Error}}));
     EXPECT_TRUE(ConsoleCommands::GetSuggestions("").empty());
 }
 

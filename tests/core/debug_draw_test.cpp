@@ -1,6 +1,7 @@
+#include "core/util/debug_draw.h"
+
 #include <gmock/gmock.h>
 
-#include "core/util/debug_draw.h"
 #include "engine/loop/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
@@ -22,12 +23,13 @@ class DebugDrawTest : public ::testing::Test {
 protected:
     std::vector<Line> lines;
     void SetUp() override {
-        DebugDraw::SetLineSink([this](const Vector3& a, const Vector3& b, const Color& c, float d, bool depth) {
-            EXPECT_FALSE(depth);
-            EXPECT_EQ(c, Color(1, 0, 0, 1));
-            EXPECT_EQ(d, 2.0f);
-            lines.push_back({a, b});
-        });
+        DebugDraw::SetLineSink(
+            [this](const Vector3& a, const Vector3& b, const Color& c, float d, bool depth) {
+                EXPECT_FALSE(depth);
+                EXPECT_EQ(c, Color(1, 0, 0, 1));
+                EXPECT_EQ(d, 2.0f);
+                lines.push_back({a, b});
+            });
     }
     void TearDown() override { DebugDraw::SetLineSink(nullptr); }
 
@@ -43,7 +45,8 @@ TEST_F(DebugDrawTest, AFourSegmentCircleIsASquareOnTheCircle) {
     // Flat on the ground: the plane across up, the Y radius along forward.
     DebugDraw::DrawCircle({1, 0, 0}, Vector3::forward(), Vector3::up(), 2, 4, kRed, 2);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_THAT(Starts(), ElementsAre(Vector3(-1, 0, 0), Vector3(1, 0, 2), Vector3(3, 0, 0), Vector3(1, 0, -2)));
+    EXPECT_THAT(Starts(), ElementsAre(Vector3(-1, 0, 0), Vector3(1, 0, 2), Vector3(3, 0, 0),
+                                      Vector3(1, 0, -2)));
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(lines[i].b, lines[(i + 1) % 4].a);  // closed
 
     lines.clear();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/geometry/place_on_spline.h"
 #include "core/extensions/tamblin_ui_extensions.h"
+#include "core/geometry/place_on_spline.h"
 #include "engine/content/field_codec.h"
 #include "tests/core/core_test.h"
 
@@ -15,24 +15,28 @@ TEST_F(DesignerFieldsTest, ThePlacementEasingCurveComesFromContent) {
     auto* place = Spawn<PlaceOnSpline>("Truck");
     place->spline = spline;
     engine::ReadContext ctx;
-    engine::ReadFields(nlohmann::json::parse(R"({"EasingCurve": [[0, 0], [0.5, 1], [1, 1]]})"),
-                       engine::TypeOf<PlaceOnSpline>(), [place](const engine::TypeInfo&) -> void* { return place; },
-                       ctx);
+    engine::ReadFields(
+        nlohmann::json::parse(R"({"EasingCurve": [[0, 0], [0.5, 1], [1, 1]]})"),
+        engine::TypeOf<PlaceOnSpline>(),
+        [place](const engine::TypeInfo&) -> void* { return place; }, ctx);
     place->SetProgress(0.25f);
     Frames(1);
     EXPECT_FLOAT_EQ(place->transform()->position().x, 1.5f);  // eased to 0.5 of the road
 
-    engine::ReadFields(nlohmann::json::parse(R"({"EasingCurve": null})"), engine::TypeOf<PlaceOnSpline>(),
-                       [place](const engine::TypeInfo&) -> void* { return place; }, ctx);
+    engine::ReadFields(
+        nlohmann::json::parse(R"({"EasingCurve": null})"), engine::TypeOf<PlaceOnSpline>(),
+        [place](const engine::TypeInfo&) -> void* { return place; }, ctx);
     EXPECT_FALSE(place->EasingCurve);
 }
 
 TEST_F(DesignerFieldsTest, SplitLinesCutsATextElementAtItsLaidOutLines) {
     auto* label = Spawn<engine::Text>("Label");
     label->SetText("Hello there friend");
-    EXPECT_EQ(Tamblin::UIExtensions::SplitLines(*label), std::vector<std::string>{"Hello there friend"});
+    EXPECT_EQ(Tamblin::UIExtensions::SplitLines(*label),
+              std::vector<std::string>{"Hello there friend"});
     label->SetCharactersPerLine(6);
-    EXPECT_EQ(Tamblin::UIExtensions::SplitLines(*label), (std::vector<std::string>{"Hello ", "there ", "friend"}));
+    EXPECT_EQ(Tamblin::UIExtensions::SplitLines(*label),
+              (std::vector<std::string>{"Hello ", "there ", "friend"}));
     label->SetText("");
     EXPECT_TRUE(Tamblin::UIExtensions::SplitLines(*label).empty());
 }

@@ -29,7 +29,8 @@ TEST_F(DistanceUtilsTest, NearestObjectInTheWorldFirstWinsTies) {
     std::vector<engine::Transform*> all = {far, nearA, nearB};
     EXPECT_EQ(DistanceUtils::GetNearestObject(Vector3::zero(), all), nearA);
     EXPECT_EQ(DistanceUtils::GetNearestObject({0, 3, 0}, all), nearB);
-    EXPECT_EQ(DistanceUtils::GetNearestObject(Vector3::zero(), std::vector<engine::Transform*>{}), nullptr);
+    EXPECT_EQ(DistanceUtils::GetNearestObject(Vector3::zero(), std::vector<engine::Transform*>{}),
+              nullptr);
 
     // Handles of destroyed objects are passed over.
     std::vector<engine::Ref<engine::Transform>> refs = {far, nearA};
@@ -46,8 +47,9 @@ TEST_F(DistanceUtilsTest, ScreenDistanceLimitIsComparedUnsquared) {
 
     std::vector<engine::Transform*> two = {eleven, nine};
     EXPECT_EQ(DistanceUtils::GetNearestObjectByScreenDistance(target, two, camera, 100), nine);
-    EXPECT_EQ(DistanceUtils::GetNearestObjectByScreenDistance(target, std::vector{eleven}, camera, 100),
-              nullptr);
+    EXPECT_EQ(
+        DistanceUtils::GetNearestObjectByScreenDistance(target, std::vector{eleven}, camera, 100),
+        nullptr);
     EXPECT_EQ(DistanceUtils::GetNearestObjectByScreenDistance(target, two, camera, 150), nine);
     std::vector<engine::Transform*> withDeep = {nine, deep};
     EXPECT_EQ(DistanceUtils::GetNearestObjectByScreenDistance(target, withDeep, camera, 100), deep);

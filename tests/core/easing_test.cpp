@@ -1,11 +1,12 @@
 // The easing curves at known points, worked out by hand from their formulas, and the tween forms
 // that are built on them.
+#include "core/tweens/easing.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/tweens/easing.h"
 #include "core/tweens/numerics_tween.h"
 #include "core/tweens/tween.h"
 #include "core/tweens/vimmet_easing.h"
@@ -28,45 +29,66 @@ constexpr float kTolerance = 1e-5f;
 
 TEST(EasingTest, EveryFamilyAtQuartersMatchesItsFormula) {
     const std::vector<Family> families = {
-        {"Quadratic", Easing::Quadratic::In, Easing::Quadratic::Out, Easing::Quadratic::InOut,
+        {"Quadratic",
+         Easing::Quadratic::In,
+         Easing::Quadratic::Out,
+         Easing::Quadratic::InOut,
          {{0.0f, 0.0f, 0.0f, 0.0f},
           {0.25f, 0.0625f, 0.4375f, 0.125f},
           {0.5f, 0.25f, 0.75f, 0.5f},
           {0.75f, 0.5625f, 0.9375f, 0.875f},
           {1.0f, 1.0f, 1.0f, 1.0f}}},
-        {"Cubic", Easing::Cubic::In, Easing::Cubic::Out, Easing::Cubic::InOut,
+        {"Cubic",
+         Easing::Cubic::In,
+         Easing::Cubic::Out,
+         Easing::Cubic::InOut,
          {{0.0f, 0.0f, 0.0f, 0.0f},
           {0.25f, 0.015625f, 0.578125f, 0.0625f},
           {0.5f, 0.125f, 0.875f, 0.5f},
           {0.75f, 0.421875f, 0.984375f, 0.9375f},
           {1.0f, 1.0f, 1.0f, 1.0f}}},
-        {"Quartic", Easing::Quartic::In, Easing::Quartic::Out, Easing::Quartic::InOut,
+        {"Quartic",
+         Easing::Quartic::In,
+         Easing::Quartic::Out,
+         Easing::Quartic::InOut,
          {{0.0f, 0.0f, 0.0f, 0.0f},
           {0.25f, 0.00390625f, 0.68359375f, 0.03125f},
           {0.5f, 0.0625f, 0.9375f, 0.5f},
           {0.75f, 0.31640625f, 0.99609375f, 0.96875f},
           {1.0f, 1.0f, 1.0f, 1.0f}}},
-        {"Quintic", Easing::Quintic::In, Easing::Quintic::Out, Easing::Quintic::InOut,
+        {"Quintic",
+         Easing::Quintic::In,
+         Easing::Quintic::Out,
+         Easing::Quintic::InOut,
          {{0.0f, 0.0f, 0.0f, 0.0f},
           {0.25f, 0.0009765625f, 0.7626953f, 0.015625f},
           {0.5f, 0.03125f, 0.96875f, 0.5f},
           {0.75f, 0.2373047f, 0.9990234f, 0.984375f},
           {1.0f, 1.0f, 1.0f, 1.0f}}},
         // 1 - cos(k pi / 2), sin(k pi / 2), (1 - cos(k pi)) / 2.
-        {"Sinusoidal", Easing::Sinusoidal::In, Easing::Sinusoidal::Out, Easing::Sinusoidal::InOut,
+        {"Sinusoidal",
+         Easing::Sinusoidal::In,
+         Easing::Sinusoidal::Out,
+         Easing::Sinusoidal::InOut,
          {{0.0f, 0.0f, 0.0f, 0.0f},
           {0.25f, 0.07612047f, 0.3826834f, 0.1464466f},
           {0.5f, 0.2928932f, 0.7071068f, 0.5f},
           {0.75f, 0.6173166f, 0.9238795f, 0.8535534f},
           {1.0f, 1.0f, 1.0f, 1.0f}}},
         // 2^-7.5, 2^-5, 2^-2.5; the ends are pinned.
-        {"Exponential", Easing::Exponential::In, Easing::Exponential::Out, Easing::Exponential::InOut,
+        {"Exponential",
+         Easing::Exponential::In,
+         Easing::Exponential::Out,
+         Easing::Exponential::InOut,
          {{0.0f, 0.0f, 0.0f, 0.0f},
           {0.25f, 0.005524272f, 0.8232233f, 0.015625f},
           {0.5f, 0.03125f, 0.96875f, 0.5f},
           {0.75f, 0.1767767f, 0.9944757f, 0.984375f},
           {1.0f, 1.0f, 1.0f, 1.0f}}},
-        {"Circular", Easing::Circular::In, Easing::Circular::Out, Easing::Circular::InOut,
+        {"Circular",
+         Easing::Circular::In,
+         Easing::Circular::Out,
+         Easing::Circular::InOut,
          {{0.0f, 0.0f, 0.0f, 0.0f},
           {0.25f, 0.03175416f, 0.6614378f, 0.0669873f},
           {0.5f, 0.1339746f, 0.8660254f, 0.5f},
@@ -74,21 +96,30 @@ TEST(EasingTest, EveryFamilyAtQuartersMatchesItsFormula) {
           {1.0f, 1.0f, 1.0f, 1.0f}}},
         // Period 0.4: at the quarters the wave sits on a crest or a node. InOut has no end cases:
         // 2^-10 / 2 below 0 and above 1.
-        {"Elastic", Easing::Elastic::In, Easing::Elastic::Out, Easing::Elastic::InOut,
+        {"Elastic",
+         Easing::Elastic::In,
+         Easing::Elastic::Out,
+         Easing::Elastic::InOut,
          {{0.0f, 0.0f, 0.0f, -0.00048828125f},
           {0.25f, 0.00390625f, 1.125f, 0.0f},
           {0.5f, 0.0f, 1.0f, 0.5f},
           {0.75f, -0.125f, 0.99609375f, 1.0f},
           {1.0f, 1.0f, 1.0f, 1.00048828125f}}},
         // s = 1.70158 for In and Out, s2 = 1.70158 x 1.525 for InOut.
-        {"Back", Easing::Back::In, Easing::Back::Out, Easing::Back::InOut,
+        {"Back",
+         Easing::Back::In,
+         Easing::Back::Out,
+         Easing::Back::InOut,
          {{0.0f, 0.0f, 0.0f, 0.0f},
           {0.25f, -0.06413656f, 0.8174097f, -0.09968184f},
           {0.5f, -0.0876975f, 1.0876975f, 0.5f},
           {0.75f, 0.1825903f, 1.0641366f, 1.0996818f},
           {1.0f, 1.0f, 1.0f, 1.0f}}},
         // 7.5625 and the break points 1/2.75, 2/2.75, 2.5/2.75.
-        {"Bounce", Easing::Bounce::In, Easing::Bounce::Out, Easing::Bounce::InOut,
+        {"Bounce",
+         Easing::Bounce::In,
+         Easing::Bounce::Out,
+         Easing::Bounce::InOut,
          {{0.0f, 0.0f, 0.0f, 0.0f},
           {0.25f, 0.02734375f, 0.47265625f, 0.1171875f},
           {0.5f, 0.234375f, 0.765625f, 0.5f},
@@ -145,10 +176,14 @@ TEST(TweenTest, FourArgumentCurvesScaleTheEasedValue) {
         Curve easing;
     };
     const Case cases[] = {
-        {"QuadIn", Tween::QuadIn, Easing::Quadratic::In},     {"QuadOut", Tween::QuadOut, Easing::Quadratic::Out},
-        {"QuadInOut", Tween::QuadInOut, Easing::Quadratic::InOut}, {"CubicIn", Tween::CubicIn, Easing::Cubic::In},
-        {"CubicOut", Tween::CubicOut, Easing::Cubic::Out},    {"BounceOut", Tween::BounceOut, Easing::Bounce::Out},
-        {"BackIn", Tween::BackIn, Easing::Back::In},          {"BackOut", Tween::BackOut, Easing::Back::Out},
+        {"QuadIn", Tween::QuadIn, Easing::Quadratic::In},
+        {"QuadOut", Tween::QuadOut, Easing::Quadratic::Out},
+        {"QuadInOut", Tween::QuadInOut, Easing::Quadratic::InOut},
+        {"CubicIn", Tween::CubicIn, Easing::Cubic::In},
+        {"CubicOut", Tween::CubicOut, Easing::Cubic::Out},
+        {"BounceOut", Tween::BounceOut, Easing::Bounce::Out},
+        {"BackIn", Tween::BackIn, Easing::Back::In},
+        {"BackOut", Tween::BackOut, Easing::Back::Out},
         {"Linear", Tween::Linear, Easing::Linear},
     };
     // From 2, changing by 4, over 2 seconds.

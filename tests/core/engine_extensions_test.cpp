@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/extensions/raycast_hit_extensions.h"
+#include "core/extensions/rect_transform_extensions.h"
+#include "core/extensions/transform_extensions.h"
+#include "core/hierarchy/safe_destroy_utils.h"
 #include "core/services/engine_time_controls.h"
 #include "core/views/fps_display.h"
 #include "core/views/match_content_to_viewport.h"
-#include "core/extensions/raycast_hit_extensions.h"
-#include "core/extensions/rect_transform_extensions.h"
-#include "core/hierarchy/safe_destroy_utils.h"
-#include "core/extensions/transform_extensions.h"
 #include "core/views/ui_line_renderer_3point_anim.h"
 #include "engine/app/application.h"
 #include "tests/core/core_test.h"
@@ -51,8 +51,8 @@ TEST_F(EngineExtensionsTest, ChildWalkRereadsTheCountAtEveryStep) {
     std::vector<std::string> seen;
     for (Transform* t : children) {
         seen.push_back(t->sceneObject()->name());
-        if (seen.size() == 1) Child("D", parent);                   // reached later in this walk
-        if (seen.size() == 2) Object::DestroyImmediate(a);          // B moves to index 0: C is skipped
+        if (seen.size() == 1) Child("D", parent);           // reached later in this walk
+        if (seen.size() == 2) Object::DestroyImmediate(a);  // B moves to index 0: C is skipped
     }
     EXPECT_THAT(seen, ElementsAre("A", "B", "D"));
     EXPECT_THAT(Names(children), ElementsAre("B", "C", "D"));  // a new walk starts at 0
@@ -68,7 +68,8 @@ TEST_F(EngineExtensionsTest, TypedChildWalkSkipsChildrenWithoutTheComponent) {
     Child("B", parent);
     auto* third = Child("C", parent)->AddComponent<Core::Engine::Times::EngineTimeControls>();
     std::vector<Core::Engine::Times::EngineTimeControls*> found;
-    for (auto* c : TransformExtensions::GetChildren<Core::Engine::Times::EngineTimeControls>(parent->transform()))
+    for (auto* c : TransformExtensions::GetChildren<Core::Engine::Times::EngineTimeControls>(
+             parent->transform()))
         found.push_back(c);
     EXPECT_THAT(found, ElementsAre(first, third));
 }
@@ -77,7 +78,8 @@ TEST_F(EngineExtensionsTest, HitsAreOrderedNearestFirst) {
     auto* collider = SceneObject::Create("Hit")->AddComponent<Collider>();
     for (bool farFirst : {true, false}) {
         RaycastHit nearHit({0, 0, 2}, {}, 1, collider), farHit({0, 0, 3}, {}, 2, collider);
-        std::vector<RaycastHit> hits = farFirst ? std::vector{farHit, nearHit} : std::vector{nearHit, farHit};
+        std::vector<RaycastHit> hits =
+            farFirst ? std::vector{farHit, nearHit} : std::vector{nearHit, farHit};
         RaycastHitExtensions::OrderHitsByCameraDistance(hits, {0, 0, 1});
         EXPECT_EQ(hits[0].point(), Vector3(0, 0, 2));
         EXPECT_EQ(hits[1].point(), Vector3(0, 0, 3));
@@ -85,9 +87,11 @@ TEST_F(EngineExtensionsTest, HitsAreOrderedNearestFirst) {
 }
 
 TEST_F(EngineExtensionsTest, StretchToParentFillsTheParent) {
-    auto* parent = dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>("P")->transform());
+    auto* parent =
+        dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>("P")->transform());
     parent->SetSizeDelta({300, 200});
-    auto* rect = dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>("C")->transform());
+    auto* rect =
+        dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>("C")->transform());
     rect->SetParent(parent, false);
     rect->SetPivot({0, 1});
     rect->SetAnchoredPosition({12, -7});
@@ -178,9 +182,11 @@ TEST_F(UILineAnimTest, IndexOutsideTheThreePointsThrowsAndChangesNothing) {
 }
 
 TEST_F(EngineExtensionsTest, ContentIsKeptAsTallAsTheViewport) {
-    auto* viewport = dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>("Viewport")->transform());
+    auto* viewport = dynamic_cast<RectTransform*>(
+        SceneObject::CreateWith<RectTransform>("Viewport")->transform());
     viewport->SetSizeDelta({300, 420});
-    auto* content = dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>("Content")->transform());
+    auto* content = dynamic_cast<RectTransform*>(
+        SceneObject::CreateWith<RectTransform>("Content")->transform());
     content->SetSizeDelta({800, 10});
     SceneObject* view = SceneObject::CreateWith<RectTransform>("Scroll");
     view->SetActive(false);

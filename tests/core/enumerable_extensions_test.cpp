@@ -1,8 +1,8 @@
+#include "core/extensions/enumerable_extensions.h"
+
 #include <gmock/gmock.h>
 
 #include <list>
-
-#include "core/extensions/enumerable_extensions.h"
 
 using Core::Util::Extensions::EnumerableExtensions;
 using ::testing::ElementsAre;
@@ -13,9 +13,8 @@ namespace {
 TEST(EnumerableExtensionsTest, ForEachWalksInOrderWithPositions) {
     std::vector<std::string> seen;
     std::list<std::string> words{"a", "b", "c"};
-    EnumerableExtensions::ForEach(words, [&](const std::string& w, int i) {
-        seen.push_back(w + std::to_string(i));
-    });
+    EnumerableExtensions::ForEach(
+        words, [&](const std::string& w, int i) { seen.push_back(w + std::to_string(i)); });
     EXPECT_THAT(seen, ElementsAre("a0", "b1", "c2"));
 
     // Elements are handed over by reference.
@@ -33,10 +32,12 @@ TEST(EnumerableExtensionsTest, ForEachWithoutAnActionTouchesNothing) {
     // An exception from the action stops the walk.
     std::vector<int> values{1, 2, 3};
     int reached = 0;
-    EXPECT_THROW(EnumerableExtensions::ForEach(values, [&](int v) {
-        reached = v;
-        if (v == 2) throw std::runtime_error("stop");
-    }), std::runtime_error);
+    EXPECT_THROW(EnumerableExtensions::ForEach(values,
+                                               [&](int v) {
+                                                   reached = v;
+                                                   if (v == 2) throw std::runtime_error("stop");
+                                               }),
+                 std::runtime_error);
     EXPECT_EQ(reached, 2);
 }
 
@@ -80,7 +81,8 @@ TEST(EnumerableExtensionsTest, TakeWrapAroundRestartsFromTheFirstElement) {
 
     std::vector<char>* absent = nullptr;
     EXPECT_THROW(EnumerableExtensions::TakeWrapAround(absent, 1), std::invalid_argument);
-    EXPECT_THROW(EnumerableExtensions::TakeWrapAround(std::vector<char>{}, 1), std::invalid_argument);
+    EXPECT_THROW(EnumerableExtensions::TakeWrapAround(std::vector<char>{}, 1),
+                 std::invalid_argument);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
+#include "core/events/event_slot.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/events/event_slot.h"
 #include "engine/scene/scene_object.h"
 #include "tests/kit/world_test.h"
 
@@ -12,7 +13,9 @@ namespace {
 
 std::vector<std::string> g_calls;
 
-void FreeListener() { g_calls.push_back("free"); }
+void FreeListener() {
+    g_calls.push_back("free");
+}
 
 struct Subscriber {
     std::string name;

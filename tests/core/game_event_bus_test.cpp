@@ -8,9 +8,9 @@
 
 #include "core/events/game_event_args_config.h"
 #include "core/events/game_event_service.h"
-#include "core/services/game_starter.h"
-#include "core/navigation/i_navigation_service.h"
 #include "core/events/on_game_event_invoker.h"
+#include "core/navigation/i_navigation_service.h"
+#include "core/services/game_starter.h"
 #include "core/services/service_container.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/context.h"
@@ -37,7 +37,9 @@ public:
 class BusInstaller : public ComponentInstaller {
     ENGINE_OBJECT(BusInstaller, ComponentInstaller)
 public:
-    void InstallBindings() override { Container().Bind<IGameEventService>().To<GameEventService>().AsSingle(); }
+    void InstallBindings() override {
+        Container().Bind<IGameEventService>().To<GameEventService>().AsSingle();
+    }
 };
 
 ENGINE_REGISTER(Probe, GameBehaviour, "GameEventTests.Probe", t.Method("Hit", &Probe::Hit))
@@ -51,10 +53,12 @@ TEST(GameEventServiceTest, AThrowingHandlerIsLoggedByMessageAndStopsTheRestButNo
     testkit::LogCapture log;
     GameEventService bus;
     std::vector<std::string> trace;
-    auto second = IGameEventService::OnGameEventDelegate([&](const GameEvent&) { trace.push_back("second"); });
+    auto second = IGameEventService::OnGameEventDelegate(
+        [&](const GameEvent&) { trace.push_back("second"); });
     bus.AddOnGameEvent([](const GameEvent&) { throw std::runtime_error("handler broke"); });
     bus.AddOnGameEvent(second);
-    bus.OnGameEventRx()->Subscribe([&](const GameEvent& e) { trace.push_back("stream " + e.Id()); });
+    bus.OnGameEventRx()->Subscribe(
+        [&](const GameEvent& e) { trace.push_back("stream " + e.Id()); });
 
     bus.Raise(GameEvent(nullptr, "A"));
     EXPECT_THAT(trace, ElementsAre("stream A"));
@@ -76,7 +80,10 @@ protected:
         Tamblin::GameEvents::Service::OnGameEventInvoker::StaticType();
         MountContent("tests/core/fixtures/game_events");
         ASSERT_TRUE(LoadContentScene("SCN_GameEvents").IsValid()) << log.Dump();
-        bus = SceneObject::Find("Context")->GetComponent<SceneContext>()->Container()->Resolve<IGameEventService>();
+        bus = SceneObject::Find("Context")
+                  ->GetComponent<SceneContext>()
+                  ->Container()
+                  ->Resolve<IGameEventService>();
         bus->OnGameEventRx()->Subscribe([this](const GameEvent& e) { raised.push_back(e.Id()); });
     }
     std::shared_ptr<IGameEventService> bus;
@@ -116,7 +123,8 @@ public:
 TEST_F(GameSceneTest, EndGamePopsTheRegisteredNavigationStack) {
     auto* starter = SceneObject::Find("Starter")->GetComponent<GameStarter>();
     starter->EndGame();  // nothing registered: the container's warning, nothing else
-    EXPECT_TRUE(log.Has(LogType::Warning, "No service exists for type Tamblin.UI.INavigationService"));
+    EXPECT_TRUE(
+        log.Has(LogType::Warning, "No service exists for type Tamblin.UI.INavigationService"));
 
     CountingNavigation navigation;
     ServiceContainer::AddService<Tamblin::UI::INavigationService>(&navigation);
@@ -128,11 +136,13 @@ TEST(GameEventArgsConfigTest, TheSupportFrameworkAssetGivesItsStateAsTheArgument
     World world;
     auto* base = ConfigAsset::CreateInstance<Game::GameEvents::Config::GameEventArgsConfigBase>();
     EXPECT_FALSE(base->Args().has_value());
-    auto* config =
-        ConfigAsset::CreateInstance<Game::Levels::SupportFramework::Config::SupportFrameworkGameEventArgsConfig>();
-    config->SupportFrameworkState = Game::Levels::SupportFramework::Model::SupportFrameworkState::TikoDrone;
-    EXPECT_EQ(std::any_cast<Game::Levels::SupportFramework::Model::SupportFrameworkState>(config->Args()),
-              Game::Levels::SupportFramework::Model::SupportFrameworkState::TikoDrone);
+    auto* config = ConfigAsset::CreateInstance<
+        Game::Levels::SupportFramework::Config::SupportFrameworkGameEventArgsConfig>();
+    config->SupportFrameworkState =
+        Game::Levels::SupportFramework::Model::SupportFrameworkState::TikoDrone;
+    EXPECT_EQ(
+        std::any_cast<Game::Levels::SupportFramework::Model::SupportFrameworkState>(config->Args()),
+        Game::Levels::SupportFramework::Model::SupportFrameworkState::TikoDrone);
 }
 
 }  // namespace GameEventTests

@@ -47,7 +47,8 @@ TEST_F(GeometryClassesTest, SmoothDampRotationSnapsWhenAlignedAndCapsTheAngleAt1
 
 TEST_F(GeometryClassesTest, PlaneAndRayIntersectionOnlyAheadOfTheRay) {
     Plane floor(Vector3::up(), -2.0f);  // y = 2
-    EXPECT_TRUE(Near(G::GetPlaneAndRayIntersectionPoint(floor, Ray({1, 5, 1}, {0, -1, 0})), {1, 2, 1}));
+    EXPECT_TRUE(
+        Near(G::GetPlaneAndRayIntersectionPoint(floor, Ray({1, 5, 1}, {0, -1, 0})), {1, 2, 1}));
     EXPECT_TRUE(Near(G::GetPlaneAndRayIntersectionPoint(floor, Ray({1, 5, 1}, {0, 1, 0})), {}));
     EXPECT_TRUE(Near(G::GetPlaneAndRayIntersectionPoint(floor, Ray({1, 5, 1}, {1, 0, 0})), {}));
 }
@@ -67,7 +68,8 @@ TEST_F(GeometryClassesTest, NumberHelpers) {
 
 TEST_F(GeometryClassesTest, BoundsOfOutlines) {
     G::MyBounds empty = G::GetOutlineBounds(Outline{});
-    EXPECT_TRUE(std::isinf(empty.min.x) && empty.min.x > 0 && std::isinf(empty.max.y) && empty.max.y < 0);
+    EXPECT_TRUE(std::isinf(empty.min.x) && empty.min.x > 0 && std::isinf(empty.max.y) &&
+                empty.max.y < 0);
 
     G::MyBounds b = G::GetOutlineBounds(Outline{{1, 5}, {-2, 3}, {4, -1}});
     EXPECT_TRUE(b.min == Vector2(-2, -1) && b.max == Vector2(4, 5) && b.center == Vector2(1, 2));
@@ -149,9 +151,10 @@ TEST_F(GeometryClassesTest, PointInsideOutlineAndWinding) {
     struct Case {
         Vector2 p;
         bool inside;
-    } cases[] = {{{0.5f, 0.5f}, true}, {{1.5f, 0.5f}, true}, {{0.5f, 1.5f}, true},
-                 {{1.5f, 1.5f}, false}, {{3, 0.5f}, false}, {{-1, 1.5f}, false}};
-    for (const Case& c : cases) EXPECT_EQ(G::IsPointInsideOutline(c.p, ell), c.inside) << c.p.ToString();
+    } cases[] = {{{0.5f, 0.5f}, true},  {{1.5f, 0.5f}, true}, {{0.5f, 1.5f}, true},
+                 {{1.5f, 1.5f}, false}, {{3, 0.5f}, false},   {{-1, 1.5f}, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(G::IsPointInsideOutline(c.p, ell), c.inside) << c.p.ToString();
     EXPECT_FALSE(G::IsPointInsideOutline({0.1f, 0.1f}, Outline{{0, 0}, {1, 0}}));
 
     // Sum of (x[i+1] - x[i]) (y[i] + y[i+1]): 2 going round up-right-down, -2 the other way.

@@ -2,10 +2,10 @@
 
 #include "core/extensions/core_extensions.h"
 #include "core/extensions/misc_extensions.h"
-#include "core/util/player_pref_keys.h"
 #include "core/extensions/string_extensions.h"
 #include "core/extensions/ui_extensions.h"
 #include "core/extensions/vector_extensions.h"
+#include "core/util/player_pref_keys.h"
 #include "engine/audio/audio_source.h"
 #include "engine/loop/world.h"
 #include "engine/render/texture2d.h"
@@ -52,8 +52,9 @@ TEST(CoreExtensionsTest, PickAndShuffleDrawFromTheWorldsGenerator) {
     std::vector<int> list{0, 1, 2, 3, 4};
     engine::SystemRandom replay(3);
     std::vector<int> expected = list;
-    for (int n = 5; n > 1; --n) std::swap(expected[static_cast<std::size_t>(replay.Next(n))],
-                                          expected[static_cast<std::size_t>(n - 1)]);
+    for (int n = 5; n > 1; --n)
+        std::swap(expected[static_cast<std::size_t>(replay.Next(n))],
+                  expected[static_cast<std::size_t>(n - 1)]);
     EXPECT_EQ(&CoreExtensions::Shuffle(list), &list);
     EXPECT_EQ(list, expected);
 
@@ -117,7 +118,8 @@ TEST(StringExtensionsTest, ExtractEmailFindsTheFirstAddress) {
         {"@example.org", ""},
         {"a@.b", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(StringExtensions::ExtractEmail(c.text), c.address) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(StringExtensions::ExtractEmail(c.text), c.address) << c.text;
 }
 
 TEST(VectorExtensionsTest, ComparisonsOfAllComponents) {
@@ -167,7 +169,8 @@ TEST(PlayerPrefKeysTest, TheCatalogueListsEveryKeyOnceWithItsType) {
 TEST(MiscExtensionsTest, GradientTextureRowsAndColumnsFollowTheGradient) {
     engine::World world;
     engine::Gradient g;
-    g.SetKeys({{engine::Color(0, 0, 0, 1), 0.0f}, {engine::Color(1, 1, 1, 1), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+    g.SetKeys({{engine::Color(0, 0, 0, 1), 0.0f}, {engine::Color(1, 1, 1, 1), 1.0f}},
+              {{1.0f, 0.0f}, {1.0f, 1.0f}});
     auto vertical = MiscExtensions::ToGradientTexture(g, 3, 5);
     EXPECT_EQ(vertical->width(), 3);
     EXPECT_EQ(vertical->applyCount(), 1);
@@ -208,6 +211,7 @@ TEST(UIExtensionsTest, SetRectSizeGivesTheTargetSizeWhateverTheAnchors) {
     EXPECT_TRUE(rt->sizeDelta() == Vector2(-300, 50));
     EXPECT_TRUE(rt->rect().size() == Vector2(100, 50));
     auto* plain = engine::SceneObject::CreateWith<engine::RectTransform>("Loose");
-    EXPECT_THROW(UIExtensions::SetRectSize(static_cast<engine::RectTransform*>(plain->transform()), Vector2(1, 1)),
+    EXPECT_THROW(UIExtensions::SetRectSize(static_cast<engine::RectTransform*>(plain->transform()),
+                                           Vector2(1, 1)),
                  std::invalid_argument);
 }

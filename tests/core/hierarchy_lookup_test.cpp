@@ -71,7 +71,8 @@ TEST_F(HierarchyTest, FindAnywhereReachesPersistentRootsOnlyWhenAsked) {
     EXPECT_EQ(SceneObjectResolver::FindAnywhere("Kept/Inner", false), nullptr);
     EXPECT_EQ(SceneObjectResolver::FindAnywhere("Kept/Inner", true), inner);
     EXPECT_THAT(Names(SceneObjectResolver::GetPersistentObjects()), ElementsAre("Kept"));
-    EXPECT_THAT(Names(SceneObjectResolver::ListAllScenesRootSceneObjects()), ElementsAre("SceneRoot"));
+    EXPECT_THAT(Names(SceneObjectResolver::ListAllScenesRootSceneObjects()),
+                ElementsAre("SceneRoot"));
 }
 
 TEST_F(HierarchyTest, TypeLookupTakesTheLastInPreOrderAndCachesOnlyBelowTheRoot) {
@@ -92,9 +93,11 @@ TEST_F(HierarchyTest, TypeLookupTakesTheLastInPreOrderAndCachesOnlyBelowTheRoot)
     Object::DestroyImmediate(added);
     EXPECT_EQ(resolver.Resolve<Marker>(true), last);
     EXPECT_EQ(resolver.Resolve(Marker::StaticType(), std::string_view("A1")), first);
-    EXPECT_THAT(ComponentsResolver::ResolveRecursivelyInside<Marker>(root), ElementsAre(first, last));
+    EXPECT_THAT(ComponentsResolver::ResolveRecursivelyInside<Marker>(root),
+                ElementsAre(first, last));
     EXPECT_TRUE(ComponentsResolver::ResolveRecursivelyInside<Marker>(nullptr).empty());
-    EXPECT_EQ(ComponentsResolver::ResolveInParents<Marker>(Child(first->sceneObject(), "Leaf")), first);
+    EXPECT_EQ(ComponentsResolver::ResolveInParents<Marker>(Child(first->sceneObject(), "Leaf")),
+              first);
     EXPECT_EQ(ComponentsResolver::ResolveInParents<Marker>(first->sceneObject()), nullptr);
 
     // On a hierarchy root the cache is never used.
@@ -142,7 +145,8 @@ TEST_F(HierarchyTest, FindFirstSkipsTheRootUnlessAskedAndFiltersByLevel) {
 
     EXPECT_EQ(SceneObjectVisitor::FindFirst<Marker>(r, nullptr, true), own);
     EXPECT_EQ(SceneObjectVisitor::FindFirst<Marker>(r, nullptr, false), child);
-    EXPECT_EQ(SceneObjectVisitor::FindFirst<Marker>(r, [](Marker*, int level) { return level == 1; }, false),
+    EXPECT_EQ(SceneObjectVisitor::FindFirst<Marker>(
+                  r, [](Marker*, int level) { return level == 1; }, false),
               grand);
 }
 

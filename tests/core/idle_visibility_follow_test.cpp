@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/util/color_log.h"
 #include "core/geometry/follow_position.h"
 #include "core/services/time_out_manager.h"
+#include "core/util/color_log.h"
 #include "core/views/visibility_changer.h"
 #include "engine/render/renderer.h"
 #include "tests/core/core_test.h"

@@ -1,10 +1,11 @@
+#include "core/input/keyboard_input_service.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "core/input/input_installer.h"
-#include "core/input/keyboard_input_service.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
@@ -42,11 +43,13 @@ TEST_F(KeyboardInputServiceTest, KeysAreHiddenOnlyWhileATextFieldHasTheFocus) {
     };
     const Case cases[] = {
         {"no event system", [] {}, true},
-        {"nothing selected", [] { SceneObject::Create("EventSystem")->AddComponent<EventSystem>(); }, true},
+        {"nothing selected",
+         [] { SceneObject::Create("EventSystem")->AddComponent<EventSystem>(); }, true},
         {"a button selected", selected([](SceneObject*) {}), true},
-        {"a plain input field", selected([](SceneObject* go) { go->AddComponent<InputField>(); }), false},
-        {"a rich-text input field", selected([](SceneObject* go) { go->AddComponent<RichTextInputField>(); }),
+        {"a plain input field", selected([](SceneObject* go) { go->AddComponent<InputField>(); }),
          false},
+        {"a rich-text input field",
+         selected([](SceneObject* go) { go->AddComponent<RichTextInputField>(); }), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
+#include "core/state_machines/lil_fsm.h"
+
 #include <gmock/gmock.h>
 
-#include "core/state_machines/lil_fsm.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -34,8 +35,9 @@ TEST_F(LilFSMTest, TransitionsRunExitThenEnterEvenToTheSameState) {
     fsm.CallOnDeactivate();
     fsm.CallOnReactivate();
     fsm.GoToState(Phase::Play);
-    EXPECT_THAT(calls, ElementsAre("Intro.Enter", "Intro.Update", "Intro.Exit", "Play.Enter",
-                                   "Play.OnDeactivate", "Play.OnReactivate", "Play.Exit", "Play.Enter"));
+    EXPECT_THAT(calls,
+                ElementsAre("Intro.Enter", "Intro.Update", "Intro.Exit", "Play.Enter",
+                            "Play.OnDeactivate", "Play.OnReactivate", "Play.Exit", "Play.Enter"));
     EXPECT_EQ(fsm.CurrentStateName(), Phase::Play);
 }
 
@@ -96,8 +98,10 @@ TEST_F(LilFSMTest, AStateWithOnlyEnterCanBeUsedFully) {
 }
 
 TEST_F(LilFSMTest, AnActionMayChangeStateOrDisposeTheMachine) {
-    fsm.AddState(Phase::Intro, [&] { fsm.GoToState(Phase::Play); }, {}, Say("Intro.Exit"));
-    fsm.AddState(Phase::Play, Say("Play.Enter"), [&] { fsm.Dispose(); }, Say("Play.Exit"));
+    fsm.AddState(
+        Phase::Intro, [&] { fsm.GoToState(Phase::Play); }, {}, Say("Intro.Exit"));
+    fsm.AddState(
+        Phase::Play, Say("Play.Enter"), [&] { fsm.Dispose(); }, Say("Play.Exit"));
     fsm.GoToState(Phase::Intro);
     fsm.Update();
     fsm.Update();

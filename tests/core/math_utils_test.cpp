@@ -1,4 +1,6 @@
 // Tolerance comparisons and remaps, the distance value, designer ranges and the time switch.
+#include "core/geometry/math_utils.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,10 +9,9 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "core/geometry/distance.h"
-#include "core/geometry/math_utils.h"
-#include "core/geometry/range.h"
 #include "core/extensions/time_utils.h"
+#include "core/geometry/distance.h"
+#include "core/geometry/range.h"
 #include "engine/content/content_error.h"
 #include "engine/random/random.h"
 #include "engine/scene/component.h"
@@ -30,10 +31,11 @@ TEST(MathUtilsTest, ToleranceComparisonsIncludeTheirBound) {
         bool equal;
     };
     const Case cases[] = {
-        {1.0f, 1.25f, 0.25f, true}, {1.0f, 1.5f, 0.25f, false}, {1.0f, 1.0f, 0.0f, true},
+        {1.0f, 1.25f, 0.25f, true},      {1.0f, 1.5f, 0.25f, false}, {1.0f, 1.0f, 0.0f, true},
         {1.0f, 1.0000001f, 0.0f, false}, {-2.0f, -2.5f, 0.5f, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(MathUtils::Approximately(c.a, c.b, c.error), c.equal) << c.a << " " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(MathUtils::Approximately(c.a, c.b, c.error), c.equal) << c.a << " " << c.b;
 
     EXPECT_TRUE(MathUtils::Approximately(Vector2(1, 2), Vector2(1.25f, 1.75f), 0.25f));
     EXPECT_FALSE(MathUtils::Approximately(Vector2(1, 2), Vector2(1, 2.5f), 0.25f));
@@ -99,7 +101,8 @@ TEST(RangeTest, FilledFromContentAndPrinted) {
     EXPECT_EQ(range.ToString(), "(Start:1, End:5)");
 
     engine::WriteContext out;
-    EXPECT_EQ(engine::FieldCodec<Range<int>>::Write(range, out), (nlohmann::json{{"_start", 1}, {"_end", 5}}));
+    EXPECT_EQ(engine::FieldCodec<Range<int>>::Write(range, out),
+              (nlohmann::json{{"_start", 1}, {"_end", 5}}));
     EXPECT_THROW(engine::FieldCodec<Range<int>>::Read(nlohmann::json{{"start", 1}}, range, ctx),
                  engine::ContentError);
 }

@@ -41,7 +41,8 @@ TEST_F(MessagingTest, LookingUpAMissingChannelWarnsOnceAndMakesIt) {
 TEST_F(MessagingTest, QueuedMessagesSurviveASceneChangeInOrder) {
     manager.CreateChannel("ChannelSceneLoading");
     manager.QueueMessage("ChannelSceneLoading", std::make_shared<SimpleBroadcast>(1));
-    manager.QueueMessage("ChannelSceneLoading", std::make_shared<SimpleBroadcast>(2, std::string("two")));
+    manager.QueueMessage("ChannelSceneLoading",
+                         std::make_shared<SimpleBroadcast>(2, std::string("two")));
     LoadEmptyScene("Loading");
 
     MessagingManager& after = *MessagingManager::Instance();

@@ -1,10 +1,10 @@
 // Type names, enum names and the logging facade: the text every message is built from.
 #include <gtest/gtest.h>
 
-#include "core/util/enum_name.h"
-#include "core/util/g_debug.h"
 #include "core/messaging/messaging_manager.h"
 #include "core/services/service_updater.h"
+#include "core/util/enum_name.h"
+#include "core/util/g_debug.h"
 #include "core/util/type_name.h"
 #include "tests/kit/world_test.h"
 
@@ -28,7 +28,8 @@ QUILLMOTH_TYPE_NAME(Quillmoth::Things::IPlain, "Quillmoth.Interfaces.IPlain")
 
 TEST(TypeNameTest, ExplicitNamesThenRegisteredNamesThenTheCppName) {
     EXPECT_EQ(TypeName<Quillmoth::Things::IPlain>(), "Quillmoth.Interfaces.IPlain");
-    EXPECT_EQ(TypeName<Quillmoth::Messaging::MessagingManager>(), "Quillmoth.Messaging.MessagingManager");
+    EXPECT_EQ(TypeName<Quillmoth::Messaging::MessagingManager>(),
+              "Quillmoth.Messaging.MessagingManager");
     EXPECT_EQ(TypeName<Quillmoth::Core::ServiceUpdater>(), "Quillmoth.Core.ServiceUpdater");
     EXPECT_EQ(TypeName<Quillmoth::Things::Unnamed>(), "Quillmoth.Things.Unnamed");
     // Known at run time by what the template gave.

@@ -1,8 +1,8 @@
+#include "core/navigation/navigation_command.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "core/navigation/navigation_command.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 // Looping value noise: keys drawn once, passed through exactly, blended with the quadratic
 // in-out ease, and wrapped with period 1.
+#include "core/geometry/noise.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "core/geometry/noise.h"
 #include "engine/random/random.h"
 
 namespace {
@@ -65,7 +66,8 @@ TEST(NoiseTest, VectorKeysDrawComponentsInOrderAndShareTheBlend) {
 
 TEST(NoiseTest, OneKeyIsConstantAndNoKeysIsRefused) {
     Noise::D1 single(1);
-    for (float t : {0.0f, 0.2f, 0.5f, 0.99f, -3.7f}) EXPECT_EQ(single.Evaluate(t), single.keyValues[0]);
+    for (float t : {0.0f, 0.2f, 0.5f, 0.99f, -3.7f})
+        EXPECT_EQ(single.Evaluate(t), single.keyValues[0]);
     EXPECT_THROW(Noise::D1(0), std::invalid_argument);
     EXPECT_THROW(Noise::D2(-1), std::invalid_argument);
 }

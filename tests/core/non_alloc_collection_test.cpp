@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include "core/util/non_alloc_collection.h"
+
+#include <gmock/gmock.h>
 
 using Tamblin::NonAllocCollection;
 using ::testing::ElementsAre;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/util/cancel_token_handle.h"
+#include "core/util/scope_owner.h"
 #include "core/views/locker_system.h"
 #include "core/views/locker_with_source.h"
-#include "core/util/scope_owner.h"
 #include "tests/core/core_test.h"
 
 using namespace engine;
@@ -59,15 +59,17 @@ TEST_F(ScopesTest, AThrowingDisposalIsLoggedOnceAndTheScopeStillEnds) {
     owner.ManageDisposable(Disposable::Create([] { throw std::runtime_error("stuck"); }));
     owner.EndScope();
     EXPECT_EQ(log.Count(LogType::Error), 1);
-    EXPECT_TRUE(log.Has(LogType::Error, "Error while ending the scope. Error: std::runtime_error: stuck"));
+    EXPECT_TRUE(
+        log.Has(LogType::Error, "Error while ending the scope. Error: std::runtime_error: stuck"));
     EXPECT_THROW(owner.ManageDisposable(Track("after")), std::logic_error);
 
     owner.BeginScope();
     owner.ManageDisposable(Disposable::Create([] { throw std::runtime_error("again"); }));
     owner.BeginScope();
-    EXPECT_TRUE(log.Has(LogType::Error,
-                        "Error while begining the scope. The _disposable was not null and disposing of it caused "
-                        "an error: std::runtime_error: again"));
+    EXPECT_TRUE(log.Has(
+        LogType::Error,
+        "Error while begining the scope. The _disposable was not null and disposing of it caused "
+        "an error: std::runtime_error: again"));
     ScopeOwnerExtensions::AddTo(Track("fresh"), owner);  // the new scope is open
     owner.EndScope();
     EXPECT_THAT(disposed, ElementsAre("fresh"));

@@ -31,18 +31,21 @@ TEST_F(SequenceExtensionsTest, ElementPicksFallBackOnEmptySequences) {
     std::set<int> drawn;
     for (int i = 0; i < 200; ++i) drawn.insert(IEnumerableExtensions::RandomElement(seq, -1));
     EXPECT_EQ(drawn, (std::set<int>{7, 8, 9}));
-    EXPECT_EQ(IEnumerableExtensions::Join(std::vector<std::string>{"a", "b", "c"}, ", "), "a, b, c");
+    EXPECT_EQ(IEnumerableExtensions::Join(std::vector<std::string>{"a", "b", "c"}, ", "),
+              "a, b, c");
 }
 
 TEST_F(SequenceExtensionsTest, SetIntervalWalksTheSequenceOnATimer) {
     std::vector<std::pair<std::string, float>> got;
     bool completed = false;
     IEnumerableExtensions::SetInterval(std::vector<std::string>{"a", "b"}, 1.0f, 0.5f, 2)
-        ->Subscribe([&](const std::string& s) { got.emplace_back(s, static_cast<float>(Time::time())); },
-                    [&] { completed = true; });
+        ->Subscribe(
+            [&](const std::string& s) { got.emplace_back(s, static_cast<float>(Time::time())); },
+            [&] { completed = true; });
     Seconds(6);
     ASSERT_EQ(got.size(), 5u);
-    const std::pair<const char*, float> expected[] = {{"a", 0.5f}, {"a", 1.5f}, {"b", 2.5f}, {"a", 3.5f}, {"b", 4.5f}};
+    const std::pair<const char*, float> expected[] = {
+        {"a", 0.5f}, {"a", 1.5f}, {"b", 2.5f}, {"a", 3.5f}, {"b", 4.5f}};
     for (std::size_t i = 0; i < got.size(); ++i) {
         EXPECT_EQ(got[i].first, expected[i].first);
         EXPECT_NEAR(got[i].second, expected[i].second, 1.0f / 30.0f);
@@ -50,9 +53,8 @@ TEST_F(SequenceExtensionsTest, SetIntervalWalksTheSequenceOnATimer) {
     EXPECT_TRUE(completed);
 
     std::vector<std::string> fromEmpty;
-    IEnumerableExtensions::SetInterval(std::vector<std::string>{}, 1.0f)->Subscribe([&](const std::string& s) {
-        fromEmpty.push_back(s);
-    });
+    IEnumerableExtensions::SetInterval(std::vector<std::string>{}, 1.0f)
+        ->Subscribe([&](const std::string& s) { fromEmpty.push_back(s); });
     EXPECT_THAT(fromEmpty, ElementsAre(""));
 }
 
@@ -84,7 +86,8 @@ TEST_F(RandomExtensionTest, PickedItemsRepeatTheShuffledOrder) {
     std::vector<std::string> items{"x", "y", "z"};
     auto picked = RandomExtension::PickRandomItems(items, 7, false);
     ASSERT_EQ(picked.size(), 7u);
-    EXPECT_THAT((std::vector<std::string>(picked.begin(), picked.begin() + 3)), UnorderedElementsAre("x", "y", "z"));
+    EXPECT_THAT((std::vector<std::string>(picked.begin(), picked.begin() + 3)),
+                UnorderedElementsAre("x", "y", "z"));
     for (std::size_t i = 3; i < 7; ++i) EXPECT_EQ(picked[i], picked[i - 3]);
     EXPECT_TRUE(RandomExtension::PickRandomItems(items, 0, true).empty());
 
@@ -99,7 +102,8 @@ TEST_F(RandomExtensionTest, ShuffleRangeStaysInsideTheRange) {
         EXPECT_EQ(v[0], 0);
         EXPECT_EQ(v[1], 1);
         EXPECT_EQ(v[5], 5);
-        EXPECT_THAT((std::vector<int>(v.begin() + 2, v.begin() + 5)), UnorderedElementsAre(2, 3, 4));
+        EXPECT_THAT((std::vector<int>(v.begin() + 2, v.begin() + 5)),
+                    UnorderedElementsAre(2, 3, 4));
     }
     std::vector<int> v{0, 1, 2};
     RandomExtension::ShuffleRange(v, 2, 1);
@@ -112,7 +116,8 @@ class TweenExtensionsTest : public coretest::CoreTest {
 protected:
     float value = 0;
     TweenPtr MakeTween(float duration = 1) {
-        return Tween::To<float>([this] { return value; }, [this](float v) { value = v; }, 10, duration);
+        return Tween::To<float>([this] { return value; }, [this](float v) { value = v; }, 10,
+                                duration);
     }
 };
 
@@ -139,7 +144,8 @@ TEST_F(TweenExtensionsTest, ObservableEmitsTheTweenOnceWhenItEnds) {
 TEST_F(TweenExtensionsTest, DisposingTheSubscriptionKillsTheTweenWithoutCompleting) {
     TweenPtr tween = MakeTween();
     int emitted = 0;
-    auto sub = TweenReactiveExtensions::ToObservable(tween)->Subscribe([&](const TweenPtr&) { ++emitted; });
+    auto sub = TweenReactiveExtensions::ToObservable(tween)->Subscribe(
+        [&](const TweenPtr&) { ++emitted; });
     Seconds(0.5);
     sub->Dispose();
     EXPECT_FALSE(tween->IsActive());
@@ -175,7 +181,8 @@ TEST_F(SequenceExtensionsTest, AddRangeNotifiesOncePerElement) {
     source.Add(2);
     source.Add(3);
     std::vector<int> added;
-    target.ObserveAdd()->Subscribe([&](const rx::CollectionAddEvent<int>& e) { added.push_back(e.Value); });
+    target.ObserveAdd()->Subscribe(
+        [&](const rx::CollectionAddEvent<int>& e) { added.push_back(e.Value); });
     ReactiveCollectionExtensions::AddRange(target, source);
     EXPECT_THAT(added, ElementsAre(2, 3));
     ReactiveCollectionExtensions::AddRange(target, target);  // doubles, and ends

@@ -20,7 +20,7 @@ TEST(SerializedDictionaryTest, LoadingAssignsInListOrder) {
     };
     const Case cases[] = {
         {{"a", "b", "a"}, {1, 2, 3}, {{"a", 3}, {"b", 2}}},  // a repeated key keeps its last value
-        {{"a", "b", "c"}, {1, 2}, {{"a", 1}, {"b", 2}}},      // pairs past the shorter list drop
+        {{"a", "b", "c"}, {1, 2}, {{"a", 1}, {"b", 2}}},     // pairs past the shorter list drop
         {{"a"}, {1, 2}, {{"a", 1}}},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,10 @@
+#include "core/services/service_container.h"
+
 #include <gmock/gmock.h>
 
-#include "core/util/data_store.h"
-#include "core/services/service_container.h"
 #include "core/services/service_updater.h"
 #include "core/services/singleton.h"
+#include "core/util/data_store.h"
 #include "tests/core/core_test.h"
 
 using namespace engine;
@@ -68,12 +69,14 @@ TEST_F(ServiceContainerTest, KeysAreExactTypesAndAddingReplacesSilently) {
 
     // Registered under the interface, so the class itself is not a key.
     EXPECT_EQ(ServiceContainer::GetService<Greeter>(), nullptr);
-    EXPECT_TRUE(log.Has(LogType::Warning, "No service exists for type CoreTests.Greeter")) << log.Dump();
+    EXPECT_TRUE(log.Has(LogType::Warning, "No service exists for type CoreTests.Greeter"))
+        << log.Dump();
 }
 
 TEST_F(ServiceContainerTest, RemovingAMissingServiceWarnsWithTheTypesFullName) {
     ServiceContainer::RemoveService<IGreeter>();
-    EXPECT_TRUE(log.Has(LogType::Warning, "No service of type Tests.IGreeter to remove")) << log.Dump();
+    EXPECT_TRUE(log.Has(LogType::Warning, "No service of type Tests.IGreeter to remove"))
+        << log.Dump();
 
     Greeter g("g");
     ServiceContainer::AddService<IGreeter>(&g);
@@ -135,7 +138,8 @@ TEST_F(ServiceContainerTest, APermanentEntryMadeSceneScopedEndsWithTheScene) {
     ServiceContainer::AddService<IGreeter>(&a);  // still tracked: replacing does not untrack
 
     // An additive load unloads nothing; unloading the additive scene ends the entry.
-    auto extra = LoadScene("Extra", [](Scene) {}, LoadSceneMode::Additive);
+    auto extra = LoadScene(
+        "Extra", [](Scene) {}, LoadSceneMode::Additive);
     EXPECT_EQ(ServiceContainer::GetService<IGreeter>(), &a);
     auto op = SceneManager::UnloadSceneAsync(extra);
     RunUntil([&] { return op->isDone(); });
@@ -153,7 +157,7 @@ TEST_F(ServiceContainerTest, DataStoreReadsAbsentKeysAsEmptyText) {
     store.SetItem("a", "2");
     store.SetItem("b", "3");
     const auto& items = store.Items();  // live view
-    store.SetItem("A", "4");             // keys are case-sensitive
+    store.SetItem("A", "4");            // keys are case-sensitive
     std::vector<std::pair<std::string, std::string>> seen(items.begin(), items.end());
     EXPECT_THAT(seen, ElementsAre(std::pair<std::string, std::string>{"b", "3"},
                                   std::pair<std::string, std::string>{"a", "2"},

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/views/activable.h"
 #include "core/services/systems_owner_component.h"
+#include "core/views/activable.h"
 #include "engine/di/di_container.h"
 #include "tests/core/core_test.h"
 

@@ -1,3 +1,5 @@
+#include "core/extensions/tamblin_utils.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/extensions/tamblin_utils.h"
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
 #include "engine/content/config_asset.h"
@@ -27,8 +28,10 @@ TEST(TamblinUtilsNumbers, WrapRemapAndSine) {
     struct Case {
         float t, length, expected;
     };
-    for (auto c : {Case{2.5f, 1, 0.5f}, Case{-0.25f, 1, 0.75f}, Case{-1, 1, 1}, Case{1, 1, 0}, Case{7, 3, 1}}) {
-        EXPECT_FLOAT_EQ(Utils::Loop(c.t, c.length), c.expected) << "Loop(" << c.t << ", " << c.length << ")";
+    for (auto c : {Case{2.5f, 1, 0.5f}, Case{-0.25f, 1, 0.75f}, Case{-1, 1, 1}, Case{1, 1, 0},
+                   Case{7, 3, 1}}) {
+        EXPECT_FLOAT_EQ(Utils::Loop(c.t, c.length), c.expected)
+            << "Loop(" << c.t << ", " << c.length << ")";
     }
     EXPECT_NEAR(Utils::Sin(0.5f, 1, 2), 2, 1e-6);
     Vector2 p = Utils::Polar(2, Mathf::PI / 2);
@@ -53,7 +56,7 @@ TEST(TamblinUtilsColours, HexIsSixDigitsRedGreenBlue) {
     EXPECT_FLOAT_EQ(c.b, 64.0f / 255.0f);
     EXPECT_FLOAT_EQ(c.a, 1);
     EXPECT_EQ(Utils::ColorFromHex("ffffffAB"), Color::white());  // upper-cased; the rest ignored
-    EXPECT_NE(Utils::ColorFromHex("#00b040"), c);                 // no '#' skipping
+    EXPECT_NE(Utils::ColorFromHex("#00b040"), c);                // no '#' skipping
     EXPECT_THROW(Utils::ColorFromHex("fff"), std::out_of_range);
     EXPECT_FLOAT_EQ(Utils::HexToFloat('0'), 0);
     EXPECT_FLOAT_EQ(Utils::HexToFloat('9'), 9);
@@ -69,10 +72,13 @@ protected:
 TEST_F(TamblinUtilsTest, DoActionForDurationStartsAtZeroAndEndsOnExactlyOne) {
     std::vector<float> calls;
     int completions = 0;
-    host->StartCoroutine(Utils::DoActionForDuration(0.05f, [&](float t) { calls.push_back(t); }, [&] {
-        ++completions;
-        EXPECT_FLOAT_EQ(calls.back(), 1.0f);  // the completion follows the last call in its step
-    }));
+    host->StartCoroutine(Utils::DoActionForDuration(
+        0.05f, [&](float t) { calls.push_back(t); },
+        [&] {
+            ++completions;
+            EXPECT_FLOAT_EQ(calls.back(),
+                            1.0f);  // the completion follows the last call in its step
+        }));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_FLOAT_EQ(calls[0], 0);
     Frames(5, 0.02f);

@@ -1,3 +1,5 @@
+#include "core/services/update_service.h"
+
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -11,7 +13,6 @@
 #include "core/services/coroutine_runner.h"
 #include "core/services/main_thread_dispatcher.h"
 #include "core/services/thread_wrapper.h"
-#include "core/services/update_service.h"
 #include "engine/di/di_container.h"
 #include "tests/core/core_test.h"
 
@@ -74,7 +75,8 @@ TEST_F(UpdateServiceTest, AThrowingQueuedActionIsLoggedAndTheOthersStillRun) {
     Frames(1);
     EXPECT_THAT(trace, ElementsAre("first", "third"));
     EXPECT_EQ(log.Count(LogType::Error), 1);
-    EXPECT_TRUE(log.Has(LogType::Error, "Exception executing Action in MainThreadScheduler: bad action"));
+    EXPECT_TRUE(
+        log.Has(LogType::Error, "Exception executing Action in MainThreadScheduler: bad action"));
     EXPECT_EQ(log.Count(LogType::Warning), 1);
 }
 
@@ -84,7 +86,8 @@ TEST_F(UpdateServiceTest, AThrowingSubscriberIsLoggedByTheRunnerAndThatFramesDra
     service->ScheduleToMainThreadAndForget([this] { trace.push_back("queued"); });
     Frames(1);
     EXPECT_TRUE(trace.empty());
-    EXPECT_TRUE(log.Has(LogType::Error, "Error invoking OnUpdate event. Error: std::runtime_error: tick failed"));
+    EXPECT_TRUE(log.Has(LogType::Error,
+                        "Error invoking OnUpdate event. Error: std::runtime_error: tick failed"));
 }
 
 TEST_F(UpdateServiceTest, DelayedActionsRunInALaterFrameUnlessTheirHandleIsDisposed) {
@@ -101,7 +104,8 @@ TEST_F(UpdateServiceTest, DelayedActionsRunInALaterFrameUnlessTheirHandleIsDispo
     Seconds(1);
     EXPECT_EQ(runs, 1);
 
-    service->ScheduleAction([] { throw std::runtime_error("late"); }, std::chrono::milliseconds(100));
+    service->ScheduleAction([] { throw std::runtime_error("late"); },
+                            std::chrono::milliseconds(100));
     Seconds(0.5);
     EXPECT_TRUE(log.Has(LogType::Error, "Delayed action caused error: std::runtime_error: late"));
 }

@@ -24,8 +24,9 @@ TEST(TamblinMiscExtensions, WithReplacesAndAddShifts) {
     EXPECT_EQ(MiscExtensions::With(Vector3(1, 2, 3)), Vector3(1, 2, 3));
     EXPECT_EQ(MiscExtensions::Add(Vector2(1, 2)), Vector2(1, 2));
     EXPECT_EQ(MiscExtensions::With(Vector2(1, 2), 0.0f), Vector2(0, 2));
-    EXPECT_TRUE(MiscExtensions::With(Color(1, 1, 1, 1), std::nullopt, std::nullopt, std::nullopt, 0.5f)
-                    .Equals(Color(1, 1, 1, 0.5f)));
+    EXPECT_TRUE(
+        MiscExtensions::With(Color(1, 1, 1, 1), std::nullopt, std::nullopt, std::nullopt, 0.5f)
+            .Equals(Color(1, 1, 1, 0.5f)));
     EXPECT_EQ(MiscExtensions::Loop(Vector2(-0.25f, 2.5f), Vector2(1, 1)), Vector2(0.75f, 0.5f));
     Quaternion q = MiscExtensions::ScaleBy(Quaternion(0, 0, 0, 1), 2);
     EXPECT_FLOAT_EQ(q.w, 2);  // not normalised
@@ -44,7 +45,8 @@ TEST(TamblinTimeAndFunctionalExtensions, SecondsBecomeMillisecondSpans) {
     EXPECT_EQ(Tamblin::TimeExtensions::ToSeconds(0.0004f), std::chrono::milliseconds(0));
     EXPECT_EQ(Tamblin::TimeExtensions::ToSeconds(3), std::chrono::milliseconds(3000));
     std::vector<int> made;
-    auto* list = Tamblin::FunctionalExtensions::With(&made, [](std::vector<int>* l) { l->push_back(4); });
+    auto* list =
+        Tamblin::FunctionalExtensions::With(&made, [](std::vector<int>* l) { l->push_back(4); });
     EXPECT_EQ(list, &made);
     EXPECT_EQ(made, std::vector<int>{4});
 }

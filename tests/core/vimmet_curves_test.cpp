@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/util/debug_draw.h"
 #include "core/geometry/jump_curve.h"
 #include "core/geometry/vimmet_bezier.h"
+#include "core/util/debug_draw.h"
 
 namespace {
 
@@ -123,7 +123,9 @@ class CurveDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Core::Util::DebugDraw::DebugDraw::SetLineSink(
-            [this](const Vector3& a, const Vector3& b, const Color& c, float, bool) { lines.push_back({a, b, c}); });
+            [this](const Vector3& a, const Vector3& b, const Color& c, float, bool) {
+                lines.push_back({a, b, c});
+            });
     }
     void TearDown() override { Core::Util::DebugDraw::DebugDraw::SetLineSink(nullptr); }
     std::vector<Line> lines;
@@ -141,10 +143,12 @@ TEST_F(CurveDrawingTest, CurvesDrawHandlesAndColouredPieces) {
     ExpectNear(lines[5].from, curve.P2);
 
     lines.clear();
-    Bezier::DrawGizmos(curve.P0, curve.P1, curve.P2, curve.P3, Color::red(), Color::blue(), 5, false);
+    Bezier::DrawGizmos(curve.P0, curve.P1, curve.P2, curve.P3, Color::red(), Color::blue(), 5,
+                       false);
     EXPECT_EQ(lines.size(), 6u);
     lines.clear();
-    Bezier::DrawGizmos(curve.P0, curve.P1, curve.P2, curve.P3, Color::red(), Color::blue(), 5, true);
+    Bezier::DrawGizmos(curve.P0, curve.P1, curve.P2, curve.P3, Color::red(), Color::blue(), 5,
+                       true);
     EXPECT_EQ(lines.size(), 10u);  // and a tangent at each drawn point
 
     lines.clear();

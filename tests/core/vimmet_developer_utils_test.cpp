@@ -55,7 +55,8 @@ protected:
 TEST_F(VimmetUtilsTest, WhileTrueStopsWithoutAFinalCallOnceTheConditionFails) {
     std::vector<float> calls;
     bool go = true;
-    host->StartCoroutine(Utils::DoActionForDurationWhileTrue(1, [&](float t) { calls.push_back(t); }, [&] { return go; }));
+    host->StartCoroutine(Utils::DoActionForDurationWhileTrue(
+        1, [&](float t) { calls.push_back(t); }, [&] { return go; }));
     Frames(2, 0.1f);
     go = false;
     Frames(20, 0.1f);
@@ -64,13 +65,15 @@ TEST_F(VimmetUtilsTest, WhileTrueStopsWithoutAFinalCallOnceTheConditionFails) {
 
     calls.clear();
     go = true;
-    host->StartCoroutine(Utils::DoActionForDurationWhileTrue(0.15f, [&](float t) { calls.push_back(t); }, [&] { return go; }));
+    host->StartCoroutine(Utils::DoActionForDurationWhileTrue(
+        0.15f, [&](float t) { calls.push_back(t); }, [&] { return go; }));
     Frames(3, 0.1f);
     EXPECT_FLOAT_EQ(calls.back(), 1.0f);
 
     calls.clear();
     go = false;
-    host->StartCoroutine(Utils::DoActionForDurationWhileTrue(1, [&](float t) { calls.push_back(t); }, [&] { return go; }));
+    host->StartCoroutine(Utils::DoActionForDurationWhileTrue(
+        1, [&](float t) { calls.push_back(t); }, [&] { return go; }));
     EXPECT_TRUE(calls.empty());
 }
 

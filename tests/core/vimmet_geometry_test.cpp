@@ -1,8 +1,7 @@
-#include "core/extensions/vimmet_utils.h"
-#include "core/extensions/canvas_positioning_extensions.h"
-
 #include <vector>
 
+#include "core/extensions/canvas_positioning_extensions.h"
+#include "core/extensions/vimmet_utils.h"
 #include "engine/app/screen.h"
 #include "engine/camera/camera.h"
 #include "engine/random/random.h"
@@ -33,10 +32,11 @@ TEST_F(VimmetGeometryTest, SegmentsIn2D) {
     EXPECT_TRUE(Utils::DoSegmentsIntersect2D({0, 0}, {1, 0}, {1, 0}, {1, 5}));   // ends meet
     EXPECT_FALSE(Utils::DoSegmentsIntersect2D({0, 0}, {1, 0}, {2, -1}, {2, 1}));
 
-    EXPECT_FLOAT_EQ(Utils::SqrDistanceToSegment2D({3, 0}, {0, 0}, {1, 0}), 4.0f);   // past the end
-    EXPECT_FLOAT_EQ(Utils::SqrDistanceToSegment2D({-1, 1}, {0, 0}, {1, 0}), 2.0f);  // before the start
+    EXPECT_FLOAT_EQ(Utils::SqrDistanceToSegment2D({3, 0}, {0, 0}, {1, 0}), 4.0f);  // past the end
+    EXPECT_FLOAT_EQ(Utils::SqrDistanceToSegment2D({-1, 1}, {0, 0}, {1, 0}),
+                    2.0f);  // before the start
     EXPECT_FLOAT_EQ(Utils::SqrDistanceToSegment2D({0.5f, 3}, {0, 0}, {1, 0}), 9.0f);
-    EXPECT_FLOAT_EQ(Utils::SqrDistanceToSegment2D({1, 1}, {2, 2}, {2, 2}), 2.0f);   // a point
+    EXPECT_FLOAT_EQ(Utils::SqrDistanceToSegment2D({1, 1}, {2, 2}, {2, 2}), 2.0f);  // a point
 
     EXPECT_FLOAT_EQ(Utils::SqrDistanceBetweenTwoSegments2D({0, 0}, {2, 2}, {0, 2}, {2, 0}), 0.0f);
     EXPECT_FLOAT_EQ(Utils::SqrDistanceBetweenTwoSegments2D({0, 0}, {1, 0}, {0, 2}, {1, 2}), 4.0f);
@@ -69,15 +69,17 @@ TEST_F(VimmetGeometryTest, PlaneHitsBehindTheOriginOnlyWhenAllowed) {
     Ray up({1, 5, 1}, {0, 1, 0});
     EXPECT_TRUE(Near(Utils::GetPlaneAndRayIntersectionPoint(floor, up), {1, 2, 1}));
     EXPECT_TRUE(Near(Utils::GetPlaneAndRayIntersectionPoint(floor, up, false), {}));
-    EXPECT_TRUE(Near(Utils::GetPlaneAndRayIntersectionPoint(floor, Ray({1, 5, 1}, {0, -1, 0}), false),
-                     {1, 2, 1}));
+    EXPECT_TRUE(
+        Near(Utils::GetPlaneAndRayIntersectionPoint(floor, Ray({1, 5, 1}, {0, -1, 0}), false),
+             {1, 2, 1}));
     EXPECT_TRUE(Near(Utils::GetPlaneAndRayIntersectionPoint(floor, Ray({1, 5, 1}, {1, 0, 0})), {}));
 }
 
 TEST_F(VimmetGeometryTest, ClosestPointOnPath) {
     std::vector<Vector3> path = {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}};
-    EXPECT_TRUE(Near(Utils::FindClosestPointOnPath({1, 1, 0}, std::vector<Vector3>{{0, 0, 0}, {2, 0, 0}}),
-                     {1, 0, 0}));
+    EXPECT_TRUE(
+        Near(Utils::FindClosestPointOnPath({1, 1, 0}, std::vector<Vector3>{{0, 0, 0}, {2, 0, 0}}),
+             {1, 0, 0}));
     EXPECT_TRUE(Near(Utils::FindClosestPointOnPath({3, 0, 1}, path), {2, 0, 1}));
     EXPECT_TRUE(Near(Utils::FindClosestPointOnPath({3, 0, -1}, path), {2, 0, 0}));  // the corner
     EXPECT_TRUE(Near(Utils::FindClosestPointOnPath({1, 1, 1}, std::vector<Vector3>{}), {}));
@@ -104,12 +106,13 @@ TEST_F(VimmetGeometryTest, VisibilityByFrustumAndByScreenArea) {
         {{0, 0, 1001}, false, "beyond the far plane at 1000"},
         {{0, 0, -10}, false, "behind"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Utils::IsVisibleByCamera(c.p, camera), c.visible) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(Utils::IsVisibleByCamera(c.p, camera), c.visible) << c.what;
 
     // Viewport x of a point at depth 10: 0.5 + x / (2 x half width).
     EXPECT_TRUE(Utils::IsPosVisible({kHalfWidth10 * 0.98f, 0, 10}, {1, 1}, camera));  // 0.99
     EXPECT_FALSE(Utils::IsPosVisible({kHalfWidth10 * 0.98f, 0, 10}, {0.5f, 0.5f}, camera));
-    EXPECT_TRUE(Utils::IsPosVisible({kHalfWidth10 * 0.4f, 0, 10}, {0.5f, 0.5f}, camera));  // 0.7
+    EXPECT_TRUE(Utils::IsPosVisible({kHalfWidth10 * 0.4f, 0, 10}, {0.5f, 0.5f}, camera));   // 0.7
     EXPECT_FALSE(Utils::IsPosVisible({kHalfWidth10 * 0.6f, 0, 10}, {0.5f, 0.5f}, camera));  // 0.8
     EXPECT_TRUE(Utils::IsPosVisible({0, 0, -10}, {1, 1}, camera));  // depth is not tested
 }
@@ -117,8 +120,10 @@ TEST_F(VimmetGeometryTest, VisibilityByFrustumAndByScreenArea) {
 TEST_F(VimmetGeometryTest, ScreenEdgePositions) {
     EXPECT_TRUE(Near(Utils::ScreenLeftPosition(camera, Vector3{3, 1, 10}), {-kHalfWidth10, 1, 10}));
     // Beyond the edge the ray runs away from it, and the hit behind its origin is taken.
-    EXPECT_TRUE(Near(Utils::ScreenLeftPosition(camera, Vector3{-30, 1, 10}), {-kHalfWidth10, 1, 10}));
-    EXPECT_TRUE(Near(Utils::ScreenRightPosition(camera, Vector3{3, 1, 5}), {kHalfWidth10 / 2, 1, 5}));
+    EXPECT_TRUE(
+        Near(Utils::ScreenLeftPosition(camera, Vector3{-30, 1, 10}), {-kHalfWidth10, 1, 10}));
+    EXPECT_TRUE(
+        Near(Utils::ScreenRightPosition(camera, Vector3{3, 1, 5}), {kHalfWidth10 / 2, 1, 5}));
     EXPECT_TRUE(Near(Utils::ScreenTopPosition(camera, {2, 0, 10}), {2, kHalfHeight10, 10}));
     EXPECT_TRUE(Near(Utils::ScreenBottomPosition(camera, {2, 9, 10}), {2, -kHalfHeight10, 10}));
 
@@ -137,7 +142,8 @@ TEST_F(VimmetGeometryTest, TriangleWeightsAndNormalsOfAMesh) {
     // standing up (2).
     struct Mesh {
         std::vector<Vector3> v = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {0, 2, 0}, {2, 0, 0}};
-        std::vector<Vector3> n = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, -1}};
+        std::vector<Vector3> n = {{0, 1, 0}, {0, 1, 0},  {0, 1, 0},
+                                  {0, 1, 0}, {0, 0, -1}, {0, 0, -1}};
         std::vector<int> t = {0, 2, 1, 0, 3, 2, 0, 4, 5};
         const std::vector<Vector3>& vertices() const { return v; }
         const std::vector<Vector3>& normals() const { return n; }
@@ -177,7 +183,8 @@ TEST_F(VimmetGeometryTest, RayAgainstLineProjection) {
     }
     // A vertical ray holds no single plane: the line's point nearest its origin, no direction.
     Ray down({0, 0, 0}, {0, -1, 0});
-    Ray r = Utils::EvaluateRayAgainstLineProjection(down, std::vector<Vector3>{{-1, 1, 0}, {1, 1, 0}});
+    Ray r =
+        Utils::EvaluateRayAgainstLineProjection(down, std::vector<Vector3>{{-1, 1, 0}, {1, 1, 0}});
     EXPECT_TRUE(Near(r.origin(), {0, 1, 0}));
     EXPECT_TRUE(Near(r.direction(), {}));
 }
@@ -192,9 +199,11 @@ TEST_F(VimmetGeometryTest, CanvasPositionsFromTheCentre) {
     EXPECT_TRUE(Near(C::ViewportToCanvasPosition(canvas, {0, 0.25f, 0}), {-960, -270, 0}));
     EXPECT_TRUE(Near(C::ScreenToCanvasPosition(canvas, {480, 1080, 0}), {-480, 540, 0}));
     // The right edge of the view at depth 10 is the canvas's right edge.
-    EXPECT_TRUE(Near(C::WorldToCanvasPosition(canvas, {kHalfWidth10, 0, 10}, camera), {960, 0, 0}, 0.05f));
+    EXPECT_TRUE(
+        Near(C::WorldToCanvasPosition(canvas, {kHalfWidth10, 0, 10}, camera), {960, 0, 0}, 0.05f));
     camera->sceneObject()->SetTag("MainCamera");
-    EXPECT_TRUE(Near(C::WorldToCanvasPosition(canvas, {0, -kHalfHeight10, 10}), {0, -540, 0}, 0.05f));
+    EXPECT_TRUE(
+        Near(C::WorldToCanvasPosition(canvas, {0, -kHalfHeight10, 10}), {0, -540, 0}, 0.05f));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "core/geometry/way_path_particle_system.h"
+
 #include <gtest/gtest.h>
 
-#include "core/geometry/way_path_particle_system.h"
 #include "engine/random/random.h"
 #include "tests/core/core_test.h"
 
@@ -13,7 +14,8 @@ namespace {
 class WayPathParticleSystemTest : public coretest::CoreTest {
 protected:
     // The default path runs straight along x from 1 to 7; particles live 2 seconds.
-    WayPathParticleSystem* Make(float rate, bool prewarm = false, int slots = 100, bool loop = true) {
+    WayPathParticleSystem* Make(float rate, bool prewarm = false, int slots = 100,
+                                bool loop = true) {
         auto* go = engine::SceneObject::Create("Stream");
         go->SetActive(false);  // the carrier reads its settings when enabled
         path = go->AddComponent<WayPath>();

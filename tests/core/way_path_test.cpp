@@ -1,7 +1,8 @@
+#include "core/geometry/way_path.h"
+
 #include <gmock/gmock.h>
 
 #include "core/geometry/path_follower_controller.h"
-#include "core/geometry/way_path.h"
 #include "tests/core/core_test.h"
 
 using namespace Tamblin::Paths;
@@ -27,7 +28,8 @@ TEST_F(WayPathTest, PointsAlongTheChain) {
     struct Case {
         float t;
         Vector3 expected;
-    } cases[] = {{1, {6, 5, 0}}, {5, {6, 5, 0}}, {-2, {0, 5, 0}}, {0.5f, {3, 5, 0}}, {0.25f, {1.5f, 5, 0}}};
+    } cases[] = {
+        {1, {6, 5, 0}}, {5, {6, 5, 0}}, {-2, {0, 5, 0}}, {0.5f, {3, 5, 0}}, {0.25f, {1.5f, 5, 0}}};
     for (auto& c : cases) EXPECT_TRUE(path->GetPoint(c.t) == c.expected) << "t=" << c.t;
     // The velocity is the segment's derivative, scaled but not moved by the object.
     path->transform()->SetLocalScale({2, 2, 2});
@@ -49,7 +51,8 @@ TEST_F(WayPathTest, MovingAJointCarriesItsHandles) {
     EXPECT_TRUE(path->GetControlPoint(4) == Vector3(4, 2, 0));
 
     path->SetIsLoop(true);
-    EXPECT_TRUE(path->GetControlPoint(6) == Vector3(0, 0, 0));  // the last joint snapped onto the first
+    EXPECT_TRUE(path->GetControlPoint(6) ==
+                Vector3(0, 0, 0));  // the last joint snapped onto the first
     path->SetControlPoint(0, {0, 1, 0});
     EXPECT_TRUE(path->GetControlPoint(6) == Vector3(0, 1, 0));
     EXPECT_TRUE(path->GetControlPoint(5) == Vector3(5, 1, 0));
@@ -76,7 +79,8 @@ TEST_F(WayPathTest, ModesEnforceTheOppositeHandle) {
 
 TEST_F(WayPathTest, SegmentsAreAddedAlongXAndTheLastIsKept) {
     path->AddSegment();
-    EXPECT_THAT(std::vector<Vector3>({path->GetControlPoint(4), path->GetControlPoint(5), path->GetControlPoint(6)}),
+    EXPECT_THAT(std::vector<Vector3>(
+                    {path->GetControlPoint(4), path->GetControlPoint(5), path->GetControlPoint(6)}),
                 ::testing::ElementsAre(Vector3(8, 0, 0), Vector3(9, 0, 0), Vector3(10, 0, 0)));
     EXPECT_EQ(path->SegmentCount(), 2);
     path->RemoveSegment();

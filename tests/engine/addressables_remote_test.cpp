@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         MountContent("tests/engine/fixtures/addressables_remote");
         cache = fs::temp_directory_path() /
-                ("addressables_cache_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("addressables_cache_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(cache);
         Application::SetTemporaryCachePath(cache.string());
     }
@@ -47,7 +48,9 @@ TEST_F(AddressablesRemoteTest, DownloadCopiesTheBundlesWithProgressUntilCached) 
     std::vector<long long> downloaded;
     std::vector<float> percents;
     bool completed = false;
-    download.AddCompleted([&](AsyncOperationHandleBase h) { completed = h.Status() == AsyncOperationStatus::Succeeded; });
+    download.AddCompleted([&](AsyncOperationHandleBase h) {
+        completed = h.Status() == AsyncOperationStatus::Succeeded;
+    });
     EXPECT_EQ(download.GetDownloadStatus().TotalBytes, 8);
     while (!download.IsDone()) {
         downloaded.push_back(download.GetDownloadStatus().DownloadedBytes);
@@ -94,8 +97,11 @@ TEST_F(AddressablesRemoteTest, FailuresSayWhyAndReportFailed) {
     };
     std::string missing = (fs::path(Content::root()) / "Elsewhere" / "gone.bundle").string();
     for (const auto& c :
-         {Case{"web", "Cannot download 'web': unsupported URL 'https://example.org/packs' (only file:// is supported)"},
-          Case{"broken", "Cannot download 'broken': the bundle 'gone.bundle' is missing at '" + missing + "'"},
+         {Case{"web",
+               "Cannot download 'web': unsupported URL 'https://example.org/packs' (only file:// "
+               "is supported)"},
+          Case{"broken", "Cannot download 'broken': the bundle 'gone.bundle' is missing at '" +
+                             missing + "'"},
           Case{"nothing", "No addressable content has the key 'nothing'"}}) {
         auto download = Addressables::DownloadDependenciesAsync(c.label);
         Frames(3);

@@ -1,9 +1,10 @@
+#include "engine/addressables/addressables.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/addressables/addressables.h"
 #include "engine/content/text_asset.h"
 #include "engine/render/texture2d.h"
 #include "tests/kit/world_test.h"
@@ -40,10 +41,13 @@ TEST_F(AddressablesTest, FailedLoadsSayWhy) {
         const char* address;
         const char* because;
     };
-    for (auto c : {Case{"Pictures/Nobody", "No addressable asset has the address 'Pictures/Nobody'"},
-                   Case{"Pictures/Lost", "The asset 'Pictures/Lost' at 'Resources/Art/Missing' is missing or is not a "
-                                         "Engine.TextAsset"},
-                   Case{"Pictures/Outside", "The address 'Pictures/Outside' points outside the resources: 'Art/Cat'"}}) {
+    for (auto c :
+         {Case{"Pictures/Nobody", "No addressable asset has the address 'Pictures/Nobody'"},
+          Case{"Pictures/Lost",
+               "The asset 'Pictures/Lost' at 'Resources/Art/Missing' is missing or is not a "
+               "Engine.TextAsset"},
+          Case{"Pictures/Outside",
+               "The address 'Pictures/Outside' points outside the resources: 'Art/Cat'"}}) {
         auto handle = Addressables::LoadAssetAsync<TextAsset>(c.address);
         Frames(1);
         EXPECT_EQ(handle.Status(), AsyncOperationStatus::Failed) << c.address;
@@ -90,7 +94,8 @@ TEST_F(AddressablesTest, ReleaseByKeyTakesTheOldestHeldLoadOfTheAddress) {
     Addressables::Release("Pictures/Owl");  // nothing held any more
     Addressables::Release("Pictures/Cat");  // never loaded
     EXPECT_EQ(log.Count(LogType::Error), 2);
-    EXPECT_TRUE(log.Has(LogType::Error, "Addressables.Release: nothing is loaded under the key 'Pictures/Cat'"))
+    EXPECT_TRUE(log.Has(LogType::Error,
+                        "Addressables.Release: nothing is loaded under the key 'Pictures/Cat'"))
         << log.Dump();
 }
 
@@ -119,7 +124,8 @@ TEST_F(AddressablesTest, AssetReferenceKeepsItsOwnLoad) {
 }
 
 TEST_F(AddressablesTest, CatalogueLabelsListTheirAddresses) {
-    EXPECT_EQ(Addressables::AddressesWithLabel("pictures"), (std::vector<std::string>{"Pictures/Cat", "Pictures/Owl"}));
+    EXPECT_EQ(Addressables::AddressesWithLabel("pictures"),
+              (std::vector<std::string>{"Pictures/Cat", "Pictures/Owl"}));
     EXPECT_TRUE(Addressables::AddressesWithLabel("sounds").empty());
     EXPECT_EQ(Addressables::LocationOf("Pictures/Owl"), "Resources/Art/Owl");
 }

@@ -1,8 +1,9 @@
+#include "engine/animation/animation_curve.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "engine/animation/animation_curve.h"
 #include "engine/animation/gradient.h"
 
 using namespace engine;
@@ -22,7 +23,8 @@ TEST(AnimationCurveTest, HermiteUsesTangentsScaledBySegmentLength) {
     AnimationCurve c({Keyframe(0, 0, 0, 2), Keyframe(2, 4, 0, 0)});
     EXPECT_FLOAT_EQ(c.Evaluate(1), 2.5f);
     // An infinite tangent steps: the left key holds until the next.
-    AnimationCurve stepped({Keyframe(0, 1, 0, std::numeric_limits<float>::infinity()), Keyframe(1, 5)});
+    AnimationCurve stepped(
+        {Keyframe(0, 1, 0, std::numeric_limits<float>::infinity()), Keyframe(1, 5)});
     EXPECT_EQ(stepped.Evaluate(0.99f), 1);
     EXPECT_EQ(stepped.Evaluate(1), 5);
 }
@@ -73,7 +75,8 @@ TEST(GradientTest, BlendMixesNeighbouringKeysAndAlphaApart) {
 TEST(GradientTest, FixedHoldsEachKeyOverTheSpanEndingAtIt) {
     Gradient g;
     g.SetMode(GradientMode::Fixed);
-    g.SetColorKeys({{Color::blue(), 1}, {Color::red(), 0}, {Color::green(), 0.5f}});  // sorted on set
+    g.SetColorKeys(
+        {{Color::blue(), 1}, {Color::red(), 0}, {Color::green(), 0.5f}});  // sorted on set
     EXPECT_EQ(g.Evaluate(0), Color::red());
     EXPECT_EQ(g.Evaluate(0.25f), Color::green());
     EXPECT_EQ(g.Evaluate(0.5f), Color::green());

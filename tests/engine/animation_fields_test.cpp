@@ -1,6 +1,7 @@
+#include "engine/animation/animation_fields.h"
+
 #include <gmock/gmock.h>
 
-#include "engine/animation/animation_fields.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -18,12 +19,14 @@ public:
 
 void Read(CurveHolder& h, const nlohmann::json& j) {
     ReadContext ctx;
-    ReadFields(j, TypeOf<CurveHolder>(), [&h](const TypeInfo&) -> void* { return &h; }, ctx);
+    ReadFields(
+        j, TypeOf<CurveHolder>(), [&h](const TypeInfo&) -> void* { return &h; }, ctx);
 }
 
 nlohmann::json Write(const CurveHolder& h) {
     WriteContext ctx;
-    return WriteFields(TypeOf<CurveHolder>(), [&h](const TypeInfo&) -> const void* { return &h; }, ctx);
+    return WriteFields(
+        TypeOf<CurveHolder>(), [&h](const TypeInfo&) -> const void* { return &h; }, ctx);
 }
 
 class AnimationFieldsTest : public testkit::WorldTest {
@@ -56,7 +59,8 @@ TEST_F(AnimationFieldsTest, CurvesAndGradientsSurviveARoundTrip) {
     }
     EXPECT_EQ(copy->curve[1].inWeight, 0.5f);
     EXPECT_EQ(copy->curve.postWrapMode(), WrapMode::Loop);
-    for (float t : {0.0f, 0.4f, 0.9f}) EXPECT_TRUE(copy->gradient.Evaluate(t).Equals(holder->gradient.Evaluate(t)));
+    for (float t : {0.0f, 0.4f, 0.9f})
+        EXPECT_TRUE(copy->gradient.Evaluate(t).Equals(holder->gradient.Evaluate(t)));
     EXPECT_EQ(Write(*copy), Write(*holder));
 
     Read(*copy, nlohmann::json::parse(R"({"maybe": null})"));
@@ -70,16 +74,20 @@ TEST_F(AnimationFieldsTest, MalformedValuesNameTheirField) {
         const char* field;
         const char* what;
     } cases[] = {
-        {R"({"curve": {"keys": [{"time": 0, "value": 0}, {"time": 1}]}})", "curve.keys[1]", "missing \"value\""},
-        {R"({"curve": {"keys": [{"time": 0, "value": 0, "slope": 1}]}})", "curve.keys[0].slope", "unknown member"},
+        {R"({"curve": {"keys": [{"time": 0, "value": 0}, {"time": 1}]}})", "curve.keys[1]",
+         "missing \"value\""},
+        {R"({"curve": {"keys": [{"time": 0, "value": 0, "slope": 1}]}})", "curve.keys[0].slope",
+         "unknown member"},
         {R"({"curve": {"postWrapMode": "Forever"}})", "curve.postWrapMode", "Clamp, Once, Loop"},
         {R"({"curve": [[0, 1, 2]]})", "curve[0]", "expected an array of 2"},
         {R"({"curve": 1})", "curve", "expected a curve"},
-        {R"({"maybe": {"keys": [{"time": "soon", "value": 1}]}})", "maybe.keys[0].time", "expected a number"},
+        {R"({"maybe": {"keys": [{"time": "soon", "value": 1}]}})", "maybe.keys[0].time",
+         "expected a number"},
         {R"({"gradient": {"colourKeys": []}})", "gradient.colourKeys", "unknown member"},
-        {R"({"gradient": {"colorKeys": [{"color": "#GG0000", "time": 0}]}})", "gradient.colorKeys[0].color",
-         "expected a colour"},
-        {R"({"gradient": {"alphaKeys": [{"time": 0}]}})", "gradient.alphaKeys[0]", "missing \"alpha\""},
+        {R"({"gradient": {"colorKeys": [{"color": "#GG0000", "time": 0}]}})",
+         "gradient.colorKeys[0].color", "expected a colour"},
+        {R"({"gradient": {"alphaKeys": [{"time": 0}]}})", "gradient.alphaKeys[0]",
+         "missing \"alpha\""},
         {R"({"gradient": {"alphaKeys": [{"alpha":1,"time":0},{"alpha":1,"time":0},{"alpha":1,"time":0},
             {"alpha":1,"time":0},{"alpha":1,"time":0},{"alpha":1,"time":0},{"alpha":1,"time":0},
             {"alpha":1,"time":0},{"alpha":1,"time":0}]}})",
@@ -101,5 +109,5 @@ TEST_F(AnimationFieldsTest, MalformedValuesNameTheirField) {
 }  // namespace
 
 ENGINE_REGISTER(CurveHolder, engine::GameBehaviour, "AnimationFieldsTests.CurveHolder",
-                t.Field("curve", &CurveHolder::curve); t.Field("maybe", &CurveHolder::maybe);
-                t.Field("gradient", &CurveHolder::gradient))
+                t.Field("curve", &CurveHolder::curve);
+                t.Field("maybe", &CurveHolder::maybe); t.Field("gradient", &CurveHolder::gradient))

@@ -1,6 +1,7 @@
+#include "engine/animation/animator.h"
+
 #include <gmock/gmock.h>
 
-#include "engine/animation/animator.h"
 #include "engine/content/field_codec.h"
 #include "tests/kit/world_test.h"
 
@@ -20,7 +21,8 @@ public:
 
 }  // namespace
 
-ENGINE_REGISTER(ClipListener, GameBehaviour, "Tests.ClipListener", t.Method("Step", &ClipListener::Step);
+ENGINE_REGISTER(ClipListener, GameBehaviour, "Tests.ClipListener",
+                t.Method("Step", &ClipListener::Step);
                 t.Method("Say", &ClipListener::Say); t.Method("Weigh", &ClipListener::Weigh))
 
 namespace {
@@ -64,7 +66,9 @@ protected:
         animator = go2->AddComponent<Animator>();
         animator->SetRuntimeAnimatorController(controller);
     }
-    AnimatorState& State(int i) { return controller->layers[0].states[static_cast<std::size_t>(i)]; }
+    AnimatorState& State(int i) {
+        return controller->layers[0].states[static_cast<std::size_t>(i)];
+    }
     static AnimationEvent Event(float time, const char* function) {
         AnimationEvent e;
         e.time = time;
@@ -109,8 +113,9 @@ TEST_F(AnimatorTest, UnknownOrMistypedParametersWarnAndDoNothing) {
     animator->SetFloat("Nope", 2);
     EXPECT_TRUE(log.Has(LogType::Warning, "Parameter 'Nope' does not exist."));
     animator->SetTrigger(Animator::StringToHash("Missing"));
-    EXPECT_TRUE(log.Has(LogType::Warning,
-                        "Parameter 'Hash " + std::to_string(Animator::StringToHash("Missing")) + "' does not exist."));
+    EXPECT_TRUE(log.Has(LogType::Warning, "Parameter 'Hash " +
+                                              std::to_string(Animator::StringToHash("Missing")) +
+                                              "' does not exist."));
     animator->SetFloat("Speed", 1.5f);
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 1.5f);
     animator->SetBool("Speed", true);  // wrong type
@@ -187,7 +192,9 @@ TEST_F(AnimatorTest, LoopingClipFiresItsEventEveryCycleAndAtTimeZero) {
 TEST_F(AnimatorTest, EventWithoutReceiverIsAnError) {
     Events(0, {Event(0.1f, "Missing")});
     Seconds(0.2);
-    EXPECT_TRUE(log.Has(LogType::Error, "'Hero' AnimationEvent 'Missing' has no receiver! Are you missing a component?"));
+    EXPECT_TRUE(
+        log.Has(LogType::Error,
+                "'Hero' AnimationEvent 'Missing' has no receiver! Are you missing a component?"));
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorStandsStill) {

@@ -1,11 +1,12 @@
 // The host's pause report reaching the behaviours.
+#include "engine/app/application_pause.h"
+
 #include <gmock/gmock.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/app/application_pause.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -59,11 +60,13 @@ TEST_F(ApplicationPauseTest, ReachesActiveObjectsInFrameOrderOncePerChange) {
     ApplicationPause::SetPaused(true);
     ApplicationPause::SetPaused(true);
     EXPECT_TRUE(ApplicationPause::isPaused());
-    EXPECT_THAT(pauses, ElementsAre("Early.paused", "A.paused", "Persistent.paused", "Disabled.paused"));
+    EXPECT_THAT(pauses,
+                ElementsAre("Early.paused", "A.paused", "Persistent.paused", "Disabled.paused"));
 
     pauses.clear();
     ApplicationPause::SetPaused(false);
-    EXPECT_THAT(pauses, ElementsAre("Early.resumed", "A.resumed", "Persistent.resumed", "Disabled.resumed"));
+    EXPECT_THAT(pauses, ElementsAre("Early.resumed", "A.resumed", "Persistent.resumed",
+                                    "Disabled.resumed"));
 }
 
 TEST_F(ApplicationPauseTest, AThrowingOrDestroyingCallbackLeavesTheRestRunning) {

@@ -33,7 +33,8 @@ TEST_F(AudioMixerTest, LoadedMixerExposesItsParametersAndRecordsChanges) {
     EXPECT_FALSE(mixer->GetFloat("music", value));
     EXPECT_FALSE(mixer->ClearFloat("Voices"));
     EXPECT_EQ(value, 99);
-    EXPECT_EQ(mixer->changes(), (std::vector<AudioMixer::Change>{{"Music", -184.20682f}, {"Music", std::nullopt}}));
+    EXPECT_EQ(mixer->changes(),
+              (std::vector<AudioMixer::Change>{{"Music", -184.20682f}, {"Music", std::nullopt}}));
 }
 
 TEST(AudioMiddlewareTest, VoiceLanguageSwitchesAreKeptAndRecorded) {
@@ -43,7 +44,8 @@ TEST(AudioMiddlewareTest, VoiceLanguageSwitchesAreKeptAndRecorded) {
     AudioMiddleware::SetVoiceLanguage(AudioMiddleware::English);
     AudioMiddleware::SetVoiceLanguage(AudioMiddleware::UnknownLanguage);
     EXPECT_EQ(AudioMiddleware::VoiceLanguage(), "Unknown");
-    EXPECT_EQ(AudioMiddleware::voiceLanguageChanges(), (std::vector<std::string>{"English", "English", "Unknown"}));
+    EXPECT_EQ(AudioMiddleware::voiceLanguageChanges(),
+              (std::vector<std::string>{"English", "English", "Unknown"}));
     AudioMiddleware::Reset();
     EXPECT_TRUE(AudioMiddleware::voiceLanguageChanges().empty());
 }

@@ -1,18 +1,15 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
-
-#include <cmath>
-#include <limits>
-
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/app/application.h"
 #include "engine/backend/mobile_backend.h"
@@ -45,7 +42,8 @@ protected:
     std::vector<nlohmann::json> Lines() const {
         std::vector<nlohmann::json> lines;
         std::ifstream in(dir_ / BackendAnalytics::kFileName);
-        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
         return lines;
     }
     std::string WriteFile(const std::string& name, const std::string& text) {
@@ -158,9 +156,15 @@ TEST_F(BackendTest, ValuesReadTypedWithTheirSource) {
         double real;
     };
     const Case cases[] = {
-        {"true", true, 0, 0.0},   {"YES", true, 0, 0.0},     {"1", true, 1, 1.0},
-        {"0", false, 0, 0.0},     {"2.75", false, 2, 2.75},  {"-7", false, -7, -7.0},
-        {"abc", false, 0, 0.0},   {"", false, 0, 0.0},       {"9000000000", false, 9000000000, 9e9},
+        {"true", true, 0, 0.0},
+        {"YES", true, 0, 0.0},
+        {"1", true, 1, 1.0},
+        {"0", false, 0, 0.0},
+        {"2.75", false, 2, 2.75},
+        {"-7", false, -7, -7.0},
+        {"abc", false, 0, 0.0},
+        {"", false, 0, 0.0},
+        {"9000000000", false, 9000000000, 9e9},
         {"1e30", false, std::numeric_limits<std::int64_t>::max(), 1e30},
         {"-1e30", false, std::numeric_limits<std::int64_t>::min(), -1e30},
         {"inf", false, std::numeric_limits<std::int64_t>::max(), HUGE_VAL},
@@ -174,7 +178,8 @@ TEST_F(BackendTest, ValuesReadTypedWithTheirSource) {
 }
 
 TEST_F(BackendTest, FetchedValuesApplyOnlyAfterActivation) {
-    const std::string path = WriteFile("remote.json", R"({"count_int": 7, "name_string": "remote"})");
+    const std::string path =
+        WriteFile("remote.json", R"({"count_int": 7, "name_string": "remote"})");
     for (const std::string& source : {path, "file://" + path}) {
         MobileBackend::Reset();
         config.SetFetchUrl(source);

@@ -1,4 +1,5 @@
 #include "engine/curves/bezier_spline.h"
+
 #include "engine/scene/transform.h"
 #include "tests/kit/world_test.h"
 
@@ -11,7 +12,8 @@ protected:
     // Two straight segments along x, from 0 to 6, under a moved and scaled object.
     void SetUp() override {
         spline = Spawn<BezierSpline>("Spline");
-        spline->SetControlPoints({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}});
+        spline->SetControlPoints(
+            {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}});
         spline->transform()->SetPosition({10, 0, 0});
         spline->transform()->SetLocalScale({2, 2, 2});
     }

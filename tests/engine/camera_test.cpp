@@ -70,7 +70,8 @@ TEST_F(CameraTest, RaysStartOnTheNearPlaneThroughThePoint) {
     EXPECT_TRUE(Near(centre.origin(), {0, 0, 0.3f}));
     EXPECT_TRUE(Near(centre.direction(), {0, 0, 1}, 1e-5f));
     Ray corner = cam->ScreenPointToRay({1920, 1080, 0});
-    EXPECT_TRUE(Near(corner.direction(), Vector3(kHalfWidth10, kHalfHeight10, 10).normalized(), 1e-5f));
+    EXPECT_TRUE(
+        Near(corner.direction(), Vector3(kHalfWidth10, kHalfHeight10, 10).normalized(), 1e-5f));
     EXPECT_TRUE(Near(corner.origin(), Vector3(kHalfWidth10, kHalfHeight10, 10) * 0.03f));
 }
 

@@ -81,7 +81,8 @@ TEST_F(CompressionTest, FilesRoundTripAndTruncateAnOlderDestination) {
     GZip::CompressFile((dir / "in.txt").string(), (dir / "out.gz").string());
     GZip::DecompressFile((dir / "out.gz").string(), (dir / "back.txt").string());
     EXPECT_EQ(ReadText(dir / "back.txt"), ReadText(dir / "in.txt"));
-    EXPECT_THROW(GZip::CompressFile((dir / "missing").string(), (dir / "o.gz").string()), CompressionError);
+    EXPECT_THROW(GZip::CompressFile((dir / "missing").string(), (dir / "o.gz").string()),
+                 CompressionError);
 }
 
 TEST_F(CompressionTest, FolderArchiveKeepsTreeAndEmptyFolders) {
@@ -90,7 +91,8 @@ TEST_F(CompressionTest, FolderArchiveKeepsTreeAndEmptyFolders) {
     fs::create_directories(dir / "src/empty");
     const std::string archive = (dir / "out.zip").string();
     ZipArchive::CreateFromDirectory((dir / "src").string(), archive);
-    EXPECT_EQ(ZipArchive::EntryNames(archive), (std::vector<std::string>{"a.txt", "empty/", "sub/", "sub/b.txt"}));
+    EXPECT_EQ(ZipArchive::EntryNames(archive),
+              (std::vector<std::string>{"a.txt", "empty/", "sub/", "sub/b.txt"}));
 
     ZipArchive::ExtractToDirectory(archive, (dir / "dst").string());
     EXPECT_EQ(ReadText(dir / "dst/a.txt"), "alpha");
@@ -112,7 +114,8 @@ TEST_F(CompressionTest, ExtractRefusesEntriesThatLeaveTheFolder) {
         ASSERT_EQ(zip_close(z), 0);
 
         fs::remove_all(dir / "out");
-        EXPECT_THROW(ZipArchive::ExtractToDirectory(archive, (dir / "out" / "inner").string()), CompressionError)
+        EXPECT_THROW(ZipArchive::ExtractToDirectory(archive, (dir / "out" / "inner").string()),
+                     CompressionError)
             << evil;
         // Nothing at all is written, not even the harmless entry before it.
         EXPECT_FALSE(fs::exists(dir / "out" / "inner" / "fine.txt")) << evil;

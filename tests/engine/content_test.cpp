@@ -6,11 +6,11 @@
 
 #include "engine/app/application.h"
 #include "engine/app/quality_settings.h"
+#include "engine/content/config_asset.h"
 #include "engine/content/content_library.h"
 #include "engine/content/field_codec.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
-#include "engine/content/config_asset.h"
 #include "engine/content/text_asset.h"
 #include "tests/kit/temp_path.h"
 #include "tests/kit/world_test.h"
@@ -554,7 +554,8 @@ TEST_F(MalformedContentTest, EveryErrorNamesFileObjectAndFieldAndKeepsTheOldScen
         {"number out of range",
          R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})",
          {"Scenes/Bad.json", "bad JSON", "number overflow"}},
-        {"nesting too deep", DeepScene(50000),
+        {"nesting too deep",
+         DeepScene(50000),
          {"Scenes/Bad.json", "bad JSON", "nest deeper than 256 levels"}},
         {"unknown type",
          R"({"objects": [{"name": "Root", "children": [{"name": "Kid", "components": [{"type": "ContentTests.Nope"}]}]}]})",
@@ -618,9 +619,8 @@ TEST_F(MalformedContentTest, EveryErrorNamesFileObjectAndFieldAndKeepsTheOldScen
 // inside templates nest only so deep.
 TEST_F(MalformedContentTest, MessagesStayShortAndTemplatesNestBoundedly) {
     const std::string huge(100000, 'x');
-    for (const std::string& scene :
-         {R"({"objects": [{"name": ")" + huge + R"(", "postion": 1}]})",
-          R"({"objects": [{"name": "A", ")" + huge + R"(": 1}]})"}) {
+    for (const std::string& scene : {R"({"objects": [{"name": ")" + huge + R"(", "postion": 1}]})",
+                                     R"({"objects": [{"name": "A", ")" + huge + R"(": 1}]})"}) {
         std::string error = LoadBad(scene);
         EXPECT_THAT(error, HasSubstr("unknown key"));
         EXPECT_LT(error.size(), 2000u);
@@ -686,22 +686,26 @@ TEST_F(MalformedContentTest, BuildListsOfAnotherShapeAreErrors) {
             Write("build.json", fmt::format(R"({{"{}": {}}})", field, value));
             auto errors = Content::Validate();
             ASSERT_FALSE(errors.empty()) << field << ": " << value;
-            EXPECT_THAT(errors.front(), HasSubstr(fmt::format("build.json, field '{}': expected a list of names", field)))
+            EXPECT_THAT(
+                errors.front(),
+                HasSubstr(fmt::format("build.json, field '{}': expected a list of names", field)))
                 << value;
         }
 }
 
 // The term tables are read at validation as the localisation reads them.
 TEST_F(MalformedContentTest, MalformedTermTablesFailValidation) {
-    for (const char* terms : {"{", R"({"terms": {}})", R"({"languages": ["English"], "terms": {"A": {"English": 3}}})"}) {
+    for (const char* terms : {"{", R"({"terms": {}})",
+                              R"({"languages": ["English"], "terms": {"A": {"English": 3}}})"}) {
         Write("Resources/Localization/Terms.json", terms);
         Resources::UnloadUnusedAssets();
         auto errors = Content::Validate();
-        EXPECT_THAT(errors, ::testing::Contains(::testing::StartsWith(
-                                "Resources/Localization/Terms: malformed: ")))
+        EXPECT_THAT(errors, ::testing::Contains(
+                                ::testing::StartsWith("Resources/Localization/Terms: malformed: ")))
             << terms;
     }
-    Write("Resources/Localization/Terms.json", R"({"languages": ["English"], "terms": {"A": {"English": "a"}}})");
+    Write("Resources/Localization/Terms.json",
+          R"({"languages": ["English"], "terms": {"A": {"English": "a"}}})");
     Resources::UnloadUnusedAssets();
     EXPECT_THAT(Content::Validate(), Not(::testing::Contains(HasSubstr("Localization/Terms"))));
 }

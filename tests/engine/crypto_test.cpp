@@ -1,14 +1,14 @@
 // The crypto wrapper against published test vectors, and its refusals: every bad input is a
 // CryptoError, never a crash or a half result.
+#include "engine/crypto/crypto.h"
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "engine/crypto/base64.h"
-#include "engine/crypto/crypto.h"
 
 using namespace engine;
 
@@ -17,7 +17,8 @@ namespace {
 Bytes Hex(std::string_view hex) {
     Bytes out;
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+        out.push_back(
+            static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return out;
 }
 
@@ -37,10 +38,12 @@ TEST(CryptoTest, AesCbcMatchesTheStandardVectorAndPadsAWholeBlock) {
     const Bytes plain = Hex("6bc1bee22e409f96e93d7e117393172a");
     Bytes cipher = Aes256Cbc::Encrypt(kKey, kIv, plain);
     ASSERT_EQ(cipher.size(), 32u);  // PKCS#7 adds a full block to whole-block text
-    EXPECT_EQ(ToHex(Bytes(cipher.begin(), cipher.begin() + 16)), "f58c4c04d6e5f1ba779eabfb5f7bfbd6");
+    EXPECT_EQ(ToHex(Bytes(cipher.begin(), cipher.begin() + 16)),
+              "f58c4c04d6e5f1ba779eabfb5f7bfbd6");
     EXPECT_EQ(Aes256Cbc::Decrypt(kKey, kIv, cipher), plain);
 
-    for (std::string text : {"", "a", "fifteen bytes!!", "sixteen bytes!!!", "a longer text over several blocks"}) {
+    for (std::string text :
+         {"", "a", "fifteen bytes!!", "sixteen bytes!!!", "a longer text over several blocks"}) {
         Bytes c = Aes256Cbc::Encrypt(kKey, kIv, AsBytes(text));
         EXPECT_EQ(c.size(), (text.size() / 16 + 1) * 16) << text;
         Bytes back = Aes256Cbc::Decrypt(kKey, kIv, c);
@@ -64,14 +67,12 @@ TEST(CryptoTest, AesRefusesBadSizesAndDamagedData) {
         Bytes data;
     };
     const std::vector<Case> cases = {
-        {"wrong key", wrongKey, kIv, cipher},
-        {"tampered iv", kKey, tamperedIv, cipher},
-        {"short key", shortKey, kIv, cipher},
-        {"short iv", kKey, shortIv, cipher},
-        {"partial block", kKey, kIv, partial},
-        {"no data", kKey, kIv, {}},
+        {"wrong key", wrongKey, kIv, cipher},  {"tampered iv", kKey, tamperedIv, cipher},
+        {"short key", shortKey, kIv, cipher},  {"short iv", kKey, shortIv, cipher},
+        {"partial block", kKey, kIv, partial}, {"no data", kKey, kIv, {}},
     };
-    for (const auto& c : cases) EXPECT_THROW(Aes256Cbc::Decrypt(c.key, c.iv, c.data), CryptoError) << c.name;
+    for (const auto& c : cases)
+        EXPECT_THROW(Aes256Cbc::Decrypt(c.key, c.iv, c.data), CryptoError) << c.name;
     EXPECT_THROW(Aes256Cbc::Encrypt(shortKey, kIv, AsBytes("x")), CryptoError);
     EXPECT_THROW(Aes256Cbc::Encrypt(kKey, shortIv, AsBytes("x")), CryptoError);
     try {
@@ -95,10 +96,13 @@ TEST(CryptoTest, Pbkdf2HmacSha1MatchesThePublishedVectors) {
         {"password", "salt", 4096, 20, "4b007901b765489abead49d926f721d065a429c1"},
         {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25,
          "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
-        {std::string("pass\0word", 9), std::string("sa\0lt", 5), 4096, 16, "56fa6aa75548099dcc37d7f03425e0c3"},
+        {std::string("pass\0word", 9), std::string("sa\0lt", 5), 4096, 16,
+         "56fa6aa75548099dcc37d7f03425e0c3"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ToHex(Pbkdf2::DeriveHmacSha1(AsBytes(c.password), AsBytes(c.salt), c.iterations, c.length)), c.key)
+        EXPECT_EQ(ToHex(Pbkdf2::DeriveHmacSha1(AsBytes(c.password), AsBytes(c.salt), c.iterations,
+                                               c.length)),
+                  c.key)
             << c.password << " / " << c.iterations;
     }
     // An empty password is a valid one.
@@ -117,8 +121,13 @@ TEST(CryptoTest, RandomBytesDifferBetweenDraws) {
 
 TEST(CryptoTest, Base64MatchesTheStandardVectors) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
         {std::string("\0\xff\xfe", 3), "AP/+"},
     };
     for (const auto& [plain, text] : cases) {
@@ -131,7 +140,8 @@ TEST(CryptoTest, Base64MatchesTheStandardVectors) {
 }
 
 TEST(CryptoTest, Base64RefusesMalformedText) {
-    for (const char* text : {"Zg=", "Zm9", "Z===", "====", "=Zg=", "Zg=a", "Zg==Zg==", "Zm9v!A==", "Zm9v\xc3\xa9==", "-_-_"}) {
+    for (const char* text : {"Zg=", "Zm9", "Z===", "====", "=Zg=", "Zg=a",
+                             "Zg==Zg==", "Zm9v!A==", "Zm9v\xc3\xa9==", "-_-_"}) {
         EXPECT_THROW(Base64::Decode(text), CryptoError) << text;
     }
 }

@@ -28,7 +28,9 @@ class Greeter : public IGreeter {
 public:
     explicit Greeter(std::shared_ptr<Clock> c) : clock(std::move(c)) { ++made; }
     std::string Greet() override { return "hello"; }
-    void Init() { trace.push_back(std::string("greeter init, clock ") + (_clock == clock ? "same" : "other")); }
+    void Init() {
+        trace.push_back(std::string("greeter init, clock ") + (_clock == clock ? "same" : "other"));
+    }
 
     std::shared_ptr<Clock> clock;
     std::shared_ptr<Clock> _clock;
@@ -130,20 +132,20 @@ public:
 }  // namespace ditest
 
 namespace ditest {
-ENGINE_REGISTER(Greeter, void, "DiTest.Greeter",
-                t.InjectConstructor<std::shared_ptr<Clock>>();
-                t.Inject("_clock", &Greeter::_clock);
-                t.InjectMethod("Init", &Greeter::Init);
+ENGINE_REGISTER(Greeter, void, "DiTest.Greeter", t.InjectConstructor<std::shared_ptr<Clock>>();
+                t.Inject("_clock", &Greeter::_clock); t.InjectMethod("Init", &Greeter::Init);
                 t.Interface<IGreeter>())
 ENGINE_REGISTER(Both, void, "DiTest.Both", t.Interface<IFirst>())
 ENGINE_REGISTER(BothMore, Both, "DiTest.BothMore", t.Interface<ISecond>())
-ENGINE_REGISTER(Entry, void, "DiTest.Entry", t.Interface<IInitializable>(); t.Interface<IDisposable>())
+ENGINE_REGISTER(Entry, void, "DiTest.Entry", t.Interface<IInitializable>();
+                t.Interface<IDisposable>())
 ENGINE_REGISTER(FirstEntry, Entry, "DiTest.FirstEntry")
 ENGINE_REGISTER(SecondEntry, Entry, "DiTest.SecondEntry")
 ENGINE_REGISTER(ThrowingEntry, void, "DiTest.ThrowingEntry", t.Interface<IInitializable>())
 ENGINE_REGISTER(CycleA, void, "DiTest.CycleA", t.InjectConstructor<std::shared_ptr<CycleB>>())
 ENGINE_REGISTER(CycleB, void, "DiTest.CycleB", t.InjectConstructor<std::shared_ptr<CycleA>>())
-ENGINE_REGISTER(Marker, GameBehaviour, "DiTest.Marker", t.InjectMethod("Injected", &Marker::Injected))
+ENGINE_REGISTER(Marker, GameBehaviour, "DiTest.Marker",
+                t.InjectMethod("Injected", &Marker::Injected))
 ENGINE_REGISTER(Consumer, GameBehaviour, "DiTest.Consumer",
                 t.Inject("_greeter", &Consumer::_greeter);
                 t.InjectOptional("_marker", &Consumer::_marker);
@@ -255,13 +257,15 @@ TEST_F(DiTest, ErrorTexts) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"nothing bound", [](DiContainer& c) { c.Resolve<IGreeter>(); }, "Unable to resolve 'ditest.IGreeter'."},
+        {"nothing bound", [](DiContainer& c) { c.Resolve<IGreeter>(); },
+         "Unable to resolve 'ditest.IGreeter'."},
         {"dependency missing",
          [](DiContainer& c) {
              c.Bind<IGreeter>().To<Greeter>().AsSingle();
              c.Resolve<IGreeter>();
          },
-         "Unable to resolve 'ditest.Clock' while building object with type 'DiTest.Greeter'. Object graph:\n"
+         "Unable to resolve 'ditest.Clock' while building object with type 'DiTest.Greeter'. "
+         "Object graph:\n"
          "DiTest.Greeter"},
         {"two at one level",
          [](DiContainer& c) {
@@ -290,7 +294,8 @@ TEST_F(DiTest, ErrorTexts) {
              c.Bind<Marker>().FromComponentInHierarchy().AsSingle();
              c.Resolve<Marker>();
          },
-         "Could not find any component with type 'DiTest.Marker' through FromComponentInHierarchy binding"},
+         "Could not find any component with type 'DiTest.Marker' through FromComponentInHierarchy "
+         "binding"},
         {"leftover argument",
          [](DiContainer& c) { c.Instantiate<OtherGreeter>(std::make_shared<Clock>()); },
          "Passed unnecessary parameters when injecting into type 'ditest.OtherGreeter'"},
@@ -344,19 +349,23 @@ TEST_F(DiTest, SceneContextRunsInstallersInOrderAndInjectsEveryComponentBeforeAw
         };
         auto* bindMarker = Child(go, "Markers")->AddComponent<TestInstaller>();
         bindMarker->SetName("marker installer");
-        bindMarker->install = [](DiContainer& c) { c.Bind<Marker>().FromComponentInHierarchy().AsSingle(); };
+        bindMarker->install = [](DiContainer& c) {
+            c.Bind<Marker>().FromComponentInHierarchy().AsSingle();
+        };
         auto* context = go->AddComponent<SceneContext>();
         context->AddInstaller([](DiContainer&) { trace.push_back("install code"); });
         context->SetComponentInstallers({bindMarker, bindGreeter});
     });
-    EXPECT_THAT(trace, ElementsAre("install code", "install marker installer", "install greeter installer",
-                                   "greeter init, clock same", "inject Player", "marker injected Hidden",
-                                   "inject Hidden", "awake Player hello", "start Player"));
+    EXPECT_THAT(trace,
+                ElementsAre("install code", "install marker installer", "install greeter installer",
+                            "greeter init, clock same", "inject Player", "marker injected Hidden",
+                            "inject Hidden", "awake Player hello", "start Player"));
 
     auto* hidden = SceneObject::Find("Player")->scene().GetRootSceneObjects()[1];
     auto* inactive = hidden->GetComponent<Consumer>();
     EXPECT_TRUE(inactive->_greeter);  // injected though it has not woken
-    EXPECT_EQ(SceneObject::Find("Player")->GetComponent<Consumer>()->_marker.get(), hidden->GetComponent<Marker>());
+    EXPECT_EQ(SceneObject::Find("Player")->GetComponent<Consumer>()->_marker.get(),
+              hidden->GetComponent<Marker>());
     EXPECT_TRUE(ProjectContext::HasInstance());
 }
 
@@ -372,8 +381,8 @@ TEST_F(DiTest, EntryPointsRunInBindingOrderBeforeOrdinaryStarts) {
         });
     });
     Frames(1);
-    EXPECT_THAT(trace, ElementsAre("inject Player", "awake Player other", "initialize second", "initialize first",
-                                   "start Player"));
+    EXPECT_THAT(trace, ElementsAre("inject Player", "awake Player other", "initialize second",
+                                   "initialize first", "start Player"));
 
     trace.clear();
     LoadScene("Next", [](Scene) {});
@@ -384,13 +393,15 @@ TEST_F(DiTest, InstanceBoundSceneComponentIsInjectedWhenFirstHandedOut) {
     LoadScene("Game", [](Scene) {
         SceneObject::Create("Player")->AddComponent<Consumer>()->SetName("Player");
         auto* marker = SceneObject::Create("Marked")->AddComponent<Marker>();
-        SceneObject::Create("Context")->AddComponent<SceneContext>()->AddInstaller([marker](DiContainer& c) {
-            c.Bind<IGreeter>().To<OtherGreeter>().AsSingle();
-            c.Bind<Marker>().FromInstance(marker);
-        });
+        SceneObject::Create("Context")->AddComponent<SceneContext>()->AddInstaller(
+            [marker](DiContainer& c) {
+                c.Bind<IGreeter>().To<OtherGreeter>().AsSingle();
+                c.Bind<Marker>().FromInstance(marker);
+            });
     });
     // Collection order would inject the player first; handing the marker out injects it (once).
-    EXPECT_THAT(trace, ElementsAre("marker injected Marked", "inject Player", "awake Player other", "start Player"));
+    EXPECT_THAT(trace, ElementsAre("marker injected Marked", "inject Player", "awake Player other",
+                                   "start Player"));
 }
 
 TEST_F(DiTest, ProjectContextComesFromItsTemplateOnceAndParentsEveryScene) {
@@ -428,12 +439,13 @@ TEST_F(DiTest, InstantiatedTemplateIsInjectedChildrenFirstBeforeAnyAwake) {
 
     SceneObject* copy = root.InstantiateTemplate(tpl);
     copy->SetActive(true);
-    EXPECT_THAT(trace,
-                ElementsAre("inject Child", "inject Tpl(Clone)", "awake Tpl(Clone) other", "awake Child other"));
+    EXPECT_THAT(trace, ElementsAre("inject Child", "inject Tpl(Clone)", "awake Tpl(Clone) other",
+                                   "awake Child other"));
 
     Child(tpl, "Marked")->AddComponent<Marker>();
     EXPECT_NE(root.InstantiateTemplateForComponent<Marker>(tpl), nullptr);
-    EXPECT_THROW(root.InstantiateTemplateForComponent<Consumer>(tpl), InjectionException);  // two of them
+    EXPECT_THROW(root.InstantiateTemplateForComponent<Consumer>(tpl),
+                 InjectionException);  // two of them
 }
 
 TEST_F(DiTest, NewComponentOnNewObjectWakesAfterInjectionAddedComponentBefore) {
@@ -442,7 +454,8 @@ TEST_F(DiTest, NewComponentOnNewObjectWakesAfterInjectionAddedComponentBefore) {
     auto made = root.Resolve<Consumer>();
     EXPECT_EQ(made->sceneObject()->name(), "Consumer");
     root.InstantiateComponentOnNewSceneObject<Consumer>("Late");
-    EXPECT_THAT(trace, ElementsAre("inject Consumer", "awake Consumer other", "awake Late empty", "inject Late"));
+    EXPECT_THAT(trace, ElementsAre("inject Consumer", "awake Consumer other", "awake Late empty",
+                                   "inject Late"));
 }
 
 TEST_F(DiTest, ObjectContextBindsForItsOwnSubtreeAndFallsBackToItsParent) {
@@ -464,5 +477,6 @@ TEST_F(DiTest, ObjectContextBindsForItsOwnSubtreeAndFallsBackToItsParent) {
     EXPECT_NE(context->Container()->Resolve<Clock>(), root.Resolve<Clock>());
     auto* part = hero->transform()->GetChild(0)->sceneObject()->GetComponent<Consumer>();
     EXPECT_EQ(part->_greeter, root.Resolve<IGreeter>());
-    EXPECT_EQ(tpl->GetComponent<SceneObjectContext>()->Container(), nullptr);  // the template is left alone
+    EXPECT_EQ(tpl->GetComponent<SceneObjectContext>()->Container(),
+              nullptr);  // the template is left alone
 }

@@ -1,6 +1,7 @@
+#include "engine/input/input.h"
+
 #include <gmock/gmock.h>
 
-#include "engine/input/input.h"
 #include "engine/input/input_action.h"
 #include "engine/input/player_input.h"
 #include "tests/kit/world_test.h"
@@ -33,7 +34,8 @@ struct TouchValue {
 class TouchComposite : public InputBindingComposite {
 public:
     std::any ReadValue(const InputBindingCompositeContext& c) const override {
-        return TouchValue{c.ReadValueAsButton("contact"), c.ReadValueAsInt("id"), c.ReadVector2("position")};
+        return TouchValue{c.ReadValueAsButton("contact"), c.ReadValueAsInt("id"),
+                          c.ReadVector2("position")};
     }
 };
 
@@ -89,7 +91,8 @@ TEST_F(InputTest, CompositeBindingStartsOncePerformsOnChangesAndCancelsAtRest) {
     Input::SetKey(KeyCode::W, false);
     Input::SetKey(KeyCode::D, false);
     Frames(1);
-    EXPECT_THAT(log, ElementsAre("started", "performed 0.000 1.000", "performed 0.707 0.707", "canceled"));
+    EXPECT_THAT(
+        log, ElementsAre("started", "performed 0.000 1.000", "performed 0.707 0.707", "canceled"));
     EXPECT_EQ(move.ReadValue<Vector2>(), Vector2::zero());
     EXPECT_EQ(move.phase(), InputActionPhase::Waiting);
 }

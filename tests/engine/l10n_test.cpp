@@ -26,7 +26,8 @@ TEST_F(L10nTest, ReadsTheTermTablesFromContentOnFirstUse) {
     EXPECT_EQ(LocalizationManager::GetAllLanguages()[2].code, "");
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");
     EXPECT_EQ(LocalizationManager::GetTranslation("Languages/English (en-us)"), "English (US)");
-    EXPECT_EQ(LocalizationManager::GetCategories(), (std::vector<std::string>{"UI", "Languages", ""}));
+    EXPECT_EQ(LocalizationManager::GetCategories(),
+              (std::vector<std::string>{"UI", "Languages", ""}));
     EXPECT_EQ(LocalizationManager::GetTermsList("UI"),
               (std::vector<std::string>{"UI/ui_yes", "UI/ui_ok", "UI/app-rating_message"}));
 }
@@ -46,15 +47,18 @@ TEST_F(L10nTest, LookupFallsBackToTheFirstLanguageAndReportsUnknownTerms) {
         const char* text;
         bool found;
     };
-    for (const Case& c : {Case{"UI/ui_yes", "Oui", true}, Case{"UI/ui_ok", "OK", true},  // empty text falls back
-                          Case{"Languages/English (en-us)", "English (US)", true},
-                          Case{"Loose", "", true},  // neither language has text
-                          Case{"UI/app_rating_message", "", false}, Case{"", "", false}}) {
+    for (const Case& c :
+         {Case{"UI/ui_yes", "Oui", true}, Case{"UI/ui_ok", "OK", true},  // empty text falls back
+          Case{"Languages/English (en-us)", "English (US)", true},
+          Case{"Loose", "", true},  // neither language has text
+          Case{"UI/app_rating_message", "", false}, Case{"", "", false}}) {
         bool found = !c.found;
         EXPECT_EQ(LocalizationManager::GetTranslation(c.term, found), c.text) << c.term;
         EXPECT_EQ(found, c.found) << c.term;
     }
-    EXPECT_EQ(LocalizationManager::GetTranslation("UI/ui_yes", true, 0, true, false, nullptr, "German", true), "Ja");
+    EXPECT_EQ(LocalizationManager::GetTranslation("UI/ui_yes", true, 0, true, false, nullptr,
+                                                  "German", true),
+              "Ja");
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), "French");
 }
 

@@ -50,8 +50,7 @@ public:
 }  // namespace
 
 ENGINE_REGISTER(Recorder, GameBehaviour, "Tests.Recorder", t.Method("Ping", &Recorder::Ping);
-                t.Method("CancelAll", &Recorder::CancelAll);
-                t.Method("Shout", &Recorder::Shout))
+                t.Method("CancelAll", &Recorder::CancelAll); t.Method("Shout", &Recorder::Shout))
 ENGINE_REGISTER(Thrower, GameBehaviour, "Tests.Thrower")
 
 class LifecycleTest : public testkit::WorldTest {
@@ -208,7 +207,8 @@ TEST_F(LifecycleTest, InvokeAndSendMessageCallMethodsByName) {
     r->sceneObject()->SendMessage("Missing");
     EXPECT_TRUE(log.Has(LogType::Error, "SendMessage Missing has no receiver!"));
     r->Invoke("Nope", 0);
-    EXPECT_TRUE(log.Has(LogType::Error, "Trying to Invoke method: Recorder.Nope couldn't be called."));
+    EXPECT_TRUE(
+        log.Has(LogType::Error, "Trying to Invoke method: Recorder.Nope couldn't be called."));
 }
 
 TEST_F(LifecycleTest, AnInvokeCancelledByAnEarlierOneInTheSamePassDoesNotRun) {

@@ -1,8 +1,9 @@
+#include "engine/render/particle_system.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/render/particle_system.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;

@@ -95,7 +95,7 @@ TEST_F(RenderTest, LineRendererPositionsFollowTheCount) {
     line->SetPositionCount(3);
     line->SetPositions({Vector3(1, 0, 0), Vector3(2, 0, 0), Vector3(3, 0, 0), Vector3(4, 0, 0)});
     EXPECT_EQ(line->GetPosition(2), Vector3(3, 0, 0));  // only positionCount points are taken
-    line->SetPosition(7, Vector3(9, 9, 9));               // out of range: ignored
+    line->SetPosition(7, Vector3(9, 9, 9));             // out of range: ignored
     line->SetPositionCount(2);
     std::vector<Vector3> out(5);
     EXPECT_EQ(line->GetPositions(out), 2);
@@ -124,7 +124,7 @@ TEST(Texture2DTest, PixelsKeepTheFormatsPrecision) {
 TEST(Texture2DTest, CoordinatesWrapOrClamp) {
     Texture2D tex(2, 1, TextureFormat::RGBAFloat);
     tex.SetPixels({Color(1, 0, 0, 1), Color(0, 1, 0, 1)});
-    EXPECT_EQ(tex.GetPixel(2, 0), Color(1, 0, 0, 1));   // repeat
+    EXPECT_EQ(tex.GetPixel(2, 0), Color(1, 0, 0, 1));  // repeat
     EXPECT_EQ(tex.GetPixel(-1, 3), Color(0, 1, 0, 1));
     tex.SetWrapMode(TextureWrapMode::Clamp);
     EXPECT_EQ(tex.GetPixel(5, -2), Color(0, 1, 0, 1));

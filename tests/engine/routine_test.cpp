@@ -11,7 +11,9 @@ class Host : public GameBehaviour {};
 
 struct Trace {
     std::vector<std::string> lines;
-    void Add(const std::string& s) { lines.push_back(s + "@" + std::to_string(Time::frameCount())); }
+    void Add(const std::string& s) {
+        lines.push_back(s + "@" + std::to_string(Time::frameCount()));
+    }
 };
 
 Routine Child(Trace& t) {

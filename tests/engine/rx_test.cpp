@@ -1,10 +1,11 @@
+#include "engine/rx/rx.h"
+
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <limits>
 
 #include "engine/math/vector3.h"
-#include "engine/rx/rx.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -177,16 +178,23 @@ TEST_F(RxTest, OperatorsOverASubject) {
         std::vector<std::string> expected;
     };
     std::vector<Case> cases = {
-        {"Select with index", [](auto s) { return s->Select([](int v, int i) { return v * 10 + i; }); },
+        {"Select with index",
+         [](auto s) { return s->Select([](int v, int i) { return v * 10 + i; }); },
          {"10", "21", "22", "33", "C"}},
         {"Where", [](auto s) { return s->Where([](int v) { return v != 2; }); }, {"1", "3", "C"}},
         {"Take", [](auto s) { return s->Take(2); }, {"1", "2", "C"}},
         {"Take 0", [](auto s) { return s->Take(0); }, {"C"}},
         {"Skip", [](auto s) { return s->Skip(2); }, {"2", "3", "C"}},
         {"First", [](auto s) { return s->First(); }, {"1", "C"}},
-        {"DistinctUntilChanged", [](auto s) { return s->DistinctUntilChanged(); }, {"1", "2", "3", "C"}},
-        {"Concat", [](auto s) { return s->Concat(rx::Observable::Return(9)); }, {"1", "2", "2", "3", "9", "C"}},
-        {"Merge with Never", [](auto s) { return s->Merge(rx::Observable::Never<int>()); }, {"1", "2", "2", "3"}},
+        {"DistinctUntilChanged",
+         [](auto s) { return s->DistinctUntilChanged(); },
+         {"1", "2", "3", "C"}},
+        {"Concat",
+         [](auto s) { return s->Concat(rx::Observable::Return(9)); },
+         {"1", "2", "2", "3", "9", "C"}},
+        {"Merge with Never",
+         [](auto s) { return s->Merge(rx::Observable::Never<int>()); },
+         {"1", "2", "2", "3"}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -345,15 +353,19 @@ TEST_F(RxTest, ReadOnlyPropertyFollowsItsSource) {
 TEST_F(RxTest, CollectionReportsEachChangeAfterIt) {
     rx::ReactiveCollection<std::string> items;
     std::vector<std::string> log;
-    items.ObserveAdd()->Subscribe([&](const auto& e) { log.push_back(fmt::format("add {} {}", e.Index, e.Value)); });
+    items.ObserveAdd()->Subscribe(
+        [&](const auto& e) { log.push_back(fmt::format("add {} {}", e.Index, e.Value)); });
     items.ObserveRemove()->Subscribe(
         [&](const auto& e) { log.push_back(fmt::format("remove {} {}", e.Index, e.Value)); });
-    items.ObserveReplace()->Subscribe(
-        [&](const auto& e) { log.push_back(fmt::format("replace {} {} {}", e.Index, e.OldValue, e.NewValue)); });
-    items.ObserveMove()->Subscribe(
-        [&](const auto& e) { log.push_back(fmt::format("move {} {} {}", e.OldIndex, e.NewIndex, e.Value)); });
+    items.ObserveReplace()->Subscribe([&](const auto& e) {
+        log.push_back(fmt::format("replace {} {} {}", e.Index, e.OldValue, e.NewValue));
+    });
+    items.ObserveMove()->Subscribe([&](const auto& e) {
+        log.push_back(fmt::format("move {} {} {}", e.OldIndex, e.NewIndex, e.Value));
+    });
     items.ObserveReset()->Subscribe([&] { log.push_back("reset"); });
-    items.ObserveCountChanged()->Subscribe([&](int n) { log.push_back(fmt::format("count {}", n)); });
+    items.ObserveCountChanged()->Subscribe(
+        [&](int n) { log.push_back(fmt::format("count {}", n)); });
 
     items.Add("a");
     items.Insert(0, "b");
@@ -363,8 +375,9 @@ TEST_F(RxTest, CollectionReportsEachChangeAfterIt) {
     EXPECT_FALSE(items.Remove("zz"));
     items.Clear();
     items.Clear();
-    EXPECT_THAT(log, ElementsAre("add 0 a", "count 1", "add 0 b", "count 2", "replace 1 a c", "move 0 1 b",
-                                 "remove 1 b", "count 1", "reset", "count 0", "reset"));
+    EXPECT_THAT(
+        log, ElementsAre("add 0 a", "count 1", "add 0 b", "count 2", "replace 1 a c", "move 0 1 b",
+                         "remove 1 b", "count 1", "reset", "count 0", "reset"));
 
     items.Add("x");
     std::vector<int> counts;
@@ -379,7 +392,9 @@ TEST_F(RxTest, CompositeDisposableRules) {
     rx::CompositeDisposable group;
     EXPECT_THROW(group.Add(nullptr), std::invalid_argument);
     std::vector<std::string> order;
-    auto item = [&](std::string name) { return Disposable::Create([&order, name] { order.push_back(name); }); };
+    auto item = [&](std::string name) {
+        return Disposable::Create([&order, name] { order.push_back(name); });
+    };
     auto a = item("a"), b = item("b");
     group.Add(a);
     group.Add(b);
@@ -419,10 +434,12 @@ TEST_F(RxTest, SerialDisposableDisposesWhatItReplaces) {
 
 TEST_F(RxTest, TimerAndIntervalRunInScaledTime) {
     std::vector<std::string> timer;
-    rx::Observable::Timer(0.5f)->Subscribe([&](std::int64_t v) { timer.push_back(fmt::format("{}@{}", v, Time::frameCount())); },
-                                           [&] { timer.push_back(fmt::format("C@{}", Time::frameCount())); });
+    rx::Observable::Timer(0.5f)->Subscribe(
+        [&](std::int64_t v) { timer.push_back(fmt::format("{}@{}", v, Time::frameCount())); },
+        [&] { timer.push_back(fmt::format("C@{}", Time::frameCount())); });
     std::vector<std::int64_t> ticks;
-    auto interval = rx::Observable::Interval(0.25f)->Subscribe([&](std::int64_t v) { ticks.push_back(v); });
+    auto interval =
+        rx::Observable::Interval(0.25f)->Subscribe([&](std::int64_t v) { ticks.push_back(v); });
     Frames(29);
     EXPECT_THAT(timer, IsEmpty());
     Frames(31);
@@ -431,9 +448,8 @@ TEST_F(RxTest, TimerAndIntervalRunInScaledTime) {
 
     Time::SetTimeScale(0);
     int unscaled = 0;
-    rx::Observable::Timer(0.5f, rx::Scheduler::MainThreadIgnoreTimeScale)->Subscribe([&](std::int64_t) {
-        unscaled++;
-    });
+    rx::Observable::Timer(0.5f, rx::Scheduler::MainThreadIgnoreTimeScale)
+        ->Subscribe([&](std::int64_t) { unscaled++; });
     Frames(29);
     EXPECT_EQ(unscaled, 0);
     Seconds(2);
@@ -454,11 +470,14 @@ TEST_F(RxTest, TimerAndIntervalRunInScaledTime) {
 TEST_F(RxTest, FrameStreamsCountRunnerSteps) {
     auto* host = Spawn<Host>();
     std::vector<std::string> seen;
-    auto mark = [&](const std::string& what) { seen.push_back(what + "@" + std::to_string(Time::frameCount())); };
+    auto mark = [&](const std::string& what) {
+        seen.push_back(what + "@" + std::to_string(Time::frameCount()));
+    };
     DisposablePtr every;
     host->onUpdate = [&] {
         if (Time::frameCount() != 2) return;
-        every = rx::Observable::EveryUpdate()->Subscribe([&](std::int64_t v) { mark("every" + std::to_string(v)); });
+        every = rx::Observable::EveryUpdate()->Subscribe(
+            [&](std::int64_t v) { mark("every" + std::to_string(v)); });
         rx::Observable::NextFrame()->Subscribe([&] { mark("next"); });
         rx::Observable::TimerFrame(2)->Subscribe([&](std::int64_t) { mark("timerFrame"); });
     };
@@ -474,10 +493,12 @@ TEST_F(RxTest, ObserverThrowOnTimeSourceIsLoggedAndEndsTheSubscription) {
         intervalCalls++;
         throw std::runtime_error("tick failed");
     });
-    rx::Observable::EveryUpdate()->Select([](std::int64_t v) { return v; })->Subscribe([&](std::int64_t) {
-        frameCalls++;
-        throw std::runtime_error("frame failed");
-    });
+    rx::Observable::EveryUpdate()
+        ->Select([](std::int64_t v) { return v; })
+        ->Subscribe([&](std::int64_t) {
+            frameCalls++;
+            throw std::runtime_error("frame failed");
+        });
     Seconds(1);
     EXPECT_EQ(intervalCalls, 1);
     EXPECT_EQ(frameCalls, 1);
@@ -512,8 +533,9 @@ TEST_F(RxTest, FromCoroutineSignalsTheRoutinesEndAndDisposalStopsIt) {
 TEST_F(RxTest, ThrottlePassesTheLastValueOfABurst) {
     auto subject = std::make_shared<rx::Subject<int>>();
     std::vector<std::string> seen;
-    subject->Throttle(0.5f)->Subscribe([&](int v) { seen.push_back(fmt::format("{}@{}", v, Time::frameCount())); },
-                                       [&] { seen.push_back("C"); });
+    subject->Throttle(0.5f)->Subscribe(
+        [&](int v) { seen.push_back(fmt::format("{}@{}", v, Time::frameCount())); },
+        [&] { seen.push_back("C"); });
     subject->OnNext(1);
     Frames(10);
     subject->OnNext(2);  // restarts the wait

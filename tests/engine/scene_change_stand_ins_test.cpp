@@ -2,8 +2,8 @@
 // images, the heap, the asynchronous asset unload and the render-pipeline choice.
 #include "engine/app/gc.h"
 #include "engine/app/quality_settings.h"
-#include "engine/content/resources.h"
 #include "engine/content/config_asset.h"
+#include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
 #include "engine/render/graphics_settings.h"
 #include "engine/ui/canvas_group.h"
@@ -59,13 +59,15 @@ TEST_F(SceneChangeStandInsTest, AsyncUnloadFreesUnusedAssetsOnALaterFrame) {
     int completions = 0;
     op->AddCompleted([&](UnloadAssetsOperation&) { ++completions; });
     EXPECT_FALSE(op->isDone());
-    EXPECT_EQ(Resources::Load<TextAsset>("Text/Hello")->GetInstanceID(), helloId) << "nothing freed in the call";
+    EXPECT_EQ(Resources::Load<TextAsset>("Text/Hello")->GetInstanceID(), helloId)
+        << "nothing freed in the call";
 
     bool resumed = false;
-    Spawn<Waiter>("Waiter")->StartCoroutine([](std::shared_ptr<UnloadAssetsOperation> o, bool& flag) -> Routine {
-        co_await o;
-        flag = true;
-    }(op, resumed));
+    Spawn<Waiter>("Waiter")->StartCoroutine(
+        [](std::shared_ptr<UnloadAssetsOperation> o, bool& flag) -> Routine {
+            co_await o;
+            flag = true;
+        }(op, resumed));
 
     Frames(1);
     EXPECT_TRUE(op->isDone());

@@ -34,7 +34,8 @@ protected:
     void SetUp() override {
         g_events = &events;
         world.sceneLoaded += [this](Scene s, LoadSceneMode m) {
-            events.push_back("loaded " + s.name() + (m == LoadSceneMode::Single ? " single" : " additive"));
+            events.push_back("loaded " + s.name() +
+                             (m == LoadSceneMode::Single ? " single" : " additive"));
         };
         world.sceneUnloaded += [this](Scene s) { events.push_back("unloaded " + s.name()); };
         world.activeSceneChanged += [this](Scene a, Scene b) {
@@ -131,9 +132,10 @@ TEST_F(SceneTest, HeldActivationStallsTheQueueAndAnUnknownSceneIsAnError) {
     EXPECT_TRUE(next->isDone());
 
     EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
-    EXPECT_TRUE(log.Has(LogType::Error,
-                        "Scene 'Nowhere' couldn't be loaded because it has not been added to the build "
-                        "settings or the AssetBundle has not been loaded."));
+    EXPECT_TRUE(
+        log.Has(LogType::Error,
+                "Scene 'Nowhere' couldn't be loaded because it has not been added to the build "
+                "settings or the AssetBundle has not been loaded."));
 }
 
 TEST_F(SceneTest, FailingSceneBuildReportsAndKeepsTheOldScene) {

@@ -15,7 +15,9 @@ namespace {
 
 struct Trace {
     std::vector<std::string> lines;
-    void Add(const std::string& s) { lines.push_back(s + "@" + std::to_string(Time::frameCount())); }
+    void Add(const std::string& s) {
+        lines.push_back(s + "@" + std::to_string(Time::frameCount()));
+    }
 };
 
 // Sets its flag when destroyed: shows whether a suspended coroutine's locals were released.
@@ -141,12 +143,13 @@ TEST_F(TasksTest, CancellationBeforeAndDuringWaits) {
     CancellationTokenSource during;
     auto waits = {Task<>::Delay(5, DelayType::DeltaTime, during.Token()),
                   Task<>::Delay(5, DelayType::Realtime, during.Token()),
-                  Task<>::WaitUntil([] { return false; }, during.Token()), Task<>::Yield(during.Token()),
-                  Task<>::WaitForEndOfFrame(during.Token())};
+                  Task<>::WaitUntil([] { return false; }, during.Token()),
+                  Task<>::Yield(during.Token()), Task<>::WaitForEndOfFrame(during.Token())};
     std::vector<Task<std::string>> outcomes;
     for (const auto& w : waits) outcomes.push_back(Outcome(w));
     during.Cancel();
-    for (const auto& w : waits) EXPECT_FALSE(w.IsCompleted()) << "seen at the next pass, not inside Cancel";
+    for (const auto& w : waits)
+        EXPECT_FALSE(w.IsCompleted()) << "seen at the next pass, not inside Cancel";
     Frames(1);
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         EXPECT_EQ(outcomes[i].GetResult(), "canceled@1") << i;
@@ -195,8 +198,12 @@ TEST_F(TasksTest, FaultsAreRethrownAtAwaitAndLoggedByForgetOrWhenNobodyLooked) {
 TEST_F(TasksTest, CompletionSourceFirstOutcomeWinsAndContinuationsRunInsideIt) {
     TaskCompletionSource<int> source;
     std::vector<std::string> seen;
-    auto first = [&](Task<int> task) -> Task<> { seen.push_back("first " + std::to_string(co_await task)); };
-    auto second = [&](Task<int> task) -> Task<> { seen.push_back("second " + std::to_string(co_await task)); };
+    auto first = [&](Task<int> task) -> Task<> {
+        seen.push_back("first " + std::to_string(co_await task));
+    };
+    auto second = [&](Task<int> task) -> Task<> {
+        seen.push_back("second " + std::to_string(co_await task));
+    };
     auto a = first(source.Task());
     auto b = second(source.Task());
     EXPECT_TRUE(seen.empty());
@@ -222,7 +229,8 @@ TEST_F(TasksTest, WhenAllGivesValuesInOrderAndEndsAtTheFirstFault) {
     EXPECT_THAT(all.GetResult(), ElementsAre(1, 2));
 
     TaskCompletionSource<> pending, failing, late;
-    auto mixed = Task<>::WhenAll(pending.Task(), Value(Task<>::CompletedTask(), 3), failing.Task(), late.Task());
+    auto mixed = Task<>::WhenAll(pending.Task(), Value(Task<>::CompletedTask(), 3), failing.Task(),
+                                 late.Task());
     failing.TrySetException(std::make_exception_ptr(std::runtime_error("first")));
     EXPECT_TRUE(mixed.IsFaulted());
     late.TrySetException(std::make_exception_ptr(std::runtime_error("second")));  // discarded
@@ -242,7 +250,8 @@ TEST_F(TasksTest, WhenAnyGivesTheFirstToEnd) {
     CancellationTokenSource source;
     auto slow = Task<>::Delay(1);
     auto quick = Value(Task<>::Delay(0.05f), 5);
-    auto any = Task<>::WhenAny(slow, quick, Task<>::WaitUntil([] { return false; }, source.Token()));
+    auto any =
+        Task<>::WhenAny(slow, quick, Task<>::WaitUntil([] { return false; }, source.Token()));
     Seconds(0.2);
     EXPECT_EQ(any.GetResult(), 1);
     EXPECT_FALSE(slow.IsCompleted());  // the others run on
@@ -251,7 +260,8 @@ TEST_F(TasksTest, WhenAnyGivesTheFirstToEnd) {
 
     TaskCompletionSource<> done;
     done.TrySetResult();
-    EXPECT_EQ(Task<>::WhenAny(Task<>::Yield(), done.Task(), Task<>::CompletedTask()).GetResult(), 1);
+    EXPECT_EQ(Task<>::WhenAny(Task<>::Yield(), done.Task(), Task<>::CompletedTask()).GetResult(),
+              1);
 
     auto canceled = Task<>::WhenAny(Task<>::Delay(1), Task<>::FromCanceled());
     EXPECT_TRUE(canceled.IsCanceled());

@@ -1,9 +1,10 @@
+#include "engine/ui/text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/ui/text.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;

@@ -60,7 +60,8 @@ TEST_F(ThreadingTest, QueueIsDrainedOnceAFrameBeforeUpdateInArrivalOrder) {
     Spawn<Ticker>()->trace = &trace;
     auto queue = MainThreadQueue::Current();
     auto add = [&](std::string name) {
-        queue->Enqueue([&trace, name] { trace.push_back(name + "@" + std::to_string(Time::frameCount())); });
+        queue->Enqueue(
+            [&trace, name] { trace.push_back(name + "@" + std::to_string(Time::frameCount())); });
     };
     add("a");
     std::thread worker([&] {
@@ -73,9 +74,11 @@ TEST_F(ThreadingTest, QueueIsDrainedOnceAFrameBeforeUpdateInArrivalOrder) {
     EXPECT_TRUE(trace.empty());  // never inside Enqueue
     Frames(1);
     EXPECT_THAT(trace, ElementsAre("a@1", "b@1", "c@1", "update@1"));
-    EXPECT_TRUE(log.Has(LogType::Exception, "std::runtime_error: queued action failed")) << log.Dump();
+    EXPECT_TRUE(log.Has(LogType::Exception, "std::runtime_error: queued action failed"))
+        << log.Dump();
     Frames(1);
-    EXPECT_THAT(trace, ElementsAre("a@1", "b@1", "c@1", "update@1", "queued while draining@2", "update@2"));
+    EXPECT_THAT(
+        trace, ElementsAre("a@1", "b@1", "c@1", "update@1", "queued while draining@2", "update@2"));
     EXPECT_THROW(queue->Enqueue(nullptr), std::invalid_argument);
 }
 
@@ -173,7 +176,8 @@ TEST_F(CancellationTest, LinkedSourcesFollowTheirParentsOnly) {
     EXPECT_FALSE(disposed.IsCancellationRequested());
     EXPECT_FALSE(b.IsCancellationRequested());
 
-    auto born = CancellationTokenSource::CreateLinkedTokenSource({CancellationToken::None(), a.Token()});
+    auto born =
+        CancellationTokenSource::CreateLinkedTokenSource({CancellationToken::None(), a.Token()});
     EXPECT_TRUE(born.IsCancellationRequested());
 }
 

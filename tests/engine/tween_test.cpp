@@ -1,7 +1,8 @@
+#include "engine/tween/tween.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/transform.h"
-#include "engine/tween/tween.h"
 #include "engine/tween/tween_effects.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/tween/tween_wait.h"
@@ -30,17 +31,18 @@ TEST_P(EaseTest, MatchesTheCurveAtKnownPoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Curves, EaseTest,
-    ::testing::Values(EaseCase{Ease::Linear, 0.3f, 0.3f}, EaseCase{Ease::InQuad, 0.5f, 0.25f},
-                      EaseCase{Ease::OutQuad, 0.5f, 0.75f}, EaseCase{Ease::Unset, 0.5f, 0.75f},
-                      EaseCase{Ease::InOutQuad, 0.25f, 0.125f}, EaseCase{Ease::InOutQuad, 0.75f, 0.875f},
-                      EaseCase{Ease::InSine, 0.5f, 0.29289322f}, EaseCase{Ease::InOutSine, 0.5f, 0.5f},
-                      EaseCase{Ease::OutCubic, 0.5f, 0.875f}, EaseCase{Ease::InOutQuint, 0.75f, 0.984375f},
-                      EaseCase{Ease::InExpo, 0.0f, 0.0f}, EaseCase{Ease::OutExpo, 0.5f, 0.96875f},
-                      EaseCase{Ease::OutExpo, 1.0f, 1.0f}, EaseCase{Ease::InCirc, 0.5f, 0.13397460f},
-                      EaseCase{Ease::InBack, 0.5f, -0.0876975f}, EaseCase{Ease::OutBack, 0.5f, 1.0876975f},
-                      EaseCase{Ease::InOutBack, 0.25f, -0.09968184f}, EaseCase{Ease::OutBounce, 0.5f, 0.765625f},
-                      EaseCase{Ease::InBounce, 0.5f, 0.234375f}, EaseCase{Ease::InElastic, 0.0f, 0.0f},
-                      EaseCase{Ease::OutElastic, 1.0f, 1.0f}, EaseCase{Ease::INTERNAL_Zero, 0.0f, 1.0f}));
+    ::testing::Values(
+        EaseCase{Ease::Linear, 0.3f, 0.3f}, EaseCase{Ease::InQuad, 0.5f, 0.25f},
+        EaseCase{Ease::OutQuad, 0.5f, 0.75f}, EaseCase{Ease::Unset, 0.5f, 0.75f},
+        EaseCase{Ease::InOutQuad, 0.25f, 0.125f}, EaseCase{Ease::InOutQuad, 0.75f, 0.875f},
+        EaseCase{Ease::InSine, 0.5f, 0.29289322f}, EaseCase{Ease::InOutSine, 0.5f, 0.5f},
+        EaseCase{Ease::OutCubic, 0.5f, 0.875f}, EaseCase{Ease::InOutQuint, 0.75f, 0.984375f},
+        EaseCase{Ease::InExpo, 0.0f, 0.0f}, EaseCase{Ease::OutExpo, 0.5f, 0.96875f},
+        EaseCase{Ease::OutExpo, 1.0f, 1.0f}, EaseCase{Ease::InCirc, 0.5f, 0.13397460f},
+        EaseCase{Ease::InBack, 0.5f, -0.0876975f}, EaseCase{Ease::OutBack, 0.5f, 1.0876975f},
+        EaseCase{Ease::InOutBack, 0.25f, -0.09968184f}, EaseCase{Ease::OutBounce, 0.5f, 0.765625f},
+        EaseCase{Ease::InBounce, 0.5f, 0.234375f}, EaseCase{Ease::InElastic, 0.0f, 0.0f},
+        EaseCase{Ease::OutElastic, 1.0f, 1.0f}, EaseCase{Ease::INTERNAL_Zero, 0.0f, 1.0f}));
 
 TEST(EaseElasticTest, DefaultAmplitudeShiftsByTheArcsineNotAQuarterPeriod) {
     // Duration 1: period 0.3, amplitude 1.70158 gives a shift of about 0.09998 periods.
@@ -58,7 +60,8 @@ protected:
     std::vector<std::string> calls;
 
     TweenerPtr<float> FloatTween(float end, float duration) {
-        return Tween::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
+        return Tween::To<float>([this] { return value; }, [this](float v) { value = v; }, end,
+                                duration);
     }
     // Values after each of `n` steps of `dt`.
     std::vector<float> Trace(int n, float dt) {
@@ -124,7 +127,8 @@ TEST_P(TweenLoopTest, TwoLoopsStepByStep) {
 INSTANTIATE_TEST_SUITE_P(Types, TweenLoopTest,
                          ::testing::Values(LoopCase{LoopType::Restart, {2, 4, 6, 8, 2, 4, 6, 8}},
                                            LoopCase{LoopType::Yoyo, {2, 4, 6, 8, 6, 4, 2, 0}},
-                                           LoopCase{LoopType::Incremental, {2, 4, 6, 8, 10, 12, 14, 16}}));
+                                           LoopCase{LoopType::Incremental,
+                                                    {2, 4, 6, 8, 10, 12, 14, 16}}));
 
 TEST_F(TweenTest, CallbacksRunInTheLibraryOrder) {
     auto t = FloatTween(1, 0.5f);
@@ -293,10 +297,12 @@ TEST_F(TweenTest, SequencePlacesAppendJoinIntervalAndCallbacks) {
     float b = 0, c = 0;
     auto s = Tween::NewSequence();
     s->Append(FloatTween(1, 1)->SetEase(Ease::Linear))
-        ->Join(Tween::To<float>([&] { return b; }, [&](float v) { b = v; }, 1, 0.5f)->SetEase(Ease::Linear))
+        ->Join(Tween::To<float>([&] { return b; }, [&](float v) { b = v; }, 1, 0.5f)
+                   ->SetEase(Ease::Linear))
         ->AppendInterval(0.5f)
         ->AppendCallback([&] { calls.push_back("callback@" + std::to_string(Time::frameCount())); })
-        ->Append(Tween::To<float>([&] { return c; }, [&](float v) { c = v; }, 1, 1)->SetEase(Ease::Linear));
+        ->Append(Tween::To<float>([&] { return c; }, [&](float v) { c = v; }, 1, 1)
+                     ->SetEase(Ease::Linear));
     bool done = false;
     s->OnComplete([&] { done = true; });
     EXPECT_FLOAT_EQ(s->Duration(), 2.5f);

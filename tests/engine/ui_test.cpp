@@ -20,7 +20,8 @@ testing::AssertionResult Near(const Vector2& a, const Vector2& b) {
     return testing::AssertionFailure() << a.ToString() << " vs " << b.ToString();
 }
 testing::AssertionResult SameRect(const Rect& a, const Rect& b) {
-    if (Near(a.position(), b.position()) && Near(a.size(), b.size())) return testing::AssertionSuccess();
+    if (Near(a.position(), b.position()) && Near(a.size(), b.size()))
+        return testing::AssertionSuccess();
     return testing::AssertionFailure() << a.ToString() << " vs " << b.ToString();
 }
 
@@ -32,7 +33,8 @@ protected:
     void SetUp() override { parent->SetSizeDelta({400, 300}); }
 
     static RectTransform* MakeRect(const std::string& name, RectTransform* under = nullptr) {
-        auto* rt = dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>(name)->transform());
+        auto* rt =
+            dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>(name)->transform());
         if (under) rt->SetParent(under, false);
         return rt;
     }

@@ -1,9 +1,9 @@
-#include "engine/net/uri_escape.h"
 #include "engine/net/web_request.h"
 
 #include <gmock/gmock.h>
 
 #include "engine/core/errors.h"
+#include "engine/net/uri_escape.h"
 #include "engine/net/web_request_system.h"
 #include "tests/kit/http_test_server.h"
 #include "tests/kit/raw_http_responder.h"
@@ -334,8 +334,7 @@ TEST_F(WebRequestTest, BrokenAnswersAreReportedForWhatTheyAre) {
     for (int i = 0; i < 4000; ++i)
         manyHeaders += "X-Filler-" + std::to_string(i) + ": " + std::string(80, 'f') + "\r\n";
     const Case cases[] = {
-        {"two lengths",
-         "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 3\r\n\r\nhello",
+        {"two lengths", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 3\r\n\r\nhello",
          "Conflicting Content-Length headers in the response"},
         {"two lengths in one header", "HTTP/1.1 200 OK\r\nContent-Length: 5, 3\r\n\r\nhello",
          "Conflicting Content-Length headers in the response"},
@@ -476,12 +475,13 @@ TEST_F(WebRequestTest, SettingsAreFixedOnceSentAndDisposedRequestsCannotBeSent) 
 
 // Percent-encoding keeps only the unreserved characters; decoding takes each well-formed %XX.
 TEST(UriEscapeTest, EscapeAndUnescapeDataStrings) {
-    EXPECT_EQ(engine::Uri::EscapeDataString("a-Z_0.~ /?&=%\xC3\xA9"), "a-Z_0.~%20%2F%3F%26%3D%25%C3%A9");
+    EXPECT_EQ(engine::Uri::EscapeDataString("a-Z_0.~ /?&=%\xC3\xA9"),
+              "a-Z_0.~%20%2F%3F%26%3D%25%C3%A9");
     struct Case {
         const char* in;
         const char* out;
     };
-    for (const Case& c : {Case{"%41%62", "Ab"}, Case{"%4", "%4"}, Case{"%zz1", "%zz1"}, Case{"a+b", "a+b"},
-                          Case{"100%", "100%"}, Case{"%C3%A9", "\xC3\xA9"}})
+    for (const Case& c : {Case{"%41%62", "Ab"}, Case{"%4", "%4"}, Case{"%zz1", "%zz1"},
+                          Case{"a+b", "a+b"}, Case{"100%", "100%"}, Case{"%C3%A9", "\xC3\xA9"}})
         EXPECT_EQ(engine::Uri::UnescapeDataString(c.in), c.out) << c.in;
 }

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 using FuzzEntry = int (*)(const std::uint8_t*, std::size_t);
 
-#define TAMBLIN_FUZZ_TARGET(name) extern "C" int TamblinFuzz_##name(const std::uint8_t*, std::size_t);
+#define TAMBLIN_FUZZ_TARGET(name) \
+    extern "C" int TamblinFuzz_##name(const std::uint8_t*, std::size_t);
 #include "fuzz_targets.inc"
 #undef TAMBLIN_FUZZ_TARGET
 
@@ -52,8 +53,10 @@ TEST_P(FuzzReplay, EveryCorpusFileRunsCleanly) {
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         std::ifstream in(file, std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(GetParam().entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        EXPECT_EQ(
+            GetParam().entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
     }
 }
 

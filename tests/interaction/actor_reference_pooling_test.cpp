@@ -1,10 +1,11 @@
+#include "interaction/actors/actions/collections/actor_reference_pooling.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
-#include "interaction/actors/actions/collections/actor_reference_pooling.h"
 #include "tests/kit/world_test.h"
 
 using namespace Game::Interaction::Actors::Actions::Collections;

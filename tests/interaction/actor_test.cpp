@@ -1,9 +1,10 @@
+#include "interaction/actors/actor.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "interaction/actors/actor.h"
 #include "tests/kit/world_test.h"
 
 using namespace Game::Interaction::Actors;
@@ -16,7 +17,9 @@ class ActorTest : public testkit::WorldTest {};
 TEST_F(ActorTest, ActionEventsReachSubscribersInOrderUntilTheyLeave) {
     auto* actor = Spawn<Actor>("Pibbo");
     std::vector<std::string> calls;
-    IActor::ActionEventDelegate first = [&](const IActor::ActionEvent& e) { calls.push_back("first " + e.ActionId); };
+    IActor::ActionEventDelegate first = [&](const IActor::ActionEvent& e) {
+        calls.push_back("first " + e.ActionId);
+    };
     IActor::ActionEventDelegate second = [&](const IActor::ActionEvent& e) {
         calls.push_back("second " + std::to_string(static_cast<int>(e.Status)));
     };

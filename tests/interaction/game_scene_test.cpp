@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/hierarchy/actor_tags_utils.h"
-#include "core/hierarchy/components_resolver.h"
-#include "core/services/coroutine_runner.h"
 #include "core/di/di_context_provider.h"
 #include "core/events/game_event_service.h"
-#include "core/services/game_starter.h"
-#include "core/input/keyboard_input_service.h"
+#include "core/hierarchy/actor_tags_utils.h"
+#include "core/hierarchy/components_resolver.h"
 #include "core/hierarchy/scene_object_resolver.h"
+#include "core/input/keyboard_input_service.h"
+#include "core/services/coroutine_runner.h"
+#include "core/services/game_starter.h"
 #include "core/services/service_container.h"
 #include "core/services/update_service.h"
 #include "engine/app/application.h"
@@ -43,9 +43,10 @@ public:
     void Awake() override {
         _gameEventService->AddOnGameEvent([this](const Tamblin::GameEvents::GameEvent& e) {
             seen.push_back(e.Id());
-            senders.push_back(e.Sender().type() == typeid(Game::GameInternal::Controller::GameStarter*)
-                                  ? std::any_cast<Game::GameInternal::Controller::GameStarter*>(e.Sender())
-                                  : nullptr);
+            senders.push_back(
+                e.Sender().type() == typeid(Game::GameInternal::Controller::GameStarter*)
+                    ? std::any_cast<Game::GameInternal::Controller::GameStarter*>(e.Sender())
+                    : nullptr);
         });
     }
     std::vector<std::string> seen;
@@ -124,12 +125,14 @@ TEST_F(GameSceneTest, BindingsComeFromTheScenesObjectsAndAssets) {
     EXPECT_EQ(container.Resolve<Camera>().get(), Object("Main Camera")->GetComponent<Camera>());
     EXPECT_EQ(container.Resolve<Core::UpdateService::Interfaces::ICoroutineRunner>()->Runner(),
               Object("Runner")->GetComponent<Core::UpdateService::CoroutineRunner>());
-    EXPECT_EQ(Object("Probe")->GetComponent<Core::Di::DiContextProvider>()->Container(), &container);
+    EXPECT_EQ(Object("Probe")->GetComponent<Core::Di::DiContextProvider>()->Container(),
+              &container);
 
     // The scene's resolvers shadow the project's: rooted at the game installer's object.
     auto resolver = container.Resolve<Core::Util::Hierarchy::ISceneObjectResolver>();
     EXPECT_EQ(resolver->GetRoot(), Object("Game"));
-    EXPECT_EQ(container.Resolve<Core::Util::Hierarchy::ComponentsResolver>()->Resolve<PlayerInput>("Input"),
+    EXPECT_EQ(container.Resolve<Core::Util::Hierarchy::ComponentsResolver>()->Resolve<PlayerInput>(
+                  "Input"),
               Object("Input")->GetComponent<PlayerInput>());
 }
 
@@ -143,9 +146,11 @@ TEST_F(GameSceneTest, TheProjectInstallerSetsUpTheRunAndServesEveryScene) {
 
     auto keyboard = container.Resolve<Core::Engine::Input::IKeyboardInputService>();
     EXPECT_NE(keyboard, nullptr);
-    EXPECT_EQ(project->Container()->Resolve<Core::Engine::Input::IKeyboardInputService>(), keyboard);
-    EXPECT_EQ(project->Container()->Resolve<Core::Util::Hierarchy::ISceneObjectResolver>()->GetRoot(),
-              project->sceneObject());
+    EXPECT_EQ(project->Container()->Resolve<Core::Engine::Input::IKeyboardInputService>(),
+              keyboard);
+    EXPECT_EQ(
+        project->Container()->Resolve<Core::Util::Hierarchy::ISceneObjectResolver>()->GetRoot(),
+        project->sceneObject());
 }
 
 TEST_F(GameSceneTest, ActorTagsAreMatchedExactly) {

@@ -1,3 +1,5 @@
+#include "interaction/touch/touch_input_service.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 #include "core/services/update_service.h"
 #include "engine/di/di_container.h"
 #include "engine/input/player_input.h"
-#include "interaction/touch/touch_input_service.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -19,7 +20,9 @@ namespace {
 // Records the per-frame subscriptions; everything else is unused here.
 class FakeUpdateService : public Core::UpdateService::Interfaces::IUpdateService {
 public:
-    void AddOnUpdateEvent(Quillmoth::Core::Delegate<> handler) override { handlers.push_back(handler); }
+    void AddOnUpdateEvent(Quillmoth::Core::Delegate<> handler) override {
+        handlers.push_back(handler);
+    }
     void RemoveOnUpdateEvent(const Quillmoth::Core::Delegate<>& handler) override {
         std::erase(handlers, handler);
     }
@@ -51,15 +54,20 @@ protected:
         container->Bind<PlayerInput>().FromInstance(playerInput).AsSingle();
         container->Bind<TouchInputConfig>().FromInstance(config).AsSingle();
         if (withUpdateService)
-            container->Bind<Core::UpdateService::Interfaces::IUpdateService>().FromInstance(updateService).AsSingle();
+            container->Bind<Core::UpdateService::Interfaces::IUpdateService>()
+                .FromInstance(updateService)
+                .AsSingle();
         container->Bind<ITouchInputService>().To<TouchInputService>().AsSingle();
     }
-    static Quillmoth::Core::Delegate<> StepOf(TouchInputService* s) { return {s, &TouchInputService::OnUpdate}; }
+    static Quillmoth::Core::Delegate<> StepOf(TouchInputService* s) {
+        return {s, &TouchInputService::OnUpdate};
+    }
 };
 
 TEST_F(TouchInputServiceTest, MadeByTheContainerFromTheInputAndConfigAndSubscribedToTheFrameStep) {
     BindAll(true);
-    auto service = std::dynamic_pointer_cast<TouchInputService>(container->Resolve<ITouchInputService>());
+    auto service =
+        std::dynamic_pointer_cast<TouchInputService>(container->Resolve<ITouchInputService>());
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(service->PlayerInput(), playerInput);
     EXPECT_FLOAT_EQ(service->Config().DeltaToStartDragging, 20.0f);

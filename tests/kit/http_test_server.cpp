@@ -2,8 +2,8 @@
 
 #include <httplib.h>
 #include <netinet/in.h>
-#include <openssl/evp.h>
 #include <openssl/bio.h>
+#include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>

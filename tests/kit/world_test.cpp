@@ -9,7 +9,9 @@ namespace testkit {
 LogCapture::LogCapture() {
     id_ = engine::Debug::AddListener([this](const engine::LogEntry& e) { entries_.push_back(e); });
 }
-LogCapture::~LogCapture() { engine::Debug::RemoveListener(id_); }
+LogCapture::~LogCapture() {
+    engine::Debug::RemoveListener(id_);
+}
 
 std::vector<std::string> LogCapture::Messages() const {
     std::vector<std::string> out;
@@ -52,11 +54,13 @@ int LogCapture::Count(engine::LogType type) const {
 
 std::string LogCapture::Dump() const {
     std::string s;
-    for (auto& e : entries_) s += "[" + std::string(engine::LogTypeName(e.type)) + "] " + e.message + "\n";
+    for (auto& e : entries_)
+        s += "[" + std::string(engine::LogTypeName(e.type)) + "] " + e.message + "\n";
     return s;
 }
 
-engine::Scene WorldTest::LoadScene(const std::string& name, std::function<void(engine::Scene)> build,
+engine::Scene WorldTest::LoadScene(const std::string& name,
+                                   std::function<void(engine::Scene)> build,
                                    engine::LoadSceneMode mode) {
     world.RegisterScene(name, std::move(build));
     auto op = world.LoadSceneAsync(name, mode);

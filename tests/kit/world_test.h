@@ -11,8 +11,8 @@
 #include "engine/log/log.h"
 #include "engine/loop/time.h"
 #include "engine/loop/world.h"
-#include "engine/scene/scene_object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
 
 namespace testkit {
 

@@ -28,7 +28,8 @@ const std::set<std::string> kExempt = {"tests", "bench", "fuzz"};
 
 std::vector<std::string> BacktickedFolders(std::string_view text) {
     std::vector<std::string> folders;
-    for (std::size_t open = text.find('`'); open != std::string_view::npos; open = text.find('`', open)) {
+    for (std::size_t open = text.find('`'); open != std::string_view::npos;
+         open = text.find('`', open)) {
         std::size_t close = text.find('`', open + 1);
         if (close == std::string_view::npos) break;
         std::string folder(text.substr(open + 1, close - open - 1));
@@ -68,11 +69,13 @@ public:
             }
             if (!inSection || !line.starts_with("|")) continue;
             auto cells = SplitCells(line);
-            if (cells.size() != 3) throw std::runtime_error("a layer row needs three cells: " + line);
+            if (cells.size() != 3)
+                throw std::runtime_error("a layer row needs three cells: " + line);
             std::string_view rowText = cells[0];
             while (!rowText.empty() && rowText.front() == ' ') rowText.remove_prefix(1);
             int row = 0;
-            if (std::from_chars(rowText.data(), rowText.data() + rowText.size(), row).ec != std::errc{})
+            if (std::from_chars(rowText.data(), rowText.data() + rowText.size(), row).ec !=
+                std::errc{})
                 continue;  // the header and its rule
             for (auto& folder : BacktickedFolders(cells[1])) table.entries_[folder].row = row;
             // "`a/` → `b/`, `c/`; `d/` → `e/`"
@@ -89,12 +92,14 @@ public:
                 within.remove_prefix(end + 1);
             }
         }
-        if (table.entries_.empty()) throw std::runtime_error("no layer table under " + std::string(kSection));
+        if (table.entries_.empty())
+            throw std::runtime_error("no layer table under " + std::string(kSection));
         for (const auto& [from, targets] : table.within_)
             for (const auto& to : targets)
                 if (!table.entries_.contains(from) || !table.entries_.contains(to) ||
                     table.entries_[from].row != table.entries_[to].row)
-                    throw std::runtime_error("a within-row entry names folders of two rows: " + from + " → " + to);
+                    throw std::runtime_error(
+                        "a within-row entry names folders of two rows: " + from + " → " + to);
         return table;
     }
 
@@ -108,7 +113,8 @@ public:
         if (slash == std::string_view::npos) return std::nullopt;
         std::string_view rest = path.substr(slash + 1);
         std::size_t end = rest.find('/');
-        if (end == std::string_view::npos || end == 0) return std::nullopt;  // a file beside the packs
+        if (end == std::string_view::npos || end == 0)
+            return std::nullopt;  // a file beside the packs
         return top + "/" + std::string(rest.substr(0, end));
     }
 
@@ -161,21 +167,27 @@ std::vector<Include> ProjectIncludes(const LayerTable& table, const std::vector<
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
             std::smatch match;
-            if (line.find("include") == std::string::npos || !std::regex_search(line, match, kInclude)) continue;
+            if (line.find("include") == std::string::npos ||
+                !std::regex_search(line, match, kInclude))
+                continue;
             std::string header = match[1];
             std::size_t slash = header.find('/');
-            if (slash == std::string::npos || !topFolders.contains(header.substr(0, slash))) continue;
-            includes.push_back({file.path + ":" + std::to_string(number), header, *from, table.FolderOf(header)});
+            if (slash == std::string::npos || !topFolders.contains(header.substr(0, slash)))
+                continue;
+            includes.push_back(
+                {file.path + ":" + std::to_string(number), header, *from, table.FolderOf(header)});
         }
     }
     return includes;
 }
 
-std::vector<std::string> IncludeFaults(const LayerTable& table, const std::vector<SourceFile>& files,
+std::vector<std::string> IncludeFaults(const LayerTable& table,
+                                       const std::vector<SourceFile>& files,
                                        const std::set<std::string>& topFolders) {
     std::vector<std::string> faults;
     for (const auto& file : files)
-        if (!table.FolderOf(file.path)) faults.push_back(file.path + " lies in no folder of the layer table");
+        if (!table.FolderOf(file.path))
+            faults.push_back(file.path + " lies in no folder of the layer table");
     for (const auto& include : ProjectIncludes(table, files, topFolders))
         if (!include.to || !table.MayInclude(include.from, *include.to))
             faults.push_back(include.where + " includes " + include.header);
@@ -248,11 +260,15 @@ std::vector<SourceFile> ProjectSources() {
     for (const auto& top : TopFolders()) {
         if (kExempt.contains(top) || !fs::exists(kRoot / top / "CMakeLists.txt")) continue;
         for (const auto& entry : fs::recursive_directory_iterator(kRoot / top)) {
-            if (!entry.is_regular_file() || !kExtensions.contains(entry.path().extension().string())) continue;
-            files.push_back({fs::relative(entry.path(), kRoot).generic_string(), ReadFile(entry.path())});
+            if (!entry.is_regular_file() ||
+                !kExtensions.contains(entry.path().extension().string()))
+                continue;
+            files.push_back(
+                {fs::relative(entry.path(), kRoot).generic_string(), ReadFile(entry.path())});
         }
     }
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.path < b.path; });
     return files;
 }
 
@@ -277,7 +293,8 @@ Words.
 | 9 | `ignored/` | |
 )";
 
-const std::set<std::string> kFixtureFolders = {"top", "packs", "hub", "mid", "side", "base", "tests"};
+const std::set<std::string> kFixtureFolders = {"top",  "packs", "hub",  "mid",
+                                               "side", "base",  "tests"};
 
 TEST(LayerTableTest, EveryIncludeOutsideItselfAndTheRowsBelowIsAFault) {
     auto table = LayerTable::Parse(kFixtureTable);
@@ -291,18 +308,20 @@ TEST(LayerTableTest, EveryIncludeOutsideItselfAndTheRowsBelowIsAFault) {
          "#include \"side/y.h\"\n"
          "  #  include   \"top/z.h\"\n"},
         {"base/b.h", "#include <mid/a.h>\n#include \"tests/kit/t.h\"\n#include \"ignored/i.h\"\n"},
-        {"packs/pond/p.h", "#include \"packs/pond/q.h\"\n#include \"packs/wood/r.h\"\n#include \"hub/h.h\"\n"},
+        {"packs/pond/p.h",
+         "#include \"packs/pond/q.h\"\n#include \"packs/wood/r.h\"\n#include \"hub/h.h\"\n"},
         {"hub/h.cpp", "#include \"packs/pond/p.h\"\n#include \"mid/a.h\"\n"},
         {"packs/loose.h", ""},
         {"ignored/i.cpp", ""},
     };
-    EXPECT_THAT(IncludeFaults(table, files, kFixtureFolders),
-                ::testing::UnorderedElementsAre(
-                    "packs/loose.h lies in no folder of the layer table",
-                    "ignored/i.cpp lies in no folder of the layer table",
-                    "mid/a.cpp:6 includes side/y.h", "mid/a.cpp:7 includes top/z.h",
-                    "base/b.h:1 includes mid/a.h", "base/b.h:2 includes tests/kit/t.h",
-                    "packs/pond/p.h:2 includes packs/wood/r.h", "packs/pond/p.h:3 includes hub/h.h"));
+    EXPECT_THAT(
+        IncludeFaults(table, files, kFixtureFolders),
+        ::testing::UnorderedElementsAre(
+            "packs/loose.h lies in no folder of the layer table",
+            "ignored/i.cpp lies in no folder of the layer table", "mid/a.cpp:6 includes side/y.h",
+            "mid/a.cpp:7 includes top/z.h", "base/b.h:1 includes mid/a.h",
+            "base/b.h:2 includes tests/kit/t.h", "packs/pond/p.h:2 includes packs/wood/r.h",
+            "packs/pond/p.h:3 includes hub/h.h"));
 }
 
 TEST(LayerTableTest, ALinkAboveTheTableOrAnIncludedFolderLeftUnlinkedIsAFault) {
@@ -327,7 +346,8 @@ TEST(LayerTableTest, ALinkAboveTheTableOrAnIncludedFolderLeftUnlinkedIsAFault) {
 }
 
 TEST(LayerTableTest, AWithinRowEntryAcrossRowsIsRefused) {
-    EXPECT_THROW(LayerTable::Parse("## Directories and layers\n| 2 | `a/` | `a/` → `b/` |\n| 1 | `b/` | |\n"),
+    EXPECT_THROW(LayerTable::Parse(
+                     "## Directories and layers\n| 2 | `a/` | `a/` → `b/` |\n| 1 | `b/` | |\n"),
                  std::runtime_error);
     EXPECT_THROW(LayerTable::Parse("## Other\n| 1 | `a/` | |\n"), std::runtime_error);
 }
@@ -342,14 +362,16 @@ protected:
 TEST_F(ProjectLayersTest, EveryIncludeOfTheGameFoldersKeepsToTheTable) {
     ASSERT_FALSE(files.empty());
     auto faults = IncludeFaults(table, files, topFolders);
-    EXPECT_TRUE(faults.empty()) << "includes against the layer table of docs/engine.md:" << Lines(faults);
+    EXPECT_TRUE(faults.empty()) << "includes against the layer table of docs/engine.md:"
+                                << Lines(faults);
 }
 
 TEST_F(ProjectLayersTest, EveryLibraryLinksTheFoldersItIncludesAndNothingAbove) {
     std::string links = ReadFile(TAMBLIN_LAYER_LINKS);
     ASSERT_NE(links.find("engine engine:"), std::string::npos) << links;
     auto faults = LinkFaults(table, links, ProjectIncludes(table, files, topFolders));
-    EXPECT_TRUE(faults.empty()) << "links against the layer table of docs/engine.md:" << Lines(faults);
+    EXPECT_TRUE(faults.empty()) << "links against the layer table of docs/engine.md:"
+                                << Lines(faults);
 }
 
 }  // namespace

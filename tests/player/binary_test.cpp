@@ -1,12 +1,11 @@
 // The real player binary in a child process: what its exit status, its streams and its data
 // folder show when input, outputs or signals go wrong.
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,7 +69,8 @@ protected:
     // Runs to the end; stdout goes to `stdoutPath` when given, else to a file read back.
     Outcome Run(const std::vector<std::string>& args, const char* stdoutPath = nullptr) {
         fs::path outFile = dir.path() / "out.txt", errFile = dir.path() / "err.txt";
-        int out = open(stdoutPath ? stdoutPath : outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int out =
+            open(stdoutPath ? stdoutPath : outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = Spawn(args, out, err, tmp);
         close(out);
@@ -101,11 +101,13 @@ TEST_F(PlayerBinaryTest, ASessionThatIsNotAReadableFileIsAnErrorWithTheSystemsRe
 TEST_F(PlayerBinaryTest, OutputsThatCannotBeWrittenFailTheRun) {
     Outcome fullStdout = Run({"--seconds", "0.1"}, "/dev/full");
     EXPECT_TRUE(fullStdout.exited(2)) << fullStdout.status << fullStdout.err;
-    EXPECT_THAT(fullStdout.err, HasSubstr("cannot write the log to stdout: No space left on device"));
+    EXPECT_THAT(fullStdout.err,
+                HasSubstr("cannot write the log to stdout: No space left on device"));
 
     Outcome fullLog = Run({"--seconds", "0.1", "--log", "/dev/full"});
     EXPECT_TRUE(fullLog.exited(2)) << fullLog.status << fullLog.err;
-    EXPECT_THAT(fullLog.err, HasSubstr("cannot write the log to /dev/full: No space left on device"));
+    EXPECT_THAT(fullLog.err,
+                HasSubstr("cannot write the log to /dev/full: No space left on device"));
     EXPECT_THAT(fullLog.out, HasSubstr("PASSED"));  // stdout itself was fine
 }
 

@@ -24,8 +24,8 @@ TEST(PlayerOptions, NoArgumentsMeanTheTourOnTheDefaults) {
 
 TEST(PlayerOptions, EveryOptionInBothSpellings) {
     auto p = Parse({"--session", "a.session", "--data-dir=d", "--log", "run.log", "--content=c",
-                    "--realtime", "--deep-link=tamblin://showproduct/a?b=c",
-                    "--remote-config", "http://127.0.0.1:8080/config.json"});
+                    "--realtime", "--deep-link=tamblin://showproduct/a?b=c", "--remote-config",
+                    "http://127.0.0.1:8080/config.json"});
     ASSERT_TRUE(p.ok()) << p.error;
     EXPECT_EQ(*p.options.session, "a.session");
     EXPECT_EQ(*p.options.dataDir, "d");
@@ -78,9 +78,9 @@ TEST(PlayerOptions, TheHelpKeepsOptionsApartFromTheirText) {
         start = end + 1;
     }
     for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
-    for (const char* head : {"--session FILE", "--data-dir DIR", "--log FILE", "--content DIR",
-                             "--realtime", "--seconds N", "--deep-link URL",
-                             "--remote-config SOURCE", "--help"}) {
+    for (const char* head :
+         {"--session FILE", "--data-dir DIR", "--log FILE", "--content DIR", "--realtime",
+          "--seconds N", "--deep-link URL", "--remote-config SOURCE", "--help"}) {
         auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
             return l.starts_with(std::string("  ") + head);
         });

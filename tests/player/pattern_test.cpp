@@ -30,21 +30,48 @@ std::string Refusal(std::string_view text) {
 // reference on texts small enough for it.
 TEST(PatternTest, MatchesLikeECMAScript) {
     const char* patterns[] = {
-        "spoken",         "^spok.n",         "two lines$",    "^$",           "a|b|",
-        "^(ab|cd)+$",     "colou?r",         "x{2}",          "^x{2,}$",      "^x{1,3}$",
-        "^x{0}$",         "\\d+ ms$",        "\\bis\\b",      "\\Bs",         "[a-c]+z",
-        "[^a-c ]",        "[\\d.]+",         "[-a]",          "[a-]",         "\\(\\)\\[\\]",
-        "\\.\\*\\+\\?",   "a.c",             "(?:ab)*c",      "\\x41",        "\\w\\W\\s\\S\\D",
-        "a*?b",           "(a|ab)(c|bcd)$",  "[]",            "[^]",          "^\\t",
-        "(a*)*b",         "((a|b)*c){2}",    "]",             "}",            "^a{1,2}?$",
+        "spoken",
+        "^spok.n",
+        "two lines$",
+        "^$",
+        "a|b|",
+        "^(ab|cd)+$",
+        "colou?r",
+        "x{2}",
+        "^x{2,}$",
+        "^x{1,3}$",
+        "^x{0}$",
+        "\\d+ ms$",
+        "\\bis\\b",
+        "\\Bs",
+        "[a-c]+z",
+        "[^a-c ]",
+        "[\\d.]+",
+        "[-a]",
+        "[a-]",
+        "\\(\\)\\[\\]",
+        "\\.\\*\\+\\?",
+        "a.c",
+        "(?:ab)*c",
+        "\\x41",
+        "\\w\\W\\s\\S\\D",
+        "a*?b",
+        "(a|ab)(c|bcd)$",
+        "[]",
+        "[^]",
+        "^\\t",
+        "(a*)*b",
+        "((a|b)*c){2}",
+        "]",
+        "}",
+        "^a{1,2}?$",
     };
     const char* texts[] = {
-        "",         "spoken",   "spoXn in", "in two lines", "two lines\n", "abcd",
-        "color",    "colour",   "x",        "xx",           "xxx",         "xxxx",
-        "12 ms",    "this is",  "isis",     "abcz",         "  z",         "1.5",
-        "-",        "()[]",     ".*+?",     "a\nc",         "abababc",     "A",
-        "a_ %b",    "aab",      "abcd",     "\tx",          "ababcabc",    "]}",
-        "aa",       "line\rfeed",
+        "",         "spoken",  "spoXn in", "in two lines", "two lines\n", "abcd",  "color",
+        "colour",   "x",       "xx",       "xxx",          "xxxx",        "12 ms", "this is",
+        "isis",     "abcz",    "  z",      "1.5",          "-",           "()[]",  ".*+?",
+        "a\nc",     "abababc", "A",        "a_ %b",        "aab",         "abcd",  "\tx",
+        "ababcabc", "]}",      "aa",       "line\rfeed",
     };
     for (const char* p : patterns) {
         Pattern mine = Compiled(p);
@@ -85,7 +112,8 @@ TEST(PatternTest, RefusesWhatItCannotRunWithAReason) {
         {std::string(Pattern::kMaxNesting + 1, '(') + std::string(Pattern::kMaxNesting + 1, ')'),
          "nested more than 50 deep"},
     };
-    for (const Row& row : rows) EXPECT_THAT(Refusal(row.pattern), HasSubstr(row.why)) << row.pattern;
+    for (const Row& row : rows)
+        EXPECT_THAT(Refusal(row.pattern), HasSubstr(row.why)) << row.pattern;
 }
 
 // What overflowed the stack or ran for ever: huge and deeply nested patterns are refused

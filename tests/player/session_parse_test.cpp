@@ -91,7 +91,8 @@ const BadLine kBadLines[] = {
      "TARGET|X Y [SECONDS])"},
     {"wait 3600.5",
      "wait: needs a number of seconds from 0 to 3600, not '3600.5' (usage: wait SECONDS)"},
-    {"wait 1e15", "wait: needs a number of seconds from 0 to 3600, not '1e15' (usage: wait SECONDS)"},
+    {"wait 1e15",
+     "wait: needs a number of seconds from 0 to 3600, not '1e15' (usage: wait SECONDS)"},
     {"frames 216001",
      "frames: needs a whole number of frames from 0 to 216000, not '216001' (usage: frames N)"},
     {"frames 1000000000000",
@@ -188,8 +189,9 @@ TEST(SessionParse, AFileThatCannotBeReadSaysWhy) {
         const char* why;
     };
     const Row rows[] = {
-        {"no/such/file.session", "cannot read the session file no/such/file.session: No such file "
-                                 "or directory"},
+        {"no/such/file.session",
+         "cannot read the session file no/such/file.session: No such file "
+         "or directory"},
         {std::string(TAMBLIN_SOURCE_DIR) + "/tests/player/sessions",
          "cannot read the session file " TAMBLIN_SOURCE_DIR "/tests/player/sessions: Is a "
          "directory"},

@@ -39,7 +39,7 @@ void BeforeFirstScene() {
 }
 void AfterFirstScene() {
     calls.push_back(SceneObject::Find("Kept") && SceneObject::Find("Probe") ? "after, both there"
-                                                                          : "after");
+                                                                            : "after");
 }
 
 ENGINE_RUNTIME_INITIALIZE(BeforeSceneLoad, BeforeFirstScene)

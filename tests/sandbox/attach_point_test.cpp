@@ -53,11 +53,13 @@ TEST_F(NearestAttachPointTest, EachPointSnapsWithinItsOwnReach) {
 
     std::vector<AttachPoint*> points = {beyond, within, twin};
     EXPECT_EQ(DistanceUtils::GetNearestAttachPointByScreenDistance(target, points, camera), within);
-    EXPECT_EQ(DistanceUtils::GetNearestAttachPointByScreenDistance(target, std::vector{beyond}, camera),
-              nullptr);
+    EXPECT_EQ(
+        DistanceUtils::GetNearestAttachPointByScreenDistance(target, std::vector{beyond}, camera),
+        nullptr);
     beyond->SetSnapDistance(0.1f);  // 108 px
-    EXPECT_EQ(DistanceUtils::GetNearestAttachPointByScreenDistance(target, std::vector{beyond}, camera),
-              beyond);
+    EXPECT_EQ(
+        DistanceUtils::GetNearestAttachPointByScreenDistance(target, std::vector{beyond}, camera),
+        beyond);
     within->SetSnapDistance(0.05f);  // 54 px: now only its twin qualifies at 90 px
     EXPECT_EQ(DistanceUtils::GetNearestAttachPointByScreenDistance(target, points, camera), twin);
 }

@@ -18,10 +18,10 @@
 #include "app/support/support_identifier_controller.h"
 #include "core/console/console_commands.h"
 #include "core/extensions/core_extensions.h"
-#include "core/services/main_thread_dispatcher.h"
-#include "core/hierarchy/safe_destroy_utils.h"
-#include "core/services/service_container.h"
 #include "core/extensions/tamblin_utils.h"
+#include "core/hierarchy/safe_destroy_utils.h"
+#include "core/services/main_thread_dispatcher.h"
+#include "core/services/service_container.h"
 #include "engine/loop/world.h"
 #include "interaction/actors/actions/collections/actor_reference_pooling.h"
 #include "startup/game_loader.h"
@@ -39,7 +39,9 @@ struct Probe {};
 class OpenGate : public Quillmoth::AgeGate::IAgeGateService {
 public:
     const Quillmoth::AgeGate::GateProperties& Properties() const override { return properties_; }
-    void SetProperties(const Quillmoth::AgeGate::GateProperties& value) override { properties_ = value; }
+    void SetProperties(const Quillmoth::AgeGate::GateProperties& value) override {
+        properties_ = value;
+    }
     bool ShowAgeGate(Quillmoth::AgeGate::OnAgeGateClosed) override { return true; }
     void BackButton() override {}
 
@@ -61,8 +63,7 @@ const std::vector<char> kCycle{'a', 'b'};  // one address in both worlds
 constexpr auto kFrozen = std::chrono::system_clock::time_point{};
 
 const std::vector<WorldStateCase> kCases{
-    {"service container",
-     [] { ServiceContainer::AddService<Probe>(std::make_shared<Probe>()); },
+    {"service container", [] { ServiceContainer::AddService<Probe>(std::make_shared<Probe>()); },
      [] { return ServiceContainer::GetService<Probe>() == nullptr; }},
     {"main-thread dispatcher queue",
      [] { MainThreadDispatcher::Queue()->Enqueue([] { ++dispatched; }); },
@@ -82,46 +83,55 @@ const std::vector<WorldStateCase> kCases{
                 Tamblin::GameLoader::DeploymentTarget() == "production";
      }},
     {"actor-reference pool",
-     [] { Game::Interaction::Actors::Actions::Collections::ActorRefencePooling::InitActorReferencePool(); },
      [] {
-         return Game::Interaction::Actors::Actions::Collections::ActorRefencePooling::ActorReferencePool() ==
-                nullptr;
+         Game::Interaction::Actors::Actions::Collections::ActorRefencePooling::
+             InitActorReferencePool();
+     },
+     [] {
+         return Game::Interaction::Actors::Actions::Collections::ActorRefencePooling::
+                    ActorReferencePool() == nullptr;
      }},
     {"parental gate open flag",
      [] {
-         ServiceContainer::AddService<Quillmoth::AgeGate::IAgeGateService>(std::make_shared<OpenGate>());
+         ServiceContainer::AddService<Quillmoth::AgeGate::IAgeGateService>(
+             std::make_shared<OpenGate>());
          Tamblin::UI::MainMenu::ShowAgeGateThen({}, {});
      },
      [] { return !Tamblin::UI::MainMenu::IsAgeGateOpen(); }},
-    {"quality countdown",
-     [] { Quillmoth::Core::QualityControl::SetTimeToNextGarbage(1.0f); },
+    {"quality countdown", [] { Quillmoth::Core::QualityControl::SetTimeToNextGarbage(1.0f); },
      [] { return Quillmoth::Core::QualityControl::timeToNextGarbage() == 30.0f; }},
     {"console commands",
-     [] { Quillmoth::Core::ConsoleCommands::RegisterCommand("world_probe", [](const std::vector<std::string>&) {}); },
+     [] {
+         Quillmoth::Core::ConsoleCommands::RegisterCommand("world_probe",
+                                                           [](const std::vector<std::string>&) {});
+     },
      [] { return Quillmoth::Core::ConsoleCommands::GetSuggestions("world_probe").empty(); }},
-    {"debug service",
-     [] { Quillmoth::DebugUtility::DebugServiceFactory::Create(10, 0); },
+    {"debug service", [] { Quillmoth::DebugUtility::DebugServiceFactory::Create(10, 0); },
      [] { return !Quillmoth::DebugWindow::DebugServiceContainer::IsInitialized(); }},
     {"remote-configuration requests",
-     [] { Quillmoth::Configuration::Remote::S3RemoteConfig::SetRequestSettingsForTests({"http", 1}); },
-     [] { return Quillmoth::Configuration::Remote::S3RemoteConfig::requestSettings().scheme == "https"; }},
+     [] {
+         Quillmoth::Configuration::Remote::S3RemoteConfig::SetRequestSettingsForTests({"http", 1});
+     },
+     [] {
+         return Quillmoth::Configuration::Remote::S3RemoteConfig::requestSettings().scheme ==
+                "https";
+     }},
     {"query-string pattern",
      [] { Firebase::Quillmoth::UriExtensions::ParseQueryString("x", R"(#(\w+)=(\w+))"); },
-     [] { return Firebase::Quillmoth::UriExtensions::ParseQueryString("app://x?a=1").size() == 1; }},
+     [] {
+         return Firebase::Quillmoth::UriExtensions::ParseQueryString("app://x?a=1").size() == 1;
+     }},
     {"support identifier label",
      [] { Quillmoth::Core::SupportIdentifierController::SetUUID("id"); },
      [] { return !Quillmoth::Core::SupportIdentifierController::HasUUID(); }},
-    {"review clock",
-     [] { Tamblin::InAppReview::InAppReview::SetUtcNow([] { return kFrozen; }); },
+    {"review clock", [] { Tamblin::InAppReview::InAppReview::SetUtcNow([] { return kFrozen; }); },
      [] { return Tamblin::InAppReview::InAppReview::UtcNow() != kFrozen; }},
     {"data folder",
      [] { Quillmoth::FileUtilities::PersistantDataUtilities::SetPersistentDataPath("elsewhere"); },
      [] { return !Quillmoth::FileUtilities::PersistantDataUtilities::PersistentDataPath(); }},
-    {"cyclic positions",
-     [] { CoreExtensions::Next(kCycle); },
+    {"cyclic positions", [] { CoreExtensions::Next(kCycle); },
      [] { return CoreExtensions::Next(kCycle) == 'a'; }},
-    {"editor connection answer",
-     [] { Tamblin::Utils::SetHasInternetConnection(false); },
+    {"editor connection answer", [] { Tamblin::Utils::SetHasInternetConnection(false); },
      [] { return Tamblin::Utils::hasInternetConnection(); }},
     {"quitting flag",
      [] {

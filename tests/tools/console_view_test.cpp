@@ -86,8 +86,8 @@ TEST_F(ConsoleViewTest, TypedLinesSplitAtEverySingleSpace) {
 TEST_F(ConsoleViewTest, CompletionExtendsToTheCommonPrefixThenListsTheCandidates) {
     ConsoleCommands::RegisterCommand("get_lang", [](const std::vector<std::string>&) {});
     ConsoleCommands::RegisterCommand("get_string", [](const std::vector<std::string>&) {});
-    ConsoleCommands::RegisterCommand("g",
-                                     [](const std::vector<std::string>&) {});  // shorter: never offered
+    ConsoleCommands::RegisterCommand(
+        "g", [](const std::vector<std::string>&) {});  // shorter: never offered
 
     EXPECT_EQ(console->Autocomplete("ge"), "get_");
     EXPECT_EQ(ConsoleView::AutofillPreview("ge"), "<color=#0000>ge</color>t_");
@@ -115,7 +115,8 @@ TEST_F(ConsoleViewTest, TheOpenPanelTakesTabAndReturnFromItsFocusedInput) {
                                      [&](const std::vector<std::string>& args) { seen = args; });
     console->ShowConsoleView();
     EXPECT_FALSE(console->showButton->activeSelf());
-    Spawn<engine::EventSystem>("EventSystem")->SetSelectedSceneObject(console->input->sceneObject());
+    Spawn<engine::EventSystem>("EventSystem")
+        ->SetSelectedSceneObject(console->input->sceneObject());
     Frames(1);
 
     auto press = [&](engine::KeyCode key) {

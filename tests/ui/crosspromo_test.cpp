@@ -28,7 +28,9 @@ using Key = Quillmoth::CrossPromoUI::ILocalizationService::LocalizationKey;
 class FakeGate final : public IAgeGateService {
 public:
     const Quillmoth::AgeGate::GateProperties& Properties() const override { return properties; }
-    void SetProperties(const Quillmoth::AgeGate::GateProperties& value) override { properties = value; }
+    void SetProperties(const Quillmoth::AgeGate::GateProperties& value) override {
+        properties = value;
+    }
     bool ShowAgeGate(Quillmoth::AgeGate::OnAgeGateClosed callback) override {
         if (pending) return false;
         pending = std::move(callback);
@@ -138,7 +140,8 @@ TEST_F(CrossPromoTest, HostAnswersEachGateRequestOnceWithItsOutcome) {
 TEST_F(CrossPromoTest, WithoutAGateServiceTheHostAnswersFalseAtOnce) {
     auto answers = AskHost();
     EXPECT_EQ(*answers, std::vector<bool>{false});
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "[MainMenu] AgeGate is null - has it been added to services?"))
+    EXPECT_TRUE(log.Has(engine::LogType::Error,
+                        "[MainMenu] AgeGate is null - has it been added to services?"))
         << log.Dump();
     ASSERT_EQ(dialogs->errors.size(), 1u);
     EXPECT_EQ(dialogs->errors[0].content, kGateFailText);
@@ -174,7 +177,8 @@ TEST_F(CrossPromoTest, ShowAgeGateThenRunsOnlyTheMatchingAction) {
 
 class Product final : public Quillmoth::Crosspromo::IProduct {
 public:
-    Product(std::string name, std::string bundleId) : name_(std::move(name)), bundleId_(std::move(bundleId)) {}
+    Product(std::string name, std::string bundleId)
+        : name_(std::move(name)), bundleId_(std::move(bundleId)) {}
     std::string Name() const override { return name_; }
     std::string BundleId() const override { return bundleId_; }
 
@@ -193,27 +197,30 @@ TEST_F(LocalizedNamesTest, KnownBundleIdsGiveTheTitleInTheCurrentLanguage) {
         std::string bundleId;
         std::string expected;
     };
-    for (const Case& c : {Case{"com.quillmoth.pibbopuddlepark", "Puddle Park"},
-                          Case{"com.quillmoth.pibbopuddlepark.amazon", "Puddle Park"},
-                          Case{"com.quillmoth.ios.PibboPuddlePark", "Puddle Park"},
-                          // Exact matching only: letter case, spaces, prefixes and suffixes count.
-                          Case{"com.quillmoth.ios.pibbopuddlepark", "Campaign name"},
-                          Case{"COM.QUILLMOTH.PIBBOPUDDLEPARK", "Campaign name"},
-                          Case{" com.quillmoth.pibbopuddlepark", "Campaign name"},
-                          Case{"com.quillmoth.pibbopuddlepark.amazon.beta", "Campaign name"},
-                          Case{"com.quillmoth.pibbo", "Campaign name"},
-                          Case{"", "Campaign name"}}) {
+    for (const Case& c :
+         {Case{"com.quillmoth.pibbopuddlepark", "Puddle Park"},
+          Case{"com.quillmoth.pibbopuddlepark.amazon", "Puddle Park"},
+          Case{"com.quillmoth.ios.PibboPuddlePark", "Puddle Park"},
+          // Exact matching only: letter case, spaces, prefixes and suffixes count.
+          Case{"com.quillmoth.ios.pibbopuddlepark", "Campaign name"},
+          Case{"COM.QUILLMOTH.PIBBOPUDDLEPARK", "Campaign name"},
+          Case{" com.quillmoth.pibbopuddlepark", "Campaign name"},
+          Case{"com.quillmoth.pibbopuddlepark.amazon.beta", "Campaign name"},
+          Case{"com.quillmoth.pibbo", "Campaign name"}, Case{"", "Campaign name"}}) {
         SCOPED_TRACE(c.bundleId);
-        EXPECT_EQ(service->GetLocalizedProductName(Product("Campaign name", c.bundleId)), c.expected);
+        EXPECT_EQ(service->GetLocalizedProductName(Product("Campaign name", c.bundleId)),
+                  c.expected);
     }
     ASSERT_TRUE(engine::LocalizationManager::SetCurrentLanguage("French"));
-    EXPECT_EQ(service->GetLocalizedProductName(Product("Campaign name", "com.quillmoth.pibbopuddlepark")),
-              "Le parc");
+    EXPECT_EQ(
+        service->GetLocalizedProductName(Product("Campaign name", "com.quillmoth.pibbopuddlepark")),
+        "Le parc");
 }
 
 TEST_F(LocalizedNamesTest, AKnownIdWithoutItsTermGivesTheMissingTranslationNotTheName) {
     // Tinker Towers has no title in these tables.
-    EXPECT_EQ(service->GetLocalizedProductName(Product("Tinker Towers", "com.quillmoth.tinkertowers.amazon")),
+    EXPECT_EQ(service->GetLocalizedProductName(
+                  Product("Tinker Towers", "com.quillmoth.tinkertowers.amazon")),
               "");
 }
 
@@ -235,7 +242,8 @@ TEST_F(LocalizedNamesTest, EveryTitleRowNamesAnAppTitleOfTheShippedTerms) {
             titles.push_back(engine::LocalizationManager::GetTranslation(term));
     for (const auto& row : Pondo::CrossPromo::StandardLocalizationService::TitleTable()) {
         SCOPED_TRACE(row.bundleId);
-        std::string title = service->GetLocalizedProductName(Product("Campaign name", row.bundleId));
+        std::string title =
+            service->GetLocalizedProductName(Product("Campaign name", row.bundleId));
         EXPECT_FALSE(title.empty());
         EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
     }

@@ -16,4 +16,5 @@ void HostService::ShowAgeGate(std::function<void(bool)> callback) {
 
 }  // namespace Tamblin::CrossPromo
 
-ENGINE_REGISTER(Tamblin::CrossPromo::HostService, engine::GameBehaviour, "Tamblin.CrossPromo.HostService")
+ENGINE_REGISTER(Tamblin::CrossPromo::HostService, engine::GameBehaviour,
+                "Tamblin.CrossPromo.HostService")

@@ -13,10 +13,12 @@ using Key = StandardLocalizationService::LocalizationKey;
 // is not on Google Play yet).
 constexpr Row kTitles[] = {
     {"com.quillmoth.pibbopuddlepark", &ScriptLocalization::CrossPromo::pibbopuddlepark_title},
-    {"com.quillmoth.pibbopuddlepark.amazon", &ScriptLocalization::CrossPromo::pibbopuddlepark_title},
+    {"com.quillmoth.pibbopuddlepark.amazon",
+     &ScriptLocalization::CrossPromo::pibbopuddlepark_title},
     {"com.quillmoth.ios.PibboPuddlePark", &ScriptLocalization::CrossPromo::pibbopuddlepark_title},
     {"com.quillmoth.zinnistarsailors", &ScriptLocalization::CrossPromo::zinnistarsailors_title},
-    {"com.quillmoth.zinnistarsailors.amazon", &ScriptLocalization::CrossPromo::zinnistarsailors_title},
+    {"com.quillmoth.zinnistarsailors.amazon",
+     &ScriptLocalization::CrossPromo::zinnistarsailors_title},
     {"com.quillmoth.ios.ZinniStarSailors", &ScriptLocalization::CrossPromo::zinnistarsailors_title},
     {"com.quillmoth.bunjobakeshop", &ScriptLocalization::CrossPromo::bunjobakeshop_title},
     {"com.quillmoth.bunjobakeshop.amazon", &ScriptLocalization::CrossPromo::bunjobakeshop_title},
@@ -42,7 +44,8 @@ constexpr Row kTitles[] = {
     {"com.quillmoth.bubblereefpals", &ScriptLocalization::CrossPromo::bubblereefpals_title},
     {"com.quillmoth.bubblereefpals.amazon", &ScriptLocalization::CrossPromo::bubblereefpals_title},
     {"com.quillmoth.ios.BubbleReefPals", &ScriptLocalization::CrossPromo::bubblereefpals_title},
-    {"com.quillmoth.sunnystreetband.amazon", &ScriptLocalization::CrossPromo::sunnystreetband_title},
+    {"com.quillmoth.sunnystreetband.amazon",
+     &ScriptLocalization::CrossPromo::sunnystreetband_title},
     {"com.quillmoth.ios.SunnyStreetBand", &ScriptLocalization::CrossPromo::sunnystreetband_title},
 };
 

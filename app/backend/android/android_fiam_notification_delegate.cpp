@@ -28,7 +28,9 @@ struct DelegateState {
     engine::AndroidJavaObject s_CurrentActivity;
     bool s_Initialized = false;
 };
-DelegateState& State() { return engine::World::Current().GetSystem<DelegateState>(); }
+DelegateState& State() {
+    return engine::World::Current().GetSystem<DelegateState>();
+}
 
 void RunSetUp(DelegateState& s) {
     if (!AndroidReceivedFIAMMainThreadDispatcher::GetInstance()) {

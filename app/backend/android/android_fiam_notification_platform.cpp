@@ -14,7 +14,8 @@ using Self = AndroidFIAMNotificationPlatform;
 
 // The wrapper makes this bridge unless a host or test sets another factory for its world.
 [[maybe_unused]] const bool kDefaultBridge =
-    (FirebaseService::SetDefaultFIAMPlatformFactory(&AndroidFIAMNotificationPlatform::Create), true);
+    (FirebaseService::SetDefaultFIAMPlatformFactory(&AndroidFIAMNotificationPlatform::Create),
+     true);
 
 }  // namespace
 

@@ -24,7 +24,8 @@ struct AndroidReceivedFIAMMainThreadDispatcher::WorldState {
     engine::Ref<AndroidReceivedFIAMMainThreadDispatcher> instance;
 };
 
-AndroidReceivedFIAMMainThreadDispatcher::WorldState& AndroidReceivedFIAMMainThreadDispatcher::State() {
+AndroidReceivedFIAMMainThreadDispatcher::WorldState&
+AndroidReceivedFIAMMainThreadDispatcher::State() {
     return engine::World::Current().GetSystem<WorldState>();
 }
 
@@ -39,7 +40,8 @@ void AndroidReceivedFIAMMainThreadDispatcher::ReceivedQueue::EnqueueReceivedFIAM
     messages.push_back(std::move(message));
 }
 
-std::deque<engine::JavaObjectRef> AndroidReceivedFIAMMainThreadDispatcher::ReceivedQueue::TakeAll() {
+std::deque<engine::JavaObjectRef>
+AndroidReceivedFIAMMainThreadDispatcher::ReceivedQueue::TakeAll() {
     std::deque<engine::JavaObjectRef> taken;
     std::lock_guard lock(mutex);
     taken.swap(messages);
@@ -64,7 +66,8 @@ AndroidReceivedFIAMMainThreadDispatcher* AndroidReceivedFIAMMainThreadDispatcher
 
 void AndroidReceivedFIAMMainThreadDispatcher::Awake() {
     auto& state = State();
-    if (!state.instance) state.instance = engine::Ref<AndroidReceivedFIAMMainThreadDispatcher>(this);
+    if (!state.instance)
+        state.instance = engine::Ref<AndroidReceivedFIAMMainThreadDispatcher>(this);
     engine::Object::DontDestroyOnLoad(sceneObject());
 }
 

@@ -1,6 +1,7 @@
 // Generated from app/localization/terms.txt by scripts/generate_term_accessors.py; do not
 // edit. To change a term, edit the term list and run:
 //   python3 scripts/generate_term_accessors.py
+// clang-format off
 #pragma once
 // Keys of the term list (category class, "/", property name), without any lookup.
 #include <string_view>

@@ -1,6 +1,7 @@
 // Generated from app/localization/terms.txt by scripts/generate_term_accessors.py; do not
 // edit. To change a term, edit the term list and run:
 //   python3 scripts/generate_term_accessors.py
+// clang-format off
 #pragma once
 // Texts of the LocalizationKey keys in the current language, read anew on every call.
 #include <string>

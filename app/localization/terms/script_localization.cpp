@@ -1,6 +1,7 @@
 // Generated from app/localization/terms.txt by scripts/generate_term_accessors.py; do not
 // edit. To change a term, edit the term list and run:
 //   python3 scripts/generate_term_accessors.py
+// clang-format off
 #include "app/localization/terms/script_localization.h"
 
 #include <optional>

@@ -8,7 +8,8 @@
 
 namespace Game::Interaction::Actors::Actions {
 
-class ActionConfig : public Core::Config::ConfigBase, public Core::Interfaces::IIdentifiable<std::string> {
+class ActionConfig : public Core::Config::ConfigBase,
+                     public Core::Interfaces::IIdentifiable<std::string> {
     ENGINE_OBJECT(ActionConfig, Core::Config::ConfigBase)
 public:
     std::string Id() const override { return _id; }

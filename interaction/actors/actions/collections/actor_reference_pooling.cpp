@@ -16,9 +16,9 @@ std::unique_ptr<ActorRefencePooling::Pool>& ActorRefencePooling::Current() {
 }
 
 void ActorRefencePooling::InitActorReferencePool() {
-    Current() = std::make_unique<Pool>([] { return std::make_shared<ActionInfo::ActorReference>(); },
-                                       [](ActionInfo::ActorReference& r) { r.Reset(); }, true, kDefaultCapacity,
-                                       kMaxSize);
+    Current() = std::make_unique<Pool>(
+        [] { return std::make_shared<ActionInfo::ActorReference>(); },
+        [](ActionInfo::ActorReference& r) { r.Reset(); }, true, kDefaultCapacity, kMaxSize);
 }
 
 void ActorRefencePooling::DisposeActorReferencePool() {

@@ -16,10 +16,12 @@ class ObjectPool {
 public:
     using Item = std::shared_ptr<T>;
 
-    ObjectPool(std::function<Item()> createFunc, std::function<void(T&)> actionOnRelease, bool collectionCheck,
-               std::size_t defaultCapacity, std::size_t maxSize)
-        : createFunc_(std::move(createFunc)), actionOnRelease_(std::move(actionOnRelease)),
-          collectionCheck_(collectionCheck), maxSize_(maxSize) {
+    ObjectPool(std::function<Item()> createFunc, std::function<void(T&)> actionOnRelease,
+               bool collectionCheck, std::size_t defaultCapacity, std::size_t maxSize)
+        : createFunc_(std::move(createFunc)),
+          actionOnRelease_(std::move(actionOnRelease)),
+          collectionCheck_(collectionCheck),
+          maxSize_(maxSize) {
         if (maxSize == 0) throw std::invalid_argument("Max Size must be greater than 0");
         free_.reserve(defaultCapacity);
     }
@@ -34,7 +36,8 @@ public:
 
     void Release(Item item) {
         if (collectionCheck_ && std::find(free_.begin(), free_.end(), item) != free_.end())
-            throw std::invalid_argument("Trying to release an object that has already been released to the pool.");
+            throw std::invalid_argument(
+                "Trying to release an object that has already been released to the pool.");
         if (actionOnRelease_) actionOnRelease_(*item);
         if (free_.size() < maxSize_) free_.push_back(std::move(item));
         if (countAll_ > 0) --countAll_;

@@ -15,7 +15,7 @@ ifeq ($(firstword $(MAKECMDGOALS)),fuzz)
 endif
 
 .DEFAULT_GOAL := help
-.PHONY: help setup configure build play test bench fuzz clean
+.PHONY: help setup configure build play test bench fuzz format check-format clean
 
 help:
 	@echo "make play ARGS=\"...\"   set up, build and run the headless player; relative paths in"
@@ -25,6 +25,8 @@ help:
 	@echo "make bench             build the benchmarks only (release) and run them"
 	@echo "make fuzz NAME         build one fuzz harness with clang and run it for FUZZ_SECONDS"
 	@echo "                       (default $(FUZZ_SECONDS)); harnesses: $(FUZZ_TARGETS)"
+	@echo "make format            format every C++ source with clang-format"
+	@echo "make check-format      fail when a C++ source is not formatted (CI runs it)"
 	@echo "make setup             install the Debian packages the build needs"
 	@echo "make clean             remove build/"
 
@@ -65,6 +67,12 @@ else
 	  ./build/fuzz/fuzz/fuzz_$(NAME) -max_total_time=$(FUZZ_SECONDS) \
 	  -artifact_prefix=build/fuzz/artifacts/$(NAME)/ $(ARGS) build/fuzz/corpus/$(NAME) fuzz/corpus/$(NAME)
 endif
+
+format: setup
+	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i
+
+check-format: setup
+	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
 
 clean:
 	rm -rf build

@@ -2,6 +2,8 @@
 // routines. The work inside each callback is a token, so the figures are the loop's own cost.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/loop/time.h"
 #include "engine/loop/world.h"
 #include "engine/scene/component.h"
@@ -48,9 +50,13 @@ void BM_FrameWithComponents(benchmark::State& state) {
         engine::SceneObject::Create("Ticker")->AddComponent<Ticker>();
     Settle(world);
     for (auto _ : state) world.Step(kFrame);
-    state.counters["components"] = static_cast<double>(count);
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_FrameWithComponents)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithComponents)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithRoutines(benchmark::State& state) {
     engine::World world;
@@ -62,7 +68,44 @@ void BM_FrameWithRoutines(benchmark::State& state) {
     for (auto _ : state) world.Step(kFrame);
     benchmark::DoNotOptimize(resumed);
     state.counters["routines"] = static_cast<double>(world.liveRoutineCount());
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_FrameWithRoutines)->Arg(1'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithRoutines)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BuildTickers(int64_t count) {
+    for (int64_t i = 0; i < count; ++i)
+        engine::SceneObject::Create("Ticker")->AddComponent<Ticker>();
+}
+
+// A whole world's life: made, filled, two frames run (the starts and one steady frame), ended.
+void BM_WorldLifetime(benchmark::State& state) {
+    const auto count = state.range(0);
+    for (auto _ : state) {
+        engine::World world;
+        BuildTickers(count);
+        Settle(world);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_WorldLifetime)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// The end of that life alone: the world's destructor over its objects.
+void BM_WorldTeardown(benchmark::State& state) {
+    const auto count = state.range(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<engine::World>();
+        BuildTickers(count);
+        Settle(*world);
+        state.ResumeTiming();
+        world.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_WorldTeardown)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

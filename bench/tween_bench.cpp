@@ -35,8 +35,9 @@ void BM_RunningTweens(benchmark::State& state) {
     for (auto _ : state) world.Step(kFrame);
     benchmark::DoNotOptimize(values.data());
     state.counters["tweens"] = static_cast<double>(engine::Tween::TotalPlayingTweens());
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_RunningTweens)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunningTweens)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 // Library tweens, each awaited by a routine that polls it every frame.
 void BM_AwaitedLibraryTweens(benchmark::State& state) {

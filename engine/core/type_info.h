@@ -3,6 +3,7 @@
 // content may call by name. The same table serves content loading, invokes, messages, animation
 // events and the developer tooling.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,6 +80,9 @@ public:
     std::vector<InjectMemberInfo> injects;
     std::vector<InterfaceInfo> interfaces;
     std::function<std::shared_ptr<void>(InjectContext&)> construct;
+    // Behaviour types: the frame callbacks the type overrides (engine/scene/component.h); all
+    // of them when unknown.
+    std::uint8_t frameCallbacks = 0xFF;
 
     bool IsSubclassOf(const TypeInfo& other) const;             // true for the type itself too
     const MethodInfo* FindMethod(std::string_view name) const;  // walks the bases
@@ -221,6 +225,13 @@ private:
     TypeInfo& type_;
 };
 
+// Facts about C that a part of the engine above this one records on C's type when it is
+// registered; specialised there (see engine/scene/component.h).
+template <class C, class = void>
+struct TypeFacts {
+    static void Record(TypeInfo&) {}
+};
+
 namespace detail {
 template <class C, class Base>
 TypeInfo MakeType(std::string_view fullName) {
@@ -247,6 +258,7 @@ TypeInfo MakeType(std::string_view fullName) {
             t.create = [] { return std::unique_ptr<Object>(new C()); };
         t.fromObject = [](Object* o) -> void* { return static_cast<C*>(o); };
     }
+    TypeFacts<C>::Record(t);
     return t;
 }
 struct Registrar {

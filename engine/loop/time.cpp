@@ -4,29 +4,16 @@
 
 namespace engine {
 
+namespace detail {
+FrameClock* g_currentClock = nullptr;
+}  // namespace detail
+
 namespace {
-World::Clock* clock() {
-    auto* w = World::TryCurrent();
-    return w ? &w->clock() : nullptr;
+FrameClock* clock() {
+    return detail::g_currentClock;
 }
 }  // namespace
 
-float Time::deltaTime() {
-    return clock() ? clock()->deltaTime : 0.0f;
-}
-float Time::unscaledDeltaTime() {
-    return clock() ? clock()->unscaledDeltaTime : 0.0f;
-}
-float Time::time() {
-    auto* c = clock();
-    if (!c) return 0;
-    return static_cast<float>(c->inFixedStep ? c->fixedTime : c->time);
-}
-double Time::timeAsDouble() {
-    auto* c = clock();
-    if (!c) return 0;
-    return c->inFixedStep ? c->fixedTime : c->time;
-}
 float Time::unscaledTime() {
     return clock() ? static_cast<float>(clock()->unscaledTime) : 0.0f;
 }
@@ -62,9 +49,6 @@ float Time::timeScale() {
 }
 void Time::SetTimeScale(float value) {
     if (auto* c = clock(); c && value >= 0) c->timeScale = value;
-}
-int Time::frameCount() {
-    return clock() ? clock()->frameCount : 0;
 }
 float Time::timeSinceLevelLoad() {
     auto* c = clock();

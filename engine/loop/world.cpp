@@ -25,6 +25,7 @@ World* g_current = nullptr;
 World::World(WorldSettings settings) : settings_(std::move(settings)) {
     previous_ = g_current;
     g_current = this;
+    detail::g_currentClock = &clock_;
     Application::Reset();
     SystemInfo::Reset();
     Screen::Reset();
@@ -60,6 +61,7 @@ World::~World() {
     PlayerPrefs::SetStore(nullptr);
     prefs_.reset();
     g_current = previous_;
+    detail::g_currentClock = previous_ ? &previous_->clock_ : nullptr;
 }
 
 World& World::Current() {
@@ -102,14 +104,14 @@ void World::Step(float realDelta) {
     RunPendingStarts();
     RunFixedSteps();
 
-    RunUpdateList(&GameBehaviour::Update);
+    RunUpdateList(&GameBehaviour::Update, detail::kUpdate);
     RunPendingStarts();  // components made during Update start before LateUpdate
     ResumeRoutines(WaitKind::None);
     RunInvokes();
     RunPhase(FramePhase::Tweens);
     RunPhase(FramePhase::Animation);
     RunPendingStarts();
-    RunUpdateList(&GameBehaviour::LateUpdate);
+    RunUpdateList(&GameBehaviour::LateUpdate, detail::kLateUpdate);
     RunPhase(FramePhase::Render);
     ResumeRoutines(WaitKind::EndOfFrame);
     ProcessDestroys();
@@ -162,7 +164,7 @@ void World::RunFixedSteps() {
         c.fixedStepCount++;
         c.inFixedStep = true;
         c.deltaTime = c.fixedDeltaTime;
-        RunUpdateList(&GameBehaviour::FixedUpdate);
+        RunUpdateList(&GameBehaviour::FixedUpdate, detail::kFixedUpdate);
         RunPhase(FramePhase::Physics);
         RunPhase(FramePhase::Contacts);
         c.inFixedStep = false;
@@ -177,34 +179,61 @@ void World::ForEachBehaviour(Fn&& fn) {
     SortUpdateList();
     iterating_++;
     for (std::size_t i = 0; i < updateList_.size(); ++i)
-        if (auto* b = updateList_[i]) fn(b);
+        if (auto* b = updateList_[i].behaviour) fn(b);
     iterating_--;
 }
 
-void World::RunUpdateList(void (GameBehaviour::*method)()) {
-    ForEachBehaviour([method](GameBehaviour* b) {
-        if (b->started_ && b->enableCalled_) Guarded(b, [&] { (b->*method)(); });
-    });
+namespace {
+int CallbackIndex(std::uint8_t callback) {
+    return callback == detail::kFixedUpdate ? 0 : callback == detail::kUpdate ? 1 : 2;
+}
+}  // namespace
+
+void World::RunUpdateList(void (GameBehaviour::*method)(), std::uint8_t callback) {
+    if (callbackUsers_[CallbackIndex(callback)] == 0) return;
+    SortUpdateList();
+    iterating_++;
+    // By index: a callback may add behaviours, which moves the list.
+    for (std::size_t i = 0; i < updateList_.size(); ++i) {
+        const UpdateEntry& e = updateList_[i];
+        if (!(e.callbacks & callback) || !e.mayRun) continue;
+        GameBehaviour* b = e.behaviour;
+        Guarded(b, [&] { (b->*method)(); });
+    }
+    iterating_--;
     if (iterating_ == 0 && updateListDirty_) SortUpdateList();
+}
+
+void World::RefreshMayRun(GameBehaviour* b) {
+    if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_].behaviour == b)
+        updateList_[b->updateSlot_].mayRun = b->started_ && b->enableCalled_;
 }
 
 void World::SortUpdateList() {
     if (iterating_ > 0 || !updateListDirty_) return;
-    std::erase(updateList_, nullptr);
-    std::sort(updateList_.begin(), updateList_.end(), [this](GameBehaviour* a, GameBehaviour* b) {
-        int oa = ExecutionOrder(a->GetType()), ob = ExecutionOrder(b->GetType());
-        return oa != ob ? oa < ob : a->creationSequence() < b->creationSequence();
-    });
-    for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
+    std::erase_if(updateList_, [](const UpdateEntry& e) { return !e.behaviour; });
+    std::sort(updateList_.begin(), updateList_.end(),
+              [this](const UpdateEntry& x, const UpdateEntry& y) {
+                  GameBehaviour* a = x.behaviour;
+                  GameBehaviour* b = y.behaviour;
+                  int oa = ExecutionOrder(a->GetType()), ob = ExecutionOrder(b->GetType());
+                  return oa != ob ? oa < ob : a->creationSequence() < b->creationSequence();
+              });
+    for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i].behaviour->updateSlot_ = i;
     updateListDirty_ = false;
 }
 
 void World::RemoveFromUpdateList(GameBehaviour* b) {
-    if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_] == b) {
-        updateList_[b->updateSlot_] = nullptr;
+    auto drop = [this](UpdateEntry& e) {
+        for (int i = 0; i < 3; ++i)
+            if (e.callbacks & (1 << i)) callbackUsers_[i]--;
+        e = UpdateEntry{nullptr, 0, false};
+    };
+    if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_].behaviour == b) {
+        drop(updateList_[b->updateSlot_]);
     } else {
-        for (auto& p : updateList_)
-            if (p == b) p = nullptr;
+        for (auto& e : updateList_)
+            if (e.behaviour == b) drop(e);
     }
     b->updateSlot_ = SIZE_MAX;
     updateListDirty_ = true;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/events/event.h"
+#include "engine/loop/clock.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/scene.h"
 
@@ -139,15 +140,7 @@ public:
     std::size_t liveRoutineCount() const;
 
     // --- clock (read through Time) ---
-    struct Clock {
-        double time = 0, unscaledTime = 0, realTime = 0, fixedTime = 0, fixedUnscaledTime = 0;
-        float deltaTime = 0, unscaledDeltaTime = 0, smoothDeltaTime = 0;
-        float fixedDeltaTime = 0.02f, maximumDeltaTime = 0.33333334f, timeScale = 1;
-        double levelLoadTime = 0;
-        int frameCount = 0;
-        long long fixedStepCount = 0;
-        bool inFixedStep = false;
-    };
+    using Clock = FrameClock;
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
 
@@ -187,7 +180,20 @@ public:
         int buildIndex = -1;
         bool loaded = false;
         bool persistent = false;
-        std::vector<SceneObject*> roots;
+        // The root objects in order. Read through Roots(): while the scene unloads, destroyed
+        // roots leave null slots, cleared in one pass, so an unload stays linear.
+        std::vector<SceneObject*> rootSlots;
+        std::size_t holes = 0;
+        bool unloading = false;
+        std::size_t unloadHead = 0;  // slots before it are all holes
+        std::vector<SceneObject*>& Roots() {
+            if (holes > 0) {
+                std::erase(rootSlots, nullptr);
+                holes = 0;
+                unloadHead = 0;
+            }
+            return rootSlots;
+        }
     };
     SceneData* FindScene(int id) const;
     void OnComponentAdded(Component* c);
@@ -225,7 +231,8 @@ private:
     void RunFixedSteps();
     template <class Fn>
     void ForEachBehaviour(Fn&& fn);
-    void RunUpdateList(void (GameBehaviour::*method)());
+    void RunUpdateList(void (GameBehaviour::*method)(), std::uint8_t callback);
+    void RefreshMayRun(GameBehaviour* b);
     void ResumeRoutines(WaitKind kind);
     void CleanRoutines();
     void RunInvokes();
@@ -262,7 +269,15 @@ private:
     std::vector<PhaseHook> hooks_;
     int nextHookId_ = 1;
 
-    std::vector<GameBehaviour*> updateList_;
+    // Every awakened behaviour, in execution order. Each entry carries what the frame passes ask
+    // before calling, so a pass reads only the behaviours that run.
+    struct UpdateEntry {
+        GameBehaviour* behaviour;  // null once removed, until the next sort
+        std::uint8_t callbacks;    // the frame callbacks its type overrides
+        bool mayRun;               // started and enabled
+    };
+    std::vector<UpdateEntry> updateList_;
+    int callbackUsers_[3] = {0, 0, 0};  // entries overriding FixedUpdate, Update, LateUpdate
     bool updateListDirty_ = false;
     int iterating_ = 0;
     // Behaviours waiting for Start, each with its life: one may be destroyed before its turn.
@@ -275,6 +290,8 @@ private:
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
     int resumeDepth_ = 0;
+    int endOfFrameWaits_ = 0;  // waits of that kind begun since the last pass (see RoutineState)
+    int fixedStepWaits_ = 0;
     std::vector<InvokeEntry> invokes_;
     std::vector<InvokeEntry> firing_;  // the due invokes of the pass running now
     std::size_t firingIndex_ = 0;

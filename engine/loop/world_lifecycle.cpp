@@ -29,6 +29,7 @@ void World::RunPendingStarts() {
             b->startQueued_ = false;
             if (b->started_ || !b->enableCalled_ || b->destroyRequested()) continue;
             b->started_ = true;
+            RefreshMayRun(b);
             Guarded(b, [&] { b->Start(); });
         }
     }
@@ -47,8 +48,12 @@ void World::Awaken(Component* c) {
     if (c->awakened_) return;
     c->awakened_ = true;
     if (auto* m = dynamic_cast<GameBehaviour*>(c)) {
+        std::uint8_t callbacks =
+            m->frameCallbacks_ & (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate);
+        for (int i = 0; i < 3; ++i)
+            if (callbacks & (1 << i)) callbackUsers_[i]++;
         m->updateSlot_ = updateList_.size();
-        updateList_.push_back(m);
+        updateList_.push_back({m, callbacks, m->started_ && m->enableCalled_});
         updateListDirty_ = true;
         Guarded(m, [&] { m->Awake(); });
     }
@@ -58,6 +63,7 @@ void World::Enable(Behaviour* b) {
     if (b->enableCalled_) return;
     b->enableCalled_ = true;
     if (auto* m = dynamic_cast<GameBehaviour*>(b)) {
+        RefreshMayRun(m);
         Guarded(m, [&] { m->OnEnable(); });
         if (!m->started_ && !m->startQueued_ && IsAlive(m)) {
             m->startQueued_ = true;
@@ -69,7 +75,10 @@ void World::Enable(Behaviour* b) {
 void World::Disable(Behaviour* b) {
     if (!b->enableCalled_) return;
     b->enableCalled_ = false;
-    if (auto* m = dynamic_cast<GameBehaviour*>(b)) Guarded(m, [&] { m->OnDisable(); });
+    if (auto* m = dynamic_cast<GameBehaviour*>(b)) {
+        RefreshMayRun(m);
+        Guarded(m, [&] { m->OnDisable(); });
+    }
 }
 
 void World::SyncLifecycle(SceneObject* root) {

@@ -28,6 +28,8 @@ Coroutine World::StartRoutine(GameBehaviour* owner, Routine routine) {
     state->owner = owner;
     state->ownerLife = owner->life();
     state->sequence = NextSequence();
+    state->endOfFrameWaits = &endOfFrameWaits_;
+    state->fixedStepWaits = &fixedStepWaits_;
     routines_.push_back(state);
     owner->routineCount_++;
     resumeDepth_++;
@@ -68,12 +70,26 @@ std::size_t World::liveRoutineCount() const {
 
 void World::ResumeRoutines(WaitKind kind) {
     // kind None: the deferred pass after Update (next frame, seconds, predicates).
+    // End-of-frame and fixed-step passes run only when such a wait began since the last one;
+    // the pass counts again the waits it leaves waiting.
+    int* pending = kind == WaitKind::EndOfFrame  ? &endOfFrameWaits_
+                   : kind == WaitKind::FixedStep ? &fixedStepWaits_
+                                                 : nullptr;
+    if (pending) {
+        if (*pending == 0) return;
+        *pending = 0;
+    }
     const auto& c = clock_;
     std::size_t n = routines_.size();
     resumeDepth_++;
     for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
-        auto s = routines_[i];
-        if (s->done || s->stopped || s->running) continue;
+        // Held by the list: nothing leaves it while routines resume (see CleanRoutines).
+        RoutineState* s = routines_[i].get();
+        if (s->done || s->stopped) continue;
+        if (s->running) {
+            if (pending && s->wait.kind == kind) ++*pending;
+            continue;
+        }
         if (!s->ownerLife || !s->ownerLife->object) {
             s->stopped = true;
             continue;
@@ -107,8 +123,12 @@ void World::ResumeRoutines(WaitKind kind) {
                         break;
                 }
         }
-        if (!ready) continue;
-        s->wait = Wait{};
+        if (!ready) {
+            if (pending && w.kind == kind) ++*pending;
+            continue;
+        }
+        s->wait.kind = WaitKind::None;
+        if (s->wait.ready) s->wait.ready = nullptr;
         s->running = true;
         s->current.resume();
         s->running = false;

@@ -34,11 +34,26 @@ SceneObject* World::CreateSceneObject(std::string name, Scene scene) {
 
 void World::Attach(SceneObject* go, SceneData& scene) {
     go->sceneId_ = scene.id;
-    scene.roots.push_back(go);
+    scene.rootSlots.push_back(go);
 }
 
 void World::Detach(SceneObject* go) {
-    if (auto* sd = FindScene(go->sceneId_)) std::erase(sd->roots, go);
+    auto* sd = FindScene(go->sceneId_);
+    if (!sd) return;
+    if (sd->unloading) {
+        // The unload takes its roots in order, so the first live slot is nearly always this one.
+        auto& slots = sd->rootSlots;
+        std::size_t i = sd->unloadHead;
+        while (i < slots.size() && !slots[i]) ++i;
+        sd->unloadHead = i;
+        if (i < slots.size() && slots[i] == go) {
+            slots[i] = nullptr;
+            sd->holes++;
+            sd->unloadHead = i + 1;
+            return;
+        }
+    }
+    std::erase(sd->Roots(), go);
 }
 
 void World::OnParentChanged(SceneObject* go, Transform* oldParent) {
@@ -77,15 +92,21 @@ void World::DontDestroyOnLoad(Object* obj) {
         const_cast<SceneObject&>(g).sceneId_ = p.id;
         return true;
     });
-    p.roots.push_back(go);
+    p.rootSlots.push_back(go);
 }
 
 std::vector<SceneObject*> World::AllRootObjects() const {
     std::vector<SceneObject*> out;
     for (auto& s : scenes_)
-        if (!s->persistent && s->loaded) out.insert(out.end(), s->roots.begin(), s->roots.end());
+        if (!s->persistent && s->loaded) {
+            auto& roots = s->Roots();
+            out.insert(out.end(), roots.begin(), roots.end());
+        }
     for (auto& s : scenes_)
-        if (s->persistent) out.insert(out.end(), s->roots.begin(), s->roots.end());
+        if (s->persistent) {
+            auto& roots = s->Roots();
+            out.insert(out.end(), roots.begin(), roots.end());
+        }
     return out;
 }
 
@@ -270,10 +291,18 @@ void World::PerformLoad(AsyncOperation& op) {
 }
 
 void World::UnloadSceneObjects(SceneData& scene) {
-    auto roots = scene.roots;
-    for (auto* r : roots)
-        if (IsAlive(r)) DestroySceneObjectNow(r);
-    scene.roots.clear();
+    // Each root with its life: a callback may destroy a later root before its turn.
+    std::vector<std::pair<SceneObject*, std::shared_ptr<ObjectLife>>> roots;
+    roots.reserve(scene.Roots().size());
+    for (auto* r : scene.rootSlots) roots.emplace_back(r, r->life());
+    bool wasUnloading = std::exchange(scene.unloading, true);
+    scene.unloadHead = 0;
+    for (auto& [r, life] : roots)
+        if (life->object) DestroySceneObjectNow(r);
+    scene.unloading = wasUnloading;
+    scene.rootSlots.clear();
+    scene.holes = 0;
+    scene.unloadHead = 0;
 }
 
 void World::PerformUnload(AsyncOperation& op) {
@@ -346,7 +375,7 @@ void World::MoveSceneObjectToScene(SceneObject* go, Scene scene) {
         const_cast<SceneObject&>(g).sceneId_ = sd->id;
         return true;
     });
-    sd->roots.push_back(go);
+    sd->rootSlots.push_back(go);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <type_traits>
@@ -11,10 +12,11 @@
 
 namespace engine {
 
-// The file keeps one table of typed rows. The rollback journal (SQLite's default) is used rather
-// than WAL: saves are rare and small, there is one writer, and the data folder then holds the one
-// file at rest (a WAL store leaves -wal and -shm files beside it and needs shared memory). Both
-// survive a kill mid-transaction: the next open rolls the hot journal back.
+// The file keeps one table of typed rows, written through SQLite's write-ahead log with normal
+// sync: a commit is one append to the log with no sync of its own, and survives a killed process
+// (the next open replays committed frames and drops a half-written transaction). Only the log's
+// checkpoints into the file sync; a power cut may lose the last saves, never the file's integrity.
+// The data folder holds -wal and -shm files beside the store while it is open.
 namespace {
 
 constexpr int kSchemaVersion = 1;
@@ -60,6 +62,27 @@ std::string Run(sqlite3* db, sqlite3_stmt* s) {
 std::string Exec(sqlite3* db, const char* sql) {
     Statement s = Prepare(db, sql);
     return Run(db, s.get());
+}
+
+// Bit for bit, so that -0.0 and NaN writes are kept.
+template <class Variant>
+bool SameValue(const Variant& a, const Variant& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* x = std::get_if<float>(&a)) {
+        float y = std::get<float>(b);
+        return std::memcmp(x, &y, sizeof y) == 0;
+    }
+    return a == b;
+}
+
+std::string UseWriteAheadLog(sqlite3* db) {
+    Statement mode = Prepare(db, "PRAGMA journal_mode = WAL");
+    if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) return sqlite3_errmsg(db);
+    std::string got = ColumnBytes(mode.get(), 0);
+    if (got != "wal")
+        return fmt::format("the write-ahead log is unavailable (journal mode {})", got);
+    mode.reset();
+    return Exec(db, "PRAGMA synchronous = NORMAL");
 }
 
 std::function<void(int)>& rowWrittenHook() {
@@ -133,7 +156,8 @@ std::string PrefsStore::Attach(const std::filesystem::path& file) {
     } else if (!hasTable || version != kSchemaVersion) {
         return fmt::format("a database of another kind (schema version {})", version);
     }
-    Exec(db.get(), "PRAGMA synchronous = FULL");
+    // Only once the file is known to be ours: the switch rewrites its header.
+    if (std::string error = UseWriteAheadLog(db.get()); !error.empty()) return error;
 
     decltype(values_) loaded;
     Statement rows = Prepare(db.get(), "SELECT key, type, value FROM prefs");
@@ -177,7 +201,11 @@ PrefsStore::~PrefsStore() {
 void PrefsStore::Set(std::string_view key, Value value) {
     std::lock_guard lock(mutex_);
     auto it = values_.find(key);
-    if (it == values_.end()) it = values_.emplace(std::string(key), Value()).first;
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), Value()).first;
+    } else if (SameValue(it->second, value)) {
+        return;  // unchanged: the key is already pending or matches the file
+    }
     it->second = std::move(value);
     changed_.emplace(key);
 }

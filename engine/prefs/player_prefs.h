@@ -1,9 +1,10 @@
 #pragma once
 // Player preferences: small typed key-value settings that outlive a run.
 //
-// Writes land in memory at once and every read sees them; Save() moves every change since the
-// last save to the SQLite file in one transaction, so a run killed during a save keeps the
-// previous save whole. Nothing is saved implicitly: closing a store drops unsaved changes, and
+// Writes land in memory at once and every read sees them (a write of the value already there
+// changes nothing); Save() moves every change since the last save to the SQLite file in one
+// transaction, through the write-ahead log, so a run killed during a save keeps the previous
+// save whole. Nothing is saved implicitly: closing a store drops unsaved changes, and
 // the host saves before it shuts down.
 #include <filesystem>
 #include <functional>

@@ -45,22 +45,6 @@ void BeginWait(RoutineState* state, std::coroutine_handle<> h, Wait w) {
     state->current = h;
     state->wait = std::move(w);
 }
-double ScaledNow() {
-    auto* w = World::TryCurrent();
-    return w ? w->clock().time : 0.0;
-}
-double RealNow() {
-    auto* w = World::TryCurrent();
-    return w ? w->clock().realTime : 0.0;
-}
-int FrameNow() {
-    auto* w = World::TryCurrent();
-    return w ? w->clock().frameCount : 0;
-}
-long long FixedStepNow() {
-    auto* w = World::TryCurrent();
-    return w ? w->clock().fixedStepCount : 0;
-}
 }  // namespace detail
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/loop/clock.h"
+
 namespace engine {
 
 class GameBehaviour;
@@ -44,6 +46,10 @@ struct RoutineState {
     bool stopped = false;
     bool running = false;
     std::uint64_t sequence = 0;
+    // The world's count of end-of-frame and fixed-step waits begun since its last such pass,
+    // so passes with nothing to resume are skipped.
+    int* endOfFrameWaits = nullptr;
+    int* fixedStepWaits = nullptr;
     ~RoutineState();
 };
 
@@ -87,10 +93,31 @@ private:
 namespace detail {
 // Registers `w` as the state's wait and suspends.
 void BeginWait(RoutineState* state, std::coroutine_handle<> h, Wait w);
-double ScaledNow();
-double RealNow();
-int FrameNow();
-long long FixedStepNow();
+inline double ScaledNow() {
+    return g_currentClock ? g_currentClock->time : 0.0;
+}
+inline double RealNow() {
+    return g_currentClock ? g_currentClock->realTime : 0.0;
+}
+inline int FrameNow() {
+    return g_currentClock ? g_currentClock->frameCount : 0;
+}
+inline long long FixedStepNow() {
+    return g_currentClock ? g_currentClock->fixedStepCount : 0;
+}
+// A wait with no predicate, set in place: resuming a routine allocates and moves nothing.
+inline void BeginPlainWait(RoutineState* state, std::coroutine_handle<> h, WaitKind kind,
+                           double deadline = 0) {
+    if (!state) return;
+    state->current = h;
+    Wait& w = state->wait;
+    w.kind = kind;
+    w.deadline = deadline;
+    w.frame = FrameNow();
+    w.fixedStep = kind == WaitKind::FixedStep ? FixedStepNow() : 0;
+    if (kind == WaitKind::EndOfFrame && state->endOfFrameWaits) ++*state->endOfFrameWaits;
+    if (kind == WaitKind::FixedStep && state->fixedStepWaits) ++*state->fixedStepWaits;
+}
 }  // namespace detail
 
 class Routine {
@@ -167,8 +194,7 @@ struct WaitBase {
 // Resumes on the next frame.
 struct NextFrame : WaitBase {
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h.promise().state, h,
-                          Wait{WaitKind::NextFrame, 0, {}, detail::FrameNow(), 0});
+        detail::BeginPlainWait(h.promise().state, h, WaitKind::NextFrame);
     }
 };
 
@@ -176,9 +202,8 @@ struct WaitForSeconds : WaitBase {
     float seconds = 0;
     explicit WaitForSeconds(float s) : seconds(s) {}
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(
-            h.promise().state, h,
-            Wait{WaitKind::Seconds, detail::ScaledNow() + seconds, {}, detail::FrameNow(), 0});
+        detail::BeginPlainWait(h.promise().state, h, WaitKind::Seconds,
+                               detail::ScaledNow() + seconds);
     }
 };
 
@@ -186,24 +211,20 @@ struct WaitForSecondsRealtime : WaitBase {
     float seconds = 0;
     explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(
-            h.promise().state, h,
-            Wait{WaitKind::Realtime, detail::RealNow() + seconds, {}, detail::FrameNow(), 0});
+        detail::BeginPlainWait(h.promise().state, h, WaitKind::Realtime,
+                               detail::RealNow() + seconds);
     }
 };
 
 struct WaitForEndOfFrame : WaitBase {
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h.promise().state, h,
-                          Wait{WaitKind::EndOfFrame, 0, {}, detail::FrameNow(), 0});
+        detail::BeginPlainWait(h.promise().state, h, WaitKind::EndOfFrame);
     }
 };
 
 struct WaitForFixedUpdate : WaitBase {
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(
-            h.promise().state, h,
-            Wait{WaitKind::FixedStep, 0, {}, detail::FrameNow(), detail::FixedStepNow()});
+        detail::BeginPlainWait(h.promise().state, h, WaitKind::FixedStep);
     }
 };
 

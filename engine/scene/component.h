@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/type_info.h"
@@ -102,10 +103,42 @@ public:
 
 private:
     friend class World;
+    friend class SceneObject;
+    std::uint8_t frameCallbacks_ = 0xFF;  // from the type, as it is added (see FrameCallbacksOf)
     bool started_ = false;
     bool startQueued_ = false;
     std::size_t updateSlot_ = SIZE_MAX;
     int routineCount_ = 0;  // routines started on it and not yet cleaned up
+};
+
+namespace detail {
+enum FrameCallback : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+
+// The frame loop calls a frame callback only on behaviours whose type overrides it. A name that
+// resolves to GameBehaviour's own member is its empty method; one this code cannot reach (a
+// private override) or cannot name alone counts as overridden.
+template <class T>
+constexpr std::uint8_t FrameCallbacksOf() {
+    std::uint8_t mask = 0;
+    if constexpr (!requires { &T::FixedUpdate; })
+        mask |= kFixedUpdate;
+    else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (GameBehaviour::*)()>)
+        mask |= kFixedUpdate;
+    if constexpr (!requires { &T::Update; })
+        mask |= kUpdate;
+    else if constexpr (!std::is_same_v<decltype(&T::Update), void (GameBehaviour::*)()>)
+        mask |= kUpdate;
+    if constexpr (!requires { &T::LateUpdate; })
+        mask |= kLateUpdate;
+    else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (GameBehaviour::*)()>)
+        mask |= kLateUpdate;
+    return mask;
+}
+}  // namespace detail
+
+template <class C>
+struct TypeFacts<C, std::enable_if_t<std::is_base_of_v<GameBehaviour, C>>> {
+    static void Record(TypeInfo& t) { t.frameCallbacks = detail::FrameCallbacksOf<C>(); }
 };
 
 }  // namespace engine

@@ -37,11 +37,11 @@ int Scene::buildIndex() const {
 }
 int Scene::rootCount() const {
     auto* d = data(id_);
-    return d ? static_cast<int>(d->roots.size()) : 0;
+    return d ? static_cast<int>(d->Roots().size()) : 0;
 }
 std::vector<SceneObject*> Scene::GetRootSceneObjects() const {
     auto* d = data(id_);
-    return d ? d->roots : std::vector<SceneObject*>{};
+    return d ? d->Roots() : std::vector<SceneObject*>{};
 }
 
 }  // namespace engine

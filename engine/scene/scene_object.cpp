@@ -72,6 +72,7 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
     auto* c = dynamic_cast<Component*>(obj.get());
     if (!c) return nullptr;
     obj.release();
+    if (auto* m = dynamic_cast<GameBehaviour*>(c)) m->frameCallbacks_ = type.frameCallbacks;
     return AddComponentInstance(std::unique_ptr<Component>(c));
 }
 

@@ -43,7 +43,10 @@ public:
 
     template <class T>
     T* AddComponent() {
-        return static_cast<T*>(AddComponentInstance(std::unique_ptr<Component>(new T())));
+        auto* made = new T();
+        if constexpr (std::is_base_of_v<GameBehaviour, T>)
+            made->GameBehaviour::frameCallbacks_ = detail::FrameCallbacksOf<T>();
+        return static_cast<T*>(AddComponentInstance(std::unique_ptr<Component>(made)));
     }
     Component* AddComponent(const TypeInfo& type);
     Component* AddComponentInstance(std::unique_ptr<Component> component);

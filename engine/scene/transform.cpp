@@ -133,7 +133,7 @@ std::vector<Transform*>& Transform::siblings() const {
     static thread_local std::vector<Transform*> roots;
     roots.clear();
     if (sd)
-        for (auto* g : sd->roots) roots.push_back(g->transform());
+        for (auto* g : sd->Roots()) roots.push_back(g->transform());
     return roots;
 }
 
@@ -153,9 +153,10 @@ void Transform::SetSiblingIndex(int index) {
     }
     auto* sd = World::Current().FindScene(sceneObject()->scene().handle());
     if (!sd) return;
-    std::erase(sd->roots, sceneObject());
-    index = std::clamp(index, 0, static_cast<int>(sd->roots.size()));
-    sd->roots.insert(sd->roots.begin() + index, sceneObject());
+    auto& roots = sd->Roots();
+    std::erase(roots, sceneObject());
+    index = std::clamp(index, 0, static_cast<int>(roots.size()));
+    roots.insert(roots.begin() + index, sceneObject());
 }
 
 void Transform::SetAsLastSibling() {

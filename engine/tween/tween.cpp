@@ -254,6 +254,7 @@ TweenPtr Tween::SetUpdate(bool isIndependentUpdate) {
 TweenPtr Tween::SetUpdate(UpdateType type, bool isIndependentUpdate) {
     updateType_ = type;
     isIndependentUpdate_ = isIndependentUpdate;
+    if (manager_) manager_->NoteUpdateType(type);
     return shared_from_this();
 }
 TweenPtr Tween::SetRelative(bool isRelative) {
@@ -293,6 +294,10 @@ float Tween::EaseAt(float position, float duration) const {
     return Easing::Evaluate(e, position, duration, overshoot_, period_);
 }
 
+bool Tween::SafeMode() const {
+    return manager_ ? manager_->safeMode : detail::TweenSafeMode();
+}
+
 void Tween::ReportSafeModeError(const char* what, const std::exception* e) {
     auto* m = TweenManager::TryCurrent();
     if (!m || m->logBehaviour == LogBehaviour::ErrorsOnly) return;
@@ -304,7 +309,7 @@ void Tween::ReportSafeModeError(const char* what, const std::exception* e) {
 
 void Tween::Fire(const TweenCallback& cb) {
     if (!cb) return;
-    if (!detail::TweenSafeMode()) {
+    if (!SafeMode()) {
         cb();
         return;
     }

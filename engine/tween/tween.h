@@ -214,6 +214,8 @@ protected:
     virtual void ForEachChild(const std::function<void(Tween&)>&) {}
 
     float EaseAt(float position, float duration) const;
+    // The safe-mode setting of the manager that steps this tween.
+    bool SafeMode() const;
     // Runs a callback slot, catching in safe mode.
     void Fire(const TweenCallback& cb);
     // A failure caught in safe mode: logged at Default level or above.

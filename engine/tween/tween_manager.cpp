@@ -37,11 +37,14 @@ TweenManager& TweenManager::Current() {
 void TweenManager::Add(const TweenPtr& t) {
     t->manager_ = this;
     t->order_ = ++nextOrder_;
+    NoteUpdateType(t->updateType_);
     tweens_.push_back(t);
 }
 
 void TweenManager::Remove(const TweenPtr& t) {
     std::erase_if(tweens_, [&](const TweenPtr& p) { return p == t; });
+    // A running pass may now miss a tween as the list shifts: count every type as present.
+    maybeTypes_ = notedTypes_ = ~0u;
 }
 
 float TweenManager::RealDelta(UpdateType type) {
@@ -56,13 +59,21 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
     // Real time since this update type last ran; manual updates bring their own.
     if (type == UpdateType::Normal || type == UpdateType::Late) unscaledDeltaTime = RealDelta(type);
     if (type == UpdateType::Fixed && world_.clock().timeScale <= 0) return;
+    bool ownPass = type == UpdateType::Late || type == UpdateType::Fixed;
+    if (ownPass && !(maybeTypes_ & TypeBit(type))) return;
+    // The normal pass sees every tween, so it counts the types again; tweens added or changed
+    // meanwhile note their own.
+    unsigned seen = 0;
+    if (type == UpdateType::Normal) notedTypes_ = 0;
     ++updating_;
     std::size_t count = tweens_.size();
     std::vector<Tween*> finished;
     for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
-        TweenPtr t = tweens_[i];
+        // Held by the list: despawns wait for the pass to end.
+        Tween* t = tweens_[i].get();
+        seen |= TypeBit(t->updateType_);
         if (!t->active_) {
-            finished.push_back(t.get());
+            finished.push_back(t);
             continue;
         }
         if (t->updateType_ != type || !t->isPlaying_) continue;
@@ -81,7 +92,7 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
         }
         if (!t->startupDone_ && !t->Startup()) {
             t->active_ = false;
-            finished.push_back(t.get());
+            finished.push_back(t);
             continue;
         }
         // Resting exactly on a loop's end (shown as D) is the next loop's 0.
@@ -100,10 +111,11 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
         }
         if (t->MoveTimeline(toPosition, toLoops, UpdateMode::Update)) {
             t->active_ = false;
-            finished.push_back(t.get());
+            finished.push_back(t);
         }
     }
     --updating_;
+    if (type == UpdateType::Normal) maybeTypes_ = seen | notedTypes_;
     if (updating_ == 0) {
         for (Tween* t : finished) Despawn(*t);
     }

@@ -39,6 +39,11 @@ public:
         return n;
     }
     const std::vector<TweenPtr>& tweens() const { return tweens_; }
+    // A tween of this manager is now stepped by `type`.
+    void NoteUpdateType(UpdateType type) {
+        maybeTypes_ |= TypeBit(type);
+        notedTypes_ |= TypeBit(type);
+    }
     bool updating() const { return updating_ > 0; }
 
     bool initialized = false;
@@ -52,6 +57,7 @@ private:
     void Despawn(Tween& t);
     void Purge();
     float RealDelta(UpdateType type);
+    static unsigned TypeBit(UpdateType type) { return 1u << static_cast<unsigned>(type); }
 
     World& world_;
     std::vector<TweenPtr> tweens_;
@@ -59,6 +65,10 @@ private:
     std::uint64_t nextOrder_ = 0;
     double lastRealTime_[4] = {0, 0, 0, 0};
     std::vector<int> hooks_;
+    // The update types some tween may have: late and fixed passes with none are skipped. Each
+    // normal pass counts the types again.
+    unsigned maybeTypes_ = 0;
+    unsigned notedTypes_ = 0;  // noted since the normal pass began
 };
 
 }  // namespace engine

@@ -49,7 +49,7 @@ TweenPtr Tweener<T>::From(T fromValue, bool setImmediately, bool isRelative) {
     try {
         current = getter_();
     } catch (const std::exception& e) {
-        if (!detail::TweenSafeMode()) throw;
+        if (!SafeMode()) throw;
         ReportSafeModeError("reading the target", &e);
         Kill();
         return shared_from_this();
@@ -82,7 +82,7 @@ bool Tweener<T>::Startup() {
         try {
             start_ = getter_();
         } catch (const std::exception& e) {
-            if (!detail::TweenSafeMode()) throw;
+            if (!SafeMode()) throw;
             ReportSafeModeError("reading the start value", &e);
             return false;
         }
@@ -113,7 +113,7 @@ bool Tweener<T>::ApplyTween(float, int, int, bool useInversePosition, UpdateMode
             start = start_ + change_ * static_cast<float>(k);
         }
     }
-    if (!detail::TweenSafeMode()) {
+    if (!SafeMode()) {
         setter_(Evaluate(start, f));
         return false;
     }

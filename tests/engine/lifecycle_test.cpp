@@ -47,11 +47,32 @@ public:
     void Update() override { throw std::runtime_error("boom"); }
 };
 
+// The frame loop calls only the callbacks a type overrides: an override it cannot name from
+// outside (private) or one inherited from a base between must still be found.
+class PrivateLate : public GameBehaviour {
+    ENGINE_OBJECT(PrivateLate, GameBehaviour)
+private:
+    void LateUpdate() override { Record(this, "LateUpdate"); }
+};
+
+class FixedBase : public GameBehaviour {
+public:
+    void FixedUpdate() override { Record(this, "FixedUpdate"); }
+};
+
+class FromFixedBase : public FixedBase {
+    ENGINE_OBJECT(FromFixedBase, GameBehaviour)
+public:
+    void Update() override { Record(this, "Update"); }
+};
+
 }  // namespace
 
 ENGINE_REGISTER(Recorder, GameBehaviour, "Tests.Recorder", t.Method("Ping", &Recorder::Ping);
                 t.Method("CancelAll", &Recorder::CancelAll); t.Method("Shout", &Recorder::Shout))
 ENGINE_REGISTER(Thrower, GameBehaviour, "Tests.Thrower")
+ENGINE_REGISTER(PrivateLate, GameBehaviour, "Tests.PrivateLate")
+ENGINE_REGISTER(FromFixedBase, GameBehaviour, "Tests.FromFixedBase")
 
 class LifecycleTest : public testkit::WorldTest {
 protected:
@@ -237,6 +258,38 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     Time::SetTimeScale(2);
     Seconds(0.5, 0.05f);
     EXPECT_EQ(steps, 100);
+}
+
+TEST_F(LifecycleTest, FrameCallbacksRunForEveryOverrideWhicheverWayTheComponentIsAdded) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject*)> add;
+    };
+    const std::vector<Case> cases = {
+        {"Private", [](SceneObject* g) { g->AddComponent<PrivateLate>(); }},
+        {"PrivateByType", [](SceneObject* g) { g->AddComponent(PrivateLate::StaticType()); }},
+        {"Inherited", [](SceneObject* g) { g->AddComponent<FromFixedBase>(); }},
+        {"InheritedByType", [](SceneObject* g) { g->AddComponent(FromFixedBase::StaticType()); }},
+    };
+    for (auto& c : cases) c.add(SceneObject::Create(c.name));
+    Frames(1, 0.0f);  // starts them
+    calls.clear();
+    Frames(1, 0.02f);  // one fixed step
+    EXPECT_THAT(calls, ElementsAre("Inherited.FixedUpdate", "InheritedByType.FixedUpdate",
+                                   "Inherited.Update", "InheritedByType.Update",
+                                   "Private.LateUpdate", "PrivateByType.LateUpdate"));
+
+    // Disabled ones are skipped, and run again once enabled.
+    SceneObject::Find("Private")->GetComponent<PrivateLate>()->SetEnabled(false);
+    calls.clear();
+    Frames(1, 0.0f);
+    EXPECT_THAT(calls, ElementsAre("Inherited.Update", "InheritedByType.Update",
+                                   "PrivateByType.LateUpdate"));
+    SceneObject::Find("Private")->GetComponent<PrivateLate>()->SetEnabled(true);
+    calls.clear();
+    Frames(1, 0.0f);
+    EXPECT_THAT(calls, ElementsAre("Inherited.Update", "InheritedByType.Update",
+                                   "Private.LateUpdate", "PrivateByType.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, EventRaiseCallsTheSubscribersItStartedWith) {

@@ -174,6 +174,36 @@ TEST_F(PrefsStoreTest, OnlySavedChangesAndDeletesSurviveARestart) {
     EXPECT_EQ(store->GetInt("c"), 30);
 }
 
+// A save writes only the rows that changed: writing the value a key already holds is no change,
+// bit for bit (so -0.0 over 0.0 is one).
+TEST_F(PrefsStoreTest, ASaveWritesOnlyWhatChanged) {
+    int rows = 0;
+    PrefsStore::SetRowWrittenHookForTests([&](int) { ++rows; });
+    auto store = PrefsStore::OpenFile(file_);
+    store->SetInt("a", 1);
+    store->SetString("b", "x");
+    store->SetFloat("c", 0.0f);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(rows, 3);
+
+    rows = 0;
+    store->SetInt("a", 1);
+    store->SetString("b", "x");
+    store->SetFloat("c", 0.0f);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(rows, 0);
+
+    store->SetInt("a", 2);
+    store->SetInt("a", 1);  // back to the saved value: still written, harmlessly
+    store->SetFloat("c", -0.0f);
+    store->SetInt("b", 0);  // another type
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(rows, 3);
+    Reopen(store);
+    EXPECT_TRUE(std::signbit(store->GetFloat("c", 1.0f)));
+    EXPECT_EQ(store->GetInt("b", -1), 0);
+}
+
 TEST_F(PrefsStoreTest, AProcessKilledDuringASaveKeepsThePreviousSaveWhole) {
     constexpr int kKeys = 10;
     constexpr int kKillAfterRows = 4;
@@ -200,8 +230,8 @@ TEST_F(PrefsStoreTest, AProcessKilledDuringASaveKeepsThePreviousSaveWhole) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "child exited with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    // A hot journal shows the kill came inside the transaction.
-    EXPECT_TRUE(fs::exists(file_.string() + "-journal"));
+    // The write-ahead log left beside the file holds the killed transaction's rows.
+    EXPECT_TRUE(fs::exists(file_.string() + "-wal"));
 
     std::unique_ptr<PrefsStore> store;
     Reopen(store);
@@ -215,7 +245,9 @@ TEST_F(PrefsStoreTest, AProcessKilledDuringASaveKeepsThePreviousSaveWhole) {
     ASSERT_TRUE(store->Save());
     Reopen(store);
     EXPECT_EQ(store->GetInt("key0"), 50);
-    EXPECT_FALSE(fs::exists(file_.string() + "-journal"));
+    // Closing the store folds the log into the file and removes it.
+    store.reset();
+    EXPECT_FALSE(fs::exists(file_.string() + "-wal"));
 }
 
 TEST_F(PrefsStoreTest, AnUnusableFileIsReportedLeftAloneAndTheRunGoesOnInMemory) {

@@ -142,6 +142,32 @@ TEST_F(RoutineTest, EndOfFrameAndFixedStepWaits) {
     EXPECT_THAT(order, ElementsAre("late", "late", "eof", "fixed", "late"));
 }
 
+// End-of-frame and fixed-step passes run only when something waits there: waits begun again
+// inside the pass, and fixed-step waits left waiting by a pass, are still found later.
+TEST_F(RoutineTest, RepeatedEndOfFrameAndFixedStepWaitsResumeEveryTime) {
+    int ends = 0, steps = 0;
+    auto everyEnd = [&]() -> Routine {
+        for (;;) {
+            co_await WaitForEndOfFrame{};
+            ++ends;
+        }
+    };
+    auto everyStep = [&]() -> Routine {
+        for (;;) {
+            co_await WaitForFixedUpdate{};
+            ++steps;
+        }
+    };
+    host->StartCoroutine(everyEnd());
+    host->StartCoroutine(everyStep());
+    Frames(3, 0.01f);  // fixed steps of 0.02 s: one in every other frame
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(steps, 1);
+    Frames(3, 0.04f);  // two fixed steps a frame
+    EXPECT_EQ(ends, 6);
+    EXPECT_EQ(steps, 7);
+}
+
 TEST_F(RoutineTest, DeactivationAndDestroyStopRoutinesDisableDoesNot) {
     auto c = host->StartCoroutine(Forever(t));
     Frames(2);

@@ -65,6 +65,35 @@ TEST_F(SceneTest, SingleLoadCompletesNextFrameInTheOriginalOrder) {
     EXPECT_EQ(SceneManager::sceneCount(), 1);
 }
 
+// An unload takes its roots in order; a root a callback destroys on the way is gone at once, for
+// the unload and for anyone reading the scene's roots.
+TEST_F(SceneTest, UnloadTakesRootsInOrderAndSeesRootsDestroyedOrMadeOnTheWay) {
+    class Hook : public GameBehaviour {
+    public:
+        std::function<void()> onDestroy;
+        void OnDestroy() override {
+            if (onDestroy) onDestroy();
+        }
+    };
+    Scene one = LoadScene("One", SceneWith({"A", "B", "C", "D"}));
+    std::vector<std::string> rootsSeen;
+    auto roots = one.GetRootSceneObjects();
+    ASSERT_EQ(roots.size(), 4u);
+    Ref<SceneObject> c(roots[2]);
+    roots[1]->AddComponent<Hook>()->onDestroy = [&] {
+        for (auto* r : one.GetRootSceneObjects()) rootsSeen.push_back(r->name());
+        rootsSeen.push_back(std::to_string(one.rootCount()));
+        Object::DestroyImmediate(c.get());
+    };
+    events.clear();
+    LoadScene("Two", SceneWith({}));
+    EXPECT_THAT(events, ElementsAre("A.OnDestroy", "B.OnDestroy", "C.OnDestroy", "D.OnDestroy",
+                                    "unloaded One", "active  -> Two", "loaded Two single"));
+    // B's own object is still there while its OnDestroy runs; A is gone.
+    EXPECT_THAT(rootsSeen, ElementsAre("B", "C", "D", "3"));
+    EXPECT_TRUE(log.entries().empty()) << log.Dump();
+}
+
 TEST_F(SceneTest, AdditiveLoadKeepsTheActiveSceneUntilSetActive) {
     LoadScene("Main", SceneWith({"A"}));
     auto extra = LoadScene("Extra", SceneWith({"B"}), LoadSceneMode::Additive);

@@ -230,6 +230,33 @@ TEST_F(TweenTest, TimeScaleAndIndependentUpdate) {
     EXPECT_NEAR(unscaled, 0.5f, 1e-5f);  // the global scale is for scaled tweens
 }
 
+// Late and fixed tweens step in their own passes however they got their update type, including
+// a tween moved there after a frame in which those passes had nothing to step.
+TEST_F(TweenTest, LateAndFixedTweensStepInTheirPasses) {
+    auto normal = FloatTween(10, 1)->SetEase(Ease::Linear);
+    Frames(2, 0.25f);
+    EXPECT_NEAR(value, 5.0f, 1e-5f);
+
+    float late = 0, fixed = 0;
+    auto lateTween = Tween::To<float>([&] { return late; }, [&](float v) { late = v; }, 1, 1);
+    lateTween->SetEase(Ease::Linear)->SetUpdate(UpdateType::Late);
+    Tween::To<float>([&] { return fixed; }, [&](float v) { fixed = v; }, 1, 1)
+        ->SetEase(Ease::Linear)
+        ->SetUpdate(UpdateType::Fixed);
+    Frames(1, 0.02f);  // one fixed step
+    EXPECT_NEAR(late, 0.02f, 1e-5f);
+    EXPECT_NEAR(fixed, 0.02f, 1e-5f);
+
+    // Moved back to the normal pass and on to the late one again.
+    lateTween->SetUpdate(UpdateType::Normal);
+    Frames(1, 0.02f);
+    EXPECT_NEAR(late, 0.04f, 1e-5f);
+    lateTween->SetUpdate(UpdateType::Late);
+    Frames(1, 0.02f);
+    EXPECT_NEAR(late, 0.06f, 1e-5f);
+    EXPECT_NEAR(fixed, 0.06f, 1e-5f);
+}
+
 TEST_F(TweenTest, PausePlayAndRestart) {
     auto t = FloatTween(1, 1);
     t->SetEase(Ease::Linear);

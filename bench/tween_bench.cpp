@@ -39,6 +39,36 @@ void BM_RunningTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_RunningTweens)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
+// N float tweens that all end in the measured frame, behind as many that play on: the frame
+// steps every one and despawns the ended half.
+void BM_TweensEndingInOneFrame(benchmark::State& state) {
+    engine::World world;
+    const auto count = state.range(0);
+    const auto n = static_cast<std::size_t>(count);
+    std::vector<float> values(n * 2);
+    auto make = [&](std::size_t i, float duration, int loops) {
+        float& v = values[i];
+        engine::Tween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, duration)
+            ->SetLoops(loops);
+    };
+    for (std::size_t i = 0; i < n; ++i) make(n + i, 2.0f, -1);
+    Settle(world);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t i = 0; i < n; ++i) make(i, kFrame / 2, 1);
+        state.ResumeTiming();
+        world.Step(kFrame);
+    }
+    benchmark::DoNotOptimize(values.data());
+    state.counters["tweens"] = static_cast<double>(engine::Tween::TotalPlayingTweens());
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_TweensEndingInOneFrame)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond);
+
 // Library tweens, each awaited by a routine that polls it every frame.
 void BM_AwaitedLibraryTweens(benchmark::State& state) {
     engine::World world;

@@ -242,6 +242,7 @@ protected:
     bool isFrom_ = false;
     bool isIndependentUpdate_ = false;
     bool creationLocked_ = false;  // after the first step or once inside a sequence
+    bool despawnMarked_ = false;   // finished by the running pass, despawned as it ends
     bool easeLocked_ = false;      // effects that ease their own segments
     UpdateType updateType_ = UpdateType::Normal;
     float timeScale_ = 1;

@@ -42,6 +42,7 @@ void TweenManager::Add(const TweenPtr& t) {
 }
 
 void TweenManager::Remove(const TweenPtr& t) {
+    t->despawnMarked_ = false;
     std::erase_if(tweens_, [&](const TweenPtr& p) { return p == t; });
     // A running pass may now miss a tween as the list shifts: count every type as present.
     maybeTypes_ = notedTypes_ = ~0u;
@@ -66,14 +67,21 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
     unsigned seen = 0;
     if (type == UpdateType::Normal) notedTypes_ = 0;
     ++updating_;
+    // Only the outermost pass despawns what it finished; a nested one leaves them to a later pass.
+    bool outermost = updating_ == 1;
+    bool anyFinished = false;
+    auto finish = [&](Tween* t) {
+        if (!outermost) return;
+        t->despawnMarked_ = true;
+        anyFinished = true;
+    };
     std::size_t count = tweens_.size();
-    std::vector<Tween*> finished;
     for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
         // Held by the list: despawns wait for the pass to end.
         Tween* t = tweens_[i].get();
         seen |= TypeBit(t->updateType_);
         if (!t->active_) {
-            finished.push_back(t);
+            finish(t);
             continue;
         }
         if (t->updateType_ != type || !t->isPlaying_) continue;
@@ -92,7 +100,7 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
         }
         if (!t->startupDone_ && !t->Startup()) {
             t->active_ = false;
-            finished.push_back(t);
+            finish(t);
             continue;
         }
         // Resting exactly on a loop's end (shown as D) is the next loop's 0.
@@ -111,13 +119,36 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
         }
         if (t->MoveTimeline(toPosition, toLoops, UpdateMode::Update)) {
             t->active_ = false;
-            finished.push_back(t);
+            finish(t);
         }
     }
     --updating_;
     if (type == UpdateType::Normal) maybeTypes_ = seen | notedTypes_;
-    if (updating_ == 0) {
-        for (Tween* t : finished) Despawn(*t);
+    if (outermost && anyFinished) DespawnMarked();
+}
+
+void TweenManager::DespawnMarked() {
+    // Off the list in one sweep, then retired in list order (the order the pass finished them):
+    // many ending in one frame stays linear.
+    std::vector<TweenPtr> doomed;
+    std::size_t kept = 0;
+    for (auto& p : tweens_) {
+        if (p->despawnMarked_) {
+            p->despawnMarked_ = false;
+            doomed.push_back(std::move(p));
+        } else {
+            tweens_[kept++] = std::move(p);
+        }
+    }
+    tweens_.resize(kept);
+    std::size_t next = 0;
+    try {
+        for (; next < doomed.size(); ++next) Retire(*doomed[next]);
+    } catch (...) {
+        // A callback threw outside safe mode: the rest wait for the next pass, as if never swept.
+        tweens_.insert(tweens_.begin(), std::make_move_iterator(doomed.begin() + next + 1),
+                       std::make_move_iterator(doomed.end()));
+        throw;
     }
 }
 
@@ -135,9 +166,13 @@ void TweenManager::Despawn(Tween& t) {
     if (it == tweens_.end()) return;
     TweenPtr keep = *it;
     tweens_.erase(it);
-    keep->active_ = false;
-    keep->isPlaying_ = false;
-    keep->Fire(keep->onKill);
+    Retire(*keep);
+}
+
+void TweenManager::Retire(Tween& t) {
+    t.active_ = false;
+    t.isPlaying_ = false;
+    t.Fire(t.onKill);
     std::function<void(Tween&)> killChildren = [&](Tween& parent) {
         parent.ForEachChild([&](Tween& child) {
             child.active_ = false;
@@ -146,7 +181,7 @@ void TweenManager::Despawn(Tween& t) {
             killChildren(child);
         });
     };
-    killChildren(*keep);
+    killChildren(t);
 }
 
 }  // namespace engine

@@ -55,6 +55,9 @@ public:
 
 private:
     void Despawn(Tween& t);
+    void DespawnMarked();
+    // Off the list already: inactive, OnKill, then the same for its children.
+    void Retire(Tween& t);
     void Purge();
     float RealDelta(UpdateType type);
     static unsigned TypeBit(UpdateType type) { return 1u << static_cast<unsigned>(type); }

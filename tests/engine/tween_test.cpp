@@ -209,6 +209,32 @@ TEST_F(TweenTest, KillFromACallbackIsDeferredToTheManager) {
     EXPECT_GT(value, 0);
 }
 
+TEST_F(TweenTest, TweensEndingInOneFrameAreKilledInCreationOrderAndTheOthersPlayOn) {
+    std::vector<float> values(6, 0);
+    std::vector<TweenPtr> tweens;
+    for (int i = 0; i < 6; ++i) {
+        float* v = &values[i];
+        auto t = Tween::To<float>([v] { return *v; }, [v](float x) { *v = x; }, 10,
+                                  i % 2 ? 1.0f : 0.25f);
+        t->OnKill([this, i] { calls.push_back("kill" + std::to_string(i)); });
+        tweens.push_back(t);
+    }
+    // A kill from one of those callbacks reaches a tween that plays on, at once.
+    tweens[2]->OnKill([&] {
+        calls.push_back("kill2");
+        tweens[5]->Kill();
+    });
+    Frames(1, 0.25f);
+    EXPECT_THAT(calls, ElementsAre("kill0", "kill2", "kill5", "kill4"));
+    EXPECT_EQ(Tween::TotalActiveTweens(), 2);
+    EXPECT_EQ(values[0], 10);
+    calls.clear();
+    Frames(3, 0.25f);
+    EXPECT_THAT(calls, ElementsAre("kill1", "kill3"));
+    EXPECT_EQ(values[1], 10);
+    EXPECT_LT(values[5], 10);  // killed after its first step
+}
+
 TEST_F(TweenTest, TimeScaleAndIndependentUpdate) {
     float unscaled = 0;
     FloatTween(1, 1)->SetEase(Ease::Linear);

@@ -48,7 +48,7 @@ World::World(WorldSettings settings) : settings_(std::move(settings)) {
 World::~World() {
     Shutdown();
     RunPhase(FramePhase::End);
-    hooks_.clear();
+    for (auto& list : hooks_) list.reset();
     // Newest first, each still reachable while older ones are destroyed: a system's destructor
     // may use another (a service the container releases may reach the update service). One
     // asked for again while it goes is made anew and destroyed in a later pass.
@@ -138,20 +138,33 @@ bool World::RunUntil(const std::function<bool()>& predicate, double maxSeconds, 
 
 int World::AddPhaseHook(FramePhase phase, std::function<void()> fn, int order) {
     int id = nextHookId_++;
-    hooks_.push_back({id, phase, order, std::move(fn)});
-    std::stable_sort(hooks_.begin(), hooks_.end(),
-                     [](const PhaseHook& a, const PhaseHook& b) { return a.order < b.order; });
+    auto& list = hooks_[static_cast<std::size_t>(phase)];
+    // Copy on write: a run in progress keeps the list it started with.
+    auto next = list ? std::make_shared<std::vector<PhaseHook>>(*list)
+                     : std::make_shared<std::vector<PhaseHook>>();
+    auto at = std::upper_bound(next->begin(), next->end(), order,
+                               [](int o, const PhaseHook& h) { return o < h.order; });
+    next->insert(at, {id, order, std::move(fn)});
+    list = std::move(next);
     return id;
 }
 
 void World::RemovePhaseHook(int id) {
-    std::erase_if(hooks_, [id](const PhaseHook& h) { return h.id == id; });
+    for (auto& list : hooks_) {
+        if (!list) continue;
+        auto has = [id](const PhaseHook& h) { return h.id == id; };
+        if (std::none_of(list->begin(), list->end(), has)) continue;
+        auto next = std::make_shared<std::vector<PhaseHook>>(*list);
+        std::erase_if(*next, has);
+        list = std::move(next);
+    }
 }
 
 void World::RunPhase(FramePhase phase) {
-    auto snapshot = hooks_;
-    for (auto& h : snapshot)
-        if (h.phase == phase) Guarded(nullptr, h.fn);
+    // The hooks present when the phase began, whatever they add or remove meanwhile.
+    std::shared_ptr<const std::vector<PhaseHook>> run = hooks_[static_cast<std::size_t>(phase)];
+    if (!run) return;
+    for (auto& h : *run) Guarded(nullptr, h.fn);
 }
 
 void World::RunFixedSteps() {

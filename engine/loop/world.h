@@ -3,6 +3,7 @@
 // its clock, routines, invokes, pending loads and destroys). Static facades (Time, SceneManager,
 // SceneObject::Find, ...) act on the current world, so there is one at a time; tests make a fresh
 // one per test.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -40,6 +41,7 @@ enum class FramePhase {
     Render,     // after LateUpdate, before end-of-frame waits
     End,        // once, as the world ends: after every scene object is gone, before any system
 };
+inline constexpr std::size_t kFramePhaseCount = static_cast<std::size_t>(FramePhase::End) + 1;
 
 // Builds scenes by name: the content folder, or scenes made in code by tests.
 class SceneSource {
@@ -203,7 +205,6 @@ public:
 private:
     struct PhaseHook {
         int id;
-        FramePhase phase;
         int order;
         std::function<void()> fn;
     };
@@ -266,7 +267,8 @@ private:
     std::deque<std::shared_ptr<AsyncOperation>> operations_;
     std::vector<std::string> contentErrors_;
 
-    std::vector<PhaseHook> hooks_;
+    // One list a phase, in hook order; replaced, never changed, so a run holds its own.
+    std::array<std::shared_ptr<const std::vector<PhaseHook>>, kFramePhaseCount> hooks_;
     int nextHookId_ = 1;
 
     // Every awakened behaviour, in execution order. Each entry carries what the frame passes ask

@@ -81,6 +81,32 @@ protected:
     void TearDown() override { g_calls = nullptr; }
 };
 
+TEST_F(LifecycleTest, PhaseHooksRunInOrderAndChangesDuringARunWaitForTheNextRun) {
+    std::vector<std::string> log;
+    world.AddPhaseHook(
+        FramePhase::Render, [&] { log.push_back("b"); }, 5);
+    int c = world.AddPhaseHook(
+        FramePhase::Render, [&] { log.push_back("c"); }, 5);
+    int a = 0;
+    a = world.AddPhaseHook(
+        FramePhase::Render,
+        [&] {
+            log.push_back("a");
+            // Removes itself and a later hook, adds an earlier one: this run goes on as it began.
+            world.RemovePhaseHook(a);
+            world.RemovePhaseHook(c);
+            world.AddPhaseHook(
+                FramePhase::Render, [&] { log.push_back("new"); }, -10);
+        },
+        -1);
+    world.AddPhaseHook(FramePhase::Tweens, [&] { log.push_back("tweens"); });
+    Frames(1);
+    EXPECT_THAT(log, ElementsAre("tweens", "a", "b", "c"));
+    log.clear();
+    Frames(1);
+    EXPECT_THAT(log, ElementsAre("tweens", "new", "b"));
+}
+
 TEST_F(LifecycleTest, AwakeAndEnableRunInsideAddComponentStartAfterTheCall) {
     auto* go = SceneObject::Create("A");
     go->AddComponent<Recorder>();

@@ -23,6 +23,10 @@ public:
     int pixelDragThreshold() const { return m_DragThreshold; }
     void SetPixelDragThreshold(int pixels) { m_DragThreshold = pixels; }
 
+    // Whether the pointer with this id (a touch's touchId, or -1 for the mouse) is over an
+    // interface object that takes ray casts.
+    bool IsPointerOverSceneObject(int pointerId) const;
+
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

@@ -46,6 +46,10 @@ void EventSystem::Start() {
     if (!m_CurrentSelected && m_FirstSelected) SetSelectedSceneObject(m_FirstSelected.get());
 }
 
+bool EventSystem::IsPointerOverSceneObject(int) const {
+    return false;
+}
+
 void EventSystem::SetFirstSelectedSceneObject(SceneObject* go) {
     m_FirstSelected = go;
 }

@@ -41,7 +41,8 @@ struct DirectorSystem {
     std::vector<Ref<PlayableDirector>> directors;
 
     explicit DirectorSystem(World& w) {
-        w.AddPhaseHook(FramePhase::Animation, [this] { Step(); }, -1);
+        w.AddPhaseHook(
+            FramePhase::Animation, [this] { Step(); }, -1);
     }
 
     void Step() {
@@ -291,7 +292,8 @@ void PlayableDirector::ApplyTracks() {
         });
         bool known = std::any_of(reverts_.begin(), reverts_.end(),
                                  [go](const Revert& r) { return r.target.get() == go; });
-        if (!known) reverts_.push_back({Ref<SceneObject>(go), go->activeSelf(), track.postPlaybackState});
+        if (!known)
+            reverts_.push_back({Ref<SceneObject>(go), go->activeSelf(), track.postPlaybackState});
         if (go->activeSelf() != active) go->SetActive(active);
         // Its OnEnable or OnDisable may have stopped or destroyed the director.
         if (!self || generation_ != generation) return;
@@ -345,7 +347,8 @@ void PlayableDirector::ProcessFrame() {
 ENGINE_REGISTER(engine::DirectorBinding, void, "Engine.Playables.DirectorBinding",
                 t.Field("track", &engine::DirectorBinding::track);
                 t.Field("value", &engine::DirectorBinding::value))
-ENGINE_REGISTER(engine::PlayableDirector, engine::GameBehaviour, "Engine.Playables.PlayableDirector",
+ENGINE_REGISTER(engine::PlayableDirector, engine::GameBehaviour,
+                "Engine.Playables.PlayableDirector",
                 t.Field("playableAsset", &engine::PlayableDirector::playableAsset_);
                 t.Field("playOnAwake", &engine::PlayableDirector::playOnAwake_);
                 t.Field("timeUpdateMode", &engine::PlayableDirector::timeUpdateMode_);

@@ -66,7 +66,9 @@ public:
     void SetInitialTime(double value) { initialTime_ = value; }
     double duration() const;
     // Paused while stopped, as well.
-    PlayState state() const { return graph_ == Graph::Playing ? PlayState::Playing : PlayState::Paused; }
+    PlayState state() const {
+        return graph_ == Graph::Playing ? PlayState::Playing : PlayState::Paused;
+    }
     // A graph exists: playing or paused, not stopped.
     bool playableGraphValid() const { return graph_ != Graph::None; }
 

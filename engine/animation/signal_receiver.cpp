@@ -20,7 +20,8 @@ void SignalReceiver::AddReaction(SignalAsset* signal, PersistentCallList reactio
 }
 
 void SignalReceiver::Remove(SignalAsset* signal) {
-    std::erase_if(reactions, [signal](const SignalReaction& r) { return r.signal.get() == signal; });
+    std::erase_if(reactions,
+                  [signal](const SignalReaction& r) { return r.signal.get() == signal; });
 }
 
 PersistentCallList* SignalReceiver::GetReaction(SignalAsset* signal) {

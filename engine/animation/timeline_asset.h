@@ -4,7 +4,8 @@
 // bound per director, by track.
 //
 // Content, `<path>.asset.json` of type "Engine.Timeline.TimelineAsset":
-//   {"duration": 5,                      (seconds; 0 or left out: the end of the last clip or marker)
+//   {"duration": 5,                      (seconds; 0 or left out: the end of the last clip or
+//   marker)
 //    "tracks": [
 //      {"name": "Door", "kind": "Activation", "clips": [{"start": 1, "duration": 2}],
 //       "postPlaybackState": "Revert"},
@@ -12,7 +13,8 @@
 //      {"name": "Signals", "kind": "Signal", "markers": [MARKER, ..]},
 //      {"name": "Camera", "kind": "Other", "bindingType": "Full.Type.Name"}],
 //    "markers": [MARKER, ..]}             (the timeline's own: they reach the director's object)
-//   MARKER: {"time": 2, "asset": {"asset": "Signals/Open"}, "retroactive": false, "emitOnce": false}
+//   MARKER: {"time": 2, "asset": {"asset": "Signals/Open"}, "retroactive": false, "emitOnce":
+//   false}
 // Track names key the director's bindings, so they are unique within a timeline.
 #include <string>
 #include <vector>
@@ -62,7 +64,7 @@ struct TrackAsset {
 public:
     std::string name;
     TrackKind kind = TrackKind::Signal;
-    std::string bindingType;         // Other: the full name of the bound type
+    std::string bindingType;          // Other: the full name of the bound type
     std::vector<TimelineClip> clips;  // Activation: the object is active inside one
     PostPlaybackState postPlaybackState = PostPlaybackState::Revert;
     std::vector<SignalEmitter> markers;

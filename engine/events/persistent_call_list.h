@@ -7,7 +7,8 @@
 // the rest and reaches the caller.
 //
 // Content: {"m_Calls": [{"target": REF, "method": "Name"},
-//                       {"target": REF, "method": "Say", "mode": "String", "stringArgument": "hi"}]}
+//                       {"target": REF, "method": "Say", "mode": "String", "stringArgument":
+//                       "hi"}]}
 // Modes: Void (default), Object (objectArgument), Int, Float, String, Bool (<mode>Argument).
 #include <functional>
 #include <string>
@@ -18,7 +19,14 @@
 
 namespace engine {
 
-enum class PersistentListenerMode { Void = 1, Object = 2, Int = 3, Float = 4, String = 5, Bool = 6 };
+enum class PersistentListenerMode {
+    Void = 1,
+    Object = 2,
+    Int = 3,
+    Float = 4,
+    String = 5,
+    Bool = 6
+};
 
 struct PersistentCall {
     ENGINE_STRUCT(PersistentCall)

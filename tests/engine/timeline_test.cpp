@@ -387,9 +387,10 @@ TEST_F(TimelineTest, DestroyingThePlayingDirectorLeavesItsDyingObjectsAlone) {
     director->Play();
     Step(1);
     ASSERT_FALSE(door->activeSelf());
+    Ref<SceneObject> held(door);
     Object::Destroy(director->sceneObject());
     Step(1);
-    EXPECT_FALSE(Ref<SceneObject>(door));
+    EXPECT_FALSE(held);
     EXPECT_EQ(enables, 0);
 }
 

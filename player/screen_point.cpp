@@ -87,8 +87,7 @@ ScreenPoint ScreenPointOf(std::string_view target) {
 }
 
 ScreenPoint ScreenPointOf(const ScreenTarget& target) {
-    if (target.IsPoint())
-        return {{static_cast<float>(target.x), static_cast<float>(target.y)}, {}};
+    if (target.IsPoint()) return {{static_cast<float>(target.x), static_cast<float>(target.y)}, {}};
     return ScreenPointOf(target.object);
 }
 

@@ -1,9 +1,9 @@
 #include "interaction/touch/high_level_touch_system.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
-
-#include <fmt/format.h>
 
 #include "engine/log/log.h"
 #include "engine/loop/time.h"

@@ -295,13 +295,15 @@ TEST_F(TouchFlowTest, LocksAndHoldsStopTapsButNotDrags) {
     }
 }
 
-TEST_F(TouchFlowTest, WithoutAnEventSystemNoTouchIsOverTheInterface) {
+TEST_F(TouchFlowTest, ATouchOverNoInterfaceMayTap) {
+    // No event system: nothing is over the interface.
     ASSERT_EQ(EventSystem::current(), nullptr);
     EXPECT_TRUE(service->CanForwardTapEvent(TouchInput{false, 1, {5, 5}}));
-    // With one, the answer is its pointer-over test (a release over the interface never taps).
+    // An event system with nothing under the touch.
     Spawn<EventSystem>("EventSystem");
-    EXPECT_EQ(service->CanForwardTapEvent(TouchInput{false, 1, {5, 5}}),
-              !EventSystem::current()->IsPointerOverSceneObject(1));
+    Play("BE", {{5, 5}, {5, 5}});
+    EXPECT_THAT(released, ElementsAre("1 true"));
+    EXPECT_EQ(Take().size(), 1u);
 }
 
 TEST_F(TouchFlowTest, ACancelledTouchEndsItsDragButNeverTaps) {

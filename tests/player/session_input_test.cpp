@@ -118,8 +118,8 @@ TEST_F(SessionInputTest, TapsLandWhereTheirTargetIsDrawn) {
         Vector2 at;
     };
     const Row rows[] = {
-        {"tap Box", {960, 540}},            // the main camera looks at its centre
-        {"tap Canvas/Panel", {300, 200}},   // an overlay canvas is drawn in pixels
+        {"tap Box", {960, 540}},           // the main camera looks at its centre
+        {"tap Canvas/Panel", {300, 200}},  // an overlay canvas is drawn in pixels
         {"tap-at 10 20", {10, 20}},
     };
     for (const Row& row : rows) {

@@ -96,8 +96,7 @@ void EventSystem::Track(PointerEventData& data, const Vector2& position, bool cr
         data.pointerCurrentRaycast.Clear();
 }
 
-void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool released,
-                               bool mayClick) {
+void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool released, bool mayClick) {
     SceneObject* hit = data.pointerCurrentRaycast.sceneObject.get();
     if (pressed) {
         data.eligibleForClick = true;

@@ -71,7 +71,8 @@ struct Walk {
                     candidates.push_back({g, static_cast<std::size_t>(canvas), depth});
             }
         Transform* t = go.transform();
-        for (std::size_t i = 0; i < t->childCount(); ++i) Visit(*t->GetChild(i)->sceneObject(), canvas);
+        for (std::size_t i = 0; i < t->childCount(); ++i)
+            Visit(*t->GetChild(i)->sceneObject(), canvas);
     }
 };
 
@@ -112,8 +113,8 @@ void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastRe
         if (!rt || !InView(entry.camera, screenPoint)) continue;
         if (!RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, entry.camera))
             continue;
-        Vector3 viewForward = entry.camera ? entry.camera->transform()->forward()
-                                           : Vector3::forward();
+        Vector3 viewForward =
+            entry.camera ? entry.camera->transform()->forward() : Vector3::forward();
         if (Vector3::Dot(viewForward, rt->forward()) <= 0) continue;  // turned away
         if (!GroupsLetThrough(*g->sceneObject())) continue;
         Ray ray = RectTransformUtility::ScreenPointToRay(entry.camera, screenPoint);

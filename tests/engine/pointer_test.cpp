@@ -256,7 +256,8 @@ TEST_F(PointerTest, EventsGoToTheFirstHandlerAboveTheHitAndDragsFollowMoves) {
         rec->seen.clear();
         Press(kind, {400, 400});
         Frames(1);
-        int id = kind == Pointer::Touch ? Input::GetTouch(0).touchId : PointerEventData::kMouseLeftId;
+        int id =
+            kind == Pointer::Touch ? Input::GetTouch(0).touchId : PointerEventData::kMouseLeftId;
         Move(kind, {410, 395});
         Frames(2);  // the second frame is still: no drag
         Move(kind, {420, 390});

@@ -1,14 +1,14 @@
 #pragma once
-// A callback list filled in content: each entry names a target object, a method its type
-// registered for calls by name (t.Method) and, optionally, one fixed argument. Entries run in
-// list order, then the listeners added by code in add order. An entry whose target is gone, or
-// whose type lists no method of that name taking what the entry passes (nothing for `Void`, one
-// argument otherwise), is passed over. As with any engine event, an exception from a call skips
-// the rest and reaches the caller.
+// A callback list filled in content (a button's onClick, a signal's reaction): each entry
+// names a target object, a method its type registered for calls by name (t.Method) and,
+// optionally, one fixed argument. Entries run in list order, then the listeners added by code
+// in add order. An entry whose target is gone, or whose type lists no method of that name
+// taking what the entry passes (nothing for `Void`, one argument otherwise), is passed over.
+// As with any engine event, an exception from a call skips the rest and reaches the caller.
 //
 // Content: {"m_Calls": [{"target": REF, "method": "Name"},
-//                       {"target": REF, "method": "Say", "mode": "String", "stringArgument":
-//                       "hi"}]}
+//                       {"target": REF, "method": "Say", "mode": "String",
+//                        "stringArgument": "hi"}]}
 // Modes: Void (default), Object (objectArgument), Int, Float, String, Bool (<mode>Argument).
 #include <functional>
 #include <string>

@@ -1,5 +1,7 @@
 #include "tests/interaction/actor_fixture.h"
 
+#include <stdexcept>
+
 #include "core/util/enum_name.h"
 #include "engine/content/config_asset.h"
 #include "engine/content/field_codec.h"
@@ -10,6 +12,14 @@ using Core::UpdateService::Interfaces::ICoroutineRunner;
 using Core::UpdateService::Interfaces::IUpdateService;
 using Game::Interaction::Actors::Actions::ActionConfig;
 using Game::Interaction::Actors::Actions::ActionStatus;
+
+bool TestPerformer::CanPerform(const ActionInfoPtr&) {
+    if (checkFailures > 0) {
+        --checkFailures;
+        throw std::runtime_error("not ready");
+    }
+    return canPerform && !IsPerforming();
+}
 
 void TestPerformer::PerformAction(const ActionInfoPtr& actionInfo) {
     if (onPerform) onPerform();

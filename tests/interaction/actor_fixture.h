@@ -29,10 +29,11 @@ public:
     bool finishesAtOnce = false;
     bool finishesWithAddons = false;
     int addonsFinished = 0;
+    int checkFailures = 0;                      // CanPerform throws this many more times
     std::vector<std::string>* trace = nullptr;  // "own <id> <what>" lines when set
     std::function<void()> onPerform;            // runs at the start of PerformAction
 
-    bool CanPerform(const ActionInfoPtr&) override { return canPerform && !IsPerforming(); }
+    bool CanPerform(const ActionInfoPtr&) override;
     void PerformAction(const ActionInfoPtr& actionInfo) override;
     void Finish() { RaiseActionEvent(Game::Interaction::Actors::Actions::ActionStatus::Finished); }
 

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "interaction/touch/touch_info.h"
 #include "tests/interaction/actor_fixture.h"
 #include "tests/interaction/fake_level.h"
 
@@ -14,11 +15,6 @@ using ::testing::ElementsAre;
 
 namespace InteractionTests {
 namespace {
-
-struct FakeTouch {
-    int TouchId() const { return 4; }
-    engine::Vector2 CurrentPos() const { return {30.0f, 40.0f}; }
-};
 
 class ActionInfoTest : public ActorFixture {
 protected:
@@ -32,11 +28,13 @@ protected:
 };
 
 TEST_F(ActionInfoTest, ATouchGivesItsIdAndCurrentPositionElseTheNoTouchValues) {
-    FakeTouch touch;
+    Game::Interaction::Touch::TouchInfo touch;
+    touch.Init(4, {10.0f, 20.0f});
+    touch.SetCurrentPos({30.0f, 40.0f});
     ActionInfo tapped(&touch);
     EXPECT_EQ(tapped.TouchId(), 4);
     EXPECT_EQ(tapped.TouchPos(), engine::Vector2(30.0f, 40.0f));
-    ActionInfo none(static_cast<const FakeTouch*>(nullptr));
+    ActionInfo none(static_cast<const Game::Interaction::Touch::TouchInfo*>(nullptr));
     EXPECT_EQ(none.TouchId(), -999999);
     EXPECT_EQ(none.TouchPos(), engine::Vector2(0.0f, 0.0f));
     EXPECT_EQ(ActionInfo().TouchId(), -999999);

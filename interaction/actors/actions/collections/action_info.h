@@ -47,7 +47,7 @@ public:
 
     // No touch: TouchId kNoTouchId and TouchPos (0, 0).
     ActionInfo() = default;
-    // A touch record (the touch service's TouchInfo, or null for none): its id and current
+    // A touch (Touch::TouchInfo, or null for none): its id and current
     // position are copied, the record itself is not kept.
     template <class TTouch>
     explicit ActionInfo(const TTouch* touch) {

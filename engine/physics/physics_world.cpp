@@ -630,6 +630,15 @@ bool Leaving(const Collider* c) {
     return false;
 }
 
+// A trigger pair that ends because one side stopped taking part (switched off, deactivated,
+// destroyed) ends silently: nobody gets Exit for it.
+bool EndsSilently(const PhysicsWorld::Impl::PairState& s) {
+    if (!s.trigger) return false;
+    for (const Collider* c : {s.a.get(), s.b.get()})
+        if (Leaving(c) || !c->enabled() || !c->sceneObject()->activeInHierarchy()) return true;
+    return false;
+}
+
 }  // namespace
 
 void PhysicsWorld::DeliverContacts() {
@@ -646,7 +655,8 @@ void PhysicsWorld::DeliverContacts() {
         auto n = now.begin();
         while (b != before.end() || n != now.end()) {
             if (n == now.end() || (b != before.end() && b->first < n->first)) {
-                if (b->second.trigger == trigger) events.push_back({Phase::Exit, &b->second});
+                if (b->second.trigger == trigger && !EndsSilently(b->second))
+                    events.push_back({Phase::Exit, &b->second});
                 ++b;
             } else if (b == before.end() || n->first < b->first) {
                 if (n->second.trigger == trigger) events.push_back({Phase::Enter, &n->second});
@@ -679,9 +689,8 @@ void PhysicsWorld::DeliverDepartures() {
             ++it;
         }
     }
-    for (bool trigger : {true, false})
-        for (auto& s : gone)
-            if (s.trigger == trigger) Deliver(Phase::Exit, s.a, s.b, s.trigger, {}, {}, {});
+    for (auto& s : gone)
+        if (!EndsSilently(s)) Deliver(Phase::Exit, s.a, s.b, s.trigger, {}, {}, {});
 }
 
 // --- queries ---

@@ -245,19 +245,14 @@ TEST_F(PhysicsTest, TriggerEnterStayExitOncePerStepOnBothObjects) {
          {"TriggerEnter:Mover"},
          {"TriggerEnter:Zone"}},
         {"staying", [] {}, {"TriggerStay:Mover"}, {"TriggerStay:Zone"}},
-        {"collider off",
-         [&] { mover->SetEnabled(false); },
-         {"TriggerExit:Mover"},
-         {"TriggerExit:Zone"}},
+        // Switched off, deactivated or destroyed while inside: the pair ends without an Exit.
+        {"collider off", [&] { mover->SetEnabled(false); }, {}, {}},
         {"off", [] {}, {}, {}},
         {"on again",
          [&] { mover->SetEnabled(true); },
          {"TriggerEnter:Mover"},
          {"TriggerEnter:Zone"}},
-        {"object inactive",
-         [&] { mover->sceneObject()->SetActive(false); },
-         {"TriggerExit:Mover"},
-         {}},
+        {"object inactive", [&] { mover->sceneObject()->SetActive(false); }, {}, {}},
         {"active again",
          [&] { mover->sceneObject()->SetActive(true); },
          {"TriggerEnter:Mover"},
@@ -307,7 +302,7 @@ TEST_F(PhysicsTest, ATriggerNeedsARigidBodyOnOneSideAndLayersCanIgnoreEachOther)
     EXPECT_THAT(log->Take(), ElementsAre("TriggerExit:Static"));
 }
 
-TEST_F(PhysicsTest, DestroyingAColliderSendsExitBeforeItGoes) {
+TEST_F(PhysicsTest, ADestroyedColliderLeavesItsTriggerWithoutAnExit) {
     auto* zone = Make("Zone", {0, 0, 0});
     zone->SetIsTrigger(true);
     auto* log = zone->sceneObject()->AddComponent<Recorder>();
@@ -319,8 +314,7 @@ TEST_F(PhysicsTest, DestroyingAColliderSendsExitBeforeItGoes) {
     EXPECT_THAT(log->Take(), UnorderedElementsAre("TriggerEnter:A", "TriggerEnter:Child"));
     Object::Destroy(a->sceneObject());
     Steps(1);
-    EXPECT_THAT(log->Take(), UnorderedElementsAre("TriggerStay:A", "TriggerStay:Child",
-                                                  "TriggerExit:A", "TriggerExit:Child"));
+    EXPECT_THAT(log->Take(), UnorderedElementsAre("TriggerStay:A", "TriggerStay:Child"));
     Steps(1);
     EXPECT_THAT(log->Take(), IsEmpty());
 }

@@ -32,8 +32,8 @@ void SerializedReference::Record(std::type_index type,
 }
 
 std::shared_ptr<void> SerializedReference::Read(const nlohmann::json& j, std::type_index contract,
-                                                const std::string& contractName,
-                                                void*& asContract, engine::ReadContext& ctx) {
+                                                const std::string& contractName, void*& asContract,
+                                                engine::ReadContext& ctx) {
     if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
         ctx.Fail("expected null or {\"type\": ..., \"fields\": {...}}, got " +
                  engine::detail::Describe(j));

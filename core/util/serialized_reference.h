@@ -56,8 +56,8 @@ struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_polymorphic_v<T>>
             return;
         }
         void* asContract = nullptr;
-        auto made = Core::Util::SerializedReference::Read(
-            j, typeid(T), detail::ReadableName<T>(), asContract, ctx);
+        auto made = Core::Util::SerializedReference::Read(j, typeid(T), detail::ReadableName<T>(),
+                                                          asContract, ctx);
         v = std::shared_ptr<T>(std::move(made), static_cast<T*>(asContract));
     }
     static nlohmann::json Write(const std::shared_ptr<T>& v, WriteContext& ctx) {

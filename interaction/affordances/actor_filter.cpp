@@ -17,16 +17,23 @@ const char* TrueFalse(bool value) {
 std::string ActorFilter::ToString() const {
     std::string criterion;
     switch (Kind) {
-        case ActorFilterKind::Role: criterion = Role ? Role->Id() : ""; break;
-        case ActorFilterKind::Alias: criterion = Alias; break;
-        case ActorFilterKind::Name: criterion = Name; break;
-        case ActorFilterKind::Tag: criterion = Tag; break;
+        case ActorFilterKind::Role:
+            criterion = Role ? Role->Id() : "";
+            break;
+        case ActorFilterKind::Alias:
+            criterion = Alias;
+            break;
+        case ActorFilterKind::Name:
+            criterion = Name;
+            break;
+        case ActorFilterKind::Tag:
+            criterion = Tag;
+            break;
         default:
             throw Quillmoth::Core::NotImplementedException(
                 fmt::format("Unrecognized {0}:{1}", "ActorFilterKind", static_cast<int>(Kind)));
     }
-    return fmt::format("{0}: {1} - {2}", "ActorFilter", Quillmoth::Core::EnumName(Kind),
-                       criterion);
+    return fmt::format("{0}: {1} - {2}", "ActorFilter", Quillmoth::Core::EnumName(Kind), criterion);
 }
 
 std::string ActionActorReference::ToString() const {

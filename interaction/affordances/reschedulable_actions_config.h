@@ -11,7 +11,8 @@ namespace Game::Interaction::Affordances {
 
 class IReschedulableActionsConfig {
 public:
-    using ActionMap = SerializableDictionary<std::string, engine::Ref<Actors::Actions::ActionConfig>>;
+    using ActionMap =
+        SerializableDictionary<std::string, engine::Ref<Actors::Actions::ActionConfig>>;
 
     virtual ~IReschedulableActionsConfig() = default;
     virtual const ActionMap& ActionsMap() const = 0;
@@ -19,7 +20,7 @@ public:
 };
 
 class ReschedulableActionsConfig : public Core::Config::ConfigBase,
-                                  public IReschedulableActionsConfig {
+                                   public IReschedulableActionsConfig {
     ENGINE_OBJECT(ReschedulableActionsConfig, Core::Config::ConfigBase)
 public:
     const ActionMap& ActionsMap() const override { return _actionsMap; }

@@ -33,11 +33,11 @@ public:
     void OnAfterDeserialize() {
         this->clear();
         if (keys.size() != values.size())
-            throw std::invalid_argument("Make sure that both key and value types are serializable.");
+            throw std::invalid_argument(
+                "Make sure that both key and value types are serializable.");
         for (std::size_t i = 0; i < keys.size(); ++i)
             if (!this->try_emplace(keys[i], values[i]))
-                throw std::invalid_argument(
-                    "An item with the same key has already been added.");
+                throw std::invalid_argument("An item with the same key has already been added.");
     }
 };
 

@@ -29,10 +29,10 @@ std::string ActionPerformerBase::ActionId() const {
 
 void ActionPerformerBase::PerformAction(const ActionInfoPtr& actionInfo) {
     if (!CanPerform(actionInfo)) {
-        GDebug::LogError("PerformAction called, when cannot CanPerform. ActionPerformerBase:" +
-                             GetType().name + ", SceneObject:" + sceneObject()->name() +
-                             ", ActionConfig:" + ActionId(),
-                         this);
+        GDebug::LogError(
+            "PerformAction called, when cannot CanPerform. ActionPerformerBase:" + GetType().name +
+                ", SceneObject:" + sceneObject()->name() + ", ActionConfig:" + ActionId(),
+            this);
         return;
     }
     if (_isPerforming) {
@@ -80,7 +80,8 @@ void ActionPerformerBase::CancelAction() {
 }
 
 void ActionPerformerBase::RaiseActionEvent(ActionStatus status) {
-    if (auto* actor = Actor()) actor->RaiseActionEvent(IActor::ActionEvent(this, ActionId(), status));
+    if (auto* actor = Actor())
+        actor->RaiseActionEvent(IActor::ActionEvent(this, ActionId(), status));
 }
 
 void ActionPerformerBase::ActivateAddons() {
@@ -126,16 +127,15 @@ void ActionPerformerBase::AddAddon(const engine::TypeInfo& addonType,
     for (const auto& i : addonType.interfaces)
         if (i.type == typeid(IActionPerformerAddon)) isAddon = true;
     if (!isAddon || addonType.kind != engine::TypeKind::Component) {
-        GDebug::LogError(
-            fmt::format("{0} is not implemented by {1}", "IActionPerformerAddon", addonType.fullName),
-            this);
+        GDebug::LogError(fmt::format("{0} is not implemented by {1}", "IActionPerformerAddon",
+                                     addonType.fullName),
+                         this);
         return;
     }
     const std::string id = addonConfig ? addonConfig->Id() : std::string();
     if (_addonsMap.contains(id)) {
-        GDebug::LogError("IActionPerformerAddon already added: " + id +
-                             " for performer: " + ActionId(),
-                         this);
+        GDebug::LogError(
+            "IActionPerformerAddon already added: " + id + " for performer: " + ActionId(), this);
         return;
     }
     engine::Component* component = sceneObject()->AddComponent(addonType);

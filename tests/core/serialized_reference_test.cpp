@@ -1,10 +1,11 @@
+#include "core/util/serialized_reference.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "core/di/injected_fields.h"
-#include "core/util/serialized_reference.h"
 #include "engine/content/content_error.h"
 #include "engine/di/di_container.h"
 #include "tests/core/core_test.h"

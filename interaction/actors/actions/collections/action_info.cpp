@@ -98,9 +98,10 @@ bool ActionInfo::AreDuplicatedNames(const ActorReferenceMap& actorsByAlias) {
     return false;
 }
 
-bool ActionInfo::TryCreateActionInfo(Levels::Internal::Interfaces::ILevel& level,
-                                     const std::vector<Affordances::ActionActorReference>& references,
-                                     std::shared_ptr<ActionInfo>& actionInfo) {
+bool ActionInfo::TryCreateActionInfo(
+    Levels::Internal::Interfaces::ILevel& level,
+    const std::vector<Affordances::ActionActorReference>& references,
+    std::shared_ptr<ActionInfo>& actionInfo) {
     actionInfo = std::make_shared<ActionInfo>();
     for (const auto& reference : references) {
         IActor* actor = nullptr;

@@ -89,7 +89,11 @@ void ActionPerformerBase::ActivateAddons() {
     // The ids first: an add-on may add or remove add-ons while it activates.
     std::vector<std::string> ids;
     for (const auto& [id, entry] : _addonsMap) ids.push_back(id);
+    const ActionInfoPtr performance = _actionInfo;
     for (const auto& id : ids) {
+        // A performance that ended inside an activation (its add-ons done, the performer
+        // finished) activates no more: nothing would deactivate them.
+        if (!_isPerforming || _actionInfo != performance) return;
         auto* entry = _addonsMap.find(id);
         IActionPerformerAddon* addon = entry ? entry->get() : nullptr;
         if (!addon || !addon->CanActivate(_actionInfo)) continue;

@@ -20,8 +20,7 @@ namespace Game::Interaction::Affordances {
 
 using Actors::Actions::Collections::ActorRefencePooling;
 using Core::Util::GDebug::GDebug;
-using ActorReferencePtr =
-    std::shared_ptr<Actors::Actions::Collections::ActionInfo::ActorReference>;
+using ActorReferencePtr = std::shared_ptr<Actors::Actions::Collections::ActionInfo::ActorReference>;
 
 // One affordance's search. Every actor reference it takes goes back to the pool when it ends,
 // however it ends.
@@ -97,10 +96,10 @@ private:
 
     void WarnNoCandidates(std::size_t index, const ActorTemplate& actorTemplate) const {
         engine::Transform* ownerTransform = owner_->Transform();
-        std::string ownerText =
-            ownerTransform ? fmt::format("{} ({})", ownerTransform->name(),
-                                         ownerTransform->GetType().fullName)
-                           : "null";
+        std::string ownerText = ownerTransform
+                                    ? fmt::format("{} ({})", ownerTransform->sceneObject()->name(),
+                                                  ownerTransform->GetType().fullName)
+                                    : "null";
         GDebug::LogWarning(
             fmt::format("Unable to {0} for (idx:{1})", "TryResolveAffordanceActors", index) +
                 fmt::format(" - {0}:{1} for {2}: {3}, owner:{4}", "Alias", actorTemplate.Alias,
@@ -236,9 +235,9 @@ void AffordanceResolverSystem::ResolveAffordance(const TouchSnapshot* touch,
                                                  int& resolvedCount) {
     const auto& templates = affordance.Actors();
     if (templates.empty()) {
-        GDebug::LogError(fmt::format(
-            "[AffordanceResolverSystem] Affordance {0} has no actor template: skipped",
-            affordance.Id()));
+        GDebug::LogError(
+            fmt::format("[AffordanceResolverSystem] Affordance {0} has no actor template: skipped",
+                        affordance.Id()));
         return;
     }
     std::unordered_set<std::string> aliases;
@@ -276,7 +275,7 @@ const IReschedulableActionsConfig& AffordanceResolverSystem::Reschedulable() con
 
 void AffordanceResolverSystem::Dispose() {
     auto processors = std::vector<std::shared_ptr<ResultProcessor>>(_activeProcessors.begin(),
-                                                                   _activeProcessors.end());
+                                                                    _activeProcessors.end());
     for (auto& processor : processors) {
         processor->RemoveOnFinishedEvent(FinishedHandler());
         processor->Dispose();

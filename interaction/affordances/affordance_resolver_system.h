@@ -62,9 +62,8 @@ private:
     class Search;
 
     bool IsRegistered(const IActor* actor) const;
-    void ResolveAffordance(const TouchSnapshot* touch, const IAffordance& affordance,
-                           IActor* owner, const std::vector<IActor*>& availableActors,
-                           int& resolvedCount);
+    void ResolveAffordance(const TouchSnapshot* touch, const IAffordance& affordance, IActor* owner,
+                           const std::vector<IActor*>& availableActors, int& resolvedCount);
     void StartResultProcessor(const IAffordance& affordance, std::shared_ptr<ActionInfo> context);
     void OnProcessorFinished(ResultProcessor* processor);
     Quillmoth::Core::Delegate<ResultProcessor*> FinishedHandler() {

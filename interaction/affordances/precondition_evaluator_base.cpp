@@ -36,7 +36,8 @@ bool PreconditionEvaluatorBase::Evaluate(const ActionInfoPtr& actionInfo) {
 
 ENGINE_REGISTER(PreconditionEvaluatorBase, void,
                 "Game.Interaction.Affordances.PreconditionEvaluatorBase",
-                t.Field("_allowDuplicatedActors", &PreconditionEvaluatorBase::_allowDuplicatedActors);
+                t.Field("_allowDuplicatedActors",
+                        &PreconditionEvaluatorBase::_allowDuplicatedActors);
                 t.Interface<IPreconditionEvaluator>())
 
 }  // namespace Game::Interaction::Affordances

@@ -49,8 +49,8 @@ ResultProcessor::~ResultProcessor() {
 void ResultProcessor::ExecuteResult(const IReschedulableActionsConfig* reschedulableActions,
                                     const IAffordance* affordance, ActionInfoPtr actionInfo) {
     _reschedulableActions = reschedulableActions;
-    _executionData = std::make_shared<ExecutionData>(affordance, std::move(actionInfo),
-                                                     _updateService);
+    _executionData =
+        std::make_shared<ExecutionData>(affordance, std::move(actionInfo), _updateService);
     ExecuteActorAction(0);
 }
 

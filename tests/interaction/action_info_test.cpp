@@ -113,11 +113,11 @@ TEST_F(ActionInfoTest, ACreatedContextStopsAtTheFirstMissingName) {
         level, {ActionActorReference("a", "Pibbo"), ActionActorReference("b", "Zinni")}, info));
     EXPECT_EQ(info->TouchId(), -999999);
 
-    EXPECT_FALSE(ActionInfo::TryCreateActionInfo(level,
-                                                 {ActionActorReference("a", "Pibbo"),
-                                                  ActionActorReference("b", "Bunjo"),
-                                                  ActionActorReference("c", "Zinni")},
-                                                 info));
+    EXPECT_FALSE(ActionInfo::TryCreateActionInfo(
+        level,
+        {ActionActorReference("a", "Pibbo"), ActionActorReference("b", "Bunjo"),
+         ActionActorReference("c", "Zinni")},
+        info));
     IActor* found = nullptr;
     EXPECT_TRUE(info->TryGetActorByAlias("a", found));
     EXPECT_FALSE(info->TryGetActorByAlias("c", found));

@@ -131,7 +131,8 @@ TEST_F(AffordanceModelTest, ReschedulableActionsLoadFromContentAndABadMapLeavesN
     auto* empty = load(nlohmann::json::object());
     EXPECT_FALSE(empty->CanReschedule("go_to"));
 
-    auto* good = load({{"ActionsMap", {{"keys", {"go_to", "look"}}, {"values", {nullptr, nullptr}}}}});
+    auto* good =
+        load({{"ActionsMap", {{"keys", {"go_to", "look"}}, {"values", {nullptr, nullptr}}}}});
     EXPECT_TRUE(good->CanReschedule("go_to"));
     EXPECT_FALSE(good->CanReschedule("jump"));
     EXPECT_EQ(log.Count(engine::LogType::Exception), 0);

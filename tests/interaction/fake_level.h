@@ -19,7 +19,9 @@ public:
         activity = nullptr;
         return false;
     }
-    void RegisterActors(IActorsProvider& provider) override { RegisterActors(provider.GetActors()); }
+    void RegisterActors(IActorsProvider& provider) override {
+        RegisterActors(provider.GetActors());
+    }
     void RegisterActors(const std::vector<IActor*>& actors) override {
         for (auto* a : actors) RegisterActor(a);
     }

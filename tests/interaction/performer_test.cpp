@@ -1,5 +1,3 @@
-#include "interaction/performers/action_performer_base.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 
 #include "engine/di/di_container.h"
 #include "interaction/endowments/action_performer_addon_endowment.h"
+#include "interaction/performers/action_performer_base.h"
 #include "interaction/performers/drag_action_performer_base.h"
 #include "interaction/performers/performer_roles.h"
 #include "tests/interaction/actor_fixture.h"
@@ -42,8 +41,7 @@ public:
 };
 
 ENGINE_REGISTER(TestDragPerformer, DragActionPerformerBase, "InteractionTests.TestDragPerformer")
-ENGINE_REGISTER(TestDragger, TestPerformer, "InteractionTests.TestDragger",
-                t.Interface<IDragger>())
+ENGINE_REGISTER(TestDragger, TestPerformer, "InteractionTests.TestDragger", t.Interface<IDragger>())
 
 namespace {
 
@@ -111,9 +109,10 @@ TEST_F(PerformerTest, AddingAnAddOnTwiceOrOfAWrongTypeAddsNothing) {
     performer->AddAddon(TestAddon::StaticType(), Endowment("addon0"));
     performer->AddAddon(TestPerformer::StaticType(), Endowment("other"));
     EXPECT_EQ(performer->sceneObject()->GetComponents<TestAddon>().size(), 1u);
-    EXPECT_THAT(log.Messages(engine::LogType::Error),
-                ElementsAre("IActionPerformerAddon already added: addon0 for performer: tap",
-                            "IActionPerformerAddon is not implemented by InteractionTests.TestPerformer"));
+    EXPECT_THAT(
+        log.Messages(engine::LogType::Error),
+        ElementsAre("IActionPerformerAddon already added: addon0 for performer: tap",
+                    "IActionPerformerAddon is not implemented by InteractionTests.TestPerformer"));
 }
 
 TEST_F(PerformerTest, RemovingAnActiveAddOnDeactivatesItAndCountsItFinished) {

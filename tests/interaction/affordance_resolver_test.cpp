@@ -1,13 +1,13 @@
-#include "interaction/affordances/affordance_resolver_system.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "interaction/actors/actions/collections/actor_reference_pooling.h"
 #include "engine/content/field_codec.h"
+#include "interaction/actors/actions/collections/actor_reference_pooling.h"
+#include "interaction/affordances/affordance_resolver_system.h"
 #include "interaction/preconditions/null_precondition_evaluator.h"
+#include "interaction/touch/touch_info.h"
 #include "tests/interaction/resolver_fixture.h"
 
 using namespace InteractionTests;
@@ -168,6 +168,7 @@ TEST_F(AffordanceResolverTest, ATemplateWithoutCandidatesWarnsAndGivesItsReferen
 
 TEST_F(AffordanceResolverTest, RegistrationsWarnOnRepeatsAndMissesAndFeedTheFourArgumentForm) {
     auto* owner = MakeActor("owner", {"tap"});
+    PerformerOf(owner)->finishesAtOnce = true;
     Own(owner, MakeAffordance("taps", {Owner("a")}, {Step("a", "tap")}));
     resolver->RegisterActors({owner, owner});
     EXPECT_TRUE(log.Has(engine::LogType::Warning, "Adding an already added actor:owner"));
@@ -177,6 +178,20 @@ TEST_F(AffordanceResolverTest, RegistrationsWarnOnRepeatsAndMissesAndFeedTheFour
     resolver->Resolve(static_cast<const Game::Interaction::Affordances::TouchSnapshot*>(nullptr),
                       Trigger("tap"), owner, count);
     EXPECT_EQ(count, 1);
+
+    // The touch service's record reaches the context as its id and current position.
+    Game::Interaction::Touch::TouchInfo touch;
+    touch.SetTouchId(3);
+    touch.SetCurrentPos({40, 50});
+    int touchId = 0;
+    EvaluatorOf(static_cast<Affordance*>(owner->AffordanceReferences()[0].Affordance.get()))
+        .verdict = [&](const auto& context) {
+        touchId = context->TouchId();
+        return context->TouchPos() == engine::Vector2(40, 50);
+    };
+    resolver->Resolve(&touch, Trigger("tap"), owner, count);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(touchId, 3);
 
     resolver->UnregisterActors({owner, owner});
     EXPECT_TRUE(log.Has(engine::LogType::Warning, "Unable to remove actor:owner"));
@@ -218,10 +233,8 @@ TEST_F(AffordanceResolverTest, AnAffordanceAssetNamesItsEvaluatorClass) {
         nlohmann::json::parse(R"({"Id": "tap", "PreconditionsEvaluator": {
             "type": "Game.Interaction.Preconditions.NullPreconditionEvaluator",
             "fields": {"_allowDuplicatedActors": true}}})"),
-        Affordance::StaticType(), [affordance](const engine::TypeInfo&) -> void* {
-            return affordance;
-        },
-        ctx);
+        Affordance::StaticType(),
+        [affordance](const engine::TypeInfo&) -> void* { return affordance; }, ctx);
     auto* evaluator = dynamic_cast<Game::Interaction::Preconditions::NullPreconditionEvaluator*>(
         affordance->PreconditionsEvaluator());
     ASSERT_NE(evaluator, nullptr);

@@ -63,8 +63,8 @@ protected:
         owner->AffordanceReferences().push_back({active, affordance});
     }
     void Reschedulable(const std::string& actionId);
-    int Resolve(Actor* owner, const std::vector<IActor*>& available, const std::string& trigger =
-                                                                          "tap");
+    int Resolve(Actor* owner, const std::vector<IActor*>& available,
+                const std::string& trigger = "tap");
     // A processor run directly on a context of (alias, actor) pairs.
     std::shared_ptr<Game::Interaction::Affordances::ResultProcessor> Run(
         std::vector<ActorAction> steps, const std::vector<std::pair<std::string, Actor*>>& cast);

@@ -59,9 +59,9 @@ TEST_F(ResultProcessorTest, FailuresCancelWhatWasAskedForLastFirstWithTheirTexts
         Record(b);
         std::vector<ActorAction> steps;
         if (c.reachesSecondStep) {
-            steps = {Step("a", "wave"), Step("b", "hum"),
-                     std::string(c.what) == "missing alias" ? Step("ghost", "tap")
-                                                            : Step("b", "bow")};
+            steps = {
+                Step("a", "wave"), Step("b", "hum"),
+                std::string(c.what) == "missing alias" ? Step("ghost", "tap") : Step("b", "bow")};
         }
         auto processor = Run(steps, {{"a", a}, {"b", b}});
         EXPECT_FALSE(processor->IsRunning()) << c.what;
@@ -87,8 +87,8 @@ TEST_F(ResultProcessorTest, ABusyReschedulableStepIsCancelledAndPerformedAgain) 
     Busy(a, "walk");
     Record(a);
     auto processor = Run({Step("a", "walk")}, {{"a", a}});
-    EXPECT_EQ(trace, (std::vector<std::string>{"a walk Finished", "a walk PreStart",
-                                               "a walk Started"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"a walk Finished", "a walk PreStart", "a walk Started"}));
     EXPECT_TRUE(processor->FinishedSuccessfully());
     EXPECT_TRUE(a->IsActionPerforming("walk"));
 

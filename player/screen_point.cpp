@@ -58,14 +58,11 @@ ScreenPoint ScreenPointOf(std::string_view target) {
     if (auto* rect = dynamic_cast<engine::RectTransform*>(object->transform())) {
         auto corners = rect->GetWorldCorners();
         world = (corners[0] + corners[2]) * 0.5f;
-        // An overlay canvas (or a camera canvas without its camera) is drawn in pixels.
-        auto* canvas = object->GetComponentInParent<engine::Canvas>();
-        canvas = canvas ? canvas->rootCanvas() : nullptr;
-        if (canvas && canvas->renderMode() == engine::RenderMode::ScreenSpaceCamera)
-            camera = canvas->worldCamera();
-        if (canvas && canvas->renderMode() == engine::RenderMode::WorldSpace) {
-            camera = canvas->worldCamera() ? canvas->worldCamera() : engine::Camera::main();
-            if (!camera) return Fail(fmt::format("no camera sees '{}'", target));
+        // The camera the interface reads its pointers through; none: drawn in pixels.
+        if (auto* canvas = object->GetComponentInParent<engine::Canvas>()) {
+            camera = canvas->eventCamera();
+            if (!camera && canvas->effectiveRenderMode() == engine::RenderMode::WorldSpace)
+                return Fail(fmt::format("no camera sees '{}'", target));
         }
     } else {
         if (auto* renderer = object->GetComponent<engine::Renderer>())

@@ -12,7 +12,10 @@
 #include "engine/camera/camera.h"
 #include "engine/input/player_input.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "interaction/touch/touch_controls_asset.h"
 #include "interaction/touch/touch_input_composite.h"
@@ -136,7 +139,27 @@ TEST_F(SessionInputTest, TapsLandWhereTheirTargetIsDrawn) {
     }
 }
 
-// A tap clicks a button: comes with the interface's pointer routing.
+TEST_F(SessionInputTest, ATapClicksAButtonAndNeverReachesTheLevel) {
+    Spawn<EventSystem>("EventSystem");
+    auto* go = SceneObject::CreateWith<RectTransform>("Canvas2");
+    go->AddComponent<Canvas>()->PlaceOnScreen();
+    SceneObject* buttonObject = Panel(go, "Play", {600, 400});
+    buttonObject->AddComponent<Image>();
+    int clicks = 0;
+    buttonObject->AddComponent<Button>()->onClick().AddListener([&] { ++clicks; });
+
+    auto result = Play("tap Canvas2/Play");
+    ASSERT_EQ(result.exitCode, kExitPassed) << ::testing::PrintToString(result.messages);
+    EXPECT_EQ(clicks, 1);
+    // Released over the interface: the level's touch service sees no tap.
+    EXPECT_THAT(Kinds(), ::testing::IsEmpty());
+
+    seen.clear();
+    result = Play("tap Box");
+    ASSERT_EQ(result.exitCode, kExitPassed) << ::testing::PrintToString(result.messages);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(Kinds(), ElementsAre("tap"));
+}
 
 TEST_F(SessionInputTest, ADragMovesEveryFrameFromOneEndToTheOther) {
     int before = Time::frameCount();

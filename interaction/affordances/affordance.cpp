@@ -1,5 +1,6 @@
 #include "interaction/affordances/affordance.h"
 
+#include "core/util/serialized_reference.h"
 #include "engine/content/field_codec.h"
 
 namespace Game::Interaction::Affordances {
@@ -34,12 +35,13 @@ ENGINE_REGISTER(ActorAction, void, "Game.Interaction.Affordances.ActorAction",
 ENGINE_REGISTER(Result, void, "Game.Interaction.Affordances.Result",
                 t.Field("ActorActions", &Result::ActorActions))
 
-// The evaluator is a polymorphic object kept inside the asset; its content form comes with the
-// evaluators.
+// The evaluator is a polymorphic object kept inside the asset: content names its class
+// (docs/content.md).
 ENGINE_REGISTER(Affordance, Core::Config::ConfigBase, "Game.Interaction.Affordances.Affordance",
                 t.Field("Id", &Affordance::_id);
                 t.Field("_actors", &Affordance::_actors);
                 t.Field("_trigger", &Affordance::_trigger);
+                t.Field("PreconditionsEvaluator", &Affordance::_preconditionsEvaluator);
                 t.Field("_result", &Affordance::_result); t.Interface<IAffordance>();
                 t.Interface<Core::Interfaces::IIdentifiable<std::string>>())
 

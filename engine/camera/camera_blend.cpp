@@ -12,10 +12,10 @@ template <>
 struct EnumNames<CameraBlendStyle> {
     static const std::vector<std::pair<CameraBlendStyle, const char*>>& Get() {
         static const std::vector<std::pair<CameraBlendStyle, const char*>> names = {
-            {CameraBlendStyle::Cut, "Cut"},         {CameraBlendStyle::EaseInOut, "EaseInOut"},
-            {CameraBlendStyle::EaseIn, "EaseIn"},   {CameraBlendStyle::EaseOut, "EaseOut"},
-            {CameraBlendStyle::HardIn, "HardIn"},   {CameraBlendStyle::HardOut, "HardOut"},
-            {CameraBlendStyle::Linear, "Linear"},   {CameraBlendStyle::Custom, "Custom"}};
+            {CameraBlendStyle::Cut, "Cut"},       {CameraBlendStyle::EaseInOut, "EaseInOut"},
+            {CameraBlendStyle::EaseIn, "EaseIn"}, {CameraBlendStyle::EaseOut, "EaseOut"},
+            {CameraBlendStyle::HardIn, "HardIn"}, {CameraBlendStyle::HardOut, "HardOut"},
+            {CameraBlendStyle::Linear, "Linear"}, {CameraBlendStyle::Custom, "Custom"}};
         return names;
     }
 };

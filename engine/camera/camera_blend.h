@@ -22,7 +22,7 @@ struct CameraBlendDefinition {
     ENGINE_STRUCT(CameraBlendDefinition)
 public:
     CameraBlendStyle m_Style = CameraBlendStyle::EaseInOut;
-    float m_Time = 2.0f;  // seconds
+    float m_Time = 2.0f;           // seconds
     AnimationCurve m_CustomCurve;  // for Custom, over 0..1
 
     // Cut, or too short to see.

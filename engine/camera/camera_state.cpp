@@ -26,14 +26,15 @@ CameraState CameraState::Lerp(const CameraState& a, const CameraState& b, float 
     out.ReferenceUp = Vector3::Slerp(a.ReferenceUp, b.ReferenceUp, t);
     out.RawPosition = Vector3::Lerp(a.RawPosition, b.RawPosition, t);
     out.PositionCorrection = Vector3::Lerp(a.PositionCorrection, b.PositionCorrection, t);
-    out.OrientationCorrection = Quaternion::Slerp(a.OrientationCorrection,
-                                                  b.OrientationCorrection, t);
+    out.OrientationCorrection =
+        Quaternion::Slerp(a.OrientationCorrection, b.OrientationCorrection, t);
     out.RawOrientation = Quaternion::Slerp(a.RawOrientation, b.RawOrientation, t);
     if (a.ReferenceLookAt && b.ReferenceLookAt) {
         Vector3 lookAt = Vector3::Lerp(*a.ReferenceLookAt, *b.ReferenceLookAt, t);
         out.ReferenceLookAt = lookAt;
         Vector3 dir = lookAt - out.RawPosition;
-        if (dir.sqrMagnitude() > kTiny) out.RawOrientation = Quaternion::LookRotation(dir, out.ReferenceUp);
+        if (dir.sqrMagnitude() > kTiny)
+            out.RawOrientation = Quaternion::LookRotation(dir, out.ReferenceUp);
     }
     return out;
 }

@@ -113,7 +113,7 @@ void Group::DoUpdate() {
     }
     if (total > 0.0f)
         transform()->SetPosition(m_PositionMode == PositionMode::GroupCenter ? sphere_.position
-                                                                              : average_);
+                                                                             : average_);
     if (total > 0.0f && m_RotationMode == RotationMode::GroupAverage &&
         forward.sqrMagnitude() > kMinWeight)
         transform()->SetRotation(Quaternion::LookRotation(forward, up));

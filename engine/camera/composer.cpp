@@ -53,11 +53,12 @@ void Composer::MutateCameraState(VirtualCamera& vcam, CameraState& state, float 
     float softH = Mathf::Max(m_SoftZoneHeight, m_DeadZoneHeight);
     float biasX = Mathf::Clamp(m_BiasX, -0.5f, 0.5f) * (1.0f - softW) * 2.0f;
     float biasY = Mathf::Clamp(m_BiasY, -0.5f, 0.5f) * (1.0f - softH) * 2.0f;
-    float turnYaw = ZonedCorrection(errYaw, AngleOf(m_DeadZoneWidth, tanH), AngleOf(biasX - softW, tanH),
-                              AngleOf(biasX + softW, tanH), m_HorizontalDamping, deltaTime);
+    float turnYaw =
+        ZonedCorrection(errYaw, AngleOf(m_DeadZoneWidth, tanH), AngleOf(biasX - softW, tanH),
+                        AngleOf(biasX + softW, tanH), m_HorizontalDamping, deltaTime);
     float turnPitch =
         ZonedCorrection(errPitch, AngleOf(m_DeadZoneHeight, tanV), AngleOf(biasY - softH, tanV),
-                  AngleOf(biasY + softH, tanV), m_VerticalDamping, deltaTime);
+                        AngleOf(biasY + softH, tanV), m_VerticalDamping, deltaTime);
 
     // Pitching up is a negative turn about x.
     float newPitch = Mathf::Clamp(cameraPitch + turnPitch, -89.9f, 89.9f);

@@ -27,11 +27,10 @@ void FramingTransposer::MutateCameraState(VirtualCamera& vcam, CameraState& stat
         soft = Mathf::Max(soft, dead);
         return ZonedCorrection(e, dead, -soft, soft, damping, deltaTime);
     };
-    Vector3 move{zoned(error.x, m_DeadZoneWidth * halfWidth, m_SoftZoneWidth * halfWidth,
-                       m_XDamping),
-                 zoned(error.y, m_DeadZoneHeight * halfHeight, m_SoftZoneHeight * halfHeight,
-                       m_YDamping),
-                 CameraDamping::Damp(error.z, m_ZDamping, deltaTime)};
+    Vector3 move{
+        zoned(error.x, m_DeadZoneWidth * halfWidth, m_SoftZoneWidth * halfWidth, m_XDamping),
+        zoned(error.y, m_DeadZoneHeight * halfHeight, m_SoftZoneHeight * halfHeight, m_YDamping),
+        CameraDamping::Damp(error.z, m_ZDamping, deltaTime)};
     cameraPosition_ = from + rot * move;
     hasPrevious_ = true;
     state.RawPosition = cameraPosition_;

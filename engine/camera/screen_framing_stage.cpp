@@ -20,8 +20,7 @@ float ScreenFramingStage::ZonedCorrection(float error, float dead, float softLow
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::ScreenFramingStage, engine::VirtualCameraStage,
-                "Engine.ScreenFramingStage",
+ENGINE_REGISTER(engine::ScreenFramingStage, engine::VirtualCameraStage, "Engine.ScreenFramingStage",
                 t.Field("m_ScreenX", &engine::ScreenFramingStage::m_ScreenX);
                 t.Field("m_ScreenY", &engine::ScreenFramingStage::m_ScreenY);
                 t.Field("m_DeadZoneWidth", &engine::ScreenFramingStage::m_DeadZoneWidth);

@@ -55,7 +55,8 @@ Quaternion Transposer::ReferenceOrientation(const Transform& target,
             Vector3 from = hasPrevious_ ? cameraPosition_ : state.RawPosition;
             Vector3 toTarget = Vector3::ProjectOnPlane(target.position() - from, up);
             if (toTarget.sqrMagnitude() < kTiny)
-                return hasPrevious_ ? reference_ : Yaw(state.RawOrientation * Vector3::forward(), up);
+                return hasPrevious_ ? reference_
+                                    : Yaw(state.RawOrientation * Vector3::forward(), up);
             return Quaternion::LookRotation(toTarget, up);
         }
     }

@@ -94,14 +94,11 @@ TEST_F(VirtualCameraTest, BlendTimeAndWeightFollowTheCurve) {
         CameraBlendStyle style;
         float time;
         float xAfterOneStep;  // from 0 to 10
-        int framesToFinish;      // after the frame of the change
+        int framesToFinish;   // after the frame of the change
     } cases[] = {
-        {CameraBlendStyle::Linear, 1, 2.5f, 4},
-        {CameraBlendStyle::EaseInOut, 1, 1.5625f, 4},
-        {CameraBlendStyle::HardIn, 1, 0.15625f, 4},
-        {CameraBlendStyle::Linear, 0.5f, 5.0f, 2},
-        {CameraBlendStyle::Cut, 1, 10, 0},
-        {CameraBlendStyle::Linear, 0, 10, 0},
+        {CameraBlendStyle::Linear, 1, 2.5f, 4},     {CameraBlendStyle::EaseInOut, 1, 1.5625f, 4},
+        {CameraBlendStyle::HardIn, 1, 0.15625f, 4}, {CameraBlendStyle::Linear, 0.5f, 5.0f, 2},
+        {CameraBlendStyle::Cut, 1, 10, 0},          {CameraBlendStyle::Linear, 0, 10, 0},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -111,8 +108,8 @@ TEST_F(VirtualCameraTest, BlendTimeAndWeightFollowTheCurve) {
         brain->DefaultBlend().m_Style = c.style;
         brain->DefaultBlend().m_Time = c.time;
         std::vector<std::string> events;
-        auto activated = brain->cameraActivated.Subscribe(
-            [&](VirtualCamera* in, VirtualCamera* out) {
+        auto activated =
+            brain->cameraActivated.Subscribe([&](VirtualCamera* in, VirtualCamera* out) {
                 events.push_back(in->sceneObject()->name() + "<" + out->sceneObject()->name());
             });
         auto finished = brain->blendFinished.Subscribe(

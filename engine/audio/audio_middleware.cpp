@@ -79,11 +79,11 @@ void AudioState::Advance(float seconds) {
     constexpr double kSlack = 1e-6;
     std::erase_if(voices, [](const AudioVoice& v) {
         if (v.fade && v.fade->elapsed + kSlack >= v.fade->seconds) {
-            AudioLog(fmt::format("Faded out \"{}\" (voice {})", v.key, v.id));
+            AudioLog(fmt::format("Faded out {} (voice {})", AudioQuoted(v.key), v.id));
             return true;
         }
         if (!v.loop && v.elapsed + kSlack >= v.length) {
-            AudioLog(fmt::format("Ended \"{}\" (voice {})", v.key, v.id));
+            AudioLog(fmt::format("Ended {} (voice {})", AudioQuoted(v.key), v.id));
             return true;
         }
         return false;
@@ -124,14 +124,13 @@ PlaySoundResult Play(std::string_view key, AudioPlayMode mode, const Vector3& po
                      Transform* transform, bool needsTransform) {
     AudioState& s = CurrentAudio();
     World* world = World::TryCurrent();
+    Transform* at = IsAlive(transform) ? transform : nullptr;
     AudioPlayRecord record{std::string(key),
                            mode,
-                           point,
-                           NameOf(IsAlive(transform) ? transform : nullptr),
+                           at ? at->position() : point,
+                           NameOf(at),
                            world ? world->clock().frameCount : 0,
                            {}};
-    const bool hasTransform = transform && IsAlive(transform);
-    if (hasTransform) record.position = transform->position();
     PlaySoundResult& result = record.result;
     const auto& groups = s.Groups();
     auto group = groups.find(key);
@@ -143,7 +142,7 @@ PlaySoundResult Play(std::string_view key, AudioPlayMode mode, const Vector3& po
         result.refusal = PlayRefusal::UnknownKey;
         AudioWarning(fmt::format("PlaySound {} {}: not played, no sound group of that key",
                                  AudioQuoted(key), Describe(record)));
-    } else if (needsTransform && !hasTransform) {
+    } else if (needsTransform && !at) {
         result.refusal = PlayRefusal::NoTransform;
         AudioWarning(fmt::format("PlaySound {} {}: not played, no transform", AudioQuoted(key),
                                  Describe(record)));
@@ -160,7 +159,7 @@ PlaySoundResult Play(std::string_view key, AudioPlayMode mode, const Vector3& po
         voice.mode = mode;
         voice.positional = g.is3D && mode != AudioPlayMode::TwoD;
         voice.position = record.position;
-        if (mode == AudioPlayMode::Following) voice.followed = transform;
+        if (mode == AudioPlayMode::Following) voice.followed = at;
         voice.length = variation.length;
         voice.loop = g.loop;
         voice.startFrame = record.frame;
@@ -292,7 +291,7 @@ int AudioMiddleware::FadeOutAllOfSound(std::string_view key, float seconds) {
     if (!KnownKey("FadeOutAllOfSound", key)) return 0;
     auto& voices = CurrentAudio().voices;
     int reached = 0;
-    if (seconds <= 0) {
+    if (!(seconds > 0)) {
         reached = static_cast<int>(
             std::erase_if(voices, [&](const AudioVoice& v) { return v.key == key; }));
     } else {
@@ -302,8 +301,8 @@ int AudioMiddleware::FadeOutAllOfSound(std::string_view key, float seconds) {
                 ++reached;
             }
     }
-    AudioLog(fmt::format("FadeOutAllOfSound {} over {} s: {} fading", AudioQuoted(key), seconds,
-                         reached));
+    AudioLog(fmt::format("FadeOutAllOfSound {} over {} s: {} {}", AudioQuoted(key), seconds,
+                         reached, seconds > 0 ? "fading" : "stopped"));
     return reached;
 }
 
@@ -313,13 +312,15 @@ bool AudioMiddleware::FadeOutVoice(AudioVoiceId voice, float seconds) {
                            [&](const AudioVoice& v) { return v.id == voice; });
     const bool found = it != voices.end();
     if (found) {
-        if (seconds <= 0)
+        if (!(seconds > 0))
             voices.erase(it);
         else
             StartFade(*it, seconds);
     }
     AudioLog(fmt::format("FadeOutVoice {} over {} s: {}", voice, seconds,
-                         found ? "fading" : "not playing"));
+                         !found        ? "not playing"
+                         : seconds > 0 ? "fading"
+                                       : "stopped"));
     return found;
 }
 

@@ -26,8 +26,9 @@ struct AudioState {
     std::vector<AudioVoice> voices;     // the playing ones, in play order
     std::vector<AudioPlayRecord> plays;
     std::vector<AudioCustomEventRecord> customEvents;
-    std::array<PlaylistController, 2> controllers{PlaylistController(std::string(PlaylistController::Music)),
-                                                  PlaylistController(std::string(PlaylistController::Ambience))};
+    std::array<PlaylistController, 2> controllers{
+        PlaylistController(std::string(PlaylistController::Music)),
+        PlaylistController(std::string(PlaylistController::Ambience))};
     bool shuttingDown = false;
     AudioVoiceId nextVoice = 1;
     SystemRandom random;  // picks variations, apart from the game's random sources

@@ -28,17 +28,20 @@ void PlaylistController::StartPlaylist(std::string_view playlistName) {
 
 void PlaylistController::StopPlaylist() {
     playing_ = false;
-    detail::AudioLog(fmt::format("{} StopPlaylist {}", name_, detail::AudioQuoted(currentPlaylist_)));
+    detail::AudioLog(
+        fmt::format("{} StopPlaylist {}", name_, detail::AudioQuoted(currentPlaylist_)));
 }
 
 void PlaylistController::MutePlaylist() {
     muted_ = true;
-    detail::AudioLog(fmt::format("{} MutePlaylist {}", name_, detail::AudioQuoted(currentPlaylist_)));
+    detail::AudioLog(
+        fmt::format("{} MutePlaylist {}", name_, detail::AudioQuoted(currentPlaylist_)));
 }
 
 void PlaylistController::UnmutePlaylist() {
     muted_ = false;
-    detail::AudioLog(fmt::format("{} UnmutePlaylist {}", name_, detail::AudioQuoted(currentPlaylist_)));
+    detail::AudioLog(
+        fmt::format("{} UnmutePlaylist {}", name_, detail::AudioQuoted(currentPlaylist_)));
 }
 
 }  // namespace engine

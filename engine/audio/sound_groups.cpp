@@ -34,11 +34,12 @@ SoundVariation ReadVariation(const nlohmann::json& v, std::string_view key) {
     if (name == v.end() || !name->is_string() || name->get<std::string>().empty())
         Malformed(key, "a variation has no name");
     if (length == v.end() || !length->is_number())
-        Malformed(key, "variation " + detail::AudioQuoted(name->get<std::string>()) + " has no length");
+        Malformed(key,
+                  "variation " + detail::AudioQuoted(name->get<std::string>()) + " has no length");
     const double seconds = length->get<double>();
     if (!(seconds >= 0) || seconds > std::numeric_limits<float>::max())
         Malformed(key, "variation " + detail::AudioQuoted(name->get<std::string>()) +
-                                " has a length below 0 or too large");
+                           " has a length below 0 or too large");
     return {name->get<std::string>(), static_cast<float>(seconds)};
 }
 
@@ -53,11 +54,13 @@ SoundGroups ParseSoundGroups(std::string_view json) {
     if (!doc.is_object()) throw std::invalid_argument("sound groups: not an object");
     for (const auto& [member, value] : doc.items())
         if (member != "groups")
-            throw std::invalid_argument("sound groups: unknown member " + detail::AudioQuoted(member));
+            throw std::invalid_argument("sound groups: unknown member " +
+                                        detail::AudioQuoted(member));
     SoundGroups out;
     auto groups = doc.find("groups");
     if (groups == doc.end()) return out;
-    if (!groups->is_object()) throw std::invalid_argument("sound groups: \"groups\" is not an object");
+    if (!groups->is_object())
+        throw std::invalid_argument("sound groups: \"groups\" is not an object");
     for (const auto& [key, g] : groups->items()) {
         if (!g.is_object()) Malformed(key, "not an object");
         for (const auto& [member, value] : g.items())

@@ -1,11 +1,12 @@
 // The audio middleware stand-in: sound groups from content, plays and their ends in simulated
 // time, stops, fades, custom events, the playlist controllers and the shutting-down flag.
+#include "engine/audio/audio_middleware.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_middleware.h"
 #include "engine/audio/playlist_controller.h"
 #include "engine/audio/sound_groups.h"
 #include "engine/core/json_input.h"

@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <system_error>
 
 #include "engine/app/application.h"
 #include "engine/core/ascii.h"
+#include "engine/input/input.h"
 #include "engine/loop/world.h"
 #include "player/log_record.h"
+#include "player/screen_point.h"
 #include "player/text.h"
 
 namespace player {
@@ -40,11 +44,10 @@ namespace {
 // What a command's run asks of the session.
 struct Verdict {
     enum Kind {
-        Next,       // go on with the next command
-        End,        // the session is over and passed
-        Failed,     // an expectation did not hold: `why`
-        Malformed,  // the command cannot run: `why`
-        Stopped,    // a frame stopped the run; the runner's result says why
+        Next,     // go on with the next command
+        End,      // the session is over and passed
+        Failed,   // an expectation did not hold, or a TARGET cannot be touched: `why`
+        Stopped,  // a frame stopped the run; the runner's result says why
     } kind = Next;
     std::string why;
 };
@@ -208,9 +211,59 @@ Verdict RunDeepLink(SessionRunner&, const Command& c) {
     return {};
 }
 
-Verdict NeedsInput(SessionRunner&, const Command& c) {
-    return {Verdict::Malformed,
-            fmt::format("'{}' needs input support, which this build does not have yet", c.name())};
+// Runs `frames` frames; false once the run stopped.
+bool Frames(SessionRunner& r, int frames) {
+    for (int i = 0; i < frames; ++i)
+        if (!r.Frame()) return false;
+    return true;
+}
+
+void Touch(engine::TouchPhase phase, const engine::Vector2& at) {
+    engine::Input::SimulateTouch(kSessionFinger, phase, at);
+}
+
+// Press, kTapFrames frames unmoved, release: the press and the release each land in a frame.
+Verdict TapAt(SessionRunner& r, const ScreenPoint& p) {
+    if (!p.ok()) return {Verdict::Failed, p.error};
+    Touch(engine::TouchPhase::Began, p.point);
+    if (!Frames(r, kTapFrames)) return {Verdict::Stopped, {}};
+    Touch(engine::TouchPhase::Ended, p.point);
+    if (!Frames(r, 1)) return {Verdict::Stopped, {}};
+    return {};
+}
+
+Verdict RunTap(SessionRunner& r, const Command& c) {
+    return TapAt(r, ScreenPointOf(c.targets[0]));
+}
+
+// Press at the start, then a move every frame for SECONDS (at 60 frames a second, at least one
+// move) along the straight line to the end, then the release there.
+Verdict RunDrag(SessionRunner& r, const Command& c) {
+    ScreenPoint from = ScreenPointOf(c.targets[0]);
+    if (!from.ok()) return {Verdict::Failed, from.error};
+    ScreenPoint to = ScreenPointOf(c.targets[1]);
+    if (!to.ok()) return {Verdict::Failed, to.error};
+    double seconds = c.duration.value_or(kDefaultDragSeconds);
+    int moves = std::max(1, static_cast<int>(std::ceil(seconds * 60.0 - 1e-9)));
+    Touch(engine::TouchPhase::Began, from.point);
+    if (!Frames(r, 1)) return {Verdict::Stopped, {}};
+    for (int i = 1; i <= moves; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(moves);
+        Touch(engine::TouchPhase::Moved, engine::Vector2::Lerp(from.point, to.point, t));
+        if (!Frames(r, 1)) return {Verdict::Stopped, {}};
+    }
+    Touch(engine::TouchPhase::Ended, to.point);
+    if (!Frames(r, 1)) return {Verdict::Stopped, {}};
+    return {};
+}
+
+// The hardware back key: Escape down for one frame, then up.
+Verdict RunBack(SessionRunner& r, const Command&) {
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    if (!Frames(r, 1)) return {Verdict::Stopped, {}};
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    if (!Frames(r, 1)) return {Verdict::Stopped, {}};
+    return {};
 }
 
 const CommandDef kCommands[] = {
@@ -220,10 +273,10 @@ const CommandDef kCommands[] = {
     {"expect-no-log", "expect-no-log REGEX", Pattern, RunExpectNoLog},
     {"expect-scene", "expect-scene NAME", RestOfLine, RunExpectScene},
     {"quit", "quit", NoArguments, RunQuit},
-    {"tap", "tap TARGET", Target, NeedsInput},
-    {"tap-at", "tap-at X Y", Point, NeedsInput},
-    {"drag", "drag TARGET|X Y TARGET|X Y [SECONDS]", Drag, NeedsInput},
-    {"back", "back", NoArguments, NeedsInput},
+    {"tap", "tap TARGET", Target, RunTap},
+    {"tap-at", "tap-at X Y", Point, RunTap},
+    {"drag", "drag TARGET|X Y TARGET|X Y [SECONDS]", Drag, RunDrag},
+    {"back", "back", NoArguments, RunBack},
     {"deep-link", "deep-link URL", Url, RunDeepLink},
 };
 
@@ -367,9 +420,6 @@ const SessionResult& SessionRunner::Run(const Session& session) {
                 return result_;
             case Verdict::Failed:
                 Stop(kExitFailed, fmt::format("FAILED: {}: {}: {}", where, c.text, v.why));
-                break;
-            case Verdict::Malformed:
-                Stop(kExitMalformed, fmt::format("{}: {}", where, v.why));
                 break;
             case Verdict::Stopped:
                 result_.messages.push_back(fmt::format("stopped at {}: {}", where, c.text));

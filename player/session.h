@@ -20,13 +20,20 @@ class LogRecord;
 
 // The player's exit codes; a game that quits brings its own.
 inline constexpr int kExitPassed = 0;
-inline constexpr int kExitFailed = 1;     // an expectation did not hold
+inline constexpr int kExitFailed = 1;     // an expectation did not hold, or a TARGET failed
 inline constexpr int kExitMalformed = 2;  // bad options, session or content; unwritable output
 
 // The longest one `wait` (and --seconds, and a drag) may take, and the most frames one `frames`
 // may run: an hour of simulated time, so a slip of the keyboard cannot make a run last for days.
 inline constexpr double kMaxSeconds = 3600;
 inline constexpr long long kMaxFrames = 216000;  // an hour at 60 frames a second
+
+// The input commands' finger: one at a time, always the screen's finger 0.
+inline constexpr int kSessionFinger = 0;
+// A tap's release comes this many frames after its press, the finger unmoved.
+inline constexpr int kTapFrames = 3;
+// How long a drag takes when its SECONDS are not given.
+inline constexpr double kDefaultDragSeconds = 0.5;
 
 // How a content error shows in the run's messages.
 std::string ContentErrorMessage(std::string_view error);
@@ -107,8 +114,9 @@ public:
     // False once the run has stopped.
     bool Frame();
 
-    // Plays the commands in order until the end, `quit`, the first failed expectation, a command
-    // this build cannot run, or a stop. Does nothing when the run has already stopped.
+    // Plays the commands in order until the end, `quit`, the first failed command (an
+    // expectation, or a TARGET that cannot be touched), or a stop. Does nothing when the run has
+    // already stopped.
     const SessionResult& Run(const Session& session);
 
     const SessionResult& result() const { return result_; }

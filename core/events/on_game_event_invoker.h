@@ -4,8 +4,8 @@
 
 #include "core/events/game_event_config.h"
 #include "core/events/game_event_service.h"
-#include "core/events/persistent_call_list.h"
 #include "core/views/component_base.h"
+#include "engine/events/persistent_call_list.h"
 #include "engine/events/subscription.h"
 
 namespace Tamblin::GameEvents::Service {
@@ -25,7 +25,7 @@ private:
 
     std::shared_ptr<Interfaces::IGameEventService> _gameEventService;
     engine::Ref<Config::GameEventConfig> _gameEvent;
-    Quillmoth::Core::PersistentCallList _methodToCall;
+    engine::PersistentCallList _methodToCall;
 
     engine::Subscription subscription_;  // to the bus, while enabled
 };

@@ -281,14 +281,21 @@ std::optional<Input::ControlValue> Input::ReadControl(std::string_view path) {
             control = rest.substr(13);
         }
         const auto& slot = s.slots[index];
-        if (control == "press") return button(slot.press);
-        if (control == "position") return vec(slot.touch.position);
-        if (control == "delta") return vec(slot.touch.deltaPosition);
-        if (control == "touchId")
-            return scalar(static_cast<float>(slot.active ? slot.touch.touchId : 0));
-        if (control == "phase") return scalar(slot.active ? ActionPhaseValue(slot.touch.phase) : 0);
-        if (control == "pressure") return scalar(slot.press ? slot.touch.pressure : 0);
-        return std::nullopt;
+        std::optional<ControlValue> v;
+        if (control == "press")
+            v = button(slot.press);
+        else if (control == "position")
+            v = vec(slot.touch.position);
+        else if (control == "delta")
+            v = vec(slot.touch.deltaPosition);
+        else if (control == "touchId")
+            v = scalar(static_cast<float>(slot.active ? slot.touch.touchId : 0));
+        else if (control == "phase")
+            v = scalar(slot.active ? ActionPhaseValue(slot.touch.phase) : 0);
+        else if (control == "pressure")
+            v = scalar(slot.press ? slot.touch.pressure : 0);
+        if (v) v->canceled = slot.active && slot.touch.phase == TouchPhase::Canceled;
+        return v;
     }
     if (device == "<Accelerometer>" && rest == "acceleration")
         return vec({s.acceleration.x, s.acceleration.y});

@@ -62,6 +62,9 @@ public:
         float x = 0;
         float y = 0;
         bool isVector = false;
+        // A control of a touch the screen cancelled this frame (TouchPhase::Canceled): actions
+        // bound to it take the canceled phase instead of performing.
+        bool canceled = false;
         float magnitude() const;
         friend bool operator==(const ControlValue&, const ControlValue&) = default;
     };

@@ -196,10 +196,15 @@ void InputAction::Raise(InputActionPhase phase, Event<const CallbackContext&>& e
 }
 
 void InputAction::Process() {
+    // A cancel lasts the frame that reported it.
+    if (phase_ == InputActionPhase::Canceled) phase_ = InputActionPhase::Waiting;
     std::vector<Input::ControlValue> current(bindings_.size());
+    bool canceledNow = false;
     for (std::size_t i = 0; i < bindings_.size(); ++i)
-        if (!bindings_[i].isComposite)
+        if (!bindings_[i].isComposite) {
             current[i] = Input::ReadControl(bindings_[i].path).value_or(Input::ControlValue{});
+            canceledNow = canceledNow || current[i].canceled;
+        }
     bool changed = !seen_ || current != lastControls_;
     lastControls_ = current;
     seen_ = true;
@@ -250,6 +255,16 @@ void InputAction::Process() {
         Raise(InputActionPhase::Canceled, canceled);
         if (phase_ == InputActionPhase::Canceled) phase_ = InputActionPhase::Waiting;
     };
+    if (canceledNow) {
+        // The screen took the touch back: its last value is this frame's report, in the canceled
+        // phase, so a reader that polls tells it from a release.
+        performedFrame_ = frame;
+        bool inProgress =
+            phase_ == InputActionPhase::Started || phase_ == InputActionPhase::Performed;
+        phase_ = InputActionPhase::Canceled;
+        if (inProgress) Raise(InputActionPhase::Canceled, canceled);
+        return;
+    }
     switch (type_) {
         case InputActionType::Value:
             if (actuated)

@@ -109,7 +109,11 @@ public:
     void Enable();
     void Disable();
     bool enabled() const { return phase_ != InputActionPhase::Disabled; }
+    // Canceled for the one frame in which a bound touch was cancelled by the screen (that frame
+    // reports the touch's last value), or while `canceled` is being raised.
     InputActionPhase phase() const { return phase_; }
+    // The action reported a new value this frame: its bound controls changed and it performed,
+    // or a bound touch was cancelled.
     bool WasPerformedThisFrame() const;
     bool WasPressedThisFrame() const;
     bool WasReleasedThisFrame() const;

@@ -1,14 +1,19 @@
 #pragma once
-// Base of the collider components. Shapes and the simulation come with the physics world; for
-// now a collider is what a ray-cast hit names.
+// Base of the collider components. A collider with a shape (box, sphere, capsule) takes part in
+// its world's physics while it is enabled and its object is active in the hierarchy; the
+// simulation itself lives in the world's PhysicsWorld (see docs/engine.md, "Physics").
 #include "engine/math/bounds.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
+class Rigidbody;
+
 class Collider : public Component {
     ENGINE_OBJECT(Collider, Component)
 public:
+    Collider();
+
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool value) { m_Enabled = value; }
     bool isTrigger() const { return m_IsTrigger; }
@@ -16,6 +21,9 @@ public:
     // The world-space axis-aligned box around the collider; a shapeless one is a point at its
     // object's position.
     virtual Bounds bounds() const;
+    // The nearest rigid body on this object or above it, inactive ones included; null when the
+    // collider is static.
+    Rigidbody* attachedRigidbody() const;
 
 private:
     bool m_Enabled = true;

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Rigidbody;
 class Transform;
 
 class RaycastHit {
@@ -23,6 +24,8 @@ public:
     // Null when the collider is gone.
     Collider* collider() const { return collider_.get(); }
     Transform* transform() const;
+    // The collider's rigid body, if any.
+    Rigidbody* rigidbody() const;
 
 private:
     Vector3 point_;

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+Bounds Renderer::bounds() const {
+    return Bounds(transform()->position(), Vector3::zero());
+}
+
 void Renderer::SetIsVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;

@@ -3,6 +3,7 @@
 // Nothing is drawn here; the host (or a test) says what is visible, and a change of visibility
 // tells every behaviour on the renderer's object through OnBecameVisible / OnBecameInvisible,
 // the notices a drawing host raises when it renders.
+#include "engine/math/bounds.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -12,6 +13,10 @@ class Renderer : public Component {
 public:
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool value) { m_Enabled = value; }
+
+    // The world-space box around what it draws; with no meshes here, a point at its object's
+    // position.
+    virtual Bounds bounds() const;
 
     // True while at least one camera sees it.
     bool isVisible() const { return visible_; }

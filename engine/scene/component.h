@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Collider;
+class Collision;
 class SceneObject;
 class Transform;
 class World;
@@ -100,6 +102,14 @@ public:
     // A renderer on this object became visible to some camera, or to none any more.
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
+    // After a fixed step's simulation, on every behaviour of both objects, disabled ones too
+    // (order in docs/engine.md, "Physics"). `other` and the collision are for the call only.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 private:
     friend class World;

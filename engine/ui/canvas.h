@@ -26,6 +26,20 @@ public:
 
     // No enabled canvas above it.
     bool isRootCanvas() const;
+    // How the canvas is drawn: a nested canvas follows its root, and screen-space camera
+    // without a camera draws as an overlay.
+    RenderMode effectiveRenderMode() const;
+    // The camera its screen points are read through: none for an overlay, the canvas's camera
+    // in screen-space camera mode, the canvas's camera else the main one in world space.
+    Camera* eventCamera() const;
+    // The sorting order it draws with: its own when root or overriding, else its parent's.
+    int effectiveSortingOrder() const;
+    // Fits a root screen-space canvas with a RectTransform to the screen at its scale factor:
+    // size screen / scale, pivot in the middle, scaled by the scale factor. An overlay sits at
+    // the screen's centre in pixels; a camera canvas planeDistance in front of its camera,
+    // turned with it and scaled to the view's height there. Other canvases stay as they are.
+    // The event system runs it before each ray cast.
+    void PlaceOnScreen();
     // The topmost enabled canvas at or above this one.
     Canvas* rootCanvas() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/di/di_container.h"
 #include "engine/events/subscribe.h"
+#include "engine/ui/event_system.h"
 
 namespace Game::Interaction::Touch {
 
@@ -9,6 +10,11 @@ TouchInputService::TouchInputService(engine::PlayerInput* playerInput,
                                      TouchInputConfig* touchInputConfig)
     : _playerInput(playerInput) {
     if (touchInputConfig) _config = touchInputConfig->HighLevelTouch;
+    _highLevelTouchSystem = std::make_unique<HighLevelTouchSystem>(this, _config);
+    _highLevelTouchSystem->AddTapEvent({this, &TouchInputService::OnTapEvent});
+    _highLevelTouchSystem->AddDragStartEvent({this, &TouchInputService::OnDragStartedEvent});
+    _highLevelTouchSystem->AddDragPerformedEvent({this, &TouchInputService::OnDragPerformedEvent});
+    _highLevelTouchSystem->AddDragEndEvent({this, &TouchInputService::OnDragEndEvent});
 }
 
 TouchInputService::~TouchInputService() = default;
@@ -21,11 +27,40 @@ void TouchInputService::Initialize() {
 }
 
 void TouchInputService::OnUpdate() {
-    // Touch handling goes here: poll the ten touch actions of _playerInput, track pooled touches
-    // and raise taps and drags.
+    engine::PlayerInput* input = _playerInput.get();
+    if (!input || !input->actions()) return;
+    for (engine::InputAction* action : input->actions()->actions())
+        if (action->WasPerformedThisFrame()) OnAction(*action);
+    _highLevelTouchSystem->UpdateDrags();
 }
 
-void TouchInputService::Dispose() {}
+void TouchInputService::OnAction(engine::InputAction& action) {
+    TouchInput value = action.ReadValue<TouchInput>();
+    if (action.phase() == engine::InputActionPhase::Canceled)
+        Cancelled.Invoke(value);
+    else if (value.Contact)
+        Pressed.Invoke(value);
+    else
+        Released.Invoke(value, CanForwardTapEvent(value));
+}
+
+bool TouchInputService::CanForwardTapEvent(const TouchInput& touchInput) const {
+    if (IsLocked()) return false;
+    engine::EventSystem* eventSystem = engine::EventSystem::current();
+    return !(eventSystem && eventSystem->IsPointerOverSceneObject(touchInput.ID));
+}
+
+engine::Vector2 TouchInputService::GetTouchScreenPosById(int touchId) const {
+    return _highLevelTouchSystem->GetTouchScreenPosById(touchId);
+}
+
+void TouchInputService::Dispose() {
+    _highLevelTouchSystem->RemoveTapEvent({this, &TouchInputService::OnTapEvent});
+    _highLevelTouchSystem->RemoveDragStartEvent({this, &TouchInputService::OnDragStartedEvent});
+    _highLevelTouchSystem->RemoveDragPerformedEvent(
+        {this, &TouchInputService::OnDragPerformedEvent});
+    _highLevelTouchSystem->RemoveDragEndEvent({this, &TouchInputService::OnDragEndEvent});
+}
 
 ENGINE_REGISTER(TouchInputService, void, "Game.Interaction.Touch.TouchInputService",
                 t.InjectConstructor<engine::PlayerInput*, TouchInputConfig*>();

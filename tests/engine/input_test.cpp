@@ -134,25 +134,41 @@ TEST_F(InputTest, TouchActionReportsNewValuesOnlyInFramesThatChangeThem) {
     ASSERT_NE(touch0, nullptr);
     EXPECT_TRUE(touch0->enabled());
 
-    // Per frame: performed?, contact, id, x.
+    // Per frame: performed?, contact, id, x, and C when the report is in the canceled phase.
     std::vector<std::string> reports;
+    int canceledEvents = 0;
+    touch0->canceled += [&](const InputAction::CallbackContext&) { ++canceledEvents; };
     auto report = [&] {
         auto v = touch0->ReadValue<TouchValue>();
-        reports.push_back(touch0->WasPerformedThisFrame()
-                              ? fmt::format("{} {} {}", v.contact, v.id, v.position.x)
-                              : "-");
+        bool canceled = touch0->phase() == InputActionPhase::Canceled;
+        reports.push_back(
+            touch0->WasPerformedThisFrame()
+                ? fmt::format("{} {} {}{}", v.contact, v.id, v.position.x, canceled ? " C" : "")
+                : "-");
     };
     Input::SimulateTouch(0, TouchPhase::Began, {5, 5});
     Frames(1), report();
     Frames(1), report();
     Input::SimulateTouch(0, TouchPhase::Moved, {9, 5});
     Frames(1), report();
+    Input::SimulateTouch(0, TouchPhase::Moved, {9, 5});  // moved to where it is: no new value
+    Frames(1), report();
     Input::SimulateTouch(0, TouchPhase::Ended, {9, 5});
     Frames(1), report();
     Frames(1), report();  // the slot frees: the action cancels without a new value
+    EXPECT_EQ(canceledEvents, 1);
     Input::SimulateTouch(0, TouchPhase::Began, {1, 1});
     Frames(1), report();
-    EXPECT_THAT(reports, ElementsAre("true 1 5", "-", "true 1 9", "false 1 9", "-", "true 2 1"));
+    // The screen cancels the touch: its last value once more, in the canceled phase for that
+    // frame only; then the freed slot reports nothing.
+    Input::SimulateTouch(0, TouchPhase::Canceled, {2, 1});
+    Frames(1), report();
+    EXPECT_EQ(canceledEvents, 2);
+    Frames(1), report();
+    EXPECT_EQ(touch0->phase(), InputActionPhase::Waiting);
+    EXPECT_EQ(canceledEvents, 2);
+    EXPECT_THAT(reports, ElementsAre("true 1 5", "-", "true 1 9", "-", "false 1 9", "-", "true 2 1",
+                                     "false 2 2 C", "-"));
 
     player->sceneObject()->SetActive(false);
     EXPECT_FALSE(touch0->enabled());

@@ -2,12 +2,14 @@
 
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
+#include "engine/camera/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/scroll_rect.h"
 #include "tests/kit/world_test.h"
 
@@ -209,6 +211,33 @@ TEST_F(UiTest, ScrollViewFallsBackToItsOwnRectangle) {
     SceneObject* vp = SceneObject::CreateWith<RectTransform>("Viewport");
     scroll->SetViewport(dynamic_cast<RectTransform*>(vp->transform()));
     EXPECT_EQ(scroll->viewRect(), vp->transform());
+}
+
+TEST_F(UiTest, ScreenSpaceCanvasesCoverTheScreenAtTheirScale) {
+    auto* cam = SceneObject::Create("Camera")->AddComponent<Camera>();
+    cam->transform()->SetPosition({5, 2, -10});
+    cam->transform()->SetEulerAngles({0, 30, 0});
+    for (bool seenByCamera : {false, true}) {
+        SCOPED_TRACE(seenByCamera ? "camera" : "overlay");
+        auto* canvas = SceneObject::CreateWith<RectTransform>("Canvas")->AddComponent<Canvas>();
+        canvas->SetScaleFactor(2);
+        if (seenByCamera) {
+            canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+            canvas->SetWorldCamera(cam);
+        }
+        canvas->PlaceOnScreen();
+        auto* rt = dynamic_cast<RectTransform*>(canvas->transform());
+        EXPECT_TRUE(Near(rt->rect().size(), {960, 540}));
+        auto corners = rt->GetWorldCorners();
+        Camera* through = seenByCamera ? cam : nullptr;
+        auto onScreen = [&](int i) {
+            return RectTransformUtility::WorldToScreenPoint(through,
+                                                            corners[static_cast<std::size_t>(i)]);
+        };
+        EXPECT_LT((onScreen(0) - Vector2(0, 0)).magnitude(), 0.05f);
+        EXPECT_LT((onScreen(2) - Vector2(1920, 1080)).magnitude(), 0.05f);
+        Object::DestroyImmediate(canvas->sceneObject());
+    }
 }
 
 class QuittingTest : public testkit::WorldTest {};

@@ -147,17 +147,3 @@ TEST_F(SessionRunTest, DeepLinkRaisesTheActivationWhereTheSessionSaysSo) {
                 ElementsAre(::testing::Pair("app://x/y", 3), ::testing::Pair("app://a b", 5)));
     EXPECT_EQ(Application::absoluteURL(), "app://a b");
 }
-
-TEST_F(SessionRunTest, InputCommandsFailTheRunUntilInputExists) {
-    for (const char* command : {"tap Play", "tap-at 10 20", "drag A 1 2 0.5", "back"}) {
-        int before = Time::frameCount();
-        auto result = Play(std::string("frames 2\n") + command + "\nframes 5");
-        std::string name(std::string_view(command).substr(0, std::string_view(command).find(' ')));
-        EXPECT_EQ(result.exitCode, kExitMalformed) << command;
-        EXPECT_THAT(result.messages, ElementsAre("t.session:2: '" + name +
-                                                 "' needs input support, which this build does not "
-                                                 "have yet"))
-            << command;
-        EXPECT_EQ(Time::frameCount() - before, 2) << command;
-    }
-}

@@ -1,10 +1,10 @@
-#include "core/events/persistent_call_list.h"
+#include "engine/events/persistent_call_list.h"
 
 #include <any>
 
 #include "engine/content/field_codec.h"
 
-namespace Quillmoth::Core {
+namespace engine {
 
 void PersistentCallList::Invoke() const {
     auto calls = m_Calls;
@@ -19,10 +19,10 @@ void PersistentCallList::Invoke() const {
     for (const auto& listener : listeners) listener();
 }
 
-ENGINE_REGISTER(PersistentCall, void, "Quillmoth.Core.PersistentCall",
+ENGINE_REGISTER(PersistentCall, void, "Engine.Events.PersistentCall",
                 t.Field("target", &PersistentCall::target);
                 t.Field("method", &PersistentCall::method))
-ENGINE_REGISTER(PersistentCallList, void, "Quillmoth.Core.PersistentCallList",
+ENGINE_REGISTER(PersistentCallList, void, "Engine.Events.PersistentCallList",
                 t.Field("m_Calls", &PersistentCallList::m_Calls))
 
-}  // namespace Quillmoth::Core
+}  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
-// A callback list filled in the editor: each entry names a target object and a method that its
-// type registered for calls by name (t.Method). Calls run in list order; an entry whose target
-// is gone or whose type lists no such method is passed over.
+// A callback list filled in the editor (a button's onClick, a designer's reaction list): each entry
+// names a target object and a method that its type registered for calls by name (t.Method). Calls
+// run in list order; an entry whose target is gone or whose type lists no such method is passed
+// over.
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,12 +10,12 @@
 #include "engine/core/object.h"
 #include "engine/core/type_info.h"
 
-namespace Quillmoth::Core {
+namespace engine {
 
 struct PersistentCall {
     ENGINE_STRUCT(PersistentCall)
 public:
-    engine::Ref<engine::Object> target;
+    Ref<Object> target;
     std::string method;
 };
 
@@ -31,4 +32,4 @@ private:
     std::vector<std::function<void()>> listeners_;
 };
 
-}  // namespace Quillmoth::Core
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// The graphic ray casts of the event system: every enabled canvas casts the graphics it holds
+// itself (a nested canvas holds its own, not its parent's). A graphic is hit when it takes ray
+// casts (raycastTarget), is enabled on an active object, no enabled canvas group from it up to
+// the nearest overriding canvas blocks ray casts, its rectangle contains the screen point seen
+// through the canvas's event camera (or as an overlay), the point lies in that camera's view
+// (or on the screen), it faces the viewer and lies between the camera's clip planes.
+//
+// Depth is the graphic's draw order in its root canvas (hierarchy order, parent first), so a
+// later sibling is above an earlier one. Overlay canvases rank by sorting order and then by the
+// order their root canvases come in the hierarchy; camera and world canvases rank below every
+// overlay, by camera depth.
+#include <vector>
+
+#include "engine/math/vector2.h"
+#include "engine/ui/raycast_result.h"
+
+namespace engine {
+
+class GraphicRaycaster {
+public:
+    // Places the root screen-space canvases (Canvas::PlaceOnScreen) and appends the hits at the
+    // screen point, unsorted, numbering them on from the results already there.
+    static void Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results);
+};
+
+}  // namespace engine

@@ -26,7 +26,7 @@ using ActorReferencePtr = std::shared_ptr<Actors::Actions::Collections::ActionIn
 // however it ends.
 class AffordanceResolverSystem::Search {
 public:
-    Search(AffordanceResolverSystem& resolver, const TouchSnapshot* touch,
+    Search(AffordanceResolverSystem& resolver, const Touch::TouchInfo* touch,
            const IAffordance& affordance, IActor* owner, int& resolvedCount)
         : resolver_(resolver),
           touch_(touch),
@@ -153,7 +153,7 @@ private:
     }
 
     AffordanceResolverSystem& resolver_;
-    const TouchSnapshot* touch_;
+    const Touch::TouchInfo* touch_;
     const IAffordance& affordance_;
     IActor* owner_;
     int& resolvedCount_;
@@ -195,14 +195,14 @@ void AffordanceResolverSystem::UnregisterActor(IActor* actor) {
     _registeredActors.erase(it);
 }
 
-void AffordanceResolverSystem::Resolve(const TouchSnapshot* touch, const ITrigger* trigger,
+void AffordanceResolverSystem::Resolve(const Touch::TouchInfo* touch, const ITrigger* trigger,
                                        IActor* affordanceOwner, int& resolvedCount) {
     // A copy: processors started by the call may change the registrations.
     std::vector<IActor*> candidates = _registeredActors;
     Resolve(touch, trigger, affordanceOwner, candidates, resolvedCount);
 }
 
-void AffordanceResolverSystem::Resolve(const TouchSnapshot* touch, const ITrigger* trigger,
+void AffordanceResolverSystem::Resolve(const Touch::TouchInfo* touch, const ITrigger* trigger,
                                        IActor* affordanceOwner,
                                        const std::vector<IActor*>& availableActors,
                                        int& resolvedCount) {
@@ -229,7 +229,7 @@ void AffordanceResolverSystem::Resolve(const TouchSnapshot* touch, const ITrigge
     }
 }
 
-void AffordanceResolverSystem::ResolveAffordance(const TouchSnapshot* touch,
+void AffordanceResolverSystem::ResolveAffordance(const Touch::TouchInfo* touch,
                                                  const IAffordance& affordance, IActor* owner,
                                                  const std::vector<IActor*>& availableActors,
                                                  int& resolvedCount) {

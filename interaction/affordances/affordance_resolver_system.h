@@ -39,9 +39,9 @@ public:
     void UnregisterActors(const std::vector<IActor*>& actors) override;
     void RegisterActor(IActor* actor) override;
     void UnregisterActor(IActor* actor) override;
-    void Resolve(const TouchSnapshot* touch, const ITrigger* trigger, IActor* affordanceOwner,
+    void Resolve(const Touch::TouchInfo* touch, const ITrigger* trigger, IActor* affordanceOwner,
                  int& resolvedCount) override;
-    void Resolve(const TouchSnapshot* touch, const ITrigger* trigger, IActor* affordanceOwner,
+    void Resolve(const Touch::TouchInfo* touch, const ITrigger* trigger, IActor* affordanceOwner,
                  const std::vector<IActor*>& availableActors, int& resolvedCount) override;
     // Each running processor, newest first, is unsubscribed and then disposed (an unfinished
     // execution cancels what it performed). The list keeps them.
@@ -62,8 +62,9 @@ private:
     class Search;
 
     bool IsRegistered(const IActor* actor) const;
-    void ResolveAffordance(const TouchSnapshot* touch, const IAffordance& affordance, IActor* owner,
-                           const std::vector<IActor*>& availableActors, int& resolvedCount);
+    void ResolveAffordance(const Touch::TouchInfo* touch, const IAffordance& affordance,
+                           IActor* owner, const std::vector<IActor*>& availableActors,
+                           int& resolvedCount);
     void StartResultProcessor(const IAffordance& affordance, std::shared_ptr<ActionInfo> context);
     void OnProcessorFinished(ResultProcessor* processor);
     Quillmoth::Core::Delegate<ResultProcessor*> FinishedHandler() {

@@ -175,8 +175,7 @@ TEST_F(AffordanceResolverTest, RegistrationsWarnOnRepeatsAndMissesAndFeedTheFour
     EXPECT_EQ(resolver->RegisteredActors().size(), 1u);
 
     int count = -1;
-    resolver->Resolve(static_cast<const Game::Interaction::Affordances::TouchSnapshot*>(nullptr),
-                      Trigger("tap"), owner, count);
+    resolver->Resolve(nullptr, Trigger("tap"), owner, count);
     EXPECT_EQ(count, 1);
 
     // The touch service's record reaches the context as its id and current position.

@@ -88,8 +88,7 @@ void ResolverFixture::Reschedulable(const std::string& actionId) {
 int ResolverFixture::Resolve(Actor* owner, const std::vector<IActor*>& available,
                              const std::string& trigger) {
     int count = -1;
-    resolver->Resolve(static_cast<const TouchSnapshot*>(nullptr), Trigger(trigger), owner,
-                      available, count);
+    resolver->Resolve(nullptr, Trigger(trigger), owner, available, count);
     return count;
 }
 

@@ -12,6 +12,7 @@
 #include "interaction/actors/i_actor.h"
 #include "interaction/actors/roles/i_actor_role.h"
 #include "interaction/affordances/actor_filter.h"
+#include "interaction/touch/touch_info.h"
 
 namespace Game::Levels::Internal::Interfaces {
 class ILevel;
@@ -47,10 +48,9 @@ public:
 
     // No touch: TouchId kNoTouchId and TouchPos (0, 0).
     ActionInfo() = default;
-    // A touch (Touch::TouchInfo, or null for none): its id and current
-    // position are copied, the record itself is not kept.
-    template <class TTouch>
-    explicit ActionInfo(const TTouch* touch) {
+    // A touch (or null for none): its id and current position are copied, the pooled record
+    // itself is not kept.
+    explicit ActionInfo(const Touch::TouchInfo* touch) {
         if (!touch) return;
         _touchId = touch->TouchId();
         _touchPos = touch->CurrentPos();

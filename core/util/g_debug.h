@@ -1,7 +1,8 @@
 #pragma once
 // The game code's one logging facade. Every call reaches the engine log unchanged: no prefix,
 // filter, buffer or timestamp is added here (callers put "[Class::Method]" in front themselves).
-// `message` is text, or any value fmt can format (logged as its text form).
+// `message` is text, an exception (logged as "type: message", as exception entries read), or any
+// value fmt can format (logged as its text form).
 #include <fmt/format.h>
 
 #include <exception>
@@ -14,8 +15,8 @@
 namespace Core::Util::GDebug {
 
 template <class M>
-concept Loggable =
-    std::is_convertible_v<const M&, std::string_view> || fmt::is_formattable<M>::value;
+concept Loggable = std::is_convertible_v<const M&, std::string_view> ||
+    std::is_base_of_v<std::exception, M> || fmt::is_formattable<M>::value;
 
 class GDebug {
 public:
@@ -51,6 +52,8 @@ private:
     static std::string Text(const M& message) {
         if constexpr (std::is_convertible_v<const M&, std::string_view>)
             return std::string(std::string_view(message));
+        else if constexpr (std::is_base_of_v<std::exception, M>)
+            return engine::DescribeException(message);
         else
             return fmt::format("{}", message);
     }

@@ -9,6 +9,7 @@
 #include "engine/app/quality_settings.h"
 #include "engine/app/screen.h"
 #include "engine/app/system_info.h"
+#include "engine/audio/audio_middleware.h"
 #include "engine/log/log.h"
 #include "engine/loop/world_callbacks.h"
 #include "engine/prefs/player_prefs.h"
@@ -74,6 +75,8 @@ World* World::TryCurrent() {
 
 void World::Shutdown() {
     if (shutDown_) return;
+    // Nothing plays once shutdown has begun, quit callbacks and destruction included.
+    AudioMiddleware::SetAppIsShuttingDown(true);
     ForEachBehaviour([](GameBehaviour* b) { Guarded(b, [&] { b->OnApplicationQuit(); }); });
     detail::RunLogged([] { Application::RaiseQuitting(); }, "Application.quitting");
     if (prefs_) prefs_->Save();  // quitting saves the preferences

@@ -1,5 +1,6 @@
 #include "engine/threading/worker_pool.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -42,6 +43,12 @@ public:
         }
     }
 
+    bool WaitUntilIdle(std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex_);
+        return idleChanged_.wait_for(lock, limit,
+                                     [this] { return jobs_.empty() && running_ == 0; });
+    }
+
 private:
     void Work() {
         std::unique_lock lock(mutex_);
@@ -52,6 +59,7 @@ private:
             if (jobs_.empty()) return;  // stopping
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
+            running_++;
             lock.unlock();
             {
                 detail::HomeQueueScope home(std::move(job.home));
@@ -59,14 +67,17 @@ private:
                 job.work = nullptr;  // released while the home queue is still in place
             }
             lock.lock();
+            if (--running_ == 0 && jobs_.empty()) idleChanged_.notify_all();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idleChanged_;
     std::deque<Job> jobs_;
     std::vector<std::thread> threads_;
     std::size_t idle_ = 0;
+    std::size_t running_ = 0;
     bool stopping_ = false;
 };
 
@@ -85,6 +96,10 @@ void WorkerPool::Run(std::function<void()> work) {
         // No world (or a foreign thread): the work simply has no way back.
     }
     ThePool().Post(Job{std::move(work), std::move(home)});
+}
+
+bool WorkerPool::WaitUntilIdle(int milliseconds) {
+    return ThePool().WaitUntilIdle(std::chrono::milliseconds(milliseconds));
 }
 
 }  // namespace engine

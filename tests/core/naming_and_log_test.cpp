@@ -57,8 +57,9 @@ TEST_F(GDebugTest, MessagesReachTheEngineLogUnchangedAtTheirLevel) {
     GDebug::LogError(std::string("x"));
     GDebug::LogError(42);
     GDebug::LogException(std::runtime_error("broken"), context);
+    GDebug::LogWarning(std::invalid_argument("bad"));
 
-    ASSERT_EQ(log.entries().size(), 6u) << log.Dump();
+    ASSERT_EQ(log.entries().size(), 7u) << log.Dump();
     const auto& e = log.entries();
     EXPECT_EQ(e[0].type, LogType::Log);
     EXPECT_EQ(e[0].message, "[A::B] info");
@@ -71,4 +72,6 @@ TEST_F(GDebugTest, MessagesReachTheEngineLogUnchangedAtTheirLevel) {
     EXPECT_EQ(e[5].type, LogType::Exception);
     EXPECT_EQ(e[5].message, DescribeException(std::runtime_error("broken")));
     EXPECT_EQ(e[5].contextName, "Context");
+    EXPECT_EQ(e[6].type, LogType::Warning);
+    EXPECT_EQ(e[6].message, DescribeException(std::invalid_argument("bad")));
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_middleware.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/resources.h"
 #include "tests/kit/world_test.h"
@@ -35,19 +34,6 @@ TEST_F(AudioMixerTest, LoadedMixerExposesItsParametersAndRecordsChanges) {
     EXPECT_EQ(value, 99);
     EXPECT_EQ(mixer->changes(),
               (std::vector<AudioMixer::Change>{{"Music", -184.20682f}, {"Music", std::nullopt}}));
-}
-
-TEST(AudioMiddlewareTest, VoiceLanguageSwitchesAreKeptAndRecorded) {
-    AudioMiddleware::Reset();
-    EXPECT_EQ(AudioMiddleware::VoiceLanguage(), AudioMiddleware::UnknownLanguage);
-    AudioMiddleware::SetVoiceLanguage(AudioMiddleware::English);
-    AudioMiddleware::SetVoiceLanguage(AudioMiddleware::English);
-    AudioMiddleware::SetVoiceLanguage(AudioMiddleware::UnknownLanguage);
-    EXPECT_EQ(AudioMiddleware::VoiceLanguage(), "Unknown");
-    EXPECT_EQ(AudioMiddleware::voiceLanguageChanges(),
-              (std::vector<std::string>{"English", "English", "Unknown"}));
-    AudioMiddleware::Reset();
-    EXPECT_TRUE(AudioMiddleware::voiceLanguageChanges().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/kit/step_until.h"
 
 #include "engine/net/web_request_system.h"
+#include "engine/threading/worker_pool.h"
 
 namespace testkit {
 
@@ -10,6 +11,9 @@ bool StepUntil(engine::World& world, const std::function<bool()>& done, int maxF
         if (done()) return true;
         world.Step(frameDelta);
         engine::WebRequestSystem::WaitForActivity(world, waitMilliseconds);
+        // Work handed to worker threads (file writes, decoding) gets its turn too, so a loaded
+        // machine cannot make the frames outrun it.
+        engine::WorkerPool::WaitUntilIdle(waitMilliseconds);
     }
     return done();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Frame stepping for tests whose work is real I/O (web requests on local sockets): simulated
 // frames as usual, and between frames a short wait on the world's pending transfers (libcurl's
-// own wait, which returns as soon as a socket is ready) instead of a sleep.
+// own wait, which returns as soon as a socket is ready) and on the worker threads' work instead
+// of a sleep.
 #include <functional>
 
 #include "engine/loop/world.h"

@@ -22,6 +22,8 @@ class MainTargetGroup : public QXVCore::Harrowfen::Components::ComponentBase {
 public:
     engine::CameraTargetGroup* TargetGroup() const { return _rigTargetGroup.get(); }
     void SetTargetGroup(engine::CameraTargetGroup* group) { _rigTargetGroup = group; }
+    // Injected in a scene; set directly where there is no container.
+    void SetLevel(Levels::Internal::Interfaces::ILevel* level) { _level = level; }
 
     // Drops every target, then adds this one.
     void SetMainTarget(const std::string& actorName);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/content/field_codec.h"
+#include "engine/core/name_hash.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
 #include "engine/scene/scene_object.h"
@@ -89,12 +90,7 @@ long long Crossings(float x, float y) {
 // --- hashes and state info ------------------------------------------------------------------
 
 int Animator::StringToHash(std::string_view name) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : name) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return static_cast<int>(crc ^ 0xFFFFFFFFu);
+    return NameHash(name);
 }
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {

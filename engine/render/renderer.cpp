@@ -3,6 +3,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/core/object.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 
@@ -27,7 +28,61 @@ void Renderer::SetIsVisible(bool visible) {
     }
 }
 
+Material* Renderer::sharedMaterial() const {
+    return m_Materials.empty() ? nullptr : m_Materials.front().get();
+}
+
+void Renderer::SetSharedMaterial(Material* material) {
+    if (m_Materials.empty())
+        m_Materials.emplace_back(material);
+    else
+        m_Materials.front() = material;
+}
+
+std::vector<Material*> Renderer::sharedMaterials() const {
+    std::vector<Material*> out;
+    out.reserve(m_Materials.size());
+    for (auto& m : m_Materials) out.push_back(m.get());
+    return out;
+}
+
+void Renderer::SetSharedMaterials(const std::vector<Material*>& materials) {
+    m_Materials.assign(materials.begin(), materials.end());
+}
+
+Material* Renderer::OwnCopy(std::size_t slot) {
+    Material* current = m_Materials[slot].get();
+    if (!current) return nullptr;
+    for (auto& own : ownCopies_)
+        if (own.get() == current) return current;
+    Material* copy = Material::CreateCopy(*current);
+    ownCopies_.emplace_back(copy);
+    m_Materials[slot] = copy;
+    return copy;
+}
+
+Material* Renderer::material() {
+    return m_Materials.empty() ? nullptr : OwnCopy(0);
+}
+
+std::vector<Material*> Renderer::materials() {
+    std::vector<Material*> out;
+    out.reserve(m_Materials.size());
+    for (std::size_t i = 0; i < m_Materials.size(); ++i) out.push_back(OwnCopy(i));
+    return out;
+}
+
+Transform* Renderer::probeAnchor() const {
+    return m_ProbeAnchor.get();
+}
+
+void Renderer::SetProbeAnchor(Transform* anchor) {
+    m_ProbeAnchor = anchor;
+}
+
 }  // namespace engine
 
 ENGINE_REGISTER(engine::Renderer, engine::Component, "Engine.Renderer",
-                t.Field("m_Enabled", &engine::Renderer::m_Enabled))
+                t.Field("m_Enabled", &engine::Renderer::m_Enabled);
+                t.Field("m_Materials", &engine::Renderer::m_Materials);
+                t.Field("m_ProbeAnchor", &engine::Renderer::m_ProbeAnchor))

@@ -3,10 +3,20 @@
 // Nothing is drawn here; the host (or a test) says what is visible, and a change of visibility
 // tells every behaviour on the renderer's object through OnBecameVisible / OnBecameInvisible,
 // the notices a drawing host raises when it renders.
+//
+// Materials: the shared ones are assets other renderers may use too; `material()` and
+// `materials()` give this renderer its own copies, made at their first read (the copy replaces
+// the shared one in its slot, so later reads, shared ones included, return the copy). Setting a
+// material puts it in the slot as it is.
+#include <vector>
+
 #include "engine/math/bounds.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class Transform;
 
 class Renderer : public Component {
     ENGINE_OBJECT(Renderer, Component)
@@ -24,9 +34,31 @@ public:
     // same value again tells nobody.
     void SetIsVisible(bool visible);
 
+    // The first slot's material, null when there is none.
+    Material* sharedMaterial() const;
+    // Sets the first slot (adding it when there are none).
+    void SetSharedMaterial(Material* material);
+    std::vector<Material*> sharedMaterials() const;
+    void SetSharedMaterials(const std::vector<Material*>& materials);
+    // This renderer's own copy of the first slot's material (null when there is none).
+    Material* material();
+    void SetMaterial(Material* material) { SetSharedMaterial(material); }
+    // Own copies of every slot.
+    std::vector<Material*> materials();
+    void SetMaterials(const std::vector<Material*>& materials) { SetSharedMaterials(materials); }
+
+    // Where reflection probes are sampled from; null: the renderer's own position.
+    Transform* probeAnchor() const;
+    void SetProbeAnchor(Transform* anchor);
+
 private:
+    Material* OwnCopy(std::size_t slot);
+
     bool m_Enabled = true;
     bool visible_ = false;
+    std::vector<Ref<Material>> m_Materials;
+    Ref<Transform> m_ProbeAnchor;
+    std::vector<Ref<Material>> ownCopies_;  // the copies this renderer made
 };
 
 }  // namespace engine

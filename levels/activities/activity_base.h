@@ -1,0 +1,144 @@
+#pragma once
+// Base of every activity. Activation opens a cancellation scope, enables the current camera and
+// applies the configured endowments; deactivation undoes them in the same order. Both are
+// guarded by the active flag; code of an override around the base call is not, so an override
+// that must not run twice checks IsActive itself. Overrides call the base, as a rule first.
+// Only the destruction hook, Activate, Deactivate and NotifyNPCInteractionRequest are meant to
+// be overridden.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/events/delegate_list.h"
+#include "core/views/component_base.h"
+#include "engine/core/object.h"
+#include "engine/tasks/cancellation.h"
+#include "levels/activities/activity_config.h"
+#include "levels/activities/celebration_kind.h"
+#include "levels/activities/i_activity.h"
+
+namespace Game::Interaction::Endowments {
+class IActorEndowmentSystem;
+}
+namespace Game::Levels::Internal::Interfaces {
+class ILevel;
+}
+namespace Game::Levels::Internal::Systems::Cameras::Interfaces {
+class ICameraSystem;
+}
+namespace Game::Levels::Internal::Systems::Interactions::Interfaces {
+class ITrackActivityCompleted;
+}
+namespace Tamblin::Levels::Characters::Party::Interfaces {
+class ICharacterPartySystem;
+}
+namespace Tamblin::Levels::Systems::Signaling::Interfaces {
+class ISignalingSystem;
+}
+
+namespace Tamblin::Levels::Activities {
+
+class ActivityBase : public QXVCore::Harrowfen::Components::ComponentBase,
+                     public ::Game::Levels::Activities::Interfaces::IActivity {
+    ENGINE_OBJECT(ActivityBase, QXVCore::Harrowfen::Components::ComponentBase)
+public:
+    using IActivity = ::Game::Levels::Activities::Interfaces::IActivity;
+    using ActivityConfig = ::Game::Levels::Activities::Config::ActivityConfig;
+    using OnCelebationDelegate = Quillmoth::Core::Delegate<CelebrationKind>;
+
+    // The component's own token first, then the activation scope.
+    void OnDestroy() override;
+
+    std::string Id() const final { return _id; }
+    engine::SceneObject* sceneObject() const final { return Component::sceneObject(); }
+    IActivityBounds* Bounds() const final { return _activityBounds; }
+    IActivityActors* ActivityActors() const final { return _activityActors; }
+    bool IsActive() const final { return _isActive; }
+    bool IsComplete() const final { return _isComplete; }
+    void Complete() final;
+    void RegisterActor(IActor* actor) final;
+    void UnregisterActor(IActor* actor) final;
+    std::vector<IActor*> GetActors() const final;
+    engine::Transform* ActorParent() const final;
+    std::vector<VirtualCameraComponent*> GetCameras() const final;
+
+    void AddOnCompleteEvent(OnCompleteDelegate handler) final {
+        OnCompleteEvent.Add(std::move(handler));
+    }
+    void RemoveOnCompleteEvent(const OnCompleteDelegate& handler) final {
+        OnCompleteEvent.Remove(handler);
+    }
+    void AddOnActivityActivatedEvent(OnActivityAtivated handler) final {
+        OnActivityActivatedEvent.Add(std::move(handler));
+    }
+    void RemoveOnActivityActivatedEvent(const OnActivityAtivated& handler) final {
+        OnActivityActivatedEvent.Remove(handler);
+    }
+    void AddOnActivityDeactivatedEvent(OnActivityDeactivated handler) final {
+        OnActivityDeactivatedEvent.Add(std::move(handler));
+    }
+    void RemoveOnActivityDeactivatedEvent(const OnActivityDeactivated& handler) final {
+        OnActivityDeactivatedEvent.Remove(handler);
+    }
+    void AddOnCelebation(OnCelebationDelegate handler) { OnCelebation.Add(std::move(handler)); }
+    void RemoveOnCelebation(const OnCelebationDelegate& handler) { OnCelebation.Remove(handler); }
+
+    void Activate() override;
+    void Deactivate() override;
+
+    // The camera chosen last with SetCurrentCamera, else the config's main camera.
+    std::string CurrentCameraId() const;
+
+    // True and the config when it is a TConfig; false and null otherwise, with no log.
+    template <class TConfig>
+    bool TryGetConfig(TConfig*& config) const {
+        config = dynamic_cast<TConfig*>(_config.get());
+        return config != nullptr;
+    }
+
+    void SetId(std::string id) { _id = std::move(id); }
+    void SetConfig(ActivityConfig* config) { _config = config; }
+
+protected:
+    // The activation scope: cancelled by deactivation and destruction. While inactive there is
+    // no scope, and the token handed out is already cancelled, so late work stops at once.
+    engine::CancellationToken ActivableCancelToken() const;
+    // Raised only when somebody listens.
+    void RaiseCelebrationEvent(CelebrationKind kind);
+    void ActivateCurrentCamera();
+    void DeactivateCurrentCamera();
+    // Switches the level's camera to it and remembers it past deactivation.
+    void SetCurrentCamera(const std::string& cameraId);
+    // Cancels the action on each hero, in list order, that has a performer for it.
+    void CancelActionOnCharacters(const std::vector<IActor*>& characters,
+                                  const std::string& actionId);
+
+    std::string _id;
+    engine::Ref<ActivityConfig> _config;
+    ::Game::Levels::Internal::Interfaces::ILevel* _level = nullptr;
+    ::Game::Interaction::Actors::IActorsProvider* _actorsProvider = nullptr;
+    ::Tamblin::Levels::Characters::Party::Interfaces::ICharacterPartySystem* _characterParty =
+        nullptr;
+    ::Game::Levels::Activities::ActivitiesProviders::Interfaces::ICamerasProvider*
+        _camerasProvider = nullptr;
+    ::Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem* _cameraSystem = nullptr;
+    IActivityBounds* _activityBounds = nullptr;
+    IActivityActors* _activityActors = nullptr;
+    ::Game::Interaction::Endowments::IActorEndowmentSystem* _actorEndowmentSystem = nullptr;
+    ::Tamblin::Levels::Systems::Signaling::Interfaces::ISignalingSystem* _signaling = nullptr;
+    ::Game::Levels::Internal::Systems::Interactions::Interfaces::ITrackActivityCompleted*
+        _activityCompleted = nullptr;
+    bool _isActive = false;
+
+private:
+    bool _isComplete = false;
+    std::string _currentCameraId;
+    std::optional<engine::CancellationTokenSource> _activableCancelTokenSource =
+        engine::CancellationTokenSource();
+    Quillmoth::Core::DelegateList<const std::string&> OnCompleteEvent;
+    Quillmoth::Core::DelegateList<IActivity*> OnActivityActivatedEvent;
+    Quillmoth::Core::DelegateList<IActivity*> OnActivityDeactivatedEvent;
+    Quillmoth::Core::DelegateList<CelebrationKind> OnCelebation;
+};
+
+}  // namespace Tamblin::Levels::Activities

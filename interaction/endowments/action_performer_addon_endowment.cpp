@@ -4,7 +4,7 @@
 
 namespace Game::Interaction::Endowments {
 
-ENGINE_REGISTER(ActionPerformerAddonEndowment, Core::Config::ConfigBase,
+ENGINE_REGISTER(ActionPerformerAddonEndowment, ActorEndowmentBase,
                 "Game.Interaction.Endowments.ActionPerformerAddonEndowment",
                 t.Field("Id", &ActionPerformerAddonEndowment::_id);
                 t.Field("ActionConfig", &ActionPerformerAddonEndowment::_actionConfig);

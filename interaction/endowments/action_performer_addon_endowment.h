@@ -3,17 +3,18 @@
 // the action handed to it.
 #include <string>
 
-#include "core/util/config_base.h"
 #include "core/views/identifiable.h"
 #include "engine/core/object.h"
 #include "interaction/actors/actions/action_config.h"
+#include "interaction/endowments/actor_endowment_base.h"
 
 namespace Game::Interaction::Endowments {
 
-class ActionPerformerAddonEndowment : public Core::Config::ConfigBase,
+class ActionPerformerAddonEndowment : public ActorEndowmentBase,
                                       public Core::Interfaces::IIdentifiable<std::string> {
-    ENGINE_OBJECT(ActionPerformerAddonEndowment, Core::Config::ConfigBase)
+    ENGINE_OBJECT(ActionPerformerAddonEndowment, ActorEndowmentBase)
 public:
+    ActorEndowmentKind Kind() const override { return ActorEndowmentKind::ActionPerformerAddon; }
     std::string Id() const override { return _id; }
     Actors::Actions::ActionConfig* ActionConfig() const { return _actionConfig.get(); }
 

@@ -12,7 +12,7 @@ namespace Game::Levels::Internal::Systems::Anchors::ActorAnchors {
 class IActorAnchors {
 public:
     virtual ~IActorAnchors() = default;
-    // std::logic_error naming the object when there is no anchor to pick from.
+    // engine::InvalidOperationException naming the object when it has no anchors.
     virtual void PositionActorInRandomAnchor() = 0;
     // std::runtime_error naming the actor and the scene path when no anchor has that name.
     virtual void PositionActorInNamedAnchor(const std::string& anchorName) = 0;

@@ -4,6 +4,7 @@
 
 namespace engine {
 class NavMeshSurface;
+class Renderer;
 class ReflectionProbe;
 }  // namespace engine
 

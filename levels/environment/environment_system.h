@@ -1,0 +1,41 @@
+#pragma once
+// The level's environment as the scene sets it. The engine has no navigation surface yet, so
+// NavMeshSurface() stays null until it has one.
+#include "core/views/component_base.h"
+#include "engine/core/object.h"
+#include "levels/environment/i_environment_system.h"
+
+namespace Game::Levels::Internal::Systems::Environment {
+
+class EnvironmentSystem : public QXVCore::Harrowfen::Components::ComponentBase,
+                          public Interfaces::IEnvironmentSystem {
+    ENGINE_OBJECT(EnvironmentSystem, QXVCore::Harrowfen::Components::ComponentBase)
+public:
+    engine::NavMeshSurface* NavMeshSurface() const override { return nullptr; }
+    engine::ReflectionProbe* ReflectionProbe() const override;
+    void Dispose() override {}
+
+    void SetReflectionProbe(engine::ReflectionProbe* probe);
+
+private:
+    engine::Ref<engine::ReflectionProbe> _reflectionProbe;
+};
+
+}  // namespace Game::Levels::Internal::Systems::Environment
+
+namespace Game::Levels::Internal::Systems::Environment::Components {
+
+// Points its renderer's reflection sampling at the level's probe when enabled.
+class ReflectionProbeLocator : public QXVCore::Harrowfen::Components::ComponentBase {
+    ENGINE_OBJECT(ReflectionProbeLocator, QXVCore::Harrowfen::Components::ComponentBase)
+public:
+    void OnEnable() override;
+
+    void SetRenderer(engine::Renderer* renderer);
+
+private:
+    engine::Ref<engine::Renderer> _renderer;
+    Interfaces::IEnvironmentSystem* _environmentSystem = nullptr;
+};
+
+}  // namespace Game::Levels::Internal::Systems::Environment::Components

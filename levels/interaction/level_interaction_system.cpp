@@ -119,8 +119,7 @@ void LevelInteractionSystem::SetTriggers(TriggerConfig* tap, TriggerConfig* virt
 }
 
 bool LevelInteractionSystem::IsHeroAvailable() const {
-    Game::Levels::Internal::Systems::Party::Interfaces::ICharacterPartySystem::CharacterComponent*
-        leader = nullptr;
+    IActor* leader = nullptr;
     return _characterParty && _characterParty->TryGetPartyLeaderOrAvailableVorbo(leader);
 }
 

@@ -118,7 +118,7 @@ private:
     std::shared_ptr<Tamblin::GameEvents::Service::Interfaces::IGameEventService> _gameEventService;
     std::shared_ptr<Game::Interaction::Touch::ITouchInputService> _touchInputService;
     std::shared_ptr<Game::Interaction::Affordances::IAffordanceResolverSystem> _affordanceResolver;
-    std::shared_ptr<Game::Levels::Internal::Systems::Party::Interfaces::ICharacterPartySystem>
+    std::shared_ptr<Game::Levels::Internal::Systems::Characters::Interfaces::ICharacterPartySystem>
         _characterParty;
 };
 

@@ -31,8 +31,8 @@ using Game::Interaction::Affordances::TriggerConfig;
 using Game::Interaction::Touch::ITouchInputService;
 using Game::Interaction::Touch::TouchInfo;
 using Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem;
+using Game::Levels::Internal::Systems::Characters::Interfaces::ICharacterPartySystem;
 using Game::Levels::Internal::Systems::Interactions::Interfaces::ILevelInteractionSystem;
-using Game::Levels::Internal::Systems::Party::Interfaces::ICharacterPartySystem;
 using Tamblin::GameEvents::GameEvent;
 using Tamblin::GameEvents::Config::GameEventConfig;
 using Tamblin::GameEvents::Service::GameEventService;
@@ -162,12 +162,26 @@ ENGINE_REGISTER(CountingPerformer, Game::Interaction::Performers::ActionPerforme
 // The party's answer to "leader or an available hero", as the test sets it.
 class FakeParty : public ICharacterPartySystem {
 public:
-    bool TryGetPartyLeaderOrAvailableVorbo(CharacterComponent*& newLeader) override {
+    bool TryGetPartyLeaderOrAvailableVorbo(IActor*& newLeader) override {
         newLeader = nullptr;
         ++asked;
         return available;
     }
+    void Register(IActor*) override {}
+    void Unregister(IActor*) override {}
+    void SetPartyLeader(const std::string&) override {}
+    bool IsPartyLeader(const std::string&) const override { return false; }
+    bool HasPartyLeader() const override { return false; }
+    IActor* GetPartyLeader() const override { return nullptr; }
+    std::vector<IActor*> GetAllNonPartyLeaderCharacters() const override { return {}; }
+    const std::vector<IActor*>& Characters() const override { return characters; }
+    bool TryGetCharacter(const std::string&, IActor*&) const override { return false; }
+    bool IsCharacter(const std::string&) const override { return false; }
+    void AddOnPartyLeaderSetEvent(OnPartyLeaderSetDelegate) override {}
+    void RemoveOnPartyLeaderSetEvent(const OnPartyLeaderSetDelegate&) override {}
     void Dispose() override {}
+
+    std::vector<IActor*> characters;
 
     bool available = true;
     int asked = 0;

@@ -16,6 +16,8 @@ namespace Game::Levels::Internal::Systems::Characters::Interfaces {
 class ICharacterPartySystem : public Core::Systems::Interfaces::ISystem {
 public:
     using IActor = ::Game::Interaction::Actors::IActor;
+    // A hero as the party knows it; its own hub component comes with the heroes.
+    using CharacterComponent = IActor;
     // The new leader's actor name.
     using OnPartyLeaderSetDelegate = Quillmoth::Core::Delegate<const std::string&>;
 

@@ -1,0 +1,43 @@
+#include "levels/level/ui/level_view_controller.h"
+
+#include "engine/di/di_container.h"
+
+#include "core/services/game_starter.h"
+
+namespace Game::Levels::Internal::UI::Controller {
+
+using Tamblin::GameEvents::Service::Interfaces::IGameEventService;
+
+void LevelViewController::Initialize() {
+    Views::LevelView* view = View();
+    view->Init();
+    if (auto clicks = view->OnHomeButtonClicked()) {
+        Core::UI::ViewControllerExtensions::AddTo(clicks->Subscribe([this](engine::rx::Unit) { GoToHome(); }),
+                                        *this);
+    }
+    if (_gameEventService)
+        _gameEventService->AddOnGameEvent(
+            IGameEventService::OnGameEventDelegate(this, &LevelViewController::OnGameEvent));
+}
+
+void LevelViewController::PrepareDeactivate() {
+    ViewControllerOf::PrepareDeactivate();
+    if (_gameEventService)
+        _gameEventService->RemoveOnGameEvent(
+            IGameEventService::OnGameEventDelegate(this, &LevelViewController::OnGameEvent));
+}
+
+void LevelViewController::GoToHome() {
+    if (homeRequested_) return;
+    homeRequested_ = true;
+    if (_gameStarter) _gameStarter->EndGame();
+}
+
+void LevelViewController::OnGameEvent(const Tamblin::GameEvents::GameEvent&) {}
+
+ENGINE_REGISTER(LevelViewController, Core::UI::ViewControllerOf<Views::LevelView>,
+                "Game.Levels.Internal.UI.Controller.LevelViewController",
+                t.Inject("_gameEventService", &LevelViewController::_gameEventService);
+                t.Inject("_gameStarter", &LevelViewController::_gameStarter))
+
+}  // namespace Game::Levels::Internal::UI::Controller

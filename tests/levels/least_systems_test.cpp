@@ -1,0 +1,211 @@
+// The party's leader and its pick of an available hero, and the cutscene registry.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/events/delegate_list.h"
+#include "engine/content/config_asset.h"
+#include "engine/content/field_codec.h"
+#include "interaction/actors/actor.h"
+#include "interaction/performers/drag_action_performer_base.h"
+#include "levels/cutscenes/cutscenes_system.h"
+#include "levels/heroes/party/character_party_system.h"
+#include "tests/kit/world_test.h"
+
+namespace LevelTests {
+
+class HeroDrag : public Game::Interaction::Performers::DragActionPerformerBase {
+    ENGINE_OBJECT(HeroDrag, Game::Interaction::Performers::DragActionPerformerBase)
+public:
+    void SetDragged(bool value) { SetIsBeingDragged(value); }
+    bool CanPerform(const ActionInfoPtr&) override { return true; }
+    void SetDragToPosition(Game::Interaction::Touch::TouchInfo*, engine::Vector3,
+                           Game::Interaction::Performers::RaycastedDragContext) override {}
+};
+ENGINE_REGISTER(HeroDrag, Game::Interaction::Performers::DragActionPerformerBase,
+                "LevelTests.HeroDrag")
+
+}  // namespace LevelTests
+
+namespace {
+
+using Game::Interaction::Actors::Actor;
+using Game::Interaction::Actors::IActor;
+using Game::Levels::Internal::Systems::Cutscenes::CutscenesSystem;
+using Game::Levels::Internal::Systems::Cutscenes::Interfaces::ICutscene;
+using Game::Levels::Internal::Systems::Cutscenes::Interfaces::ICutsceneConfig;
+using Game::Levels::Internal::Systems::Characters::CharacterPartySystem;
+using LevelTests::HeroDrag;
+
+class PartyTest : public testkit::WorldTest {
+protected:
+    CharacterPartySystem* party = Spawn<CharacterPartySystem>("Party");
+    std::vector<std::string> leaderEvents;
+
+    struct Hero {
+        Actor* actor;
+        HeroDrag* drag;
+    };
+    Hero Add(const std::string& name) {
+        auto* go = engine::SceneObject::Create(name);
+        go->SetActive(false);  // wakes once its performers are listed
+        auto* actor = go->AddComponent<Actor>();
+        actor->SetName(name);
+        auto* drag = go->AddComponent<HeroDrag>();
+        auto* action = engine::ConfigAsset::CreateInstance<
+            Game::Interaction::Actors::Actions::ActionConfig>();
+        action->SetId("drag");
+        drag->SetActionConfig(action);
+        actor->SetActionPerformers({engine::Ref<Game::Interaction::Performers::ActionPerformerBase>(
+            drag)});
+        go->SetActive(true);
+        party->Register(actor);
+        return {actor, drag};
+    }
+    void SetUp() override {
+        party->AddOnPartyLeaderSetEvent(
+            [this](const std::string& name) { leaderEvents.push_back(name); });
+    }
+};
+
+TEST_F(PartyTest, TheLeaderOrAnAvailableHero) {
+    Hero pibbo = Add("actor_character_pibbo");
+    Hero bunjo = Add("actor_character_bunjo");
+    Hero zinni = Add("actor_character_zinni");
+    EXPECT_FALSE(party->HasPartyLeader());
+    EXPECT_EQ(party->GetAllNonPartyLeaderCharacters().size(), 3u);
+    EXPECT_THROW(party->SetPartyLeader("actor_user"), std::invalid_argument);
+    EXPECT_FALSE(party->HasPartyLeader());
+
+    party->SetPartyLeader("actor_character_pibbo");
+    IActor* picked = nullptr;
+    EXPECT_TRUE(party->TryGetPartyLeaderOrAvailableVorbo(picked));
+    EXPECT_EQ(picked, pibbo.actor);
+
+    // The leader dragged, the others locked: nothing, and the leader stays.
+    pibbo.drag->SetDragged(true);
+    bunjo.actor->Lock();
+    zinni.actor->Lock();
+    EXPECT_FALSE(party->TryGetPartyLeaderOrAvailableVorbo(picked));
+    EXPECT_EQ(picked, nullptr);
+    EXPECT_TRUE(party->IsPartyLeader("actor_character_pibbo"));
+
+    // One free hero: it becomes leader, and the event names it.
+    zinni.actor->Unlock();
+    leaderEvents.clear();
+    EXPECT_TRUE(party->TryGetPartyLeaderOrAvailableVorbo(picked));
+    EXPECT_EQ(picked, zinni.actor);
+    EXPECT_EQ(party->GetPartyLeader(), zinni.actor);
+    EXPECT_EQ(leaderEvents, std::vector<std::string>{"actor_character_zinni"});
+    EXPECT_FALSE(party->IsPartyLeader("actor_character_pibbo"));
+
+    party->Dispose();
+    EXPECT_FALSE(party->HasPartyLeader());
+    EXPECT_TRUE(log.Has("<b>[CharacterPartySystem::Dispose]</b>"));
+}
+
+TEST_F(PartyTest, WithoutALeaderARandomAvailableHeroLeads) {
+    Add("actor_character_pibbo");
+    Add("actor_character_bunjo");
+    IActor* picked = nullptr;
+    ASSERT_TRUE(party->TryGetPartyLeaderOrAvailableVorbo(picked));
+    EXPECT_TRUE(party->IsPartyLeader(picked->Name()));
+    EXPECT_EQ(leaderEvents, std::vector<std::string>{picked->Name()});
+    EXPECT_THROW(Add("actor_character_pibbo"), std::invalid_argument);
+}
+
+class FakeCutscene : public ICutscene, public ICutsceneConfig {
+public:
+    explicit FakeCutscene(std::string id, bool endsOnStop = true)
+        : id_(std::move(id)), endsOnStop_(endsOnStop) {}
+    int plays = 0;
+    int stops = 0;
+
+    std::string Id() const override { return id_; }
+    bool LockInput() const override { return false; }
+    ICutsceneConfig* Config() const override { return const_cast<FakeCutscene*>(this); }
+    void AddOnCutsceneEndEvent(Game::Levels::Internal::Systems::Cutscenes::Interfaces::
+                                   CutsceneDelegate handler) override {
+        end_.Add(std::move(handler));
+    }
+    void RemoveOnCutsceneEndEvent(const Game::Levels::Internal::Systems::Cutscenes::Interfaces::
+                                      CutsceneDelegate& handler) override {
+        end_.Remove(handler);
+    }
+    void AddOnSignalEmmitedEvent(Game::Levels::Internal::Systems::Cutscenes::Interfaces::
+                                     OnSignalEmmitedDelegate handler) override {
+        signal_.Add(std::move(handler));
+    }
+    void RemoveOnSignalEmmitedEvent(const Game::Levels::Internal::Systems::Cutscenes::Interfaces::
+                                        OnSignalEmmitedDelegate& handler) override {
+        signal_.Remove(handler);
+    }
+    void Play() override { ++plays; }
+    void Stop() override {
+        ++stops;
+        if (endsOnStop_) End();
+    }
+    void End() { end_.Invoke(Config()); }
+    void Signal(const std::string& id) { signal_.Invoke(Config(), id); }
+    bool Subscribed() const { return !end_.Empty() || !signal_.Empty(); }
+
+private:
+    std::string id_;
+    bool endsOnStop_;
+    Quillmoth::Core::DelegateList<ICutsceneConfig*> end_;
+    Quillmoth::Core::DelegateList<ICutsceneConfig*, const std::string&> signal_;
+};
+
+class CutscenesTest : public testkit::WorldTest {
+protected:
+    CutscenesSystem* cutscenes = Spawn<CutscenesSystem>("Cutscenes");
+    std::vector<std::string> events;
+
+    void SetUp() override {
+        cutscenes->AddOnCutsceneStartEvent(
+            [this](ICutsceneConfig* c) { events.push_back("start " + c->Id()); });
+        cutscenes->AddOnCutsceneEndEvent(
+            [this](ICutsceneConfig* c) { events.push_back("end " + c->Id()); });
+        cutscenes->AddOnCutsceneSignalEvent([this](ICutsceneConfig* c, const std::string& s) {
+            events.push_back("signal " + c->Id() + " " + s);
+        });
+    }
+};
+
+TEST_F(CutscenesTest, RegisteredWhilePlayingAndPassedOnOnce) {
+    FakeCutscene intro("intro");
+    cutscenes->Play(&intro);
+    EXPECT_EQ(intro.plays, 1);
+    EXPECT_TRUE(cutscenes->IsRegistered("intro"));
+    intro.Signal("open");
+
+    FakeCutscene again("intro");
+    EXPECT_THROW(cutscenes->Play(&again), std::invalid_argument);
+    EXPECT_EQ(again.plays, 0);
+    EXPECT_FALSE(again.Subscribed());
+
+    cutscenes->Stop("intro");
+    cutscenes->Stop("intro");
+    EXPECT_EQ(intro.stops, 1);
+    EXPECT_FALSE(intro.Subscribed());
+    EXPECT_TRUE(log.Has(engine::LogType::Error,
+                        "Unable to Stop ICutscene:intro. Id not found in: _activeCutscenes"));
+    EXPECT_EQ(events, (std::vector<std::string>{"start intro", "signal intro open", "start intro",
+                                                "end intro"}));
+}
+
+TEST_F(CutscenesTest, DisposeStopsEveryRegisteredCutscene) {
+    FakeCutscene a("a"), b("b", false);
+    cutscenes->Play(&a);
+    cutscenes->Play(&b);
+    cutscenes->Dispose();
+    EXPECT_EQ(a.stops, 1);
+    EXPECT_EQ(b.stops, 1);
+    EXPECT_FALSE(cutscenes->IsRegistered("b"));
+    b.End();  // after the registry is gone: reported, nothing else
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+}
+
+}  // namespace

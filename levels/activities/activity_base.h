@@ -29,7 +29,7 @@ class ICameraSystem;
 namespace Game::Levels::Internal::Systems::Interactions::Interfaces {
 class ITrackActivityCompleted;
 }
-namespace Tamblin::Levels::Characters::Party::Interfaces {
+namespace Game::Levels::Internal::Systems::Characters::Interfaces {
 class ICharacterPartySystem;
 }
 namespace Tamblin::Levels::Systems::Signaling::Interfaces {
@@ -117,8 +117,8 @@ protected:
     engine::Ref<ActivityConfig> _config;
     ::Game::Levels::Internal::Interfaces::ILevel* _level = nullptr;
     ::Game::Interaction::Actors::IActorsProvider* _actorsProvider = nullptr;
-    ::Tamblin::Levels::Characters::Party::Interfaces::ICharacterPartySystem* _characterParty =
-        nullptr;
+    ::Game::Levels::Internal::Systems::Characters::Interfaces::ICharacterPartySystem*
+        _characterParty = nullptr;
     ::Game::Levels::Activities::ActivitiesProviders::Interfaces::ICamerasProvider*
         _camerasProvider = nullptr;
     ::Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem* _cameraSystem = nullptr;

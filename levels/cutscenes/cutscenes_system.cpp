@@ -19,8 +19,7 @@ void CutscenesSystem::Play(ICutscene* cutscene) {
     if (!_activeCutscenes) throw std::logic_error("CutscenesSystem was disposed");
     const std::string id = config->Id();
     if (!_activeCutscenes->try_emplace(id, cutscene))
-        throw std::invalid_argument("An item with the same key has already been added. Key: " +
-                                    id);
+        throw std::invalid_argument("An item with the same key has already been added. Key: " + id);
     cutscene->AddOnCutsceneEndEvent(CutsceneDelegate(this, &CutscenesSystem::OnCutsceneEnd));
     cutscene->AddOnSignalEmmitedEvent(
         OnSignalEmmitedDelegate(this, &CutscenesSystem::OnCutsceneSignal));

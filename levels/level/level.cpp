@@ -1,7 +1,5 @@
 #include "levels/level/level.h"
 
-#include "engine/di/di_container.h"
-
 #include <stdexcept>
 
 #include "core/di/di_context_provider.h"
@@ -10,6 +8,7 @@
 #include "engine/audio/audio_middleware.h"
 #include "engine/audio/playlist_controller.h"
 #include "engine/content/field_codec.h"
+#include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "engine/render/renderer.h"
 #include "interaction/actors/i_actor.h"
@@ -51,8 +50,8 @@ void Level::Awake() {
 
 // A repeated id is refused with an error naming it; creation goes on with the rest.
 void Level::RegisterActivities() {
-    _activities = _activitiesProvider ? _activitiesProvider->GetActivities()
-                                      : std::vector<IActivity*>{};
+    _activities =
+        _activitiesProvider ? _activitiesProvider->GetActivities() : std::vector<IActivity*>{};
     for (IActivity* activity : _activities) {
         if (!activity) continue;
         const std::string id = activity->Id();
@@ -78,7 +77,8 @@ void Level::Start() {
     }
     _canActivateActivities = true;
     PlayBackgroundMusic();
-    if (_backgroundAmbientSound) _backgroundAmbientSound->PlayPlaylist(SoundConfig::PlaylistController2);
+    if (_backgroundAmbientSound)
+        _backgroundAmbientSound->PlayPlaylist(SoundConfig::PlaylistController2);
 }
 
 void Level::OnEnable() {

@@ -43,8 +43,7 @@ class ILevelView;
 
 namespace Game::Levels::Internal {
 
-class Level : public Core::Systems::Components::SystemsOwnerComponent,
-              public Interfaces::ILevel {
+class Level : public Core::Systems::Components::SystemsOwnerComponent, public Interfaces::ILevel {
     ENGINE_OBJECT(Level, Core::Systems::Components::SystemsOwnerComponent)
 public:
     // The heroes' actor names, in the order of the final intro positions.

@@ -1,7 +1,6 @@
 #include "levels/signaling/signaling_system.h"
 
 #include "engine/di/di_container.h"
-
 #include "interaction/touch/i_touch_input_service.h"
 
 namespace Game::Levels::Internal::Systems::Signaling {

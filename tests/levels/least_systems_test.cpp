@@ -33,10 +33,10 @@ namespace {
 
 using Game::Interaction::Actors::Actor;
 using Game::Interaction::Actors::IActor;
+using Game::Levels::Internal::Systems::Characters::CharacterPartySystem;
 using Game::Levels::Internal::Systems::Cutscenes::CutscenesSystem;
 using Game::Levels::Internal::Systems::Cutscenes::Interfaces::ICutscene;
 using Game::Levels::Internal::Systems::Cutscenes::Interfaces::ICutsceneConfig;
-using Game::Levels::Internal::Systems::Characters::CharacterPartySystem;
 using LevelTests::HeroDrag;
 
 class PartyTest : public testkit::WorldTest {
@@ -54,12 +54,12 @@ protected:
         auto* actor = go->AddComponent<Actor>();
         actor->SetName(name);
         auto* drag = go->AddComponent<HeroDrag>();
-        auto* action = engine::ConfigAsset::CreateInstance<
-            Game::Interaction::Actors::Actions::ActionConfig>();
+        auto* action =
+            engine::ConfigAsset::CreateInstance<Game::Interaction::Actors::Actions::ActionConfig>();
         action->SetId("drag");
         drag->SetActionConfig(action);
-        actor->SetActionPerformers({engine::Ref<Game::Interaction::Performers::ActionPerformerBase>(
-            drag)});
+        actor->SetActionPerformers(
+            {engine::Ref<Game::Interaction::Performers::ActionPerformerBase>(drag)});
         go->SetActive(true);
         party->Register(actor);
         return {actor, drag};
@@ -126,20 +126,23 @@ public:
     std::string Id() const override { return id_; }
     bool LockInput() const override { return false; }
     ICutsceneConfig* Config() const override { return const_cast<FakeCutscene*>(this); }
-    void AddOnCutsceneEndEvent(Game::Levels::Internal::Systems::Cutscenes::Interfaces::
-                                   CutsceneDelegate handler) override {
+    void AddOnCutsceneEndEvent(
+        Game::Levels::Internal::Systems::Cutscenes::Interfaces::CutsceneDelegate handler) override {
         end_.Add(std::move(handler));
     }
-    void RemoveOnCutsceneEndEvent(const Game::Levels::Internal::Systems::Cutscenes::Interfaces::
-                                      CutsceneDelegate& handler) override {
+    void RemoveOnCutsceneEndEvent(
+        const Game::Levels::Internal::Systems::Cutscenes::Interfaces::CutsceneDelegate& handler)
+        override {
         end_.Remove(handler);
     }
-    void AddOnSignalEmmitedEvent(Game::Levels::Internal::Systems::Cutscenes::Interfaces::
-                                     OnSignalEmmitedDelegate handler) override {
+    void AddOnSignalEmmitedEvent(
+        Game::Levels::Internal::Systems::Cutscenes::Interfaces::OnSignalEmmitedDelegate handler)
+        override {
         signal_.Add(std::move(handler));
     }
-    void RemoveOnSignalEmmitedEvent(const Game::Levels::Internal::Systems::Cutscenes::Interfaces::
-                                        OnSignalEmmitedDelegate& handler) override {
+    void RemoveOnSignalEmmitedEvent(
+        const Game::Levels::Internal::Systems::Cutscenes::Interfaces::OnSignalEmmitedDelegate&
+            handler) override {
         signal_.Remove(handler);
     }
     void Play() override { ++plays; }

@@ -1,5 +1,7 @@
 // The level scene composed by its installer from a scene built in code: bindings and the
 // systems' order, registries, the gate and the intro path, music, the Home button.
+#include "levels/level/level.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,8 +26,8 @@
 #include "interaction/affordances/affordance_resolver_system.h"
 #include "interaction/touch/i_touch_input_service.h"
 #include "levels/activities/activities_provider.h"
-#include "levels/activities/i_activity.h"
 #include "levels/activities/activity_switch_system.h"
+#include "levels/activities/i_activity.h"
 #include "levels/audio/sound_config.h"
 #include "levels/cameras/camera_system.h"
 #include "levels/cutscenes/cutscenes_system.h"
@@ -37,7 +39,6 @@
 #include "levels/interaction/level_interaction_system.h"
 #include "levels/interaction/track_activity_completed.h"
 #include "levels/level/di/level_installer.h"
-#include "levels/level/level.h"
 #include "levels/level/ui/level_view.h"
 #include "levels/level/ui/level_view_controller.h"
 #include "levels/signaling/signaling_system.h"
@@ -167,8 +168,7 @@ protected:
     }
 
     void SetUp() override {
-        Quillmoth::Core::ServiceContainer::AddService<Tamblin::UI::INavigationService>(
-            &navigation);
+        Quillmoth::Core::ServiceContainer::AddService<Tamblin::UI::INavigationService>(&navigation);
     }
 
     Level* Build(const LevelOptions& options) {
@@ -217,13 +217,16 @@ protected:
 
             auto* systemsObject = Child("Systems", root);
             systems.cameraSystem =
-                systemsObject->AddComponent<Game::Levels::Internal::Systems::Cameras::CameraSystem>();
-            systems.cutscenesSystem = systemsObject->AddComponent<
-                Game::Levels::Internal::Systems::Cutscenes::CutscenesSystem>();
+                systemsObject
+                    ->AddComponent<Game::Levels::Internal::Systems::Cameras::CameraSystem>();
+            systems.cutscenesSystem =
+                systemsObject
+                    ->AddComponent<Game::Levels::Internal::Systems::Cutscenes::CutscenesSystem>();
             systems.levelInteractionSystem = systemsObject->AddComponent<
                 Tamblin::Levels::Systems::Interactions::LevelInteractionSystem>();
-            systems.affordanceResolverSystem = systemsObject->AddComponent<
-                Game::Interaction::Affordances::AffordanceResolverSystem>();
+            systems.affordanceResolverSystem =
+                systemsObject
+                    ->AddComponent<Game::Interaction::Affordances::AffordanceResolverSystem>();
             systems.environmentSystem = systemsObject->AddComponent<
                 Game::Levels::Internal::Systems::Environment::EnvironmentSystem>();
             systems.characterPartySystem = systemsObject->AddComponent<CharacterPartySystem>();
@@ -233,8 +236,9 @@ protected:
                 Game::Levels::Internal::Systems::ActivitySwitch::ActivitySwitchSystem>();
             systems.actorsPrioritySystem = systemsObject->AddComponent<
                 Game::Levels::Internal::Systems::PrioritySystem::ActorsPrioritySystem>();
-            systems.signalingSystem = systemsObject->AddComponent<
-                Game::Levels::Internal::Systems::Signaling::SignalingSystem>();
+            systems.signalingSystem =
+                systemsObject
+                    ->AddComponent<Game::Levels::Internal::Systems::Signaling::SignalingSystem>();
             systems.trackActivityCompleted = systemsObject->AddComponent<
                 Tamblin::Levels::Systems::Interactions::TrackActivityCompleted>();
 
@@ -302,7 +306,8 @@ TEST_F(LevelTest, BindsTheTenSystemsInOrderAndInitialisesTheTwoThatHaveAStep) {
 }
 
 TEST_F(LevelTest, RegistriesRefuseRepeatsWithTheirTexts) {
-    Level* level = Build({.intro = false, .activityIds = {"wash", "sort", "wash"}, .finalPositions = 3});
+    Level* level =
+        Build({.intro = false, .activityIds = {"wash", "sort", "wash"}, .finalPositions = 3});
     // The second "wash" is refused with an error naming it; the rest is created.
     EXPECT_TRUE(log.Has(engine::LogType::Error,
                         "[Level] ActivityMap already contains activity with id: wash. The second "
@@ -367,9 +372,9 @@ TEST_F(LevelTest, TheIntroHoldsTheGateAndTheHeroesUntilItsHooks) {
     // Zinni, Bunjo, Pibbo stand at the first, second and third position.
     level->CutsceneComplete();
     IActor* hero = nullptr;
-    for (auto [name, x] : {std::pair{"actor_character_zinni", 1.0f},
-                           std::pair{"actor_character_bunjo", 2.0f},
-                           std::pair{"actor_character_pibbo", 3.0f}}) {
+    for (auto [name, x] :
+         {std::pair{"actor_character_zinni", 1.0f}, std::pair{"actor_character_bunjo", 2.0f},
+          std::pair{"actor_character_pibbo", 3.0f}}) {
         ASSERT_TRUE(level->TryGetActor(name, hero));
         EXPECT_FLOAT_EQ(hero->Transform()->position().x, x) << name;
     }
@@ -377,7 +382,8 @@ TEST_F(LevelTest, TheIntroHoldsTheGateAndTheHeroesUntilItsHooks) {
 }
 
 TEST_F(LevelTest, AHeroWithoutAFinalPositionIsLoggedAndSkipped) {
-    Level* level = Build({.intro = true, .activityIds = {}, .finalPositions = 2});  // none for Pibbo
+    Level* level =
+        Build({.intro = true, .activityIds = {}, .finalPositions = 2});  // none for Pibbo
     level->CutsceneComplete();
     EXPECT_TRUE(log.Has(engine::LogType::Error,
                         "[Level::CutsceneComplete] No final position for: actor_character_pibbo"));

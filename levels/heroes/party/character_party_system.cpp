@@ -1,10 +1,9 @@
 #include "levels/heroes/party/character_party_system.h"
 
-#include "engine/di/di_container.h"
-
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "interaction/actors/i_actor.h"
@@ -99,8 +98,7 @@ std::vector<CharacterPartySystem::IActor*> CharacterPartySystem::GetAllNonPartyL
     return result;
 }
 
-bool CharacterPartySystem::TryGetCharacter(const std::string& characterName,
-                                           IActor*& found) const {
+bool CharacterPartySystem::TryGetCharacter(const std::string& characterName, IActor*& found) const {
     for (IActor* character : _characters) {
         if (character->Name() == characterName) {
             found = character;

@@ -1,7 +1,6 @@
 #include "levels/heroes/party/party_member.h"
 
 #include "engine/di/di_container.h"
-
 #include "interaction/actors/i_actor.h"
 
 namespace Game::Levels::Internal::Systems::Characters {

@@ -74,8 +74,7 @@ void LevelInstaller::BindSystem(const engine::Ref<C>& instance) {
 void LevelInstaller::InstallSystems() {
     BindSystem<Systems::Cameras::Interfaces::ICameraSystem>(_cameraSystem);
     BindSystem<Systems::Cutscenes::Interfaces::ICutscenesSystem>(_cutscenesSystem);
-    BindSystem<Systems::Interactions::Interfaces::ILevelInteractionSystem>(
-        _levelInteractionSystem);
+    BindSystem<Systems::Interactions::Interfaces::ILevelInteractionSystem>(_levelInteractionSystem);
     BindSystem<Interaction::Affordances::IAffordanceResolverSystem>(_affordanceResolverSystem);
     BindSystem<Systems::Environment::Interfaces::IEnvironmentSystem>(_environmentSystem);
     BindSystem<Systems::Characters::Interfaces::ICharacterPartySystem>(_characterPartySystem);
@@ -105,7 +104,8 @@ void LevelInstaller::SetInstances(const Instances& instances) {
 }
 
 ENGINE_REGISTER(LevelInstaller, Core::Di::SceneObjectInstaller,
-                "Game.Levels.Internal.Di.LevelInstaller", t.Field("_level", &LevelInstaller::_level);
+                "Game.Levels.Internal.Di.LevelInstaller",
+                t.Field("_level", &LevelInstaller::_level);
                 t.Field("_levelActorsProvider", &LevelInstaller::_levelActorsProvider);
                 t.Field("_activitiesProvider", &LevelInstaller::_activitiesProvider);
                 t.Field("_levelView", &LevelInstaller::_levelView);

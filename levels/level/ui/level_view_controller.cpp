@@ -1,8 +1,7 @@
 #include "levels/level/ui/level_view_controller.h"
 
-#include "engine/di/di_container.h"
-
 #include "core/services/game_starter.h"
+#include "engine/di/di_container.h"
 
 namespace Game::Levels::Internal::UI::Controller {
 
@@ -12,8 +11,8 @@ void LevelViewController::Initialize() {
     Views::LevelView* view = View();
     view->Init();
     if (auto clicks = view->OnHomeButtonClicked()) {
-        Core::UI::ViewControllerExtensions::AddTo(clicks->Subscribe([this](engine::rx::Unit) { GoToHome(); }),
-                                        *this);
+        Core::UI::ViewControllerExtensions::AddTo(
+            clicks->Subscribe([this](engine::rx::Unit) { GoToHome(); }), *this);
     }
     if (_gameEventService)
         _gameEventService->AddOnGameEvent(

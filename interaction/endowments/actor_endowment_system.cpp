@@ -1,9 +1,8 @@
 #include "interaction/endowments/actor_endowment_system.h"
 
-#include "engine/di/di_container.h"
-
 #include <string>
 
+#include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "interaction/endowments/actor_endowment_base.h"
 #include "interaction/levels/i_level.h"

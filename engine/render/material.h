@@ -7,7 +7,8 @@
 //
 // Content: `<path>.asset.json` of type "Engine.Material", fields
 //   "m_Shader": "Name", "m_Floats": {"_Glossiness": 0.5}, "m_Ints": {..},
-//   "m_Colors": {"_Color": [1, 0, 0, 1]}, "m_Vectors": {..}, "m_Textures": {"_MainTex": {"asset": ..}}
+//   "m_Colors": {"_Color": [1, 0, 0, 1]}, "m_Vectors": {..}, "m_Textures": {"_MainTex": {"asset":
+//   ..}}
 // These fields are what the material starts with; the live values are read and set by the calls.
 #include <map>
 #include <optional>
@@ -39,11 +40,15 @@ public:
 
     bool HasProperty(std::string_view name) const { return HasProperty(IdOf(name)); }
     bool HasProperty(int id) const { return properties_.count(id) != 0; }
-    bool HasFloat(std::string_view name) const { return Is(IdOf(name), MaterialPropertyType::Float); }
+    bool HasFloat(std::string_view name) const {
+        return Is(IdOf(name), MaterialPropertyType::Float);
+    }
     bool HasFloat(int id) const { return Is(id, MaterialPropertyType::Float); }
     bool HasInt(std::string_view name) const { return Is(IdOf(name), MaterialPropertyType::Int); }
     bool HasInt(int id) const { return Is(id, MaterialPropertyType::Int); }
-    bool HasColor(std::string_view name) const { return Is(IdOf(name), MaterialPropertyType::Color); }
+    bool HasColor(std::string_view name) const {
+        return Is(IdOf(name), MaterialPropertyType::Color);
+    }
     bool HasColor(int id) const { return Is(id, MaterialPropertyType::Color); }
     bool HasVector(std::string_view name) const {
         return Is(IdOf(name), MaterialPropertyType::Vector);

@@ -85,17 +85,16 @@ TweenerPtr<float> PathTween(Transform* tr, bool local, std::vector<Vector3> wayp
     Ref<Transform> ref(tr);
     auto path = std::make_shared<Path>();
     auto fraction = std::make_shared<float>(0.0f);
-    auto t = Tween::To<float>(
-        [fraction] { return *fraction; },
-        [ref, local, path, fraction](float f) {
-            *fraction = f;
-            Vector3 p = path->PointAtFraction(f);
-            if (local)
-                ref->SetLocalPosition(p);
-            else
-                ref->SetPosition(p);
-        },
-        1.0f, d);
+    auto t = Tween::To<float>([fraction] { return *fraction; },
+                              [ref, local, path, fraction](float f) {
+                                  *fraction = f;
+                                  Vector3 p = path->PointAtFraction(f);
+                                  if (local)
+                                      ref->SetLocalPosition(p);
+                                  else
+                                      ref->SetPosition(p);
+                              },
+                              1.0f, d);
     t->SetStartupHook([ref, local, path, options, wps = std::move(waypoints)](Tweener<float>& tw) {
         Vector3 start = local ? ref->localPosition() : ref->position();
         std::vector<Vector3> points;

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/content/resources.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/reflection_probe.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture2d.h"
 #include "tests/kit/world_test.h"
 
@@ -141,6 +147,154 @@ TEST(Texture2DTest, ApplyUploadsTheCpuPixels) {
     EXPECT_EQ(tex.uploadedPixels()[0], Color::white());
     tex.Apply(false, true);
     EXPECT_THROW(tex.GetPixel(0, 0), std::logic_error);
+}
+
+// --- materials ---------------------------------------------------------------------------
+
+// Each kind set by name reads back by id and the other way round, and reads as no other kind.
+TEST_F(RenderTest, MaterialPropertiesAnswerByNameAndByIdInTheirOwnKind) {
+    auto* m = Material::Create("Standard");
+    Texture2D tex(2, 2);
+    struct Case {
+        const char* name;
+        MaterialPropertyType type;
+        std::function<void(const char*)> setByName;
+        std::function<void(int)> setById;
+        std::function<bool(int)> holdsSetValue;
+    };
+    const std::vector<Case> cases = {
+        {"_Glossiness", MaterialPropertyType::Float, [&](const char* n) { m->SetFloat(n, 0.5f); },
+         [&](int id) { m->SetFloat(id, 0.5f); }, [&](int id) { return m->GetFloat(id) == 0.5f; }},
+        {"_Cull", MaterialPropertyType::Int, [&](const char* n) { m->SetInt(n, 2); },
+         [&](int id) { m->SetInt(id, 2); }, [&](int id) { return m->GetInt(id) == 2; }},
+        {"_Tint", MaterialPropertyType::Color,
+         [&](const char* n) { m->SetColor(n, Color(1, 0, 0, 1)); },
+         [&](int id) { m->SetColor(id, Color(1, 0, 0, 1)); },
+         [&](int id) { return m->GetColor(id) == Color(1, 0, 0, 1); }},
+        {"_Wind", MaterialPropertyType::Vector,
+         [&](const char* n) { m->SetVector(n, Vector4(1, 2, 3, 4)); },
+         [&](int id) { m->SetVector(id, Vector4(1, 2, 3, 4)); },
+         [&](int id) { return m->GetVector(id) == Vector4(1, 2, 3, 4); }},
+        {"_Detail", MaterialPropertyType::Texture, [&](const char* n) { m->SetTexture(n, &tex); },
+         [&](int id) { m->SetTexture(id, &tex); },
+         [&](int id) { return m->GetTexture(id) == &tex; }},
+    };
+    auto holdsKind = [&](int id, MaterialPropertyType type) {
+        switch (type) {
+            case MaterialPropertyType::Float:
+                return m->HasFloat(id);
+            case MaterialPropertyType::Int:
+                return m->HasInt(id);
+            case MaterialPropertyType::Color:
+                return m->HasColor(id);
+            case MaterialPropertyType::Vector:
+                return m->HasVector(id);
+            case MaterialPropertyType::Texture:
+                return m->HasTexture(id);
+        }
+        return false;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = Shader::PropertyToID(c.name);
+        EXPECT_FALSE(m->HasProperty(c.name));
+        c.setByName(c.name);
+        EXPECT_TRUE(c.holdsSetValue(id));
+        EXPECT_EQ(m->GetPropertyType(c.name), c.type);
+        for (const auto& other : cases) EXPECT_EQ(holdsKind(id, other.type), other.type == c.type);
+        EXPECT_EQ(m->GetPropertyNames(c.type), std::vector<std::string>{c.name});
+
+        const std::string byId = std::string(c.name) + "ById";
+        c.setById(Shader::PropertyToID(byId));
+        EXPECT_TRUE(m->HasProperty(byId));
+        EXPECT_TRUE(c.holdsSetValue(Shader::PropertyToID(byId)));
+    }
+    // Absent properties, and a property read as another kind, give the kind's zero.
+    EXPECT_EQ(m->GetFloat("_Missing"), 0.0f);
+    EXPECT_EQ(m->GetColor("_Glossiness"), Color::clear());
+    EXPECT_EQ(m->GetTexture("_Missing"), nullptr);
+    // Setting a name as another kind changes its kind.
+    m->SetInt("_Glossiness", 3);
+    EXPECT_FALSE(m->HasFloat("_Glossiness"));
+    EXPECT_EQ(m->GetInt("_Glossiness"), 3);
+    // The main colour is the "_Color" property.
+    m->SetColor(Color(0, 1, 0, 1));
+    EXPECT_EQ(m->GetColor("_Color"), Color(0, 1, 0, 1));
+}
+
+TEST_F(RenderTest, PropertyIdsAreFixedNumbersOfTheName) {
+    EXPECT_EQ(Shader::PropertyToID("_Color"), Shader::PropertyToID(std::string("_Col") + "or"));
+    EXPECT_NE(Shader::PropertyToID("_Color"), Shader::PropertyToID("_color"));
+    // The same in every world and run: CRC-32 of the bytes.
+    EXPECT_EQ(Shader::PropertyToID("123456789"), static_cast<int>(0xCBF43926u));
+}
+
+TEST_F(RenderTest, MaterialLoadsItsPropertiesFromContent) {
+    MountContent("tests/engine/fixtures/render_content");
+    auto* m = Resources::Load<Material>("Materials/Balloon");
+    ASSERT_NE(m, nullptr) << log.Dump();
+    EXPECT_EQ(m->shaderName(), "Standard");
+    EXPECT_EQ(m->GetFloat("_Glossiness"), 0.25f);
+    EXPECT_EQ(m->GetInt("_Cull"), 2);
+    EXPECT_EQ(m->color(), Color(1, 0, 0, 1));
+    EXPECT_EQ(m->GetVector(Shader::PropertyToID("_Wind")), Vector4(1, 2, 3, 4));
+    EXPECT_EQ(Resources::Load<Material>("Materials/Balloon"), m);
+}
+
+TEST_F(RenderTest, RendererMakesItsOwnCopyOfASharedMaterialAtTheFirstRead) {
+    auto* shared = Material::Create("Standard");
+    shared->SetName("Paint");
+    shared->SetColor(Color(1, 0, 0, 1));
+    auto* a = SceneObject::Create("A")->AddComponent<Renderer>();
+    auto* b = SceneObject::Create("B")->AddComponent<Renderer>();
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+
+    Material* own = a->material();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(own->name(), "Paint (Instance)");
+    EXPECT_EQ(own->color(), Color(1, 0, 0, 1));
+    own->SetColor(Color(0, 0, 1, 1));
+    EXPECT_EQ(shared->color(), Color(1, 0, 0, 1));
+    // Later reads, the shared one included, give the copy; the other renderer keeps the asset.
+    EXPECT_EQ(a->material(), own);
+    EXPECT_EQ(a->sharedMaterial(), own);
+    EXPECT_EQ(b->sharedMaterial(), shared);
+    // A material set afterwards is used as it is, and copied again on the next read.
+    a->SetMaterial(shared);
+    EXPECT_EQ(a->sharedMaterial(), shared);
+    EXPECT_NE(a->material(), shared);
+
+    // Every slot gets one copy, made once.
+    auto* second = Material::Create("Unlit");
+    b->SetSharedMaterials({shared, second, nullptr});
+    auto copies = b->materials();
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_NE(copies[0], shared);
+    EXPECT_NE(copies[1], second);
+    EXPECT_EQ(copies[2], nullptr);
+    EXPECT_EQ(b->materials(), copies);
+    EXPECT_EQ(b->sharedMaterials(), copies);
+
+    auto* empty = SceneObject::Create("Empty")->AddComponent<Renderer>();
+    EXPECT_EQ(empty->material(), nullptr);
+    EXPECT_EQ(empty->sharedMaterial(), nullptr);
+}
+
+TEST_F(RenderTest, SkyboxAndProbeAnchorAreReadBackAndDroppedWithTheirObjects) {
+    EXPECT_EQ(RenderSettings::skybox(), nullptr);
+    auto* sky = Material::Create("Skybox/Gradient");
+    RenderSettings::SetSkybox(sky);
+    EXPECT_EQ(RenderSettings::skybox(), sky);
+
+    auto* probe = SceneObject::Create("Probe")->AddComponent<ReflectionProbe>();
+    auto* renderer = SceneObject::Create("Floor")->AddComponent<Renderer>();
+    EXPECT_EQ(renderer->probeAnchor(), nullptr);
+    renderer->SetProbeAnchor(probe->transform());
+    EXPECT_EQ(renderer->probeAnchor(), probe->transform());
+    Object::DestroyImmediate(probe->sceneObject());
+    EXPECT_EQ(renderer->probeAnchor(), nullptr);
 }
 
 }  // namespace

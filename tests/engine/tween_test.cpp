@@ -4,6 +4,7 @@
 
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_effects.h"
+#include "engine/tween/tween_path.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/tween/tween_wait.h"
 #include "tests/kit/world_test.h"
@@ -507,4 +508,178 @@ TEST_F(TweenTest, JumpHopsAndLandsOnTheEnd) {
     }
     EXPECT_GT(highest, 2.0f);
     EXPECT_LT(Vector3::Distance(tr->position(), {4, 2, -1}), 1e-4f);
+}
+
+// --- whole turns --------------------------------------------------------------------------------
+
+struct TurnCase {
+    const char* name;
+    RotateMode mode;
+    bool relative;
+    Vector3 by;
+    // The local rotation expected when the fraction `f` of the turn is done.
+    std::function<Quaternion(const Quaternion& start, float f)> expected;
+};
+
+class TweenTurnTest : public TweenTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(TweenTurnTest, TurnsTheWholeWayStepByStep) {
+    const auto& c = GetParam();
+    auto* tr = Spawn<Mover>()->transform();
+    const Quaternion start = Quaternion::Euler(0, 90, 0);  // local and world axes differ
+    tr->SetLocalRotation(start);
+    auto t = TweenLocalRotate(tr, c.by, 1, c.mode);
+    t->SetEase(Ease::Linear);
+    if (c.relative) t->SetRelative();
+    for (int i = 1; i <= 8; ++i) {
+        Frames(1, 0.125f);
+        SCOPED_TRACE(i);
+        EXPECT_LT(Quaternion::Angle(tr->localRotation(), c.expected(start, i / 8.0f)), 0.05f);
+    }
+    EXPECT_FALSE(t->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TweenTurnTest,
+    ::testing::Values(
+        // Two turns about the local z axis.
+        TurnCase{"BeyondRelative",
+                 RotateMode::FastBeyond360,
+                 true,
+                 {0, 0, 720},
+                 [](const Quaternion& s, float f) { return s * Quaternion::Euler(0, 0, 720 * f); }},
+        TurnCase{"BeyondAbsolute",
+                 RotateMode::FastBeyond360,
+                 false,
+                 {0, 90, 720},
+                 [](const Quaternion& s, float f) { return s * Quaternion::Euler(0, 0, 720 * f); }},
+        // Relative turns in the fast mode are not wrapped either.
+        TurnCase{"FastAbsoluteWraps",
+                 RotateMode::Fast,
+                 false,
+                 {0, 90, 360},
+                 [](const Quaternion& s, float) { return s; }},
+        TurnCase{"FastRelativeTurn",
+                 RotateMode::Fast,
+                 true,
+                 {0, 0, 360},
+                 [](const Quaternion& s, float f) { return s * Quaternion::Euler(0, 0, 360 * f); }},
+        // About the world z axis, before the start rotation.
+        TurnCase{"WorldAxisAdd",
+                 RotateMode::WorldAxisAdd,
+                 false,
+                 {0, 0, 720},
+                 [](const Quaternion& s, float f) { return Quaternion::Euler(0, 0, 720 * f) * s; }},
+        TurnCase{
+            "LocalAxisAdd",
+            RotateMode::LocalAxisAdd,
+            false,
+            {360, 0, 0},
+            [](const Quaternion& s, float f) { return s * Quaternion::Euler(360 * f, 0, 0); }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(TweenTest, CompletingAWholeTurnJumpsToTheStartOrientation) {
+    auto* tr = Spawn<Mover>()->transform();
+    tr->SetLocalEulerAngles({0, 0, 30});
+    bool completed = false;
+    auto t = TweenLocalRotate(tr, {0, 0, 1080}, 3, RotateMode::FastBeyond360);
+    t->SetEase(Ease::Linear);
+    t->SetRelative()->OnComplete([&] { completed = true; });
+    Frames(2, 0.25f);  // half a turn done
+    EXPECT_NEAR(tr->localEulerAngles().z, 210, 1e-2f);
+    EXPECT_EQ(Tween::CompleteTweens(tr, false), 1);
+    EXPECT_TRUE(completed);  // Complete fires OnComplete; only Kill skips it
+    EXPECT_LT(Quaternion::Angle(tr->localRotation(), Quaternion::Euler(0, 0, 30)), 0.05f);
+}
+
+// --- paths --------------------------------------------------------------------------------------
+
+TEST(PathTest, CatmullRomPassesEveryWaypointAndBendsBetween) {
+    EXPECT_EQ(Path::CatmullRom({0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {3, 1, 0}, 0.5f),
+              Vector3(1.5f, 0.5f, 0));
+    Path open(PathType::CatmullRom, {{0, 0, 0}, {2, 0, 1}, {6, 0, 0}, {6, 0, 4}});
+    ASSERT_EQ(open.waypoints().size(), 4u);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(open.PointAtParameter(k / 3.0f), open.waypoints()[k]) << k;
+    EXPECT_EQ(open.PointAtFraction(1), Vector3(6, 0, 4));
+    EXPECT_GT(open.length(), 2.2f + 4.1f + 4.0f);  // longer than the straight segments
+
+    // A closed square comes back to its start and, by symmetry, is at the opposite corner
+    // halfway.
+    Path square(PathType::CatmullRom, {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, true);
+    EXPECT_EQ(square.waypoints().size(), 5u);
+    EXPECT_EQ(square.PointAtFraction(1), Vector3(0, 0, 0));
+    EXPECT_LT(Vector3::Distance(square.PointAtFraction(0.5f), {1, 0, 1}), 1e-4f);
+}
+
+TEST_F(TweenTest, CatmullRomPathMovesAtConstantSpeed) {
+    auto* tr = Spawn<Mover>()->transform();
+    const std::vector<Vector3> wps{{0, 0, 0}, {2, 0, 1}, {6, 0, 0}};
+    Path path(PathType::CatmullRom, wps);
+    TweenPath(tr, wps, 1, {PathType::CatmullRom})->SetEase(Ease::Linear);
+    Vector3 prev = tr->position();
+    for (int i = 0; i < 20; ++i) {
+        Frames(1, 0.05f);
+        EXPECT_NEAR(Vector3::Distance(prev, tr->position()), path.length() / 20, 0.02f) << i;
+        prev = tr->position();
+    }
+    EXPECT_EQ(tr->position(), Vector3(6, 0, 0));
+}
+
+struct PathStartCase {
+    const char* name;
+    Vector3 start;
+    bool relative;
+    std::vector<Vector3> expected;  // after each fifth of the duration
+};
+
+class TweenPathStartTest : public TweenTest, public ::testing::WithParamInterface<PathStartCase> {};
+
+// Waypoints (0, 0, 2) and (0, 3, 2), linear, at constant speed.
+TEST_P(TweenPathStartTest, StartsFromTheCurrentPosition) {
+    const auto& c = GetParam();
+    auto* tr = Spawn<Mover>()->transform();
+    auto t = TweenPath(tr, {{0, 0, 2}, {0, 3, 2}}, 1);
+    t->SetEase(Ease::Linear);
+    if (c.relative) t->SetRelative();
+    tr->SetPosition(c.start);  // read at the first step, not at creation
+    for (const auto& want : c.expected) {
+        Frames(1, 0.2f);
+        EXPECT_LT(Vector3::Distance(tr->position(), want), 1e-4f)
+            << tr->position().x << " " << tr->position().y << " " << tr->position().z;
+    }
+    EXPECT_FALSE(t->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, TweenPathStartTest,
+    ::testing::Values(
+        PathStartCase{"OffThePath",
+                      {0, 0, 0},
+                      false,
+                      {{0, 0, 1}, {0, 0, 2}, {0, 1, 2}, {0, 2, 2}, {0, 3, 2}}},
+        PathStartCase{"OnTheFirstWaypoint",
+                      {0, 0, 2},
+                      false,
+                      {{0, 0.6f, 2}, {0, 1.2f, 2}, {0, 1.8f, 2}, {0, 2.4f, 2}, {0, 3, 2}}},
+        PathStartCase{
+            "Relative", {1, 0, 0}, true, {{1, 0, 1}, {1, 0, 2}, {1, 1, 2}, {1, 2, 2}, {1, 3, 2}}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(TweenTest, PathEaseShapesTheWholePathAndTheTweenTargetsTheTransform) {
+    auto* tr = Spawn<Mover>()->transform();
+    auto t = TweenLocalPath(tr, {{0, 0, 0}, {4, 0, 0}, {4, 0, 4}}, 2);  // default ease OutQuad
+    Frames(4, 0.25f);
+    EXPECT_LT(Vector3::Distance(tr->localPosition(), {4, 0, 2}), 1e-4f);  // 3/4 of the length
+    // A closed path ends back at its start.
+    EXPECT_EQ(Tween::KillTweens(tr), 1);
+    tr->SetLocalPosition(Vector3::zero());
+    PathOptions closed;
+    closed.closePath = true;
+    t = TweenLocalPath(tr, {{4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, 1, closed);
+    Frames(2, 0.25f);
+    EXPECT_LT(Vector3::Distance(tr->localPosition(), {0, 0, 4}), 1e-4f);  // 12 of 16, OutQuad
+    Frames(2, 0.25f);
+    EXPECT_LT(Vector3::Distance(tr->localPosition(), Vector3::zero()), 1e-4f);
+    EXPECT_FALSE(t->IsActive());
 }

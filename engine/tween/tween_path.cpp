@@ -88,6 +88,8 @@ TweenerPtr<float> PathTween(Transform* tr, bool local, std::vector<Vector3> wayp
     auto t = Tween::To<float>([fraction] { return *fraction; },
                               [ref, local, path, fraction](float f) {
                                   *fraction = f;
+                                  // Not built yet: a From before the first step.
+                                  if (path->waypoints().empty()) return;
                                   Vector3 p = path->PointAtFraction(f);
                                   if (local)
                                       ref->SetLocalPosition(p);

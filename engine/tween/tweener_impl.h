@@ -91,7 +91,16 @@ bool Tweener<T>::Startup() {
         }
     }
     if constexpr (!std::is_same_v<T, Quaternion>) change_ = end_ - start_;
-    if (startupHook_) startupHook_(*this);
+    if (startupHook_) {
+        // The hook reads the target too (a path's start, a rotation's start).
+        try {
+            startupHook_(*this);
+        } catch (const std::exception& e) {
+            if (!SafeMode()) throw;
+            ReportSafeModeError("reading the start value", &e);
+            return false;
+        }
+    }
     if (duration_ <= 0) ease_ = Ease::INTERNAL_Zero;
     return true;
 }

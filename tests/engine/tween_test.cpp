@@ -329,6 +329,13 @@ TEST_F(TweenTest, DestroyedTargetKillsTheTweenInSafeMode) {
     EXPECT_TRUE(killed);
     EXPECT_FALSE(completed);
     EXPECT_FALSE(t->IsActive());
+
+    // Gone before the first step: a path reads its start only then.
+    auto* early = Spawn<Mover>();
+    auto path = TweenPath(early->transform(), {{1, 0, 0}}, 1);
+    Object::DestroyImmediate(early->sceneObject());
+    Frames(1);
+    EXPECT_FALSE(path->IsActive());
 }
 
 TEST_F(TweenTest, AxisAndRotationShortcuts) {

@@ -5,6 +5,10 @@
 #include "engine/core/object.h"
 #include "levels/environment/i_environment_system.h"
 
+namespace engine {
+class Renderer;
+}
+
 namespace Game::Levels::Internal::Systems::Environment {
 
 class EnvironmentSystem : public QXVCore::Harrowfen::Components::ComponentBase,

@@ -4,7 +4,6 @@
 
 namespace engine {
 class NavMeshSurface;
-class Renderer;
 class ReflectionProbe;
 }  // namespace engine
 

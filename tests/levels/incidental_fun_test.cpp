@@ -39,7 +39,7 @@ public:
 ENGINE_REGISTER(CountingFun, BaseIncidentalFun, "LevelsTests.CountingFun")
 
 class IncidentalFunTest : public testkit::WorldTest {
-protected:
+public:
     IncidentalFunTest() {
         controller = Spawn<ObjectIncidentalFunController>("Scenery");
         scenery = controller->sceneObject();
@@ -115,19 +115,70 @@ TEST_F(IncidentalFunTest, EffectsListenOnlyWhileEnabledAndStopWithTheController)
     EXPECT_EQ(alone->performed, 0);
 }
 
-TEST_F(IncidentalFunTest, FinishingEffectClearsAnyLock) {
+TEST_F(IncidentalFunTest, FinishingEffectsClearAnyLock) {
+    using Make = std::function<BaseIncidentalFun*(IncidentalFunTest&)>;
+    struct Case {
+        const char* name;
+        Make make;
+    };
+    const Case cases[] = {
+        {"rotate",
+         [](IncidentalFunTest& t) {
+             return t.AddEffect<RotateIncidentalFun>(
+                 [](RotateIncidentalFun& r) { r.SetRotateTime(0.5f); });
+         }},
+        {"scale",
+         [](IncidentalFunTest& t) {
+             return t.AddEffect<ScaleIncidentalFun>([](ScaleIncidentalFun& s) {
+                 s.SetScaleTarget(2, false);
+                 s.SetScaleTime(0.5f);
+                 s.SetReset(true, 0.2f, 0.2f);
+             });
+         }},
+        {"shake",
+         [](IncidentalFunTest& t) {
+             return t.AddEffect<ShakeIncidentalFun>(
+                 [](ShakeIncidentalFun& s) { s.SetShake(0.5f, 0.1f, 5, 90); });
+         }},
+        {"state change",
+         [](IncidentalFunTest& t) {
+             auto* target = engine::SceneObject::Create("Target");
+             return t.AddEffect<StateChangeIncidentalFun>([target](StateChangeIncidentalFun& s) {
+                 s.SetAffectedSceneObject(target);
+                 s.SetReset(true, 0.5f);
+             });
+         }},
+        {"material change",
+         [](IncidentalFunTest& t) {
+             return t.AddEffect<MaterialChangeIncidentalFun>([](MaterialChangeIncidentalFun& m) {
+                 m.SetMaterials({engine::Material::Create("Standard")});
+                 m.SetTiming(0.2f, 0.2f);
+             });
+         }},
+    };
     controller->SetPreventReset(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* effect = c.make(*this);
+        controller->Unlock();
+        controller->PerformInteraction();
+        EXPECT_TRUE(controller->IsLocked());
+        EXPECT_TRUE(effect->IsPerforming());
+        Seconds(1.2);
+        EXPECT_FALSE(controller->IsLocked());
+        EXPECT_FALSE(effect->IsPerforming());
+        effect->SetEnabled(false);
+    }
+}
+
+TEST_F(IncidentalFunTest, ScaleWithoutResetStaysAtItsTarget) {
     auto* scale = AddEffect<ScaleIncidentalFun>([](ScaleIncidentalFun& s) {
         s.SetScaleTarget(2, false);
         s.SetScaleTime(0.5f);
         s.SetReset(false, 0, 0);
     });
     controller->PerformInteraction();
-    EXPECT_TRUE(controller->IsLocked());
-    Seconds(0.6);
-    EXPECT_FALSE(controller->IsLocked());
-    EXPECT_FALSE(scale->IsPerforming());
-    // Without reset the object stays at the target scale.
+    Seconds(2);
     EXPECT_EQ(scale->transform()->localScale(), engine::Vector3(2, 2, 2));
 }
 

@@ -220,6 +220,14 @@ private:
         if constexpr (std::is_same_v<Arg, std::string>) {
             if (auto* s = std::any_cast<const char*>(&a)) return *s;
         }
+        // An object passed as its base reaches a method taking its own type.
+        if constexpr (std::is_pointer_v<Arg> &&
+                      std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<Arg>>>) {
+            if (auto* o = std::any_cast<Object*>(&a)) {
+                if (!*o) return nullptr;
+                if (auto* t = dynamic_cast<Arg>(*o)) return t;
+            }
+        }
         throw std::bad_any_cast();
     }
     TypeInfo& type_;

@@ -6,23 +6,64 @@
 
 namespace engine {
 
+template <>
+struct EnumNames<PersistentListenerMode> {
+    static const std::vector<std::pair<PersistentListenerMode, const char*>>& Get() {
+        static const std::vector<std::pair<PersistentListenerMode, const char*>> names = {
+            {PersistentListenerMode::Void, "Void"},     {PersistentListenerMode::Object, "Object"},
+            {PersistentListenerMode::Int, "Int"},       {PersistentListenerMode::Float, "Float"},
+            {PersistentListenerMode::String, "String"}, {PersistentListenerMode::Bool, "Bool"}};
+        return names;
+    }
+};
+
+namespace {
+
+std::any ArgumentOf(const PersistentCall& call) {
+    switch (call.mode) {
+        case PersistentListenerMode::Void:
+            break;
+        case PersistentListenerMode::Object:
+            return std::any(call.objectArgument.get());
+        case PersistentListenerMode::Int:
+            return std::any(call.intArgument);
+        case PersistentListenerMode::Float:
+            return std::any(call.floatArgument);
+        case PersistentListenerMode::String:
+            return std::any(call.stringArgument);
+        case PersistentListenerMode::Bool:
+            return std::any(call.boolArgument);
+    }
+    return {};
+}
+
+}  // namespace
+
 void PersistentCallList::Invoke() const {
+    // Copies: a call may change the list it came from.
     auto calls = m_Calls;
     for (const auto& call : calls) {
         auto* target = call.target.get();
         if (!target) continue;
-        if (const auto* method = target->GetType().FindMethod(call.method);
-            method && method->arity == 0)
-            method->invoke(*target, std::any{});
+        const auto* method = target->GetType().FindMethod(call.method);
+        if (!method || method->arity != (call.mode == PersistentListenerMode::Void ? 0 : 1))
+            continue;
+        method->invoke(*target, ArgumentOf(call));
     }
     auto listeners = listeners_;
     for (const auto& listener : listeners) listener();
 }
 
-ENGINE_REGISTER(PersistentCall, void, "Engine.Events.PersistentCall",
-                t.Field("target", &PersistentCall::target);
-                t.Field("method", &PersistentCall::method))
-ENGINE_REGISTER(PersistentCallList, void, "Engine.Events.PersistentCallList",
-                t.Field("m_Calls", &PersistentCallList::m_Calls))
-
 }  // namespace engine
+
+ENGINE_REGISTER(engine::PersistentCall, void, "Engine.Events.PersistentCall",
+                t.Field("target", &engine::PersistentCall::target);
+                t.Field("method", &engine::PersistentCall::method);
+                t.Field("mode", &engine::PersistentCall::mode);
+                t.Field("objectArgument", &engine::PersistentCall::objectArgument);
+                t.Field("intArgument", &engine::PersistentCall::intArgument);
+                t.Field("floatArgument", &engine::PersistentCall::floatArgument);
+                t.Field("stringArgument", &engine::PersistentCall::stringArgument);
+                t.Field("boolArgument", &engine::PersistentCall::boolArgument))
+ENGINE_REGISTER(engine::PersistentCallList, void, "Engine.Events.PersistentCallList",
+                t.Field("m_Calls", &engine::PersistentCallList::m_Calls))

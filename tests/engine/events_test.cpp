@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/events/event.h"
+#include "engine/events/persistent_call_list.h"
 #include "engine/events/subscribe.h"
 #include "engine/events/subscriber_list.h"
 #include "tests/kit/world_test.h"
@@ -201,3 +202,65 @@ TEST_F(SubscribeTest, ASourceThatIsGoneIsNotCalled) {
 }  // namespace
 
 ENGINE_REGISTER(events_test::Source, GameBehaviour, "EventsTests.Source")
+
+namespace events_test {
+
+// Records the calls a persistent call list makes on it.
+class CallTarget : public GameBehaviour {
+    ENGINE_OBJECT(CallTarget, GameBehaviour)
+public:
+    void Ping() { calls.push_back("Ping"); }
+    void Say(std::string s) { calls.push_back("Say " + s); }
+    void Count(int n) { calls.push_back("Count " + std::to_string(n)); }
+    void Scale(float f) { calls.push_back("Scale " + std::to_string(static_cast<int>(f * 10))); }
+    void Flag(bool b) { calls.push_back(b ? "Flag on" : "Flag off"); }
+    void Take(CallTarget* other) { calls.push_back("Take " + (other ? other->name() : "none")); }
+    std::vector<std::string> calls;
+};
+
+}  // namespace events_test
+
+ENGINE_REGISTER(events_test::CallTarget, GameBehaviour, "EventsTests.CallTarget",
+                t.Method("Ping", &events_test::CallTarget::Ping);
+                t.Method("Say", &events_test::CallTarget::Say);
+                t.Method("Count", &events_test::CallTarget::Count);
+                t.Method("Scale", &events_test::CallTarget::Scale);
+                t.Method("Flag", &events_test::CallTarget::Flag);
+                t.Method("Take", &events_test::CallTarget::Take))
+
+namespace {
+
+using events_test::CallTarget;
+
+class PersistentCallListTest : public testkit::WorldTest {};
+
+TEST_F(PersistentCallListTest, CallsInOrderWithTheirArgumentAndPassesOverWhatDoesNotFit) {
+    auto* target = Spawn<CallTarget>("Target");
+    auto* other = Spawn<CallTarget>("Other");
+    auto* gone = Spawn<CallTarget>("Gone");
+    PersistentCallList list;
+    auto add = [&](Object* to, const char* method, PersistentListenerMode mode) -> PersistentCall& {
+        list.m_Calls.emplace_back();
+        list.m_Calls.back().target = to;
+        list.m_Calls.back().method = method;
+        list.m_Calls.back().mode = mode;
+        return list.m_Calls.back();
+    };
+    add(target, "Ping", PersistentListenerMode::Void);
+    add(target, "Say", PersistentListenerMode::String).stringArgument = "hi";
+    add(target, "Count", PersistentListenerMode::Int).intArgument = 3;
+    add(target, "Scale", PersistentListenerMode::Float).floatArgument = 1.5f;
+    add(target, "Flag", PersistentListenerMode::Bool).boolArgument = true;
+    add(target, "Take", PersistentListenerMode::Object).objectArgument = other;
+    add(target, "Say", PersistentListenerMode::Void);      // takes one: passed over
+    add(target, "Ping", PersistentListenerMode::String);   // takes none: passed over
+    add(target, "Missing", PersistentListenerMode::Void);  // not registered
+    add(gone, "Ping", PersistentListenerMode::Void);       // target destroyed
+    Object::DestroyImmediate(gone->sceneObject());
+    list.AddListener([&] { target->calls.push_back("listener"); });
+    list.Invoke();
+    EXPECT_THAT(target->calls, ElementsAre("Ping", "Say hi", "Count 3", "Scale 15", "Flag on",
+                                           "Take Other", "listener"));
+}
+
+}  // namespace

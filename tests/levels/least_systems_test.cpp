@@ -1,4 +1,5 @@
-// The party's leader and its pick of an available hero, and the cutscene registry.
+// The party's leader and its pick of an available hero, the cutscene registry, and the
+// endowment system's look-up of its targets.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,10 +9,14 @@
 #include "core/events/delegate_list.h"
 #include "engine/content/config_asset.h"
 #include "engine/content/field_codec.h"
+#include "engine/di/di_container.h"
 #include "interaction/actors/actor.h"
+#include "interaction/endowments/actor_endowment_base.h"
+#include "interaction/endowments/actor_endowment_system.h"
 #include "interaction/performers/drag_action_performer_base.h"
 #include "levels/cutscenes/cutscenes_system.h"
 #include "levels/heroes/party/character_party_system.h"
+#include "tests/interaction/fake_level.h"
 #include "tests/kit/world_test.h"
 
 namespace LevelTests {
@@ -209,6 +214,35 @@ TEST_F(CutscenesTest, DisposeStopsEveryRegisteredCutscene) {
     EXPECT_FALSE(cutscenes->IsRegistered("b"));
     b.End();  // after the registry is gone: reported, nothing else
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ActorEndowmentSystemTest, EachMissingTargetIsAnErrorAndTheRestAreLookedUp) {
+    engine::World world;
+    testkit::LogCapture log;
+    InteractionTests::FakeLevel level;
+    auto* go = engine::SceneObject::Create("Hero");
+    go->SetActive(false);
+    auto* hero = go->AddComponent<Game::Interaction::Actors::Actor>();
+    hero->SetName("actor_character_pibbo");
+    level.RegisterActor(hero);
+    engine::DiContainer container;
+    container.Bind<Game::Levels::Internal::Interfaces::ILevel>().FromInstance(&level).AsSingle();
+    auto* system = engine::SceneObject::Create("Endowments")
+                       ->AddComponent<Game::Interaction::Endowments::ActorEndowmentSystem>();
+    container.Inject(*system);
+    auto* endowment =
+        engine::ConfigAsset::CreateInstance<Game::Interaction::Endowments::ActorEndowmentBase>();
+    endowment->SetTargetActors({"actor_character_pibbo", "actor_character_nobody"});
+    system->Endow(endowment);
+    system->Disendow(endowment);
+    EXPECT_EQ(log.Messages(engine::LogType::Error),
+              (std::vector<std::string>{
+                  "Unable to Endow. Unable to find IActor: actor_character_nobody",
+                  "Unable to Endow. Unable to find IActor: actor_character_nobody"}));
 }
 
 }  // namespace

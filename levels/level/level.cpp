@@ -61,10 +61,15 @@ void Level::RegisterActivities() {
     }
 }
 
+namespace {
+constexpr const char* kIntroHold = "intro";
+}
+
 void Level::Start() {
     if (_itwSpecialConfig) StopSingingStonesPlaylists();
     if (_playIntroCutscene) {
-        if (_interactionSystem && !_interactionSystem->IsLocked()) _interactionSystem->Lock();
+        // A named hold, so an activity's own lock and unlock during the intro cannot open it.
+        if (_interactionSystem) _interactionSystem->Lock(kIntroHold);
         _actorFinalPositionsMap.clear();
         for (std::size_t i = 0; i < kFinalPositionActorNames.size(); ++i)
             _actorFinalPositionsMap.insert_or_assign(kFinalPositionActorNames[i],
@@ -216,7 +221,7 @@ void Level::EnableActivity() {
 void Level::ActivateVorbos() {
     SetHeroesShown(true);
     if (_characterVisibilitySystem) _characterVisibilitySystem->Unlock();
-    if (_interactionSystem) _interactionSystem->Unlock();
+    if (_interactionSystem) _interactionSystem->Unlock(kIntroHold);
 }
 
 // A hero without a final position is logged and skipped; the others are still placed.

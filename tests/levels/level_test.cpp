@@ -353,6 +353,9 @@ TEST_F(LevelTest, TheIntroHoldsTheGateAndTheHeroesUntilItsHooks) {
     EXPECT_FALSE(level->CanActivateActivities());
     EXPECT_TRUE(systems.levelInteractionSystem->IsLocked());
     EXPECT_TRUE(systems.characterVisibilitySystem->IsLocked());
+    // The intro's hold is its own: a bare unlock by anyone else leaves taps off.
+    systems.levelInteractionSystem->Unlock();
+    EXPECT_TRUE(systems.levelInteractionSystem->IsLocked());
     EXPECT_FALSE(Controller(SoundConfig::PlaylistController1).isPlaying());
     for (IActor* hero : systems.characterPartySystem->Characters()) EXPECT_FALSE(RenderersOn(hero));
 

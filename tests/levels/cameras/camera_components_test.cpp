@@ -14,6 +14,9 @@
 #include "engine/camera/dolly_path.h"
 #include "engine/camera/tracked_dolly.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/loop/time.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
 #include "engine/scene/scene_object.h"
 #include "interaction/actors/actor.h"
 #include "levels/activities/i_activity.h"
@@ -24,6 +27,7 @@
 #include "levels/cameras/dolly_camera_movement.h"
 #include "levels/cameras/lock_camera_z.h"
 #include "levels/cameras/main_target_group.h"
+#include "levels/cameras/rotate_skybox.h"
 #include "levels/cameras/set_virtual_camera_target_component.h"
 #include "levels/cameras/target_group_actors_locator.h"
 #include "levels/cameras/virtual_camera_component.h"
@@ -289,3 +293,14 @@ TEST_F(CameraComponentsTest, IsVisibleNeedsThePointInsideTheViewAndInFront) {
 }
 
 }  // namespace
+
+TEST_F(CameraComponentsTest, RotateSkyboxTurnsTheSkyWithGameTime) {
+    auto* spin = Spawn<Cams::RotateSkybox>("Sky");
+    Frames(1);  // no sky yet: nothing to turn, nothing fails
+    engine::Material* sky = engine::Material::Create("Skybox/Cubemap");
+    engine::RenderSettings::SetSkybox(sky);
+    spin->RotateSpeed = 2.0f;
+    Frames(30);
+    EXPECT_NEAR(sky->GetFloat("_Rotation"), engine::Time::time() * 2.0f, 1e-4f);
+    EXPECT_GT(sky->GetFloat("_Rotation"), 0.0f);
+}

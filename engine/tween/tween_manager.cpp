@@ -75,54 +75,61 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
         t->despawnMarked_ = true;
         anyFinished = true;
     };
-    std::size_t count = tweens_.size();
-    for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
-        // Held by the list: despawns wait for the pass to end.
-        Tween* t = tweens_[i].get();
-        seen |= TypeBit(t->updateType_);
-        if (!t->active_) {
-            finish(t);
-            continue;
-        }
-        if (t->updateType_ != type || !t->isPlaying_) continue;
-        t->creationLocked_ = true;
-        float dt = (t->isIndependentUpdate_ ? unscaledDeltaTime * unscaledTimeScale
-                                            : deltaTime * timeScale) *
-                   t->timeScale_;
-        if (std::fabs(dt) < 1e-6f) continue;
-        if (!t->delayComplete_) {
-            t->elapsedDelay_ += dt;
-            if (t->elapsedDelay_ <= t->delay_) continue;
-            dt = t->elapsedDelay_ - t->delay_;
-            t->elapsedDelay_ = t->delay_;
-            t->delayComplete_ = true;
-            if (t->playedOnce_) t->Fire(t->onPlay);
-        }
-        if (!t->startupDone_ && !t->Startup()) {
-            t->active_ = false;
-            finish(t);
-            continue;
-        }
-        // Resting exactly on a loop's end (shown as D) is the next loop's 0.
-        float toPosition = !t->isComplete_ && t->position_ >= t->duration_ ? 0 : t->position_;
-        int toLoops = t->completedLoops_;
-        if (t->duration_ <= 0) {
-            toPosition = 0;
-            toLoops = t->loops_ == -1 ? toLoops + 1 : t->loops_;
-        } else {
-            toPosition += dt;
-            while (toPosition >= t->duration_ && (t->loops_ == -1 || toLoops < t->loops_)) {
-                toPosition -= t->duration_;
-                ++toLoops;
+    {
+        // A callback that throws outside safe mode leaves the pass: the count still comes down,
+        // or every later Kill would wait for the end of a pass that never comes.
+        struct Leave {
+            int& n;
+            ~Leave() { --n; }
+        } leave{updating_};
+        std::size_t count = tweens_.size();
+        for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
+            // Held by the list: despawns wait for the pass to end.
+            Tween* t = tweens_[i].get();
+            seen |= TypeBit(t->updateType_);
+            if (!t->active_) {
+                finish(t);
+                continue;
             }
-            if (t->loops_ != -1 && toLoops >= t->loops_) toPosition = t->duration_;
-        }
-        if (t->MoveTimeline(toPosition, toLoops, UpdateMode::Update)) {
-            t->active_ = false;
-            finish(t);
+            if (t->updateType_ != type || !t->isPlaying_) continue;
+            t->creationLocked_ = true;
+            float dt = (t->isIndependentUpdate_ ? unscaledDeltaTime * unscaledTimeScale
+                                                : deltaTime * timeScale) *
+                       t->timeScale_;
+            if (std::fabs(dt) < 1e-6f) continue;
+            if (!t->delayComplete_) {
+                t->elapsedDelay_ += dt;
+                if (t->elapsedDelay_ <= t->delay_) continue;
+                dt = t->elapsedDelay_ - t->delay_;
+                t->elapsedDelay_ = t->delay_;
+                t->delayComplete_ = true;
+                if (t->playedOnce_) t->Fire(t->onPlay);
+            }
+            if (!t->startupDone_ && !t->Startup()) {
+                t->active_ = false;
+                finish(t);
+                continue;
+            }
+            // Resting exactly on a loop's end (shown as D) is the next loop's 0.
+            float toPosition = !t->isComplete_ && t->position_ >= t->duration_ ? 0 : t->position_;
+            int toLoops = t->completedLoops_;
+            if (t->duration_ <= 0) {
+                toPosition = 0;
+                toLoops = t->loops_ == -1 ? toLoops + 1 : t->loops_;
+            } else {
+                toPosition += dt;
+                while (toPosition >= t->duration_ && (t->loops_ == -1 || toLoops < t->loops_)) {
+                    toPosition -= t->duration_;
+                    ++toLoops;
+                }
+                if (t->loops_ != -1 && toLoops >= t->loops_) toPosition = t->duration_;
+            }
+            if (t->MoveTimeline(toPosition, toLoops, UpdateMode::Update)) {
+                t->active_ = false;
+                finish(t);
+            }
         }
     }
-    --updating_;
     if (type == UpdateType::Normal) maybeTypes_ = seen | notedTypes_;
     if (outermost && anyFinished) DespawnMarked();
 }

@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_effects.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/tween/tween_path.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/tween/tween_wait.h"
@@ -689,4 +693,16 @@ TEST_F(TweenTest, PathEaseShapesTheWholePathAndTheTweenTargetsTheTransform) {
     Frames(2, 0.25f);
     EXPECT_LT(Vector3::Distance(tr->localPosition(), Vector3::zero()), 1e-4f);
     EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(TweenTest, ACallbackThrowingOutsideSafeModeLeavesTheManagerAbleToKill) {
+    TweenManager::Current().safeMode = false;
+    FloatTween(1, 0.05f)->OnComplete([] { throw std::runtime_error("complete failed"); });
+    auto other = FloatTween(2, 10);
+    Frames(10);  // the frame loop logs what left the tween pass
+    ASSERT_TRUE(log.Matches("complete failed"));
+    // Outside any pass a kill takes the tween off the list at once.
+    other->Kill();
+    const auto& list = TweenManager::Current().tweens();
+    EXPECT_EQ(std::count(list.begin(), list.end(), other), 0);
 }

@@ -32,7 +32,7 @@ class ITrackActivityCompleted;
 namespace Game::Levels::Internal::Systems::Characters::Interfaces {
 class ICharacterPartySystem;
 }
-namespace Tamblin::Levels::Systems::Signaling::Interfaces {
+namespace Game::Levels::Internal::Systems::Signaling::Interfaces {
 class ISignalingSystem;
 }
 
@@ -125,7 +125,8 @@ protected:
     IActivityBounds* _activityBounds = nullptr;
     IActivityActors* _activityActors = nullptr;
     ::Game::Interaction::Endowments::IActorEndowmentSystem* _actorEndowmentSystem = nullptr;
-    ::Tamblin::Levels::Systems::Signaling::Interfaces::ISignalingSystem* _signaling = nullptr;
+    ::Game::Levels::Internal::Systems::Signaling::Interfaces::ISignalingSystem* _signaling =
+        nullptr;
     ::Game::Levels::Internal::Systems::Interactions::Interfaces::ITrackActivityCompleted*
         _activityCompleted = nullptr;
     bool _isActive = false;

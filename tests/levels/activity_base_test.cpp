@@ -1,0 +1,196 @@
+#include "levels/activities/activity_base.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "interaction/actors/actor.h"
+#include "interaction/endowments/actor_endowment_base.h"
+#include "interaction/endowments/i_actor_endowment_system.h"
+#include "tests/levels/activity_fixture.h"
+
+namespace LevelsTests {
+namespace {
+
+using Game::Interaction::Endowments::ActorEndowmentBase;
+using Game::Interaction::Endowments::IActorEndowmentSystem;
+using Game::Levels::Activities::Config::ActivityConfig;
+using Tamblin::Levels::Activities::ActivityBase;
+using Tamblin::Levels::Activities::CelebrationKind;
+
+class FakeEndowments : public IActorEndowmentSystem {
+public:
+    explicit FakeEndowments(Trace& trace) : trace_(trace) {}
+    void Endow(ActorEndowmentBase* config) override { trace_.push_back("endow " + config->name()); }
+    void Disendow(ActorEndowmentBase* config) override {
+        trace_.push_back("disendow " + config->name());
+    }
+    void Dispose() override {}
+
+private:
+    Trace& trace_;
+};
+
+// Opens the protected operations and wires the injected collaborators by hand.
+class TestActivity : public ActivityBase {
+    ENGINE_OBJECT(TestActivity, ActivityBase)
+public:
+    void Wire(ILevel* level, ICameraSystem* cameras, IActorEndowmentSystem* endowments) {
+        _level = level;
+        _cameraSystem = cameras;
+        _actorEndowmentSystem = endowments;
+    }
+    using ActivityBase::ActivableCancelToken;
+    using ActivityBase::OnDestroyCancelToken;
+    using ActivityBase::RaiseCelebrationEvent;
+    using ActivityBase::SetCurrentCamera;
+};
+
+ENGINE_REGISTER(TestActivity, ActivityBase, "LevelsTests.TestActivity")
+
+class ActivityBaseTest : public testkit::WorldTest {
+protected:
+    ActivityBaseTest() {
+        cameras.known = {"main", "close"};
+        config = engine::ConfigAsset::CreateInstance<ActivityConfig>();
+        config->SetMainCameraId("main");
+        activity = Spawn<TestActivity>("Activity");
+        activity->SetId("A");
+        activity->SetConfig(config);
+        activity->Wire(&level, &cameras, &endowments);
+        activity->AddOnActivityActivatedEvent(
+            [this](IActivity* a) { trace.push_back("activated " + a->Id()); });
+        activity->AddOnActivityDeactivatedEvent(
+            [this](IActivity* a) { trace.push_back("deactivated " + a->Id()); });
+    }
+
+    void Endowments(const std::vector<std::string>& ids) {
+        std::vector<engine::Ref<ActorEndowmentBase>> list;
+        for (const auto& id : ids) {
+            auto* endowment = engine::ConfigAsset::CreateInstance<ActorEndowmentBase>();
+            endowment->SetName(id);
+            list.push_back(endowment);
+        }
+        config->SetActorEndowments(std::move(list));
+    }
+
+    Trace trace;
+    FakeLevel level{trace};
+    FakeCameraSystem cameras{trace};
+    FakeEndowments endowments{trace};
+    ActivityConfig* config = nullptr;
+    TestActivity* activity = nullptr;
+};
+
+TEST_F(ActivityBaseTest, ActivationAndDeactivationRunTheirStepsOnceInOrder) {
+    struct Case {
+        std::vector<std::string> endowments;
+        Trace expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, {"camera enable main", "activated A", "camera disable main", "deactivated A"}},
+        {{"e1", "e2"},
+         {"camera enable main", "endow e1", "endow e2", "activated A", "camera disable main",
+          "disendow e1", "disendow e2", "deactivated A"}},
+    };
+    for (const auto& c : cases) {
+        trace.clear();
+        Endowments(c.endowments);
+        activity->Activate();
+        activity->Activate();
+        EXPECT_TRUE(activity->IsActive());
+        activity->Deactivate();
+        activity->Deactivate();
+        EXPECT_FALSE(activity->IsActive());
+        EXPECT_EQ(trace, c.expected);
+    }
+}
+
+TEST_F(ActivityBaseTest, ChosenCameraSurvivesDeactivation) {
+    EXPECT_EQ(activity->CurrentCameraId(), "main");
+    activity->Activate();
+    activity->SetCurrentCamera("close");
+    activity->Deactivate();
+    activity->Activate();
+    EXPECT_EQ(activity->CurrentCameraId(), "close");
+    EXPECT_EQ(trace, (Trace{"camera enable main", "activated A", "camera switch close",
+                            "camera disable close", "deactivated A", "camera enable close",
+                            "activated A"}));
+}
+
+TEST_F(ActivityBaseTest, UnknownCameraStopsActivationBeforeEndowments) {
+    config->SetMainCameraId("nowhere");
+    Endowments({"e1"});
+    EXPECT_THROW(activity->Activate(), std::out_of_range);
+    EXPECT_FALSE(activity->IsActive());
+    EXPECT_FALSE(activity->ActivableCancelToken().IsCancellationRequested());
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(ActivityBaseTest, ActivationScopeEndsWithDeactivationAndDestruction) {
+    auto first = activity->ActivableCancelToken();
+    EXPECT_FALSE(first.IsCancellationRequested());
+    activity->Activate();
+    EXPECT_EQ(activity->ActivableCancelToken(), first);
+    activity->Deactivate();
+    EXPECT_TRUE(first.IsCancellationRequested());
+    // Late work while inactive stops at once.
+    EXPECT_TRUE(activity->ActivableCancelToken().IsCancellationRequested());
+
+    activity->Activate();
+    auto second = activity->ActivableCancelToken();
+    EXPECT_FALSE(second.IsCancellationRequested());
+    auto destroyToken = activity->OnDestroyCancelToken();
+    engine::Object::DestroyImmediate(activity->sceneObject());
+    EXPECT_TRUE(second.IsCancellationRequested());
+    EXPECT_TRUE(destroyToken.IsCancellationRequested());
+}
+
+TEST_F(ActivityBaseTest, ActorsRegisterOnlyWhileActive) {
+    auto* actor = Spawn<Game::Interaction::Actors::Actor>("Hero");
+    actor->SetName("actor_character_pibbo");
+    Game::Interaction::Actors::IActor* found = nullptr;
+
+    activity->RegisterActor(actor);
+    EXPECT_TRUE(log.Has(engine::LogType::Warning, "Skipping RegisterActor: actor_character_pibbo"))
+        << log.Dump();
+    EXPECT_FALSE(level.TryGetActor("actor_character_pibbo", found));
+
+    activity->Activate();
+    activity->RegisterActor(actor);
+    EXPECT_TRUE(level.TryGetActor("actor_character_pibbo", found));
+    activity->Deactivate();
+
+    activity->UnregisterActor(actor);
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Warning, "Skipping UnregisterActor: actor_character_pibbo"))
+        << log.Dump();
+    EXPECT_TRUE(level.TryGetActor("actor_character_pibbo", found));
+}
+
+TEST_F(ActivityBaseTest, CompletionAndCelebrationEvents) {
+    std::vector<std::string> completed;
+    activity->AddOnCompleteEvent([&](const std::string& id) { completed.push_back(id); });
+    activity->RaiseCelebrationEvent(CelebrationKind::Large);  // nobody listens yet
+    std::vector<CelebrationKind> kinds;
+    activity->AddOnCelebation([&](CelebrationKind k) { kinds.push_back(k); });
+    activity->RaiseCelebrationEvent(CelebrationKind::Medium);
+    activity->Complete();
+    EXPECT_TRUE(activity->IsComplete());
+    EXPECT_EQ(completed, std::vector<std::string>{"A"});
+    EXPECT_EQ(kinds, std::vector<CelebrationKind>{CelebrationKind::Medium});
+}
+
+TEST_F(ActivityBaseTest, TryGetConfigMatchesTheType) {
+    ActivityConfig* asBase = nullptr;
+    EXPECT_TRUE(activity->TryGetConfig(asBase));
+    EXPECT_EQ(asBase, config);
+    ActorEndowmentBase* wrong = reinterpret_cast<ActorEndowmentBase*>(1);
+    EXPECT_FALSE(activity->TryGetConfig(wrong));
+    EXPECT_EQ(wrong, nullptr);
+    EXPECT_TRUE(log.entries().empty()) << log.Dump();
+}
+
+}  // namespace
+}  // namespace LevelsTests

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/canvas.h"
 #include "interaction/actors/actor.h"
 #include "interaction/endowments/actor_endowment_base.h"
 #include "interaction/endowments/i_actor_endowment_system.h"
+#include "levels/activities/ui_activity_base.h"
 #include "tests/levels/activity_fixture.h"
 
 namespace LevelsTests {
@@ -190,6 +192,28 @@ TEST_F(ActivityBaseTest, TryGetConfigMatchesTheType) {
     EXPECT_FALSE(activity->TryGetConfig(wrong));
     EXPECT_EQ(wrong, nullptr);
     EXPECT_TRUE(log.entries().empty()) << log.Dump();
+}
+
+class TestUIActivity : public Tamblin::Levels::Activities::UIActivityBase {
+    ENGINE_OBJECT(TestUIActivity, Tamblin::Levels::Activities::UIActivityBase)
+public:
+    void Wire(ICameraSystem* cameras) { _cameraSystem = cameras; }
+};
+ENGINE_REGISTER(TestUIActivity, Tamblin::Levels::Activities::UIActivityBase,
+                "LevelsTests.TestUIActivity")
+
+TEST_F(ActivityBaseTest, CanvasActivityShowsItsCanvasOnlyWhileActive) {
+    auto* ui = Spawn<TestUIActivity>("UIActivity");
+    ui->Wire(&cameras);
+    ui->SetConfig(config);
+    auto* canvas = Spawn<engine::Canvas>("Canvas");
+    canvas->sceneObject()->SetActive(false);
+    ui->SetCanvas(canvas);
+    ui->Activate();
+    EXPECT_TRUE(canvas->sceneObject()->activeSelf());
+    EXPECT_EQ(ui->CameraSystem(), &cameras);
+    ui->Deactivate();
+    EXPECT_FALSE(canvas->sceneObject()->activeSelf());
 }
 
 }  // namespace

@@ -86,14 +86,14 @@ void FakeBounds::DeactivateForTime(float seconds) {
 }
 
 void FakeActivity::Activate() {
-    trace_.push_back(id_ + " activate");
+    trace_.push_back(id + " activate");
     if (throwOnActivate) throw std::runtime_error("boom");
-    active_ = true;
+    active = true;
 }
 void FakeActivity::Deactivate() {
-    trace_.push_back(id_ + " deactivate");
+    trace_.push_back(id + " deactivate");
     if (throwOnDeactivate) throw std::runtime_error("bust");
-    active_ = false;
+    active = false;
 }
 
 }  // namespace LevelsTests

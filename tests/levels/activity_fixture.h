@@ -13,6 +13,7 @@
 #include "levels/cameras/i_camera_system.h"
 #include "levels/cameras/virtual_camera_component.h"
 #include "tests/kit/world_test.h"
+#include "tests/levels/stub_activity.h"
 
 namespace LevelsTests {
 
@@ -98,38 +99,21 @@ private:
 };
 
 // Plain activity for the switch: no cameras, no actors of its own.
-class FakeActivity : public IActivity {
+class FakeActivity : public StubActivity {
 public:
-    FakeActivity(Trace& trace, std::string id) : trace_(trace), id_(id), bounds_(trace, id) {}
+    FakeActivity(Trace& trace, std::string id) : trace_(trace), bounds_(trace, id) {
+        this->id = std::move(id);
+    }
     bool throwOnActivate = false;
     bool throwOnDeactivate = false;
 
-    std::string Id() const override { return id_; }
-    std::vector<IActor*> GetActors() const override { return {}; }
-    engine::Transform* ActorParent() const override { return nullptr; }
-    std::vector<VirtualCameraComponent*> GetCameras() const override { return {}; }
     void Activate() override;
     void Deactivate() override;
-    engine::SceneObject* sceneObject() const override { return nullptr; }
     IActivityBounds* Bounds() const override { return &bounds_; }
-    IActivityActors* ActivityActors() const override { return nullptr; }
-    bool IsActive() const override { return active_; }
-    bool IsComplete() const override { return false; }
-    void Complete() override {}
-    void RegisterActor(IActor*) override {}
-    void UnregisterActor(IActor*) override {}
-    void AddOnCompleteEvent(OnCompleteDelegate) override {}
-    void RemoveOnCompleteEvent(const OnCompleteDelegate&) override {}
-    void AddOnActivityActivatedEvent(OnActivityAtivated) override {}
-    void RemoveOnActivityActivatedEvent(const OnActivityAtivated&) override {}
-    void AddOnActivityDeactivatedEvent(OnActivityDeactivated) override {}
-    void RemoveOnActivityDeactivatedEvent(const OnActivityDeactivated&) override {}
 
 private:
     Trace& trace_;
-    std::string id_;
     mutable FakeBounds bounds_;
-    bool active_ = false;
 };
 
 }  // namespace LevelsTests

@@ -43,6 +43,7 @@
 #include "levels/level/ui/level_view_controller.h"
 #include "levels/signaling/signaling_system.h"
 #include "tests/kit/world_test.h"
+#include "tests/levels/stub_activity.h"
 
 namespace LevelTests {
 
@@ -91,33 +92,10 @@ public:
 };
 
 // An activity that only has an id and an active flag.
-class PlainActivity : public engine::GameBehaviour,
-                      public Game::Levels::Activities::Interfaces::IActivity {
+class PlainActivity : public engine::GameBehaviour, public LevelsTests::StubActivity {
     ENGINE_OBJECT(PlainActivity, engine::GameBehaviour)
 public:
-    std::string id;
-    bool active = false;
-
-    std::string Id() const override { return id; }
-    std::vector<IActor*> GetActors() const override { return {}; }
-    engine::Transform* ActorParent() const override { return nullptr; }
-    std::vector<VirtualCameraComponent*> GetCameras() const override { return {}; }
-    void Activate() override { active = true; }
-    void Deactivate() override { active = false; }
     engine::SceneObject* sceneObject() const override { return Component::sceneObject(); }
-    IActivityBounds* Bounds() const override { return nullptr; }
-    IActivityActors* ActivityActors() const override { return nullptr; }
-    bool IsActive() const override { return active; }
-    bool IsComplete() const override { return false; }
-    void Complete() override {}
-    void RegisterActor(IActor*) override {}
-    void UnregisterActor(IActor*) override {}
-    void AddOnCompleteEvent(OnCompleteDelegate) override {}
-    void RemoveOnCompleteEvent(const OnCompleteDelegate&) override {}
-    void AddOnActivityActivatedEvent(OnActivityAtivated) override {}
-    void RemoveOnActivityActivatedEvent(const OnActivityAtivated&) override {}
-    void AddOnActivityDeactivatedEvent(OnActivityDeactivated) override {}
-    void RemoveOnActivityDeactivatedEvent(const OnActivityDeactivated&) override {}
 };
 ENGINE_REGISTER(PlainActivity, engine::GameBehaviour, "LevelTests.PlainActivity",
                 t.Interface<Game::Levels::Activities::Interfaces::IActivity>())

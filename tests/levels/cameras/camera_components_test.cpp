@@ -33,6 +33,7 @@
 #include "levels/cameras/virtual_camera_component.h"
 #include "tests/interaction/fake_level.h"
 #include "tests/kit/world_test.h"
+#include "tests/levels/stub_activity.h"
 
 namespace {
 
@@ -195,29 +196,14 @@ public:
 };
 
 // An activity that only has an area.
-class AreaActivity : public Game::Levels::Activities::Interfaces::IActivity {
+class AreaActivity : public LevelsTests::StubActivity {
 public:
+    AreaActivity() {
+        id = "area";
+        active = true;
+    }
     AreaBounds bounds;
-    std::string Id() const override { return "area"; }
-    std::vector<IActor*> GetActors() const override { return {}; }
-    engine::Transform* ActorParent() const override { return nullptr; }
-    std::vector<VirtualCameraComponent*> GetCameras() const override { return {}; }
-    void Activate() override {}
-    void Deactivate() override {}
-    engine::SceneObject* sceneObject() const override { return nullptr; }
     IActivityBounds* Bounds() const override { return const_cast<AreaBounds*>(&bounds); }
-    IActivityActors* ActivityActors() const override { return nullptr; }
-    bool IsActive() const override { return true; }
-    bool IsComplete() const override { return false; }
-    void Complete() override {}
-    void RegisterActor(IActor*) override {}
-    void UnregisterActor(IActor*) override {}
-    void AddOnCompleteEvent(OnCompleteDelegate) override {}
-    void RemoveOnCompleteEvent(const OnCompleteDelegate&) override {}
-    void AddOnActivityActivatedEvent(OnActivityAtivated) override {}
-    void RemoveOnActivityActivatedEvent(const OnActivityAtivated&) override {}
-    void AddOnActivityDeactivatedEvent(OnActivityDeactivated) override {}
-    void RemoveOnActivityDeactivatedEvent(const OnActivityDeactivated&) override {}
 };
 
 TEST_F(CameraComponentsTest, DollyMovesWithTheLeaderWhileUpdatingIsOn) {

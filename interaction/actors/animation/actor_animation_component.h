@@ -67,6 +67,7 @@ public:
         }
 
     private:
+        friend class ActorAnimationComponent;
         void OnAnimEvent(const std::string& animId, AnimEventKind kind);
 
         engine::Ref<ActorAnimationComponent> _animationComponent;

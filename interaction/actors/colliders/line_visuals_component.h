@@ -33,6 +33,7 @@ public:
     void UpdatePositions();
 
     bool IsFollowing() const { return !_targetTransforms.empty(); }
+    void OnDestroy() override;
     void SetLineRenderer(engine::LineRenderer* lineRenderer);
 
 private:

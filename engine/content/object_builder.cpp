@@ -237,10 +237,14 @@ void ObjectBuilder::ReadRect(const Json& node, SceneObject* go, ReadContext& ctx
             ctx.Fail("unknown key '" + key + "'");
         }
     auto* rect = static_cast<RectTransform*>(go->transform());
+    // A rectangle's changes keep its anchored position; here "position" is the local position
+    // as everywhere else, so it is put back (nothing is below the object yet).
+    const Vector3 local = rect->localPosition();
     rect->SetAnchorMin(ReadKey(*it, "anchorMin", rect->anchorMin(), ctx));
     rect->SetAnchorMax(ReadKey(*it, "anchorMax", rect->anchorMax(), ctx));
     rect->SetPivot(ReadKey(*it, "pivot", rect->pivot(), ctx));
     rect->SetSizeDelta(ReadKey(*it, "sizeDelta", rect->sizeDelta(), ctx));
+    rect->SetLocalPosition(local);
     if (it->contains("anchoredPosition"))
         rect->SetAnchoredPosition(ReadKey(*it, "anchoredPosition", Vector2{}, ctx));
 }
@@ -293,12 +297,10 @@ Json ObjectBuilder::Write(const SceneObject& go, WriteContext& ctx) {
               {"rotation", FieldCodec<Quaternion>::Write(t->localRotation(), ctx)},
               {"scale", FieldCodec<Vector3>::Write(t->localScale(), ctx)}};
     if (const auto* rect = dynamic_cast<const RectTransform*>(t))
-        j["rect"] = {
-            {"anchorMin", FieldCodec<Vector2>::Write(rect->anchorMin(), ctx)},
-            {"anchorMax", FieldCodec<Vector2>::Write(rect->anchorMax(), ctx)},
-            {"pivot", FieldCodec<Vector2>::Write(rect->pivot(), ctx)},
-            {"sizeDelta", FieldCodec<Vector2>::Write(rect->sizeDelta(), ctx)},
-            {"anchoredPosition", FieldCodec<Vector2>::Write(rect->anchoredPosition(), ctx)}};
+        j["rect"] = {{"anchorMin", FieldCodec<Vector2>::Write(rect->anchorMin(), ctx)},
+                     {"anchorMax", FieldCodec<Vector2>::Write(rect->anchorMax(), ctx)},
+                     {"pivot", FieldCodec<Vector2>::Write(rect->pivot(), ctx)},
+                     {"sizeDelta", FieldCodec<Vector2>::Write(rect->sizeDelta(), ctx)}};
     auto components = Json::array();
     for (std::size_t i = 0; i < go.componentCount(); ++i) {
         Component* c = go.GetComponentAtIndex(i);

@@ -648,10 +648,16 @@ TEST_F(MalformedContentTest, RectMakesARectTransformThatCopiesKeep) {
     // The lower-right corner of an 800 x 600 canvas centred on its pivot, 10 in and 20 up.
     EXPECT_TRUE(button->localPosition() == Vector3(390, -280, 0));
 
+    // A copy of the button beside it, and of the whole canvas: the rectangles below come along.
     SceneObject* copy = Instantiate(button->sceneObject(), button->parent());
     auto* copied = dynamic_cast<RectTransform*>(copy->transform());
     ASSERT_NE(copied, nullptr);
     EXPECT_TRUE(same(*copied, *button));
+    SceneObject* canvasCopy = Instantiate(SceneObject::Find("Canvas"));
+    auto* copiedChild = dynamic_cast<RectTransform*>(canvasCopy->transform()->GetChild(0));
+    ASSERT_NE(copiedChild, nullptr);
+    EXPECT_TRUE(same(*copiedChild, *button));
+    EXPECT_TRUE(copiedChild->localPosition() == button->localPosition());
 }
 
 // Content errors quote what the content holds, so each part is cut; and template instances

@@ -10,6 +10,8 @@
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/transform.h"
 #include "tests/kit/world_test.h"
 
@@ -133,9 +135,9 @@ TEST_F(NavTest, SamplingFindsTheNearestMeshPointOnlyWithinReachAndMask) {
     const Case cases[] = {
         {{1, 0.5f, 1}, 1.0f, NavMesh::AllAreas, true, {1, 0, 1}},
         {{1, 0.5f, 1}, 1.0f, 1 << 0, true, {1, 0, 1}},
-        {{1, 0.5f, 1}, 1.0f, 1 << 1, false, {}},    // no mesh of that area
-        {{1, 0.5f, 1}, 0.3f, NavMesh::AllAreas, false, {}},  // too far above
-        {{0, 0, 30}, 2.0f, NavMesh::AllAreas, false, {}},    // off the floor
+        {{1, 0.5f, 1}, 1.0f, 1 << 1, false, {}},                    // no mesh of that area
+        {{1, 0.5f, 1}, 0.3f, NavMesh::AllAreas, false, {}},         // too far above
+        {{0, 0, 30}, 2.0f, NavMesh::AllAreas, false, {}},           // off the floor
         {{0, 0, 11}, 2.0f, NavMesh::AllAreas, true, {0, 0, 9.5f}},  // the edge, the radius in
         {{0, 2.2f, 8}, 0.5f, NavMesh::AllAreas, false, {}},  // the platform's layer is left out
     };
@@ -262,6 +264,44 @@ TEST_F(NavTest, TheLessImportantAgentGivesWay) {
     }
 }
 
+TEST_F(NavTest, SpheresAndCapsulesBlockTheFloorTheyStandOn) {
+    Floor();
+    // A ball on the floor, and a capsule lying along z as a low wall from z -5 to 5.
+    SceneObject* ball = SceneObject::Create("Ball");
+    ball->transform()->SetPosition({0, 1.5f, -6});
+    ball->AddComponent<SphereCollider>()->SetRadius(1.5f);
+    SceneObject* log = SceneObject::Create("Log");
+    log->transform()->SetPosition({0, 0.5f, 0});
+    auto* capsule = log->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.5f);
+    capsule->SetHeight(10);
+    capsule->SetDirection(2);
+    Surface();
+    struct Case {
+        Vector3 from, to;
+        float longerThan;
+    };
+    const Case cases[] = {
+        {{-4, 0, -6}, {4, 0, -6}, 8.5f},  // round the ball
+        {{-4, 0, 0}, {4, 0, 0}, 13.0f},   // round the log's end
+    };
+    for (const Case& c : cases) {
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath(c.from, c.to, NavMesh::AllAreas, path));
+        EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+        EXPECT_GT(PathLength(path), c.longerThan) << c.from.ToString();
+    }
+    // The log's top is too narrow to stand on once the agent's radius is taken off; the
+    // ball's flat enough crown is an island of its own.
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 1, 0}, 0.3f, NavMesh::AllAreas));
+    auto crown = NavMesh::SamplePosition({0, 3.1f, -6}, 0.3f, NavMesh::AllAreas);
+    ASSERT_TRUE(crown.has_value());
+    EXPECT_NEAR(crown->position.y, 3.0f, 0.1f);
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(crown->position, {4, 0, -6}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathPartial);
+}
+
 TEST_F(NavTest, RebuildFollowsAMovedColliderAndKeepsAgentsOnTheMesh) {
     Floor();
     BoxCollider* wall = Box("Wall", {0, 1, -2}, {1, 2, 16});  // from z -10 to 6
@@ -379,10 +419,9 @@ TEST_F(NavTest, TurnedBoxesAndCapsulesCarveWhereTheyStand) {
         bool carved;
     };
     const Case cases[] = {
-        {{1.5f, 0, 2.6f}, true},   // along the turned box
+        {{1.5f, 0, 2.6f}, true},    // along the turned box
         {{-1.5f, 0, 2.6f}, false},  // where it would lie turned the other way
-        {{0, 0, 0}, true},
-        {{5, 0, 5}, true},
+        {{0, 0, 0}, true},         {{5, 0, 5}, true},
         {{6.2f, 0, 5}, true},  // within the capsule's radius and the agent's
         {{7, 0, 5}, false},
     };

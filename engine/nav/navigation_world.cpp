@@ -760,11 +760,9 @@ struct NavigationWorld::Impl {
         e.corridor.movePosition(target, mesh->query, &f);
         a.position_ = V(e.corridor.getPos());
 
-        // The velocity is what the agent did: walls and the end of the path shorten it.
-        float intended = (vel * dt + e.push).magnitude();
-        float done = Flat(a.position_ - before).magnitude();
-        if (intended > 1e-6f && done < intended) vel = vel * (done / intended);
-        a.velocity_ = vel + Vector3(0.0f, (a.position_.y - before.y) / dt, 0.0f);
+        // The velocity is what the agent did: walls and the end of the path shorten it, pushes
+        // add to it.
+        a.velocity_ = (a.position_ - before) * (1.0f / dt);
 
         if (a.hasPath_ && Remaining(e) <= a.stoppingDistance() + kArrived) ClearPath(e);
 

@@ -228,6 +228,18 @@ TEST_F(NavTest, CarvedObstacleSendsPathsAndAgentsRoundIt) {
     Frames(1);
     EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 0.5f, NavMesh::AllAreas));
     EXPECT_FALSE(NavMesh::SamplePosition({-6, 0, 0}, 0.5f, NavMesh::AllAreas));
+    // Carving only when stationary, the hole is lifted as it moves and comes back once it has
+    // stood still long enough.
+    ob->SetCarveOnlyStationary(true);
+    ob->SetCarvingTimeToStationary(0.5f);
+    ob->transform()->SetPosition({-3, 0.5f, 0});
+    Frames(1);
+    EXPECT_TRUE(NavMesh::SamplePosition({-6, 0, 0}, 0.5f, NavMesh::AllAreas));
+    EXPECT_TRUE(NavMesh::SamplePosition({-3, 0, 0}, 0.5f, NavMesh::AllAreas));
+    Seconds(0.3);
+    EXPECT_TRUE(NavMesh::SamplePosition({-3, 0, 0}, 0.5f, NavMesh::AllAreas));
+    Seconds(0.3);
+    EXPECT_FALSE(NavMesh::SamplePosition({-3, 0, 0}, 0.5f, NavMesh::AllAreas));
 }
 
 TEST_F(NavTest, TheLessImportantAgentGivesWay) {
@@ -300,6 +312,42 @@ TEST_F(NavTest, SpheresAndCapsulesBlockTheFloorTheyStandOn) {
     NavMeshPath path;
     ASSERT_TRUE(NavMesh::CalculatePath(crown->position, {4, 0, -6}, NavMesh::AllAreas, path));
     EXPECT_EQ(path.status(), NavMeshPathStatus::PathPartial);
+}
+
+TEST_F(NavTest, AStandingAgentIsPushedAsideOnlyByAMoreImportantOne) {
+    struct Case {
+        int walker, stander;  // avoidance priorities
+        bool standerMoves;
+    };
+    for (Case c : {Case{10, 90, true}, Case{90, 10, false}}) {
+        SCOPED_TRACE(c.walker);
+        Floor();
+        Surface();
+        NavMeshAgent* walker = Agent({-5, 0, 0}, "Walker");
+        NavMeshAgent* stander = Agent({0, 0, 0.3f}, "Stander");
+        walker->SetAvoidancePriority(c.walker);
+        stander->SetAvoidancePriority(c.stander);
+        ASSERT_TRUE(walker->SetDestination({5, 0, 0}));
+        float walkerAside = 0, standerMoved = 0, standerSpeed = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            walkerAside = std::max(walkerAside, std::abs(walker->transform()->position().z));
+            standerMoved = std::max(standerMoved,
+                                    FlatDistance(stander->transform()->position(), {0, 0, 0.3f}));
+            standerSpeed = std::max(standerSpeed, stander->velocity().magnitude());
+            return !walker->pathPending() && !walker->hasPath();
+        }));
+        if (c.standerMoves) {
+            EXPECT_LT(walkerAside, 0.05f);
+            EXPECT_GT(standerMoved, 0.5f);
+            EXPECT_GT(standerSpeed, 0.5f);  // a pushed agent reads as moving
+        } else {
+            EXPECT_GT(walkerAside, 0.7f);
+            EXPECT_LT(standerMoved, 0.05f);
+        }
+        Object::DestroyImmediate(SceneObject::Find("Floor"));
+        Object::DestroyImmediate(walker->sceneObject());
+        Object::DestroyImmediate(stander->sceneObject());
+    }
 }
 
 TEST_F(NavTest, RebuildFollowsAMovedColliderAndKeepsAgentsOnTheMesh) {

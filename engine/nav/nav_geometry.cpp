@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/loop/world.h"
 #include "engine/math/mathf.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_obstacle.h"
@@ -11,7 +12,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/physics_world.h"
-#include "engine/loop/world.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -39,8 +39,7 @@ public:
     void Triangle(int a, int b, int c) {
         Vector3 pa = At(a), pb = At(b), pc = At(c);
         Vector3 e0 = pb - pa, e1 = pc - pa;
-        Vector3 n(e0.y * e1.z - e0.z * e1.y, e0.z * e1.x - e0.x * e1.z,
-                  e0.x * e1.y - e0.y * e1.x);
+        Vector3 n(e0.y * e1.z - e0.z * e1.y, e0.z * e1.x - e0.x * e1.z, e0.x * e1.y - e0.y * e1.x);
         Vector3 out = (pa + pb + pc) * (1.0f / 3.0f) - centre_;
         if (Vector3::Dot(n, out) < 0) std::swap(b, c);
         g_.triangles.insert(g_.triangles.end(), {a, b, c});
@@ -123,9 +122,9 @@ Bounds VolumeOf(const NavMeshSurface& surface) {
     box.center = t->TransformPoint(surface.center());
     box.rotation = t->rotation();
     Vector3 scale = t->lossyScale();
-    box.halfExtents = Vector3::Scale(surface.size(), {std::abs(scale.x), std::abs(scale.y),
-                                                      std::abs(scale.z)}) *
-                      0.5f;
+    box.halfExtents =
+        Vector3::Scale(surface.size(), {std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}) *
+        0.5f;
     return BoundsOf(box);
 }
 

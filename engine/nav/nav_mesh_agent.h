@@ -71,6 +71,8 @@ public:
     bool hasPath() const { return hasPath_; }
     // A destination asked for that the next navigation step turns into a path.
     bool pathPending() const { return pathPending_; }
+    // The status of the current path; without one, complete, unless the last destination asked
+    // for could not be reached at all (invalid).
     NavMeshPathStatus pathStatus() const { return pathStatus_; }
     // Along the path from the agent to its end; 0 without a path, infinite while only a
     // pending one is known.
@@ -126,7 +128,7 @@ private:
     bool hasPath_ = false;
     bool pathPending_ = false;
     bool hasDestination_ = false;
-    NavMeshPathStatus pathStatus_ = NavMeshPathStatus::PathInvalid;
+    NavMeshPathStatus pathStatus_ = NavMeshPathStatus::PathComplete;
     Vector3 destination_;
     Vector3 position_;
     Vector3 velocity_;

@@ -167,8 +167,8 @@ struct NavigationWorld::Impl {
 
     // ----- building -----
 
-    static bool BuildTileLayers(Mesh& m, const detail::NavGeometry& g, const rcConfig& base,
-                                int tx, int ty, unsigned char areaId) {
+    static bool BuildTileLayers(Mesh& m, const detail::NavGeometry& g, const rcConfig& base, int tx,
+                                int ty, unsigned char areaId) {
         rcContext ctx(false);
         rcConfig cfg = base;
         float tileWorld = static_cast<float>(cfg.tileSize) * cfg.cs;
@@ -199,18 +199,34 @@ struct NavigationWorld::Impl {
             rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
             rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
             chf = rcAllocCompactHeightfield();
-            ok = chf && rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb,
-                                                  *hf, *chf);
+            ok = chf &&
+                 rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf);
         }
         rcFreeHeightField(hf);
-        if (ok) ok = rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf);
+        if (ok) {
+            // Nothing outside the build's box (a surface's volume cuts the floors it holds);
+            // erosion then keeps agents a radius inside the cut.
+            for (int z = 0; z < chf->height; ++z)
+                for (int x = 0; x < chf->width; ++x) {
+                    float wx = chf->bmin[0] + (static_cast<float>(x) + 0.5f) * chf->cs;
+                    float wz = chf->bmin[2] + (static_cast<float>(z) + 0.5f) * chf->cs;
+                    if (wx >= g.bounds.min().x && wx <= g.bounds.max().x &&
+                        wz >= g.bounds.min().z && wz <= g.bounds.max().z)
+                        continue;
+                    const rcCompactCell& cell = chf->cells[x + z * chf->width];
+                    unsigned first = cell.index;
+                    unsigned end = first + static_cast<unsigned>(cell.count);
+                    for (unsigned i = first; i < end; ++i) chf->areas[i] = RC_NULL_AREA;
+                }
+            ok = rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf);
+        }
         rcHeightfieldLayerSet* layers = nullptr;
         if (ok) {
             for (int i = 0; i < chf->spanCount; ++i)
                 if (chf->areas[i] == RC_WALKABLE_AREA) chf->areas[i] = areaId;
             layers = rcAllocHeightfieldLayerSet();
-            ok = layers && rcBuildHeightfieldLayers(&ctx, *chf, cfg.borderSize,
-                                                    cfg.walkableHeight, *layers);
+            ok = layers &&
+                 rcBuildHeightfieldLayers(&ctx, *chf, cfg.borderSize, cfg.walkableHeight, *layers);
         }
         rcFreeCompactHeightfield(chf);
         if (ok) {
@@ -277,7 +293,9 @@ struct NavigationWorld::Impl {
         cfg.height = cfg.width;
         Vector3 lo = g.bounds.min(), hi = g.bounds.max();
         hi.y += m->agentHeight;  // room to stand on the highest tops
-        lo.y -= cfg.ch;
+        // Voxel tops round up: a grid just under the multiples of the voxel height keeps a top
+        // at such a multiple (y 0, whole units) where it is.
+        lo.y = cfg.ch * (std::floor(lo.y / cfg.ch) - 0.99f);
         Put(cfg.bmin, lo);
         Put(cfg.bmax, hi);
         int gw = 0, gh = 0;
@@ -365,8 +383,8 @@ struct NavigationWorld::Impl {
         dtQueryFilter f = FilterFor(areaMask);
         polys.resize(kMaxPathPolys);
         int n = 0;
-        dtStatus st = mesh->query->findPath(startRef, endRef, s, t, &f, polys.data(), &n,
-                                            kMaxPathPolys);
+        dtStatus st =
+            mesh->query->findPath(startRef, endRef, s, t, &f, polys.data(), &n, kMaxPathPolys);
         if (dtStatusFailed(st) || n == 0) return false;
         polys.resize(static_cast<std::size_t>(n));
         partial = polys.back() != endRef || dtStatusDetail(st, DT_PARTIAL_RESULT);
@@ -415,7 +433,7 @@ struct NavigationWorld::Impl {
         NavMeshAgent& a = *e.agent;
         a.hasPath_ = false;
         a.pathPending_ = false;
-        a.pathStatus_ = NavMeshPathStatus::PathInvalid;
+        a.pathStatus_ = NavMeshPathStatus::PathComplete;
         float p[3];
         Put(p, a.position_);
         e.corridor.reset(e.corridor.getFirstPoly(), p);
@@ -429,7 +447,7 @@ struct NavigationWorld::Impl {
         if (!ref) {
             a.onMesh_ = false;
             a.hasPath_ = a.pathPending_ = false;
-            a.pathStatus_ = NavMeshPathStatus::PathInvalid;
+            a.pathStatus_ = NavMeshPathStatus::PathComplete;
             e.corridor.reset(0, &p.x);
             return false;
         }
@@ -549,8 +567,7 @@ struct NavigationWorld::Impl {
             float yaw = 0;
             if (ob.shape() == NavMeshObstacleShape::Box) {
                 extents = Vector3::Scale(ob.size() * 0.5f, scale);
-                // Detour turns a box the other way round the vertical.
-                yaw = -t->rotation().eulerAngles().y * Mathf::Deg2Rad;
+                yaw = t->rotation().eulerAngles().y * Mathf::Deg2Rad;
             } else {
                 extents = {ob.radius() * std::max(scale.x, scale.z), ob.height() * 0.5f * scale.y,
                            0.0f};
@@ -566,8 +583,7 @@ struct NavigationWorld::Impl {
             o.lastCenter = center;
 
             bool want = ob.carving() && ob.isActiveAndEnabled() &&
-                        (!ob.carveOnlyStationary() ||
-                         o.stillTime >= ob.carvingTimeToStationary());
+                        (!ob.carveOnlyStationary() || o.stillTime >= ob.carvingTimeToStationary());
             if (!want) {
                 if (o.carved) {
                     Uncarve(o);
@@ -616,7 +632,10 @@ struct NavigationWorld::Impl {
         }
         if (a.pathPending_) {
             a.pathPending_ = false;
-            if (!PlanAgent(e, a.destination_, false)) ClearPath(e);
+            if (!PlanAgent(e, a.destination_, false)) {
+                ClearPath(e);
+                a.pathStatus_ = NavMeshPathStatus::PathInvalid;
+            }
         }
 
         if (a.hasPath_ && !a.isStopped()) {
@@ -631,8 +650,10 @@ struct NavigationWorld::Impl {
                 e.distanceToEnd = toCorner.magnitude();
                 float speed = a.speed();
                 if (a.autoBraking()) {
+                    // Braking at half the acceleration leaves the velocity room to follow the
+                    // curve, so the agent is all but still when it gets there.
                     float left = std::max(0.0f, e.remaining - a.stoppingDistance());
-                    speed = std::min(speed, std::sqrt(2.0f * a.acceleration() * left));
+                    speed = std::min(speed, std::sqrt(a.acceleration() * left));
                 }
                 if (toCorner.sqrMagnitude() > 1e-12f) e.desired = toCorner.normalized() * speed;
             }
@@ -680,8 +701,7 @@ struct NavigationWorld::Impl {
         float vel[3], dvel[3], nvel[3];
         Put(vel, Flat(a.velocity_));
         Put(dvel, e.desired);
-        avoidance.sampleVelocityAdaptive(pos, a.radius(), speed, vel, dvel, nvel,
-                                         &avoidanceParams);
+        avoidance.sampleVelocityAdaptive(pos, a.radius(), speed, vel, dvel, nvel, &avoidanceParams);
         e.planned = Flat(V(nvel));
     }
 
@@ -703,12 +723,14 @@ struct NavigationWorld::Impl {
                 float overlap = a.radius() + b.radius() - dist;
                 if (overlap <= 0) continue;
                 Vector3 dir = dist > 1e-4f ? d * (1.0f / dist) : Vector3(1.0f, 0.0f, 0.0f);
-                float wa = a.avoidancePriority() > b.avoidancePriority()   ? 1.0f
+                float wa = a.avoidancePriority() > b.avoidancePriority()    ? 1.0f
                            : a.avoidancePriority() == b.avoidancePriority() ? 0.5f
                                                                             : 0.0f;
                 float wb = 1.0f - wa;
-                bool aFree = a.obstacleAvoidanceType() == ObstacleAvoidanceType::NoObstacleAvoidance;
-                bool bFree = b.obstacleAvoidanceType() == ObstacleAvoidanceType::NoObstacleAvoidance;
+                bool aFree =
+                    a.obstacleAvoidanceType() == ObstacleAvoidanceType::NoObstacleAvoidance;
+                bool bFree =
+                    b.obstacleAvoidanceType() == ObstacleAvoidanceType::NoObstacleAvoidance;
                 if (aFree) wa = 0, wb = bFree ? 0.0f : 1.0f;
                 if (bFree) wb = 0, wa = aFree ? 0.0f : 1.0f;
                 e.push += dir * (overlap * wa);
@@ -738,11 +760,9 @@ struct NavigationWorld::Impl {
         e.corridor.movePosition(target, mesh->query, &f);
         a.position_ = V(e.corridor.getPos());
 
-        // The velocity is what the agent did: walls and the end of the path shorten it.
-        float intended = (step + e.push).magnitude();
-        float done = Flat(a.position_ - before).magnitude();
-        if (intended > 1e-6f && done < intended) vel = vel * (done / intended);
-        a.velocity_ = vel + Vector3(0.0f, (a.position_.y - before.y) / dt, 0.0f);
+        // The velocity is what the agent did: walls and the end of the path shorten it, pushes
+        // add to it.
+        a.velocity_ = (a.position_ - before) * (1.0f / dt);
 
         if (a.hasPath_ && Remaining(e) <= a.stoppingDistance() + kArrived) ClearPath(e);
 
@@ -789,7 +809,7 @@ struct NavigationWorld::Impl {
             if (!mesh) {
                 a.onMesh_ = false;
                 a.hasPath_ = a.pathPending_ = false;
-                a.pathStatus_ = NavMeshPathStatus::PathInvalid;
+                a.pathStatus_ = NavMeshPathStatus::PathComplete;
                 continue;
             }
             if (!PlaceAt(*h.e, from)) continue;
@@ -899,7 +919,7 @@ void NavigationWorld::Place(NavMeshAgent& agent) {
 void NavigationWorld::Remove(NavMeshAgent& agent) {
     agent.onMesh_ = false;
     agent.hasPath_ = agent.pathPending_ = false;
-    agent.pathStatus_ = NavMeshPathStatus::PathInvalid;
+    agent.pathStatus_ = NavMeshPathStatus::PathComplete;
     agent.velocity_ = agent.desiredVelocity_ = Vector3::zero();
 }
 

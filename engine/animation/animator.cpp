@@ -146,6 +146,12 @@ void Animator::DropBehaviours() {
     behavioursOf_ = nullptr;
 }
 
+const std::vector<std::vector<StateMachineBehaviours>>& Animator::Behaviours() const {
+    // The copies are this animator's cache of its controller's behaviours.
+    const_cast<Animator*>(this)->CopyBehaviours();
+    return behaviours_;
+}
+
 void Animator::CopyBehaviours() {
     // Kept across disabling and enabling; made again when the controller's shape changed.
     const AnimatorController* c = controller_.get();

@@ -57,6 +57,15 @@ class Other : public StateMachineBehaviour {
     ENGINE_OBJECT(Other, StateMachineBehaviour)
 };
 
+// Looks for the recorders of an animator below it as it is enabled.
+class Finder : public GameBehaviour {
+    ENGINE_OBJECT(Finder, GameBehaviour)
+public:
+    void OnEnable() override { found = animator ? animator->GetBehaviours<Recorder>().size() : 0; }
+    Ref<Animator> animator;
+    std::size_t found = 0;
+};
+
 }  // namespace
 
 ENGINE_REGISTER(ClipListener, GameBehaviour, "Tests.ClipListener",
@@ -67,6 +76,8 @@ ENGINE_REGISTER(Cue, ConfigAsset, "AnimatorTests.Cue", t.Field("word", &Cue::wor
 ENGINE_REGISTER(Recorder, StateMachineBehaviour, "AnimatorTests.Recorder",
                 t.Field("label", &Recorder::label))
 ENGINE_REGISTER(Other, StateMachineBehaviour, "AnimatorTests.Other")
+ENGINE_REGISTER(Finder, GameBehaviour, "AnimatorTests.Finder",
+                t.Field("animator", &Finder::animator))
 
 namespace {
 
@@ -404,6 +415,16 @@ TEST_F(StateBehaviourTest, ControllerAssetsNameTheirBehavioursInline) {
     Seconds(0.4);
     EXPECT_THAT(p->calls, ElementsAre("Enter:idle(Idle,0)", "Enter:hop(?,0)", "Exit:idle(Idle,0)",
                                       "Take:Hop"));
+}
+
+class AnimatorSceneTest : public testkit::WorldTest {};
+
+TEST_F(AnimatorSceneTest, AnAnimatorThatHasNotWokenYetHasItsCopiesAlready) {
+    MountContent("tests/engine/fixtures/animation");
+    ASSERT_TRUE(LoadContentScene("SCN_Animated").IsValid()) << log.Dump();
+    auto* finder = SceneObject::Find("Hero")->GetComponent<Finder>();
+    EXPECT_EQ(finder->found, 2u);
+    EXPECT_EQ(finder->animator->GetBehaviours<Recorder>().size(), 2u);
 }
 
 TEST(StateBehaviourContentTest, BadBehaviourEntriesAreMalformed) {

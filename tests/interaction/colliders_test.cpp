@@ -153,8 +153,10 @@ TEST_F(LineVisualsTest, IntervalRefreshesEveryTenthOfASecondAndUpdateEveryFrame)
 
     visuals->StartFollowTransforms(knots, UpdateKind::Update);
     knots[0]->SetPosition({7, 0, 0});
+    engine::Object::DestroyImmediate(knots[2]->sceneObject());  // its point stays where it was
     Frames(1);
     EXPECT_EQ(FirstX(), 7);
+    EXPECT_EQ(line->GetPosition(2), engine::Vector3(2, 0, 0));
 
     visuals->StopFollowTransforms();
     EXPECT_EQ(line->positionCount(), 0);

@@ -245,6 +245,16 @@ TEST_F(ActorAnimationTest, DestroyingTheComponentEndsItsHandlesSilently) {
     EXPECT_THAT(heard, ElementsAre("a:Enter"));
 }
 
+TEST_F(ActorAnimationTest, AHandleThatDestroysTheComponentEndsTheOthersToo) {
+    component->TryStartAnim("hop", 1, [this](Kind k) {
+        heard.push_back(std::string("a:") + KindName(k));
+        if (k == Kind::Peak) engine::Object::DestroyImmediate(component);
+    });
+    Start("hop", "b");
+    Seconds(0.6);
+    EXPECT_THAT(heard, ElementsAre("a:Enter", "b:Enter", "a:Peak"));
+}
+
 TEST_F(ActorAnimationTest, ClipEventsReachTheComponentDirectlyOrThroughAForwarder) {
     int nulls = 0;
     component->AddOnAnimNullEvent([&] { ++nulls; });

@@ -116,6 +116,17 @@ TEST_F(CollidersTest, SettersPassOverMissingPartsAndReadingNeedsThemAll) {
                      "CollidersProviderComponent of Toy cannot read its collider states: no "
                      "Rigidbody, OverlapCollider");
     }
+    // Below an actor, the actor's name.
+    auto* actor =
+        engine::SceneObject::Create("Rig")->AddComponent<Game::Interaction::Actors::Actor>();
+    actor->SetName("Pibbo");
+    provider->transform()->SetParent(actor->transform());
+    try {
+        provider->GetColliderStates();
+        ADD_FAILURE() << "read without its parts";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_THAT(e.what(), ::testing::StartsWith("CollidersProviderComponent of Pibbo "));
+    }
 }
 
 class LineVisualsTest : public ActorFixture {

@@ -129,6 +129,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDestroy() {
     DropBehaviours();
+    controller_ = nullptr;  // no copies are made again
 }
 
 void Animator::SetRuntimeAnimatorController(AnimatorController* controller) {

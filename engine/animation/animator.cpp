@@ -129,6 +129,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDestroy() {
     DropBehaviours();
+    controller_ = nullptr;  // no copies are made again
 }
 
 void Animator::SetRuntimeAnimatorController(AnimatorController* controller) {
@@ -144,6 +145,12 @@ void Animator::DropBehaviours() {
                 if (b) Object::Destroy(b.get());
     behaviours_.clear();
     behavioursOf_ = nullptr;
+}
+
+const std::vector<std::vector<StateMachineBehaviours>>& Animator::Behaviours() const {
+    // The copies are this animator's cache of its controller's behaviours.
+    const_cast<Animator*>(this)->CopyBehaviours();
+    return behaviours_;
 }
 
 void Animator::CopyBehaviours() {

@@ -183,7 +183,7 @@ public:
     template <class T>
     std::vector<T*> GetBehaviours() const {
         std::vector<T*> out;
-        for (auto& layer : behaviours_)
+        for (auto& layer : Behaviours())
             for (auto& state : layer)
                 for (auto& b : state)
                     if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
@@ -235,6 +235,9 @@ private:
     void Rebuild();
     void CopyBehaviours();
     void DropBehaviours();
+    // The copies, made at the first need: a component on another object may ask for them
+    // before this animator woke.
+    const std::vector<std::vector<StateMachineBehaviours>>& Behaviours() const;
     Param* FindParam(std::string_view name, int hash, AnimatorControllerParameterType type,
                      const char* op) const;
     bool CheckPlaying() const;

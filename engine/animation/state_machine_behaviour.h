@@ -1,7 +1,7 @@
 #pragma once
 // Scripts attached to animator states. A controller lists them per state; every animator makes
-// its own copies when it takes the controller (so two animators sharing one controller never
-// share a behaviour) and keeps them until it takes another controller or is destroyed. The
+// its own copies at the first need (so two animators sharing one controller never share a
+// behaviour) and keeps them until it takes another controller or is destroyed. The
 // animator calls them in its animation pass, in order with the clip events of that pass:
 //   Enter  when a transition into the state starts, or Play jumps to it, and for each layer's
 //          default state on the first pass after the animator is (re)started;

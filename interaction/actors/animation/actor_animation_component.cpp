@@ -111,11 +111,18 @@ void ActorAnimationComponent::OnDestroy() {
 }
 
 void ActorAnimationComponent::OnStateEnter(AnimationState*, const std::string& animId) {
-    OnAnimEvent.Invoke(animId, AnimEventKind::Enter);
+    RaiseAnimEvent(animId, AnimEventKind::Enter);
 }
 
 void ActorAnimationComponent::OnStateExit(AnimationState*, const std::string& animId) {
-    OnAnimEvent.Invoke(animId, AnimEventKind::Exit);
+    RaiseAnimEvent(animId, AnimEventKind::Exit);
+}
+
+void ActorAnimationComponent::RaiseAnimEvent(const std::string& animId, AnimEventKind kind) {
+    // The handles stay alive through the raise: a callback may end them all (by destroying
+    // this component) while later handles are still to be called.
+    std::vector<HandlePtr> live(_animationHandles.begin(), _animationHandles.end());
+    OnAnimEvent.Invoke(animId, kind);
 }
 
 void ActorAnimationComponent::SetAnimatorParameter(const std::string& animId,
@@ -191,7 +198,7 @@ void ActorAnimationComponent::Anim_Event(engine::Object* obj) {
                          this);
         return;
     }
-    OnAnimEvent.Invoke(config->Animation ? config->Animation->Id : std::string(), config->Event);
+    RaiseAnimEvent(config->Animation ? config->Animation->Id : std::string(), config->Event);
 }
 
 void ActorAnimationComponent::Anim_Null_Event() {

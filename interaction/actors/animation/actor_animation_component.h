@@ -127,6 +127,7 @@ private:
     void StartHandle(const std::string& animId, float parameterValue,
                      OnAnimEventCallback onAnimEvent, OnTimeoutCallback onTimeout, bool timesOut);
     void OnHandleDisposed(AnimationHandle* handle);
+    void RaiseAnimEvent(const std::string& animId, AnimEventKind kind);
 
     std::shared_ptr<Core::UpdateService::Interfaces::IUpdateService> _updateService;
     engine::Ref<engine::Animator> _animator;

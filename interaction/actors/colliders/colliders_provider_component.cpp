@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "interaction/actors/i_actor.h"
 
 namespace Game::Interaction::Actors::Colliders {
 
@@ -50,8 +51,10 @@ Affordances::ColliderStates CollidersProviderComponent::GetColliderStates() cons
         add(!body, "Rigidbody");
         add(!main, "MainCollider");
         add(!overlap, "OverlapCollider");
-        throw engine::InvalidOperationException("CollidersProviderComponent of " +
-                                                sceneObject()->name() +
+        // Named after the actor it belongs to, else its object.
+        auto* actor = GetComponentInParent<IActor>(true);
+        const std::string& owner = actor ? actor->Name() : sceneObject()->name();
+        throw engine::InvalidOperationException("CollidersProviderComponent of " + owner +
                                                 " cannot read its collider states: no " + missing);
     }
     Affordances::ColliderStates states;

@@ -26,8 +26,8 @@ public:
     void SetGravity(bool state);
     // Main, overlap, kinematic, gravity, in that order.
     void SetColliderStates(const Affordances::ColliderStates& states);
-    // Throws engine::InvalidOperationException naming the object and the missing parts when
-    // the rigid body or a collider is missing.
+    // Throws engine::InvalidOperationException naming the actor (or, outside one, the object)
+    // and the missing parts when the rigid body or a collider is missing.
     Affordances::ColliderStates GetColliderStates() const;
 
     void ActivateAll();          // main on, overlap on, kinematic off

@@ -50,8 +50,11 @@ void LineVisualsComponent::UpdatePositions() {
     if (!line) return;
     std::vector<engine::Vector3> positions;
     positions.reserve(_targetTransforms.size());
-    for (auto& t : _targetTransforms)
-        positions.push_back(t ? t->position() : engine::Vector3(0, 0, 0));
+    // A followed transform destroyed since keeps its last point.
+    for (std::size_t i = 0; i < _targetTransforms.size(); ++i) {
+        auto* t = _targetTransforms[i].get();
+        positions.push_back(t ? t->position() : line->GetPosition(static_cast<int>(i)));
+    }
     line->SetPositions(positions);
 }
 

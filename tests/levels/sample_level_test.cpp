@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/loop/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "interaction/actors/animation/actor_animation_component.h"
+#include "interaction/actors/animation/animation_state.h"
 #include "interaction/actors/i_actor.h"
 #include "interaction/affordances/affordance_resolver_system.h"
 #include "interaction/touch/touch_input_composite.h"
@@ -172,7 +173,10 @@ TEST_F(SampleLevelTest, TheLeaderWalksIntoTheSecondAreaWhoseActivityTakesOver) {
                      ->ActorObject()
                      ->GetComponent<Tamblin::Levels::Characters::CharacterComponent>();
     ASSERT_NE(hero, nullptr);
-    EXPECT_TRUE(hero->ActorAnimation()->IsAnimPlaying("idle")) << "the animator's id state";
+    const auto states =
+        hero->Animator()->GetBehaviours<Game::Interaction::Actors::Animation::AnimationState>();
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0]->AnimId(), "idle");
     const auto target =
         SceneObject::Find("Level/Activities/Activity_Second/WalkTarget")->transform()->position();
     auto walk = hero->Movement()->GoToPositionAsync(target);

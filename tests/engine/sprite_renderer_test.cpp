@@ -90,6 +90,11 @@ TEST_F(SpriteRendererTest, APropertyBlockChangesOneRendererAndLeavesTheMaterialS
 
     a->SetPropertyBlock(MaterialPropertyBlock());
     EXPECT_FALSE(a->HasPropertyBlock());
+
+    // A texture offset for one renderer goes on its own copy of the material.
+    a->material()->SetMainTextureOffset({0.5f, 0});
+    EXPECT_EQ(a->sharedMaterial()->mainTextureOffset(), Vector2(0.5f, 0));
+    EXPECT_EQ(b->sharedMaterial()->mainTextureOffset(), Vector2(0, 0));
 }
 
 }  // namespace

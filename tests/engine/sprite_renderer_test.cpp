@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/resources.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "tests/kit/world_test.h"
@@ -55,6 +56,15 @@ TEST_F(SpriteRendererTest, BoundsAreTheSpritesCarriedThroughTheTransformAndTheFl
         EXPECT_EQ(b.center, c.centre);
         EXPECT_EQ(b.size(), c.size);
     }
+}
+
+TEST_F(SpriteRendererTest, ASpriteLoadsFromContent) {
+    MountContent("tests/engine/fixtures/render_content");
+    auto* sprite = Resources::Load<Sprite>("Sprites/Pack");
+    ASSERT_NE(sprite, nullptr) << log.Dump();
+    Bounds b = sprite->bounds();  // 2 x 1 units standing on its pivot
+    EXPECT_EQ(b.center, Vector3(0, 0.5f, 0));
+    EXPECT_EQ(b.size(), Vector3(2, 1, 0));
 }
 
 TEST_F(SpriteRendererTest, APropertyBlockChangesOneRendererAndLeavesTheMaterialShared) {

@@ -1,4 +1,4 @@
-#include "ui/user_dialog_view.h"
+#include "ui/dialogs/user_dialog_view.h"
 
 #include "app/localization/terms/script_localization.h"
 #include "core/services/service_container.h"
@@ -117,6 +117,8 @@ void UserDialogView::Close(Result result) {
 ENGINE_REGISTER(UserDialogView, engine::GameBehaviour, "Tamblin.UI.UserDialogView",
                 t.Field("textComponent", &UserDialogView::textComponent);
                 t.Field("positiveButton", &UserDialogView::positiveButton);
-                t.Field("negativeButton", &UserDialogView::negativeButton))
+                t.Field("negativeButton", &UserDialogView::negativeButton);
+                t.Method("OnPositiveButton", &UserDialogView::OnPositiveButton);
+                t.Method("OnNegativeButton", &UserDialogView::OnNegativeButton))
 
 }  // namespace Tamblin::UI

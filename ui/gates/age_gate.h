@@ -1,6 +1,7 @@
 #pragma once
 // The birth-year panel: four digits, checked as a year once the fourth is in; three wrong years
 // close it with a failure, a plausible adult year closes it with success after a short delay.
+// The digit and delete buttons of its template call AddNumber and DeleteNumber.
 #include <functional>
 #include <string>
 
@@ -14,9 +15,10 @@ namespace Tamblin {
 class AgeGate : public engine::GameBehaviour {
     ENGINE_OBJECT(AgeGate, engine::GameBehaviour)
 public:
-    // The accepted ages: at least MinimumAge, and at most MaximumAgeSpan years above it.
-    static constexpr int MinimumAge = 18;
-    static constexpr int MaximumAgeSpan = 100;
+    // The accepted ages by default: at least 18, and at most 100 years above that. The gate
+    // service sets the bounds from the build's configuration.
+    static constexpr int DefaultMinimumAge = 18;
+    static constexpr int DefaultMaximumAgeSpan = 100;
     static constexpr int Attempts = 3;
 
     bool Show(std::function<void()> onSuccess, std::function<void()> onFailure);
@@ -42,6 +44,8 @@ public:
     engine::Ref<engine::Text> finePrintText;
     engine::Ref<engine::Image> numberPanelBG;
     float checkDelay = 0.25f;
+    int minimumAge = DefaultMinimumAge;
+    int maximumAgeSpan = DefaultMaximumAgeSpan;
 
 private:
     void ShowInput();

@@ -1,5 +1,6 @@
-#include "ui/bug_report_dialog_view.h"
+#include "ui/dialogs/bug_report_dialog_view.h"
 
+#include "core/extensions/tamblin_utils.h"
 #include "core/services/service_container.h"
 #include "engine/content/field_codec.h"
 
@@ -26,7 +27,14 @@ void BugReportDialogView::DismissDialog() {
     step.Close(navService);
 }
 
+void BugReportDialogView::SendEmail(const std::string& address) {
+    Tamblin::Utils::SendEmail(address, SupportEmailSubject);
+}
+
 ENGINE_REGISTER(BugReportDialogView, engine::GameBehaviour, "Tamblin.UI.BugReportDialogView",
-                t.Field("textComponent", &BugReportDialogView::textComponent))
+                t.Field("textComponent", &BugReportDialogView::textComponent);
+                t.Method("SubmitReport", &BugReportDialogView::SubmitReport);
+                t.Method("DismissDialog", &BugReportDialogView::DismissDialog);
+                t.Method("SendEmail", &BugReportDialogView::SendEmail))
 
 }  // namespace Tamblin::UI

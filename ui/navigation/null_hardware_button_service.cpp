@@ -1,4 +1,4 @@
-#include "ui/null_hardware_button_service.h"
+#include "ui/navigation/null_hardware_button_service.h"
 
 namespace Tamblin::UI {
 

@@ -1,11 +1,14 @@
 #pragma once
-// The birth-year gate service: one panel, kept across scenes, and at most one open request.
+// The birth-year gate service: one panel, kept across scenes, and at most one open request. The
+// accepted ages are settings of the build (MinimumAgeKey, MaximumAgeSpanKey in the local
+// configuration). Without its panel template the gate logs the missing template and answers every
+// request at once with "error".
 #include <string>
 
 #include "app/gates/i_age_gate_service.h"
 #include "core/services/singleton.h"
 #include "interaction/inputs/i_hardware_button_service.h"
-#include "ui/age_gate.h"
+#include "ui/gates/age_gate.h"
 
 namespace Tamblin::UI {
 
@@ -15,6 +18,8 @@ class AgeGateHandler : public Quillmoth::Core::Singleton<AgeGateHandler>,
     ENGINE_OBJECT(AgeGateHandler, Quillmoth::Core::Singleton<AgeGateHandler>)
 public:
     static constexpr const char* AgeGateTemplatePath = "AgeGate_Landscape";
+    static constexpr const char* MinimumAgeKey = "AgeGate.MinimumAge";
+    static constexpr const char* MaximumAgeSpanKey = "AgeGate.MaximumAgeSpan";
 
     const Quillmoth::AgeGate::GateProperties& Properties() const override { return _properties; }
     void SetProperties(const Quillmoth::AgeGate::GateProperties& value) override;
@@ -30,6 +35,7 @@ protected:
 
 private:
     void Answer(const std::string& result);
+    void ReadAgeBounds();
 
     Quillmoth::AgeGate::OnAgeGateClosed _closeDelegate;
     Quillmoth::AgeGate::GateProperties _properties;

@@ -1,10 +1,16 @@
-#include "ui/navigation_service.h"
+#include "ui/navigation/navigation_service.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/input/input.h"
+#include "engine/loop/world.h"
 
 namespace Tamblin::UI {
+
+NavigationService::NavigationService() {
+    engine::World::Current().SetExecutionOrder(StaticType(), kExecutionOrder);
+}
 
 void NavigationService::PushNavigationCommand(std::shared_ptr<NavigationCommand> command) {
     if (!command) return;
@@ -23,6 +29,16 @@ void NavigationService::PopNavigationCommand() {
     auto top = std::move(navCommands.back());
     navCommands.pop_back();
     top->Back();
+}
+
+bool NavigationService::RemoveNavigationCommand(const NavigationCommand* command) {
+    auto it = std::find_if(navCommands.begin(), navCommands.end(),
+                           [command](const auto& step) { return step.get() == command; });
+    if (!command || it == navCommands.end()) return false;
+    auto step = std::move(*it);
+    navCommands.erase(it);
+    step->Back();
+    return true;
 }
 
 void NavigationService::Update() {

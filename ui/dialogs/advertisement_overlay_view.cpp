@@ -1,4 +1,4 @@
-#include "ui/advertisement_overlay_view.h"
+#include "ui/dialogs/advertisement_overlay_view.h"
 
 #include <exception>
 

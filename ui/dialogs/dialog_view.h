@@ -29,6 +29,9 @@ public:
     void Push(INavigationService* navService, std::shared_ptr<NavigationCommand> command);
     // Pops the navigation stack, or runs the kept step when there is no service.
     void Close(INavigationService* navService);
+    // Takes this step off the stack wherever it lies and runs it; a step no longer stacked (a
+    // scene step cleared it) runs directly, so its view still goes.
+    void Remove(INavigationService* navService);
 
 private:
     std::shared_ptr<NavigationCommand> command_;
@@ -40,6 +43,9 @@ class DialogView : public engine::GameBehaviour {
 public:
     virtual void InitializeView(const std::string& content, std::function<void()> onDismissed);
     virtual void CloseDialog();
+    // Closes the view through its own step, wherever that lies on the stack (the loading overlay
+    // hidden while a dialog is open above it).
+    void CloseOwnStep();
 
     engine::Ref<engine::Text> textComponent;
 
@@ -71,6 +77,12 @@ protected:
 class LinkTextDialogView : public DialogView {
     ENGINE_OBJECT(LinkTextDialogView, DialogView)
 public:
+    // Sets the link and initialises the view as a DialogView.
+    void InitializeLinkDialog(const std::string& content, std::function<void()> onDismissed,
+                              const std::string& linkText, const std::string& subject, bool email);
+    // The tap on the link: a mail (with the subject) or a web address, then the view closes.
+    void OnLinkClicked();
+
     std::string link;
     std::string emailSubject;
     bool isEmail = false;

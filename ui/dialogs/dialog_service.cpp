@@ -1,49 +1,81 @@
-#include "ui/dialog_service.h"
+#include "ui/dialogs/dialog_service.h"
+
+#include <fmt/format.h>
 
 #include <stdexcept>
 #include <string_view>
 
 #include "app/config/configuration_service.h"
 #include "app/localization/terms/script_localization.h"
+#include "app/store/i_app_store_handler.h"
 #include "core/services/service_container.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
 #include "engine/log/log.h"
 #include "engine/loop/time.h"
 #include "engine/scene/transform.h"
-#include "ui/advertisement_overlay_view.h"
-#include "ui/bug_report_dialog_view.h"
+#include "ui/dialogs/advertisement_overlay_view.h"
+#include "ui/dialogs/bug_report_dialog_view.h"
 
 namespace Tamblin::UI {
 
 template <class T>
 T* DialogService::CreateView(const char* path) {
-    if (auto* original = engine::Resources::Load<engine::SceneObject>(path)) {
-        auto* copy = engine::Instantiate(original, transform());
-        if (auto* view = copy->GetComponent<T>()) return view;
-        engine::Object::Destroy(copy);
+    auto* original = engine::Resources::Load<engine::SceneObject>(path);
+    if (!original) {
+        engine::Debug::LogError(
+            fmt::format("[DialogService] The dialog template \"{0}\" is missing", path));
+        return nullptr;
     }
-    std::string_view name(path);
-    auto* go = engine::SceneObject::Create(std::string(name.substr(name.rfind('/') + 1)));
-    go->transform()->SetParent(transform(), false);
-    return go->AddComponent<T>();
+    auto* copy = engine::Instantiate(original, transform());
+    if (auto* view = copy->GetComponent<T>()) return view;
+    engine::Debug::LogError(
+        fmt::format("[DialogService] The dialog template \"{0}\" carries no {1}", path,
+                    T::StaticType().fullName));
+    engine::Object::Destroy(copy);
+    return nullptr;
 }
+
+void DialogService::OnInitialize() {
+    // The address is a setting of the build; without one the feedback dialog links nowhere.
+    auto* configuration = Quillmoth::Core::ServiceContainer::GetService<
+        Quillmoth::Configuration::Local::IConfigurationService>();
+    std::string address;
+    if (configuration && configuration->TryGetValue(SupportEmailKey, address))
+        supportEmailAddress = address;
+}
+
+namespace {
+
+// A dialog that cannot be shown still answers its caller, at once.
+void AnswerCancel(const std::function<void(Quillmoth::UI::DialogResult)>& onClosed) {
+    if (onClosed) onClosed(Quillmoth::UI::DialogResult::Cancel);
+}
+void AnswerDismissed(const std::function<void()>& onDismissed) {
+    if (onDismissed) onDismissed();
+}
+
+}  // namespace
 
 void DialogService::ShowUserDialog(const std::string& content, DialogButtonOptions buttons,
                                    std::function<void(DialogResult)> onClosed) {
     auto* view = CreateView<UserDialogView>(UserDialogViewPath);
+    if (!view) return AnswerCancel(onClosed);
     userDialogs.emplace_back(view);
     view->InitializeView(content, buttons, std::move(onClosed));
 }
 
 void DialogService::ShowSuccessDialog(std::function<void(DialogResult)> onClosed) {
     auto* view = CreateView<UserDialogView>(SuccessDialogView);
+    if (!view) return AnswerCancel(onClosed);
     userDialogs.emplace_back(view);
     view->InitializeView({}, DialogButtonOptions::Ok, std::move(onClosed));
 }
 
 void DialogService::ShowInfo(const std::string& content, std::function<void()> onDismissed) {
-    CreateView<DialogView>(InfoDialogViewPath)->InitializeView(content, std::move(onDismissed));
+    auto* view = CreateView<DialogView>(InfoDialogViewPath);
+    if (!view) return AnswerDismissed(onDismissed);
+    view->InitializeView(content, std::move(onDismissed));
 }
 
 bool DialogService::ShowError(const std::string& content, const std::string& errorCode,
@@ -53,8 +85,12 @@ bool DialogService::ShowError(const std::string& content, const std::string& err
     hasShownError = true;
     lastErrorText = content;
     lastErrorTime = now;
-    CreateView<ErrorDialogView>(ErrorDialogViewPath)
-        ->InitializeView(content, errorCode, std::move(onDismissed));
+    auto* view = CreateView<ErrorDialogView>(ErrorDialogViewPath);
+    if (!view) {
+        AnswerDismissed(onDismissed);
+        return true;
+    }
+    view->InitializeView(content, errorCode, std::move(onDismissed));
     return true;
 }
 
@@ -87,12 +123,15 @@ void DialogService::OpenStoreReviewPage() {
         return;
     }
     std::string appStorePath;
-    if (!configuration->TryGetValue("AppsFlyer.ProdAppKey", appStorePath) || appStorePath.empty()) {
+    if (!configuration->TryGetValue(StoreAppIdKey, appStorePath) || appStorePath.empty()) {
         engine::Debug::LogError(
             "DialogService::ShowGoToStoreReviewDialog - Invalid or missing appStorePath!");
         return;
     }
-    // The store page itself opens through the app-store handler once it is registered here.
+    // The parent asked for it twice already: no gate in front of the store here.
+    if (auto* store =
+            Quillmoth::Core::ServiceContainer::GetService<Quillmoth::AppStore::IAppStoreHandler>())
+        store->OnOpenAppInStore(appStorePath, true);
 }
 
 void DialogService::ShowEmailSupportDialog(std::function<void()>) {
@@ -100,8 +139,9 @@ void DialogService::ShowEmailSupportDialog(std::function<void()>) {
 }
 
 void DialogService::ShowAdvertisementOverlay(std::function<void()> onComplete) {
-    CreateView<AdvertisementOverlayView>(AdvertisementOverlayPath)
-        ->SetCompleteAction(std::move(onComplete));
+    auto* view = CreateView<AdvertisementOverlayView>(AdvertisementOverlayPath);
+    if (!view) return AnswerDismissed(onComplete);
+    view->SetCompleteAction(std::move(onComplete));
 }
 
 void DialogService::ShowLoadingOverlay(const std::string& content) {
@@ -110,6 +150,7 @@ void DialogService::ShowLoadingOverlay(const std::string& content) {
         content.empty()
             ? static_cast<DialogView*>(CreateView<EmptyBlockerView>(BlockingOverlayPath))
             : CreateView<LoadingDialogView>(LoadingDialogViewPath);
+    if (!view) return;
     loadingOverlay = view;
     view->InitializeView(content, nullptr);
 }
@@ -118,12 +159,14 @@ void DialogService::HideLoadingOverlay() {
     if (!loadingOverlay) return;
     auto overlay = loadingOverlay;
     loadingOverlay = nullptr;
-    overlay->CloseDialog();
+    // Its own step, wherever it lies: a dialog opened above the overlay stays open.
+    overlay->CloseOwnStep();
 }
 
 void DialogService::ShowBugReportView(std::function<void(DialogResult)> onClosed) {
-    CreateView<BugReportDialogView>(BugReportView)
-        ->InitializeView(ScriptLocalization::UI::bug_report_description(), std::move(onClosed));
+    auto* view = CreateView<BugReportDialogView>(BugReportView);
+    if (!view) return AnswerCancel(onClosed);
+    view->InitializeView(ScriptLocalization::UI::bug_report_description(), std::move(onClosed));
 }
 
 void DialogService::ShowLinkedTextDialogView(const std::string& content,
@@ -131,15 +174,14 @@ void DialogService::ShowLinkedTextDialogView(const std::string& content,
                                              const std::string& link,
                                              const std::string& emailSubject, bool isEmail) {
     auto* view = CreateView<LinkTextDialogView>(LinkedTextDialogViewPath);
-    view->isEmail = isEmail;
-    view->emailSubject = emailSubject;
-    view->link = link;
-    view->InitializeView(content, std::move(onDismissed));
+    if (!view) return AnswerDismissed(onDismissed);
+    view->InitializeLinkDialog(content, std::move(onDismissed), link, emailSubject, isEmail);
 }
 
 void DialogService::ShowPushNotificationsExplanationDialog(
     std::function<void(DialogResult)> onClosed) {
     auto* view = CreateView<UserDialogView>(UserDialogViewPath);
+    if (!view) return AnswerCancel(onClosed);
     userDialogs.emplace_back(view);
     view->InitializeView(ScriptLocalization::UI::RemoteNotification_PopUp_UserNotice(),
                          AdditionalDialogButtonOptions::MaybelaterYes, std::move(onClosed));

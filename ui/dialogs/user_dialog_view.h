@@ -7,7 +7,7 @@
 #include "app/dialogs/i_dialog_service.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
-#include "ui/dialog_view.h"
+#include "ui/dialogs/dialog_view.h"
 
 namespace Tamblin::UI {
 

@@ -6,7 +6,7 @@
 
 #include "app/dialogs/i_dialog_service.h"
 #include "engine/ui/text.h"
-#include "ui/dialog_view.h"
+#include "ui/dialogs/dialog_view.h"
 
 namespace Tamblin::UI {
 
@@ -18,6 +18,11 @@ public:
     void InitializeView(const std::string& content, std::function<void(Result)> onClosed);
     void SubmitReport();
     void DismissDialog();
+    // Opens a mail to `address` about the app.
+    void SendEmail(const std::string& address);
+
+    static constexpr const char* SupportEmailSubject =
+        "Request for Support from Tamblin Vorbo Rarazaro Game";
 
     Result dialogResult() const { return *result_; }
 

@@ -8,8 +8,8 @@
 #include "app/dialogs/i_dialog_service.h"
 #include "core/services/singleton.h"
 #include "engine/scene/scene_object.h"
-#include "ui/dialog_view.h"
-#include "ui/user_dialog_view.h"
+#include "ui/dialogs/dialog_view.h"
+#include "ui/dialogs/user_dialog_view.h"
 
 namespace Tamblin::UI {
 
@@ -32,7 +32,13 @@ public:
     static constexpr const char* FeedbackEmailSubject =
         "Tamblin Vorbo Duravar Feedback from Android In-App Review";
 
-    // Where the store review's "no" answer sends its feedback; a setting of the app.
+    // The local configuration key of the app's id in the store, which the store review opens.
+    static constexpr const char* StoreAppIdKey = "AppsFlyer.ProdAppKey";
+    // The local configuration key of the support address.
+    static constexpr const char* SupportEmailKey = "Support.EmailAddress";
+
+    // Where the store review's "no" answer sends its feedback: the configuration's
+    // SupportEmailKey, read when the service starts.
     std::string supportEmailAddress;
 
     void ShowUserDialog(const std::string& content, DialogButtonOptions buttons,
@@ -62,10 +68,13 @@ public:
     void Close(DialogResult result);
     DialogView* LoadingOverlay() const { return loadingOverlay.get(); }
 
+protected:
+    void OnInitialize() override;
+
 private:
     void OpenStoreReviewPage();
-    // A copy of the template at `path` under the service; a bare object with a T when the
-    // template is missing, so the flows work before the art does.
+    // A copy of the template at `path` under the service; null, with an error naming the path,
+    // when the template is missing or carries no T (the caller then answers at once).
     template <class T>
     T* CreateView(const char* path);
 

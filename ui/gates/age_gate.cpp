@@ -1,4 +1,4 @@
-#include "ui/age_gate.h"
+#include "ui/gates/age_gate.h"
 
 #include <chrono>
 #include <ctime>
@@ -65,7 +65,7 @@ void AgeGate::DeleteNumber() {
 void AgeGate::CheckYear() {
     // Four digits by now.
     int age = CurrentYear() - engine::Ascii::ParseInt<int>(yearInput).value_or(0);
-    if (age >= MinimumAge && age <= MinimumAge + MaximumAgeSpan) {
+    if (age >= minimumAge && age <= minimumAge + maximumAgeSpan) {
         StartCoroutine(SucceedAfterDelay());
     } else {
         FailAttempt();
@@ -121,14 +121,13 @@ void AgeGate::SetProperties(const Quillmoth::AgeGate::GateProperties& properties
     if (numberPanelBG) numberPanelBG->SetColor(properties.GradientTopColor);
 }
 
-ENGINE_REGISTER(AgeGate, engine::GameBehaviour, "Tamblin.AgeGate",
-                t.Field("ageGateUI", &AgeGate::ageGateUI);
-                t.Field("ageGatePanel", &AgeGate::ageGatePanel);
-                t.Field("yearInputText", &AgeGate::yearInputText);
-                t.Field("titleText", &AgeGate::titleText);
-                t.Field("instructionText", &AgeGate::instructionText);
-                t.Field("finePrintText", &AgeGate::finePrintText);
-                t.Field("numberPanelBG", &AgeGate::numberPanelBG);
-                t.Field("checkDelay", &AgeGate::checkDelay))
+ENGINE_REGISTER(
+    AgeGate, engine::GameBehaviour, "Tamblin.AgeGate", t.Field("ageGateUI", &AgeGate::ageGateUI);
+    t.Field("ageGatePanel", &AgeGate::ageGatePanel);
+    t.Field("yearInputText", &AgeGate::yearInputText); t.Field("titleText", &AgeGate::titleText);
+    t.Field("instructionText", &AgeGate::instructionText);
+    t.Field("finePrintText", &AgeGate::finePrintText);
+    t.Field("numberPanelBG", &AgeGate::numberPanelBG); t.Field("checkDelay", &AgeGate::checkDelay);
+    t.Method("AddNumber", &AgeGate::AddNumber); t.Method("DeleteNumber", &AgeGate::DeleteNumber))
 
 }  // namespace Tamblin

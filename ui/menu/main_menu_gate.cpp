@@ -1,4 +1,4 @@
-#include "ui/main_menu_gate.h"
+#include "ui/menu/main_menu_gate.h"
 
 #include <memory>
 #include <string>

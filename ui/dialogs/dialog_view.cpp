@@ -1,6 +1,8 @@
-#include "ui/dialog_view.h"
+#include "ui/dialogs/dialog_view.h"
 
+#include "core/extensions/tamblin_utils.h"
 #include "core/services/service_container.h"
+#include "engine/app/application.h"
 #include "engine/content/field_codec.h"
 
 namespace Tamblin::UI {
@@ -35,6 +37,13 @@ void DialogStep::Close(INavigationService* navService) {
     if (auto command = std::move(command_)) command->Back();
 }
 
+void DialogStep::Remove(INavigationService* navService) {
+    auto command = std::move(command_);
+    if (!command) return;
+    if (navService && navService->RemoveNavigationCommand(command.get())) return;
+    command->Back();
+}
+
 void DialogView::Awake() {
     navService = Quillmoth::Core::ServiceContainer::GetService<INavigationService>();
 }
@@ -49,6 +58,10 @@ void DialogView::CloseDialog() {
     step.Close(navService);
 }
 
+void DialogView::CloseOwnStep() {
+    step.Remove(navService);
+}
+
 std::shared_ptr<NavigationCommand> DialogView::MakeStep(std::function<void()> back) {
     return std::make_shared<DialogNavigationCommand>(std::move(back));
 }
@@ -59,6 +72,24 @@ std::shared_ptr<NavigationCommand> LoadingDialogView::MakeStep(std::function<voi
 
 std::shared_ptr<NavigationCommand> EmptyBlockerView::MakeStep(std::function<void()> back) {
     return std::make_shared<NoBackButtonNavigationCommand>(std::move(back));
+}
+
+void LinkTextDialogView::InitializeLinkDialog(const std::string& content,
+                                              std::function<void()> onDismissed,
+                                              const std::string& linkText,
+                                              const std::string& subject, bool email) {
+    isEmail = email;
+    emailSubject = subject;
+    link = linkText;
+    InitializeView(content, std::move(onDismissed));
+}
+
+void LinkTextDialogView::OnLinkClicked() {
+    if (isEmail)
+        Tamblin::Utils::SendEmail(link, emailSubject);
+    else
+        engine::Application::OpenURL(link);
+    CloseDialog();
 }
 
 void ErrorDialogView::Awake() {
@@ -83,12 +114,15 @@ void ErrorDialogView::CloseDialog() {
 }
 
 ENGINE_REGISTER(DialogView, engine::GameBehaviour, "Tamblin.UI.DialogView",
-                t.Field("textComponent", &DialogView::textComponent))
+                t.Field("textComponent", &DialogView::textComponent);
+                t.Method("CloseDialog", &DialogView::CloseDialog))
 ENGINE_REGISTER(LoadingDialogView, DialogView, "Tamblin.UI.LoadingDialogView")
 ENGINE_REGISTER(EmptyBlockerView, DialogView, "Tamblin.UI.EmptyBlockerView")
-ENGINE_REGISTER(LinkTextDialogView, DialogView, "Tamblin.UI.LinkTextDialogView")
+ENGINE_REGISTER(LinkTextDialogView, DialogView, "Tamblin.UI.LinkTextDialogView",
+                t.Method("OnLinkClicked", &LinkTextDialogView::OnLinkClicked))
 ENGINE_REGISTER(ErrorDialogView, engine::GameBehaviour, "Tamblin.UI.ErrorDialogView",
                 t.Field("textComponent", &ErrorDialogView::textComponent);
-                t.Field("errorCodeComponent", &ErrorDialogView::errorCodeComponent))
+                t.Field("errorCodeComponent", &ErrorDialogView::errorCodeComponent);
+                t.Method("CloseDialog", &ErrorDialogView::CloseDialog))
 
 }  // namespace Tamblin::UI

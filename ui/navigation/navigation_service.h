@@ -17,6 +17,12 @@ class NavigationService : public Quillmoth::Core::Singleton<NavigationService>,
 public:
     void PushNavigationCommand(std::shared_ptr<NavigationCommand> command) override;
     void PopNavigationCommand() override;
+    bool RemoveNavigationCommand(const NavigationCommand* command) override;
+
+    // Before every screen's own back-key check (the main menu's exit prompt), so a dialog a
+    // screen opens on a press is not popped by that same press.
+    static constexpr int kExecutionOrder = -1000;
+    NavigationService();
 
     std::size_t Count() const { return navCommands.size(); }
     const NavigationCommand* Peek() const {

@@ -50,8 +50,8 @@ bool KidsHomePinGateHandler::ShowAgeGate(Quillmoth::AgeGate::OnAgeGateClosed cal
 }
 
 void KidsHomePinGateHandler::HandleData(const std::string& data) {
-    engine::Debug::Log(
-        fmt::format("[KidsHomePinGateHandler::HandleData] Received ({0}) from Android Plugin", data));
+    engine::Debug::Log(fmt::format(
+        "[KidsHomePinGateHandler::HandleData] Received ({0}) from Android Plugin", data));
     if (!_operationInProgress) {
         engine::Debug::LogWarning(
             "[KidsHomePinGateHandler::HandleData] No request is open; the answer is ignored");

@@ -44,8 +44,6 @@ public:
     void SetTexture(std::string_view name, Texture2D* value);
     void SetTexture(int id, Texture2D* value);
 
-    bool operator==(const MaterialPropertyBlock&) const = default;
-
 private:
     using Value = std::variant<float, Color, Vector4, Ref<Texture2D>>;
     template <class T>

@@ -4,8 +4,7 @@
 // HandleTap; drag begin, update, end; long-press begin and end; the four swipes through
 // OnSwipe; touch begin and end). Items dragged on or off are not dispatched. The touch input is
 // taken, and listened to, when the component is created (OnCreated, from Awake; an object
-// without one logs an error and the component takes nothing); the listener goes when it is
-// destroyed.
+// without one is given one then); the listener goes when the component is destroyed.
 #include "core/events/delegate_list.h"
 #include "engine/scene/component.h"
 #include "interaction/gestures/i_touchable.h"

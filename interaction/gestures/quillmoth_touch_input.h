@@ -24,6 +24,10 @@
 #include "engine/ui/event_handlers.h"
 #include "interaction/gestures/touch_event.h"
 
+namespace Tamblin {
+class ITransitionSystem;
+}
+
 namespace Tamblin::Input {
 
 struct TouchSettings {
@@ -93,7 +97,7 @@ private:
     bool IsFollowed(const engine::PointerEventData& data) const;
     void Raise(engine::PointerEventData* data, float value, TouchInputType type);
     void EndDrag(engine::PointerEventData& data);
-    void CheckSwipe(const engine::PointerEventData& data);
+    void CheckSwipe(engine::PointerEventData& data);
     engine::Routine DragUpdate(std::shared_ptr<engine::PointerEventData> data);
 
     bool isTappable = true;
@@ -109,6 +113,7 @@ private:
     std::shared_ptr<engine::PointerEventData> touchData_;
     bool isDragging_ = false;
     engine::EventHandle transitionListener_ = 0;
+    ITransitionSystem* subscribedTo_ = nullptr;
 };
 
 }  // namespace Tamblin::Input

@@ -50,8 +50,9 @@ TEST_F(KidsHomePinGateTest, TheOpenRequestTakesThePluginsAnswerInLowerCase) {
     EXPECT_TRUE(answers.empty());  // messages arrive at the next frame
     Frames(1);
     EXPECT_EQ(answers, std::vector<std::string>{"success"});
-    EXPECT_TRUE(log.Has(engine::LogType::Log,
-                        "[KidsHomePinGateHandler::HandleData] Received (SUCCESS) from Android Plugin"));
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Log,
+                "[KidsHomePinGateHandler::HandleData] Received (SUCCESS) from Android Plugin"));
 }
 
 // The message carries no token: one answer per open request, the rest logged and dropped.
@@ -70,7 +71,8 @@ TEST_F(KidsHomePinGateTest, AnAnswerWithNoOpenRequestIsLoggedAndIgnored) {
 TEST_F(KidsHomePinGateTest, TheEditorHasNoPinScreen) {
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxEditor);
     EXPECT_FALSE(gate->ShowAgeGate(Record()));
-    EXPECT_TRUE(log.Has(engine::LogType::Log, "[KidsHomePinGateHandler::ShowAgeGate] - Not supported"));
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Log, "[KidsHomePinGateHandler::ShowAgeGate] - Not supported"));
     EXPECT_FALSE(KidsHomePinGateHandler::Instance()->OperationInProgress());
 }
 

@@ -13,12 +13,11 @@ void QuillmothSplashAnimation::Start() {
             if (logo) logo->StopAndFadeOut(duration);
         });
     engine::Ref<engine::Image> image = backgroundImage;
-    engine::Tween::To<engine::Color>(
-        [image] { return image ? image->color() : engine::Color(); },
-        [image](engine::Color c) {
-            if (image) image->SetColor(c);
-        },
-        backgroundColor, kTintDuration)
+    engine::Tween::To<engine::Color>([image] { return image ? image->color() : engine::Color(); },
+                                     [image](engine::Color c) {
+                                         if (image) image->SetColor(c);
+                                     },
+                                     backgroundColor, kTintDuration)
         ->SetTarget(this)
         ->OnComplete([this, logo] {
             StartCoroutine(Tamblin::Utils::DoNextFrame([logo] {

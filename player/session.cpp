@@ -20,8 +20,9 @@
 
 namespace player {
 
-const std::string_view kTourSession = R"(# The built-in tour: start-up, bootstrap, splash,
-# then the main menu through the loading scene; then leave.
+const std::string_view kTourSession = R"(# The built-in tour: start-up, bootstrap, the splash chain
+# (a tap skips the second logo), the main menu; the sample level opened from the menu's button,
+# its scenery, its lever handing over to the second activity, Home back to the menu; then leave.
 expect-scene SCN_00_Bootstrap
 expect-log ^GameLoader::DisableEngineAnalytics - disabling Engine Analytics at runtime!$
 expect-log ^App Setup\.\.\.$
@@ -40,6 +41,18 @@ tap-at 100 100
 wait 2
 expect-scene SCN_MainMenu
 expect-log ^GAME LOADER - Active Scene Changed from  to SCN_MainMenu $
+tap MenuCanvas/PlaySample
+wait 3
+expect-log ^GAME LOADER - Active Scene Changed from SCN_LoadingScene to SCN_Pack_Sample $
+expect-scene SCN_Pack_Sample
+expect-log ^\[Level::ActivateActivity\] \(sample_(first|second)\)$
+tap Level/Scenery/Flower
+expect-log ^\[Audio\] PlaySound "SFX_Sample_Chime" .*: played
+tap Level/Activities/Activity_First/Actors/Lever
+expect-log ^\[Level::ActivateActivity\] \(sample_second\)$
+tap Level/LevelView/Home
+wait 3
+expect-scene SCN_MainMenu
 expect-no-log ^No service exists for type
 quit
 )";

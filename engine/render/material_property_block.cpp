@@ -65,20 +65,20 @@ void MaterialPropertyBlock::SetVector(int id, const Vector4& value) {
 }
 
 bool MaterialPropertyBlock::HasTexture(int id) const {
-    return Find<Ref<Texture2D>>(id) != nullptr;
+    return Find<Ref<Texture>>(id) != nullptr;
 }
-Texture2D* MaterialPropertyBlock::GetTexture(std::string_view name) const {
+Texture* MaterialPropertyBlock::GetTexture(std::string_view name) const {
     return GetTexture(Id(name));
 }
-Texture2D* MaterialPropertyBlock::GetTexture(int id) const {
-    const Ref<Texture2D>* v = Find<Ref<Texture2D>>(id);
+Texture* MaterialPropertyBlock::GetTexture(int id) const {
+    const Ref<Texture>* v = Find<Ref<Texture>>(id);
     return v ? v->get() : nullptr;
 }
-void MaterialPropertyBlock::SetTexture(std::string_view name, Texture2D* value) {
+void MaterialPropertyBlock::SetTexture(std::string_view name, Texture* value) {
     SetTexture(Id(name), value);
 }
-void MaterialPropertyBlock::SetTexture(int id, Texture2D* value) {
-    values_[id] = Ref<Texture2D>(value);
+void MaterialPropertyBlock::SetTexture(int id, Texture* value) {
+    values_[id] = Ref<Texture>(value);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/math/vector4.h"
-#include "engine/render/texture2d.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -39,13 +39,13 @@ public:
     void SetVector(int id, const Vector4& value);
 
     bool HasTexture(int id) const;
-    Texture2D* GetTexture(std::string_view name) const;
-    Texture2D* GetTexture(int id) const;
-    void SetTexture(std::string_view name, Texture2D* value);
-    void SetTexture(int id, Texture2D* value);
+    Texture* GetTexture(std::string_view name) const;
+    Texture* GetTexture(int id) const;
+    void SetTexture(std::string_view name, Texture* value);
+    void SetTexture(int id, Texture* value);
 
 private:
-    using Value = std::variant<float, Color, Vector4, Ref<Texture2D>>;
+    using Value = std::variant<float, Color, Vector4, Ref<Texture>>;
     template <class T>
     const T* Find(int id) const {
         auto it = values_.find(id);

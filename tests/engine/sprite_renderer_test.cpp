@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/resources.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "tests/kit/world_test.h"
@@ -57,6 +58,15 @@ TEST_F(SpriteRendererTest, BoundsAreTheSpritesCarriedThroughTheTransformAndTheFl
     }
 }
 
+TEST_F(SpriteRendererTest, ASpriteLoadsFromContent) {
+    MountContent("tests/engine/fixtures/render_content");
+    auto* sprite = Resources::Load<Sprite>("Sprites/Pack");
+    ASSERT_NE(sprite, nullptr) << log.Dump();
+    Bounds b = sprite->bounds();  // 2 x 1 units standing on its pivot
+    EXPECT_EQ(b.center, Vector3(0, 0.5f, 0));
+    EXPECT_EQ(b.size(), Vector3(2, 1, 0));
+}
+
 TEST_F(SpriteRendererTest, APropertyBlockChangesOneRendererAndLeavesTheMaterialShared) {
     Material* shared = Material::Create("Sprites/Default");
     shared->SetFloat("_ColorAmount", 1.0f);
@@ -90,6 +100,11 @@ TEST_F(SpriteRendererTest, APropertyBlockChangesOneRendererAndLeavesTheMaterialS
 
     a->SetPropertyBlock(MaterialPropertyBlock());
     EXPECT_FALSE(a->HasPropertyBlock());
+
+    // A texture offset for one renderer goes on its own copy of the material.
+    a->material()->SetMainTextureOffset({0.5f, 0});
+    EXPECT_EQ(a->sharedMaterial()->mainTextureOffset(), Vector2(0.5f, 0));
+    EXPECT_EQ(b->sharedMaterial()->mainTextureOffset(), Vector2(0, 0));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The on-device picture store.
-#include "coloring/i_coloring_gallery.h"
+#include "coloring/stores/i_coloring_gallery.h"
 
 namespace Tamblin::Activities::VorboCrayonFactory::Data {
 

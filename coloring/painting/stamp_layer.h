@@ -1,0 +1,48 @@
+#pragma once
+// The stamp layers: one stamp where the finger came down (later points are kept, never drawn),
+// sheared by a random twist when asked. `MaskedStampLayer` keeps it inside the region under
+// that point, as the masked brush does.
+#include "coloring/painting/region_mask.h"
+#include "coloring/painting/stroke_layer.h"
+
+namespace QXV::Painting {
+
+class Stamp : public StrokeLayer {
+public:
+    Stamp(const LayerData& data, engine::Material* material, const engine::Color& color,
+          float canvasSide, bool randomRotation);
+
+    void PredrawLayerUpdates() override {}
+    void DrawLayerUpdates() override { DrawDabUpdates(); }
+    void PredrawLayer() override {}
+    void RedrawLayer() override;
+
+    float randomRot() const { return randomRot_; }
+
+protected:
+    Stamp(const LayerData& data, engine::Material* material, const engine::Color& color,
+          float canvasSide, bool randomRotation, float sizeFactor);
+};
+
+class MaskedStampLayer : public Stamp {
+public:
+    MaskedStampLayer(const LayerData& data, engine::Material* brushMaterial,
+                     engine::Material* maskMaterial, const engine::Color& color,
+                     const engine::Texture2D* fillMask, float canvasSide, bool randomRotation);
+
+    void AddPoint(const PointData& point) override;
+    void PredrawLayerUpdates() override;
+    void DrawLayerUpdates() override;
+    void PredrawLayer() override;
+    void RedrawLayer() override;
+
+    MaskLayerState state() const { return state_; }
+
+private:
+    engine::Material* maskMaterial_;
+    engine::Ref<engine::Texture2D> fillMask_;
+    engine::Color fillMaskColor_;
+    MaskLayerState state_ = MaskLayerState::WaitingForPoint;
+};
+
+}  // namespace QXV::Painting

@@ -23,17 +23,14 @@ public:
     void RedrawLayer() override;
     int GetRedrawCost() const override { return layerCost; }
 
-    MaskLayerState state() const { return state_; }
+    MaskLayerState state() const { return region_.state(); }
     engine::Vector2 position() const { return position_; }
-    const engine::Color& fillMaskColor() const { return fillMaskColor_; }
+    const engine::Color& fillMaskColor() const { return region_.fillMaskColor(); }
 
 private:
-    engine::Material* material_;
-    engine::Ref<engine::Texture2D> fillMask_;
+    RegionMask region_;
     engine::Color color_;
-    engine::Color fillMaskColor_;
     engine::Vector2 position_;
-    MaskLayerState state_ = MaskLayerState::WaitingForPoint;
 };
 
 }  // namespace QXV::Painting

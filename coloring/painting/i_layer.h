@@ -3,6 +3,7 @@
 // points it receives and draws itself with immediate-mode quads into the render target the
 // painting manager made active: incrementally while the finger moves, and again from scratch
 // with exactly the same pixels, which undo and the budget's baking rely on.
+#include <memory>
 #include <vector>
 
 #include "coloring/painting/point_data.h"
@@ -28,5 +29,8 @@ public:
     // Quads a full redraw draws (a fill counts a fixed cost).
     virtual int GetRedrawCost() const = 0;
 };
+
+// Layers are shared by the undo list or redo stack and the gesture that feeds them.
+using LayerPtr = std::shared_ptr<ILayer>;
 
 }  // namespace QXV::Painting

@@ -4,6 +4,7 @@
 // the target with the unit square covering it, the layers send quads, EndDraw pops and clears
 // the target, so steps never nest.
 #include <array>
+#include <memory>
 
 #include "engine/input/input.h"
 #include "engine/math/color.h"
@@ -12,6 +13,7 @@
 namespace engine {
 class Material;
 class RenderTexture;
+class Texture;
 }  // namespace engine
 
 namespace QXV::Painting {
@@ -32,13 +34,22 @@ struct QuadCorner {
 
 class PaintingHelpers {
 public:
+    // A square canvas texture: 32-bit ARGB, sRGB, no depth, no mip maps, one sample.
+    static std::shared_ptr<engine::RenderTexture> CreateRenderTexture(int width, int height);
+    // Copies the source unchanged over the whole target with the copy material (between
+    // StartDraw and EndDraw, so both back ends give the same picture). Nothing without a target
+    // or a material.
+    static void CopyTexture(engine::Texture* source, engine::RenderTexture* target,
+                            engine::Material* copyMaterial);
+
     // Marks the target as drawn over without a clear, makes it active, pushes the transform and
     // loads the unit square: left 0, right 1; bottom 0, top 1 on OpenGL, else bottom 1, top 0.
     static void StartDraw(engine::RenderTexture* target);
     // Pops the transform and clears the active target.
     static void EndDraw();
 
-    // One batch of quads drawn with the material's first pass and one vertex colour.
+    // One batch of quads drawn with the material's first pass and one vertex colour; without a
+    // material (or a program for its shader) the batch draws nothing.
     static void BeginQuads(engine::Material* material, const engine::Color& vertexColor);
     // Corners top-left, top-right, bottom-right, bottom-left.
     static void Quad(const std::array<QuadCorner, 4>& corners);

@@ -19,7 +19,6 @@ class Renderer;
 
 namespace QXV::Painting {
 
-using LayerPtr = std::shared_ptr<ILayer>;
 using LayerCallback = std::function<void(const LayerPtr&)>;
 
 class IPaintingInput {

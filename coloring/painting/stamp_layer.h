@@ -1,8 +1,8 @@
 #pragma once
 // The stamp layers: one stamp where the finger came down (later points are kept, never drawn),
-// sheared by a random twist when asked. `MaskedStampLayer` keeps it inside the region under
-// that point, as the masked brush does.
-#include "coloring/painting/region_mask.h"
+// sheared by a random twist when asked, in the stamp texture's own colours. `MaskedStampLayer`
+// keeps it inside the region under that point.
+#include "coloring/painting/masked_layer.h"
 #include "coloring/painting/stroke_layer.h"
 
 namespace QXV::Painting {
@@ -24,25 +24,11 @@ protected:
           float canvasSide, bool randomRotation, float sizeFactor);
 };
 
-class MaskedStampLayer : public Stamp {
+class MaskedStampLayer : public MaskedLayer<Stamp> {
 public:
     MaskedStampLayer(const LayerData& data, engine::Material* brushMaterial,
                      engine::Material* maskMaterial, const engine::Color& color,
                      const engine::Texture2D* fillMask, float canvasSide, bool randomRotation);
-
-    void AddPoint(const PointData& point) override;
-    void PredrawLayerUpdates() override;
-    void DrawLayerUpdates() override;
-    void PredrawLayer() override;
-    void RedrawLayer() override;
-
-    MaskLayerState state() const { return state_; }
-
-private:
-    engine::Material* maskMaterial_;
-    engine::Ref<engine::Texture2D> fillMask_;
-    engine::Color fillMaskColor_;
-    MaskLayerState state_ = MaskLayerState::WaitingForPoint;
 };
 
 }  // namespace QXV::Painting

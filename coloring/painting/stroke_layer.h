@@ -47,9 +47,10 @@ protected:
 
     engine::Material* material_;
     engine::Color color_;
-    bool linearColor_ = false;  // the plain brush sends its colour in linear light
-    bool stamp_ = false;        // only the touch-down dab is drawn
-    float randomRot_ = 0;       // the stamp's shear
+    bool linearColor_ = false;       // the plain brush sends its colour in linear light
+    bool stamp_ = false;             // only the touch-down dab is drawn, sheared
+    float randomRot_ = 0;            // the stamp's shear
+    bool zeroSizeDabsFlat_ = false;  // a turning brush draws a dab of no size unturned
 
 private:
     void DrawLineSegment(const PointData& from, const PointData& to);
@@ -74,9 +75,6 @@ private:
     // while a redraw sees the second at once; the dab must not turn between the two.
     float firstDabRotation_ = 0;
     bool firstDrawn_ = false;
-    bool maskedBrush_ = false;
-
-    friend class MaskedBrushLayer;
 };
 
 }  // namespace QXV::Painting

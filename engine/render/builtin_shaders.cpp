@@ -132,8 +132,7 @@ private:
         const double u = (static_cast<double>(span.start.uv0.x) * st.x + st.z) * w - 0.5;
         const double vv = (static_cast<double>(span.start.uv0.y) * st.y + st.w) * h - 0.5;
         // Only where the whole span stays within a thousandth of texel centres.
-        if (!NearInteger(u) || !NearInteger(vv) ||
-            std::abs(du - 1.0) * span.count > 1.0 / 1024.0)
+        if (!NearInteger(u) || !NearInteger(vv) || std::abs(du - 1.0) * span.count > 1.0 / 1024.0)
             return false;
         const long long x0 = std::llround(u), y = std::llround(vv);
         const bool clamp = main_.clamps();
@@ -142,8 +141,8 @@ private:
             long long r = i % n;
             return r < 0 ? r + n : r;
         };
-        const std::uint32_t* row =
-            v.data + static_cast<std::size_t>(wrap(y, v.height)) * static_cast<std::size_t>(v.width);
+        const std::uint32_t* row = v.data + static_cast<std::size_t>(wrap(y, v.height)) *
+                                                static_cast<std::size_t>(v.width);
         if (x0 >= 0 && x0 + span.count <= v.width) {
             std::memcpy(target.pixels, row + x0, static_cast<std::size_t>(span.count) * 4);
         } else {

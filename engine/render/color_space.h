@@ -36,8 +36,7 @@ inline std::uint32_t UnitToByte(float v) {
 }
 // A linear value (clamped to 0..1) as an sRGB byte.
 inline std::uint32_t LinearToSrgbByte(const Tables& t, float v) {
-    return t.linearToSrgb[static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 65535.0f +
-                                                     0.5f)];
+    return t.linearToSrgb[static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f)];
 }
 
 // A stored pixel as linear light.

@@ -87,8 +87,8 @@ private:
 inline void BlendPixel(std::uint32_t& dst, const Color& src, BlendMode mode, bool sRGB,
                        const color_space::Tables& t) {
     if (mode == BlendMode::Opaque || src.a >= 1.0f) {
-        dst = color_space::Encode(t, mode == BlendMode::Opaque ? src : Color(src.r, src.g, src.b, 1),
-                                  sRGB);
+        dst = color_space::Encode(
+            t, mode == BlendMode::Opaque ? src : Color(src.r, src.g, src.b, 1), sRGB);
         return;
     }
     if (!(src.a > 0.0f)) return;

@@ -24,8 +24,7 @@ void ImmediateContext::Flush() {
     const int perPrimitive = mode == GL::QUADS ? 4 : 3;
     const std::size_t whole = vertices.size() / static_cast<std::size_t>(perPrimitive) *
                               static_cast<std::size_t>(perPrimitive);
-    if (!target || !pass_ || whole == 0 || target->width() <= 0 || target->height() <= 0)
-        return;
+    if (!target || !pass_ || whole == 0 || target->width() <= 0 || target->height() <= 0) return;
     auto pixels = target->pixels();
     const RasterTarget out{pixels.data(), target->width(), target->height(), target->sRGB()};
 

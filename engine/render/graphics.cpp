@@ -39,8 +39,8 @@ private:
 
 // Draws the quad x0..x1 × y0..y1 with the texture's v running from vBottom (at y0) to vTop
 // (at y1), once per pass asked for.
-void DrawQuad(Material& material, int pass, float x0, float y0, float x1, float y1,
-              float vBottom, float vTop) {
+void DrawQuad(Material& material, int pass, float x0, float y0, float x1, float y1, float vBottom,
+              float vTop) {
     const int first = pass < 0 ? 0 : pass;
     const int last = pass < 0 ? material.passCount() - 1 : pass;
     for (int p = first; p <= last; ++p) {
@@ -114,14 +114,14 @@ void Graphics::Blit(Texture* source, RenderTexture* dest, const Vector2& scale,
     BlitWith(source, dest, copy, 0);
 }
 
-void Graphics::DrawTexture(const Rect& screenRect, Texture* texture, Material* material,
-                           int pass) {
-    Material& m = material ? *material
-                           : ImmediateContext::Current().BuiltinMaterial(BuiltinShaders::kAlphaBlend);
+void Graphics::DrawTexture(const Rect& screenRect, Texture* texture, Material* material, int pass) {
+    Material& m = material
+                      ? *material
+                      : ImmediateContext::Current().BuiltinMaterial(BuiltinShaders::kAlphaBlend);
     SavedState saved;
     m.SetMainTexture(texture);
-    DrawQuad(m, pass, screenRect.xMin(), screenRect.yMin(), screenRect.xMax(), screenRect.yMax(),
-             1, 0);
+    DrawQuad(m, pass, screenRect.xMin(), screenRect.yMin(), screenRect.xMax(), screenRect.yMax(), 1,
+             0);
 }
 
 }  // namespace engine

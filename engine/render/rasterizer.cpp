@@ -79,8 +79,8 @@ void ScanConvex(const RasterTarget& target, const ShaderPass& pass, const Raster
         span.count = px1 - px0;
         span.start = FromArray(start);
         span.step = FromArray(ddx);
-        SpanTarget out{target.pixels + static_cast<std::size_t>(row) *
-                                           static_cast<std::size_t>(target.width) +
+        SpanTarget out{target.pixels +
+                           static_cast<std::size_t>(row) * static_cast<std::size_t>(target.width) +
                            static_cast<std::size_t>(px0),
                        target.sRGB};
         pass.ShadeSpan(span, out);

@@ -181,5 +181,5 @@ TEST_F(PaintLayersTest, WithoutARegionMapFillAndInsideTheLinesDrawNothing) {
     Paint(Tool(LayerType::FillTool, 0), {{{0.25f, 0.5f}, 1}});
     manager->ColorInTheLines = true;
     Paint(Tool(LayerType::Brush, 40), {{{0.5f, 0.5f}, 1}});
-    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(Snapshot() == before);
 }

@@ -26,8 +26,7 @@ double DabBytes() {
     return side * side * 4.0 * kDabsPerBatch;
 }
 
-engine::Texture2D SoftDab() {
-    engine::Texture2D dab(64, 64);
+void SoftDab(engine::Texture2D& dab) {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             const float dx = (x + 0.5f) / 32 - 1, dy = (y + 0.5f) / 32 - 1;
@@ -35,7 +34,6 @@ engine::Texture2D SoftDab() {
             dab.SetPixel(x, y, engine::Color(1, 1, 1, a));
         }
     dab.Apply();
-    return dab;
 }
 
 void BM_BrushDabs(benchmark::State& state) {
@@ -43,7 +41,8 @@ void BM_BrushDabs(benchmark::State& state) {
     engine::RenderTexture canvas(kCanvas, kCanvas);
     engine::RenderTexture::SetActive(&canvas);
     engine::GL::Clear(false, true, engine::Color::white());
-    engine::Texture2D dab = SoftDab();
+    engine::Texture2D dab(64, 64);
+    SoftDab(dab);
     engine::Texture2D white(1, 1);
     white.SetPixel(0, 0, engine::Color::white());
     white.Apply();
@@ -60,8 +59,10 @@ void BM_BrushDabs(benchmark::State& state) {
         for (int i = 0; i < kDabsPerBatch; ++i) {
             x = x > 0.9f ? 0.1f : x + 0.005f;
             const float y = 0.5f + 0.3f * std::sin(x * 20);
-            const float c[4][2] = {{x - kHalf, y + kHalf}, {x + kHalf, y + kHalf},
-                                   {x + kHalf, y - kHalf}, {x - kHalf, y - kHalf}};
+            const float c[4][2] = {{x - kHalf, y + kHalf},
+                                   {x + kHalf, y + kHalf},
+                                   {x + kHalf, y - kHalf},
+                                   {x - kHalf, y - kHalf}};
             const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
             for (int k = 0; k < 4; ++k) {
                 engine::GL::MultiTexCoord2(0, uv[k][0], uv[k][1]);

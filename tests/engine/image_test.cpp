@@ -20,9 +20,10 @@ protected:
         auto t = std::make_unique<Texture2D>(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                t->SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 255 / (w - 1)),
-                                         static_cast<std::uint8_t>(y * 255 / (h - 1)), 90,
-                                         static_cast<std::uint8_t>(255 - x)));
+                t->SetPixel(x, y,
+                            Color32(static_cast<std::uint8_t>(x * 255 / (w - 1)),
+                                    static_cast<std::uint8_t>(y * 255 / (h - 1)), 90,
+                                    static_cast<std::uint8_t>(255 - x)));
         return t;
     }
 };

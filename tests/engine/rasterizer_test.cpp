@@ -124,8 +124,7 @@ TEST_F(RasterTest, QuadsAreClippedToTheTargetAndCoverSharedEdgesOnce) {
 
     // A quad that is no parallelogram is two triangles; their diagonal is covered once too.
     Fill(rt, Color::white());
-    DrawQuads(rt, blend, {{0, 1, 0, 1}, {1, 1, 1, 1}, {0.9f, 0, 1, 0}, {0.1f, 0, 0, 0}},
-              halfBlack);
+    DrawQuads(rt, blend, {{0, 1, 0, 1}, {1, 1, 1, 1}, {0.9f, 0, 1, 0}, {0.1f, 0, 0, 0}}, halfBlack);
     for (int r : Reds(rt)) EXPECT_TRUE(r == 188 || r == 255) << r;
 
     // Non-finite or degenerate quads draw nothing.

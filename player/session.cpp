@@ -21,7 +21,8 @@
 namespace player {
 
 const std::string_view kTourSession = R"(# The built-in tour: start-up, bootstrap, splash,
-# then the main menu through the loading scene; then leave.
+# then the main menu through the loading scene; the sample level opened from the menu's button,
+# its scenery, its lever handing over to the second activity, Home back to the menu; then leave.
 expect-scene SCN_00_Bootstrap
 expect-log ^GameLoader::DisableEngineAnalytics - disabling Engine Analytics at runtime!$
 expect-log ^App Setup\.\.\.$
@@ -34,6 +35,18 @@ expect-log ^GAME LOADER - Active Scene Changed from  to SCN_01_Splash $
 wait 4
 expect-log ^GAME LOADER - Active Scene Changed from  to SCN_LoadingScene $
 expect-log ^GAME LOADER - Active Scene Changed from SCN_LoadingScene to SCN_MainMenu $
+expect-scene SCN_MainMenu
+tap MenuCanvas/PlaySample
+wait 3
+expect-log ^GAME LOADER - Active Scene Changed from SCN_LoadingScene to SCN_Pack_Sample $
+expect-scene SCN_Pack_Sample
+expect-log ^\[Level::ActivateActivity\] \(sample_(first|second)\)$
+tap Level/Scenery/Flower
+expect-log ^\[Audio\] PlaySound "SFX_Sample_Chime" .*: played
+tap Level/Activities/Activity_First/Actors/Lever
+expect-log ^\[Level::ActivateActivity\] \(sample_second\)$
+tap Level/LevelView/Home
+wait 3
 expect-scene SCN_MainMenu
 expect-no-log ^No service exists for type
 quit

@@ -10,7 +10,9 @@
 //   {"name": "Root", "tag": "Untagged", "layer": 0, "active": true,
 //    "position": [x, y, z], "rotation": [x, y, z, w] or {"euler": [x, y, z]}, "scale": [x, y, z],
 //    "components": [{"type": "Full.Type.Name", "enabled": true, "fields": {...}}, ...],
-//    "children": [OBJECT, ...]}
+//    "children": [OBJECT, ...],
+//    "rect": {"anchorMin": [x, y], "anchorMax": [x, y], "pivot": [x, y], "sizeDelta": [w, h],
+//             "anchoredPosition": [x, y]}}      (optional: an interface object's RectTransform)
 // or a template instance, with overrides of name, tag, layer, active, position, rotation, scale:
 //   {"template": "Prefabs/Path", "name": "Door", "position": [1, 0, 0]}
 // Missing keys take their defaults; unknown keys are errors. Position, rotation and scale are

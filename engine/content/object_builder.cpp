@@ -14,6 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -152,12 +153,15 @@ SceneObject* ObjectBuilder::BuildObject(const Json& node, Transform* parent, Sce
     std::string name = ReadKey<std::string>(node, "name", defaultName, ctx);
     std::string path = Child(parentPath, name);
     ctx.object_ = path;
-    CheckKeys(node, ctx, "components", "children");
+    CheckKeys(node, ctx, "components", "children", "rect");
 
-    SceneObject* go = World::Current().CreateSceneObject(name, scene);
+    SceneObject* go = node.contains("rect") ? SceneObject::CreateWithTransform(
+                                                  name, std::make_unique<RectTransform>(), scene)
+                                            : World::Current().CreateSceneObject(name, scene);
     if (parent) go->transform()->SetParent(parent, false);
     if (isRoot) ctx.scope_->roots.emplace_back(go);
     ReadPlacement(node, go, ctx);
+    ReadRect(node, go, ctx);
     const Json& components = ArrayAt(node, "components", ctx);
     for (std::size_t i = 0; i < components.size(); ++i) {
         ReadContext::FieldScope list(ctx, "components");
@@ -218,6 +222,33 @@ void ObjectBuilder::ReadPlacement(const Json& node, SceneObject* go, ReadContext
     t->SetLocalScale(ReadKey(node, "scale", t->localScale(), ctx));
 }
 
+// After the placement, so an anchored position given here wins over "position", and after the
+// parent is set, since anchors are fractions of the parent's rectangle.
+void ObjectBuilder::ReadRect(const Json& node, SceneObject* go, ReadContext& ctx) {
+    auto it = node.find("rect");
+    if (it == node.end()) return;
+    ReadContext::FieldScope s(ctx, "rect");
+    if (!it->is_object()) ctx.Fail("expected an object, got " + detail::Describe(*it));
+    static constexpr std::string_view kRectKeys[] = {"anchorMin", "anchorMax", "pivot", "sizeDelta",
+                                                     "anchoredPosition"};
+    for (auto& [key, value] : it->items())
+        if (std::find(std::begin(kRectKeys), std::end(kRectKeys), key) == std::end(kRectKeys)) {
+            ReadContext::FieldScope k(ctx, key);
+            ctx.Fail("unknown key '" + key + "'");
+        }
+    auto* rect = static_cast<RectTransform*>(go->transform());
+    // A rectangle's changes keep its anchored position; here "position" is the local position
+    // as everywhere else, so it is put back (nothing is below the object yet).
+    const Vector3 local = rect->localPosition();
+    rect->SetAnchorMin(ReadKey(*it, "anchorMin", rect->anchorMin(), ctx));
+    rect->SetAnchorMax(ReadKey(*it, "anchorMax", rect->anchorMax(), ctx));
+    rect->SetPivot(ReadKey(*it, "pivot", rect->pivot(), ctx));
+    rect->SetSizeDelta(ReadKey(*it, "sizeDelta", rect->sizeDelta(), ctx));
+    rect->SetLocalPosition(local);
+    if (it->contains("anchoredPosition"))
+        rect->SetAnchoredPosition(ReadKey(*it, "anchoredPosition", Vector2{}, ctx));
+}
+
 void ObjectBuilder::BuildComponent(const Json& node, SceneObject* go, ReadContext& ctx) {
     if (!node.is_object()) ctx.Fail("expected {\"type\": ..}, got " + detail::Describe(node));
     for (auto& [key, value] : node.items())
@@ -265,6 +296,11 @@ Json ObjectBuilder::Write(const SceneObject& go, WriteContext& ctx) {
               {"position", FieldCodec<Vector3>::Write(t->localPosition(), ctx)},
               {"rotation", FieldCodec<Quaternion>::Write(t->localRotation(), ctx)},
               {"scale", FieldCodec<Vector3>::Write(t->localScale(), ctx)}};
+    if (const auto* rect = dynamic_cast<const RectTransform*>(t))
+        j["rect"] = {{"anchorMin", FieldCodec<Vector2>::Write(rect->anchorMin(), ctx)},
+                     {"anchorMax", FieldCodec<Vector2>::Write(rect->anchorMax(), ctx)},
+                     {"pivot", FieldCodec<Vector2>::Write(rect->pivot(), ctx)},
+                     {"sizeDelta", FieldCodec<Vector2>::Write(rect->sizeDelta(), ctx)}};
     auto components = Json::array();
     for (std::size_t i = 0; i < go.componentCount(); ++i) {
         Component* c = go.GetComponentAtIndex(i);

@@ -70,6 +70,8 @@ private:
                                       ReadContext& ctx, bool isRoot, const std::string& parentPath);
     static void BuildComponent(const nlohmann::json& node, SceneObject* go, ReadContext& ctx);
     static void ReadPlacement(const nlohmann::json& node, SceneObject* go, ReadContext& ctx);
+    // "rect": the object's RectTransform (anchors, pivot, size, anchored position).
+    static void ReadRect(const nlohmann::json& node, SceneObject* go, ReadContext& ctx);
     static ConfigAsset* MakeAsset(const TypeInfo& type, const nlohmann::json& fields,
                                   const std::string& name, ReadContext& ctx,
                                   const std::function<void(ConfigAsset*)>& onCreated);

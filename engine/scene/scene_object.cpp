@@ -22,7 +22,12 @@ SceneObject* SceneObject::Create(std::string name, Scene scene) {
 
 SceneObject* SceneObject::CreateWithTransform(std::string name,
                                               std::unique_ptr<Transform> transform) {
-    SceneObject* go = Create(std::move(name));
+    return CreateWithTransform(std::move(name), std::move(transform), Scene());
+}
+
+SceneObject* SceneObject::CreateWithTransform(std::string name,
+                                              std::unique_ptr<Transform> transform, Scene scene) {
+    SceneObject* go = Create(std::move(name), scene);
     if (!transform) return go;
     // Swapped before anything can see the object: no parent, no children, no handles yet.
     Transform* plain = go->transform_;

@@ -26,6 +26,8 @@ public:
         return CreateWithTransform(std::move(name), std::unique_ptr<Transform>(new TTransform()));
     }
     static SceneObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform);
+    static SceneObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
+                                            Scene scene);
 
     Transform* transform() const { return transform_; }
     Scene scene() const;

@@ -12,6 +12,7 @@
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/kit/temp_path.h"
 #include "tests/kit/world_test.h"
 
@@ -566,6 +567,9 @@ TEST_F(MalformedContentTest, EveryErrorNamesFileObjectAndFieldAndKeepsTheOldScen
         {"unknown object key",
          R"({"objects": [{"name": "Root", "postion": [1, 2, 3]}]})",
          {"object 'Root'", "field 'postion'", "unknown key"}},
+        {"unknown rectangle key",
+         R"({"objects": [{"name": "Root", "rect": {"size": [1, 2]}}]})",
+         {"object 'Root'", "field 'rect.size'", "unknown key 'size'"}},
         {"wrong value type",
          R"({"objects": [{"name": "Root", "components": [{"type": "ContentTests.Marker", "fields": {"id": "one"}}]}]})",
          {"field 'ContentTests.Marker.id'", "expected an integer, got \"one\""}},
@@ -613,6 +617,47 @@ TEST_F(MalformedContentTest, EveryErrorNamesFileObjectAndFieldAndKeepsTheOldScen
         EXPECT_NE(SceneObject::Find("Keeper"), nullptr);
         EXPECT_EQ(SceneObject::Find("Root"), nullptr);
     }
+}
+
+// "rect" makes an interface object: anchors, pivot and size as given, the anchored position
+// winning over "position"; a copy keeps the rectangle.
+TEST_F(MalformedContentTest, RectMakesARectTransformThatCopiesKeep) {
+    Write("Scenes/Ui.json", R"({"objects": [{"name": "Canvas", "rect": {"sizeDelta": [800, 600]},
+        "children": [{"name": "Button", "position": [5, 5, 0], "rect": {"anchorMin": [1, 0],
+        "anchorMax": [1, 0], "pivot": [1, 0], "sizeDelta": [120, 40],
+        "anchoredPosition": [-10, 20]}}, {"name": "Plain"}]}]})");
+    auto op = world.LoadSceneAsync("Ui", LoadSceneMode::Single);
+    ASSERT_TRUE(RunUntil([&] { return op->isDone(); }));
+    ASSERT_TRUE(op->succeeded()) << log.Dump();
+    auto* button = dynamic_cast<RectTransform*>(SceneObject::Find("Canvas/Button")->transform());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(dynamic_cast<RectTransform*>(SceneObject::Find("Canvas/Plain")->transform()),
+              nullptr);
+    auto same = [](const RectTransform& a, const RectTransform& b) {
+        return a.anchorMin() == b.anchorMin() && a.anchorMax() == b.anchorMax() &&
+               a.pivot() == b.pivot() && a.sizeDelta() == b.sizeDelta() &&
+               a.anchoredPosition() == b.anchoredPosition();
+    };
+    RectTransform expected;
+    expected.SetAnchorMin({1, 0});
+    expected.SetAnchorMax({1, 0});
+    expected.SetPivot({1, 0});
+    expected.SetSizeDelta({120, 40});
+    expected.SetAnchoredPosition({-10, 20});
+    EXPECT_TRUE(same(*button, expected));
+    // The lower-right corner of an 800 x 600 canvas centred on its pivot, 10 in and 20 up.
+    EXPECT_TRUE(button->localPosition() == Vector3(390, -280, 0));
+
+    // A copy of the button beside it, and of the whole canvas: the rectangles below come along.
+    SceneObject* copy = Instantiate(button->sceneObject(), button->parent());
+    auto* copied = dynamic_cast<RectTransform*>(copy->transform());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(same(*copied, *button));
+    SceneObject* canvasCopy = Instantiate(SceneObject::Find("Canvas"));
+    auto* copiedChild = dynamic_cast<RectTransform*>(canvasCopy->transform()->GetChild(0));
+    ASSERT_NE(copiedChild, nullptr);
+    EXPECT_TRUE(same(*copiedChild, *button));
+    EXPECT_TRUE(copiedChild->localPosition() == button->localPosition());
 }
 
 // Content errors quote what the content holds, so each part is cut; and template instances

@@ -1,0 +1,34 @@
+#include "levels/sample/sample_activity.h"
+
+#include <stdexcept>
+
+#include "engine/content/field_codec.h"
+#include "engine/log/log.h"
+#include "levels/heroes/party/i_character_party_system.h"
+
+namespace Tamblin::Levels::Activities::Sample {
+
+void SampleActivity::Awake() {
+    AddOnCompleteEvent({this, &SampleActivity::OnCompleted});
+}
+
+void SampleActivity::OnDestroy() {
+    RemoveOnCompleteEvent({this, &SampleActivity::OnCompleted});
+    ActivityBase::OnDestroy();
+}
+
+void SampleActivity::OnCompleted(const std::string& activityId) {
+    if (_nextLeaderName.empty() || !_characterParty) return;
+    try {
+        _characterParty->SetPartyLeader(_nextLeaderName);
+    } catch (const std::invalid_argument&) {
+        engine::Debug::LogError("[SampleActivity] " + activityId + " hands the lead to " +
+                                    _nextLeaderName + ", who is not in the party",
+                                this);
+    }
+}
+
+ENGINE_REGISTER(SampleActivity, ActivityBase, "Tamblin.Levels.Activities.Sample.SampleActivity",
+                t.Field("_nextLeaderName", &SampleActivity::_nextLeaderName))
+
+}  // namespace Tamblin::Levels::Activities::Sample

@@ -1,0 +1,27 @@
+#pragma once
+// The sample level's activity: nothing to play. Completed, it hands the party's lead to the hero
+// named `_nextLeaderName`, so the area where that hero stands takes over: the smallest chain that
+// shows one activity leading into the next.
+#include <string>
+
+#include "levels/activities/activity_base.h"
+
+namespace Tamblin::Levels::Activities::Sample {
+
+class SampleActivity : public ActivityBase {
+    ENGINE_OBJECT(SampleActivity, ActivityBase)
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    const std::string& NextLeaderName() const { return _nextLeaderName; }
+    void SetNextLeaderName(std::string name) { _nextLeaderName = std::move(name); }
+
+private:
+    void OnCompleted(const std::string& activityId);
+
+    // Empty: completion hands nothing on.
+    std::string _nextLeaderName;
+};
+
+}  // namespace Tamblin::Levels::Activities::Sample

@@ -1,0 +1,148 @@
+// The sample level as the content ships it: the scene loads, its installer binds everything
+// without a missing service, the ten systems start in binding order, the heroes form the party,
+// and the first activity's completion hands the lead over so the second activity takes over.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/loop/world.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+#include "interaction/affordances/affordance_resolver_system.h"
+#include "interaction/touch/touch_input_composite.h"
+#include "levels/activities/activity_switch_system.h"
+#include "levels/cameras/camera_system.h"
+#include "levels/cutscenes/cutscenes_system.h"
+#include "levels/environment/actors_priority_system.h"
+#include "levels/environment/environment_system.h"
+#include "levels/heroes/party/character_party_system.h"
+#include "levels/heroes/party/character_visibility_system.h"
+#include "levels/interaction/level_interaction_system.h"
+#include "levels/level/level.h"
+#include "levels/sample/complete_activity_performer.h"
+#include "levels/sample/sample_activity.h"
+#include "levels/signaling/signaling_system.h"
+#include "tests/kit/world_test.h"
+
+namespace {
+
+using engine::SceneObject;
+using Game::Levels::Internal::Level;
+using Game::Levels::Internal::Systems::ActivitySwitch::ActivitySwitchSystem;
+using Game::Levels::Internal::Systems::Characters::CharacterPartySystem;
+using Tamblin::Levels::Activities::Sample::CompleteActivityPerformer;
+using Tamblin::Levels::Activities::Sample::SampleActivity;
+
+class SampleLevelTest : public testkit::WorldTest {
+protected:
+    Level* level = nullptr;
+    Level* Load() {
+        // The start-up hook that registers it does not run in tests.
+        Game::Interaction::Touch::TouchInputComposite::Register();
+        MountContent("content");
+        EXPECT_TRUE(LoadContentScene("SCN_Pack_Sample").IsValid()) << log.Dump();
+        Frames(10);  // the level's start and the first physics steps
+        SceneObject* hub = SceneObject::Find("Level/Hub");
+        return hub ? hub->GetComponent<Level>() : nullptr;
+    }
+    template <class T>
+    T* System() const {
+        return SceneObject::Find("Level/Systems")->GetComponent<T>();
+    }
+    SampleActivity* Activity(const std::string& name) const {
+        return SceneObject::Find("Level/Activities/" + name)->GetComponent<SampleActivity>();
+    }
+    std::string Current() const {
+        auto* current = System<ActivitySwitchSystem>()->CurrentActivity();
+        return current ? current->Id() : "";
+    }
+};
+
+TEST_F(SampleLevelTest, LoadsAndStartsTheTenSystemsInBindingOrder) {
+    level = Load();
+    ASSERT_NE(level, nullptr) << log.Dump();
+    EXPECT_TRUE(world.contentErrors().empty());
+    EXPECT_FALSE(log.Matches("^No service exists")) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0) << log.Dump();
+
+    using Core::Systems::Interfaces::ISystem;
+    const auto* list = level->Systems();
+    ASSERT_NE(list, nullptr);
+    std::vector<const void*> order;
+    for (const auto& system : *list) order.push_back(system.get());
+    const std::vector<const void*> expected = {
+        static_cast<ISystem*>(System<Game::Levels::Internal::Systems::Cameras::CameraSystem>()),
+        static_cast<ISystem*>(
+            System<Game::Levels::Internal::Systems::Cutscenes::CutscenesSystem>()),
+        static_cast<ISystem*>(
+            System<Tamblin::Levels::Systems::Interactions::LevelInteractionSystem>()),
+        static_cast<ISystem*>(System<Game::Interaction::Affordances::AffordanceResolverSystem>()),
+        static_cast<ISystem*>(
+            System<Game::Levels::Internal::Systems::Environment::EnvironmentSystem>()),
+        static_cast<ISystem*>(System<CharacterPartySystem>()),
+        static_cast<ISystem*>(
+            System<Game::Levels::Internal::Systems::Characters::CharacterVisibilitySystem>()),
+        static_cast<ISystem*>(System<ActivitySwitchSystem>()),
+        static_cast<ISystem*>(
+            System<Game::Levels::Internal::Systems::PrioritySystem::ActorsPrioritySystem>()),
+        static_cast<ISystem*>(
+            System<Game::Levels::Internal::Systems::Signaling::SignalingSystem>())};
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(
+        System<Game::Levels::Internal::Systems::Signaling::SignalingSystem>()->IsInitialized());
+
+    // The three heroes by their actor names; one of them leads, and the area it stands in has
+    // started its activity at the first physics steps.
+    auto* party = System<CharacterPartySystem>();
+    ASSERT_EQ(party->Characters().size(), 3u);
+    for (const char* name : Level::kFinalPositionActorNames) EXPECT_TRUE(party->IsCharacter(name));
+    EXPECT_TRUE(party->HasPartyLeader());
+    const std::string expectedFirst =
+        party->IsPartyLeader("actor_character_bunjo") ? "sample_second" : "sample_first";
+    EXPECT_EQ(Current(), expectedFirst);
+    EXPECT_TRUE(log.Has("[Level::ActivateActivity] (" + expectedFirst + ")"));
+    EXPECT_TRUE(level->CanActivateActivities());
+
+    // Leaving the scene disposes the systems.
+    SceneObject::Destroy(level->sceneObject());
+    Frames(1);
+    EXPECT_TRUE(log.Has("<b>[CharacterPartySystem::Dispose]</b>")) << log.Dump();
+}
+
+TEST_F(SampleLevelTest, TheLeverCompletesTheFirstActivityWhichHandsTheLeadToTheSecondArea) {
+    level = Load();
+    ASSERT_NE(level, nullptr) << log.Dump();
+    auto* party = System<CharacterPartySystem>();
+    auto* lever = SceneObject::Find("Level/Activities/Activity_First/Actors/Lever")
+                      ->GetComponent<CompleteActivityPerformer>();
+    ASSERT_NE(lever, nullptr);
+    // Zinni stands in the first area: leading there starts the first activity (areas are muted
+    // for a second after each switch).
+    if (Current() != "sample_first") {
+        Seconds(1.1);
+        party->SetPartyLeader("actor_character_zinni");
+    }
+    ASSERT_EQ(Current(), "sample_first") << log.Dump();
+    EXPECT_TRUE(lever->CanPerform(nullptr));
+
+    Seconds(1.1);
+    Activity("Activity_First")->Complete();
+    EXPECT_TRUE(party->IsPartyLeader("actor_character_bunjo"));
+    EXPECT_EQ(Current(), "sample_second");
+    EXPECT_TRUE(log.Has("[Level::ActivateActivity] (sample_second)"));
+    // A lever of an activity that is not active does nothing.
+    EXPECT_FALSE(lever->CanPerform(nullptr));
+
+    // A next leader the party lacks is an error naming both, and the lead stays.
+    Activity("Activity_Second")->SetNextLeaderName("actor_nobody");
+    Activity("Activity_Second")->Complete();
+    EXPECT_TRUE(log.Has(engine::LogType::Error,
+                        "[SampleActivity] sample_second hands the lead to actor_nobody, who is "
+                        "not in the party"))
+        << log.Dump();
+    EXPECT_TRUE(party->IsPartyLeader("actor_character_bunjo"));
+}
+
+}  // namespace

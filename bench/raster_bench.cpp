@@ -27,6 +27,7 @@ double DabBytes() {
 }
 
 void SoftDab(engine::Texture2D& dab) {
+    dab.Reinitialize(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             const float dx = (x + 0.5f) / 32 - 1, dy = (y + 0.5f) / 32 - 1;
@@ -41,7 +42,7 @@ void BM_BrushDabs(benchmark::State& state) {
     engine::RenderTexture canvas(kCanvas, kCanvas);
     engine::RenderTexture::SetActive(&canvas);
     engine::GL::Clear(false, true, engine::Color::white());
-    engine::Texture2D dab(64, 64);
+    engine::Texture2D dab;
     SoftDab(dab);
     engine::Texture2D white(1, 1);
     white.SetPixel(0, 0, engine::Color::white());

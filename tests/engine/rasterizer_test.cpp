@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -133,6 +134,27 @@ TEST_F(RasterTest, QuadsAreClippedToTheTargetAndCoverSharedEdgesOnce) {
     DrawQuads(rt, blend, Rect(0, 0, inf, 1), halfBlack);
     DrawQuads(rt, blend, Rect(0, 0.5f, 1, 0.5f), halfBlack);
     EXPECT_EQ(Reds(rt), std::vector<int>(16, 255));
+}
+
+TEST_F(RasterTest, LargeBatchesBlendInOrderLikeSmallOnes) {
+    // Large enough to be scanned in bands on several threads; a 1-pixel target is not.
+    RenderTexture large(700, 600), small(1, 1);
+    Material& blend = Make(BuiltinShaders::kAlphaBlend);
+    for (RenderTexture* rt : {&large, &small}) {
+        Fill(*rt, Color::white());
+        RenderTexture::SetActive(rt);
+        GL::LoadOrtho();
+        ASSERT_TRUE(blend.SetPass(0));
+        GL::Begin(GL::QUADS);
+        for (const Color& c : {Color(1, 0, 0, 0.5f), Color(0, 0, 1, 0.5f), Color(0, 1, 0, 0.25f)}) {
+            GL::Color(c);
+            for (const Vertex& v : Rect(0, 0, 1, 1)) GL::Vertex3(v.x, v.y, 0);
+        }
+        GL::End();
+    }
+    const auto expected = color_space::PackColor32(small.GetPixel32(0, 0));
+    auto px = large.pixels();
+    EXPECT_EQ(std::count(px.begin(), px.end(), expected), static_cast<long>(px.size()));
 }
 
 TEST_F(RasterTest, SamplingFollowsFilterWrapScaleAndOffset) {

@@ -113,6 +113,7 @@ void Graphics::Blit(Texture* source, RenderTexture* dest, const Vector2& scale,
 }
 
 void Graphics::DrawTexture(const Rect& screenRect, Texture* texture, Material* material, int pass) {
+    if (!texture) return;
     Material& m = material
                       ? *material
                       : ImmediateContext::Current().BuiltinMaterial(BuiltinShaders::kAlphaBlend);

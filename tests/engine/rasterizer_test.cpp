@@ -401,6 +401,11 @@ TEST_F(RasterTest, DrawTextureDrawsTheTopRowAtTheRectanglesTop) {
     // Rectangles run downwards: y 0 is the rectangle's top, which lands on row 0 here.
     EXPECT_EQ(rt.GetPixel32(0, 0).b, 255);
     EXPECT_EQ(rt.GetPixel32(0, 1).r, 255);
+    // No texture, nothing drawn (a page without line art).
+    Fill(rt, Color::black());
+    RenderTexture::SetActive(&rt);
+    Graphics::DrawTexture(engine::Rect(0, 0, 1, 1), nullptr);
+    EXPECT_EQ(rt.GetPixel32(0, 0), Color32(0, 0, 0, 255));
 }
 
 TEST_F(RasterTest, EndOfCameraRenderingIsRaisedPerCameraInDepthOrderEachFrame) {

@@ -4,8 +4,8 @@
 
 #include "app/gates/i_age_gate_service.h"
 #include "core/services/singleton.h"
+#include "interaction/inputs/i_hardware_button_service.h"
 #include "ui/age_gate.h"
-#include "ui/i_hardware_button_service.h"
 
 namespace Tamblin::UI {
 

@@ -2,7 +2,7 @@
 // The listener stack the app registers: it ignores every call, so the back key reaches screens
 // only through the navigation service and the main menu.
 #include "core/services/singleton.h"
-#include "ui/i_hardware_button_service.h"
+#include "interaction/inputs/i_hardware_button_service.h"
 
 namespace Tamblin::UI {
 

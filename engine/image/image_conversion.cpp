@@ -4,13 +4,12 @@
 #include <cstdio>  // jpeglib.h needs FILE first
 #include <jpeglib.h>
 // clang-format on
+#include <fmt/format.h>
 #include <png.h>
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
-
-#include <fmt/format.h>
 
 #include "engine/log/log.h"
 #include "engine/render/texture2d.h"
@@ -121,7 +120,8 @@ bool DecodeJpegInto(std::span<const std::uint8_t> data, Decoded& out, JpegError&
 Decoded DecodeJpeg(std::span<const std::uint8_t> data) {
     Decoded out;
     JpegError err;
-    if (!DecodeJpegInto(data, out, err)) throw std::runtime_error(std::string("JPEG: ") + err.message);
+    if (!DecodeJpegInto(data, out, err))
+        throw std::runtime_error(std::string("JPEG: ") + err.message);
     return out;
 }
 
@@ -202,8 +202,8 @@ bool ImageConversion::LoadImage(Texture2D& texture, std::span<const std::uint8_t
     try {
         d = Decode(data);
     } catch (const std::exception& e) {
-        Debug::LogError(fmt::format("Image '{}' could not be decoded: {}", texture.name(), e.what()),
-                        &texture);
+        Debug::LogError(
+            fmt::format("Image '{}' could not be decoded: {}", texture.name(), e.what()), &texture);
         return false;
     }
     Fill(texture, d);

@@ -39,26 +39,24 @@ private:
 
 // Draws the quad x0..x1 × y0..y1 with the texture's v running from vBottom (at y0) to vTop
 // (at y1), once per pass asked for.
-void DrawQuad(Material& material, int pass, float x0, float y0, float x1, float y1,
-              float vBottom, float vTop) {
+void DrawQuad(Material& material, int pass, float x0, float y0, float x1, float y1, float vBottom,
+              float vTop) {
     const int first = pass < 0 ? 0 : pass;
     const int last = pass < 0 ? material.passCount() - 1 : pass;
     for (int p = first; p <= last; ++p) {
         if (!material.SetPass(p)) continue;
         GL::Begin(GL::QUADS);
         GL::Color(Color::white());
-        GL::MultiTexCoord2(0, 0, vTop);
-        GL::MultiTexCoord2(1, 0, vTop);
-        GL::Vertex3(x0, y1, 0);
-        GL::MultiTexCoord2(0, 1, vTop);
-        GL::MultiTexCoord2(1, 1, vTop);
-        GL::Vertex3(x1, y1, 0);
-        GL::MultiTexCoord2(0, 1, vBottom);
-        GL::MultiTexCoord2(1, 1, vBottom);
-        GL::Vertex3(x1, y0, 0);
-        GL::MultiTexCoord2(0, 0, vBottom);
-        GL::MultiTexCoord2(1, 0, vBottom);
-        GL::Vertex3(x0, y0, 0);
+        // Both channels carry the unit square, so programs reading either see the texture.
+        auto corner = [](float x, float y, float u, float v) {
+            GL::MultiTexCoord2(0, u, v);
+            GL::MultiTexCoord2(1, u, v);
+            GL::Vertex3(x, y, 0);
+        };
+        corner(x0, y1, 0, vTop);
+        corner(x1, y1, 1, vTop);
+        corner(x1, y0, 1, vBottom);
+        corner(x0, y0, 0, vBottom);
         GL::End();
     }
 }
@@ -114,14 +112,15 @@ void Graphics::Blit(Texture* source, RenderTexture* dest, const Vector2& scale,
     BlitWith(source, dest, copy, 0);
 }
 
-void Graphics::DrawTexture(const Rect& screenRect, Texture* texture, Material* material,
-                           int pass) {
-    Material& m = material ? *material
-                           : ImmediateContext::Current().BuiltinMaterial(BuiltinShaders::kAlphaBlend);
+void Graphics::DrawTexture(const Rect& screenRect, Texture* texture, Material* material, int pass) {
+    if (!texture) return;
+    Material& m = material
+                      ? *material
+                      : ImmediateContext::Current().BuiltinMaterial(BuiltinShaders::kAlphaBlend);
     SavedState saved;
     m.SetMainTexture(texture);
-    DrawQuad(m, pass, screenRect.xMin(), screenRect.yMin(), screenRect.xMax(), screenRect.yMax(),
-             1, 0);
+    DrawQuad(m, pass, screenRect.xMin(), screenRect.yMin(), screenRect.xMax(), screenRect.yMax(), 1,
+             0);
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ struct CameraRendering {
     Event<ScriptableRenderContext&, Camera*> endCameraRendering;
 
     explicit CameraRendering(World& w) {
-        w.AddPhaseHook(FramePhase::Render, [this] { RenderCameras(); }, kCameraHookOrder);
+        w.AddPhaseHook(
+            FramePhase::Render, [this] { RenderCameras(); }, kCameraHookOrder);
     }
 
     void RenderCameras() {
@@ -30,14 +31,13 @@ struct CameraRendering {
                     if (IsAlive(c) && c->enabled()) cameras.emplace_back(c);
                 return true;
             });
-        std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a,
-                                                            const Ref<Camera>& b) {
-            return a->depth() < b->depth();
-        });
+        std::stable_sort(
+            cameras.begin(), cameras.end(),
+            [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth() < b->depth(); });
         ScriptableRenderContext context;
         for (auto& camera : cameras)
-            if (Camera* c = camera.get(); c && c->enabled() && c->sceneObject() &&
-                                          c->sceneObject()->activeInHierarchy())
+            if (Camera* c = camera.get();
+                c && c->enabled() && c->sceneObject() && c->sceneObject()->activeInHierarchy())
                 endCameraRendering.Invoke(context, c);
     }
 };

@@ -21,8 +21,7 @@ RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureForm
                              RenderTextureReadWrite readWrite)
     : descriptor_(Describe(width, height, depth, format, readWrite)) {}
 
-RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor)
-    : descriptor_(descriptor) {
+RenderTexture::RenderTexture(const RenderTextureDescriptor& descriptor) : descriptor_(descriptor) {
     descriptor_.width = std::max(0, descriptor_.width);
     descriptor_.height = std::max(0, descriptor_.height);
 }

@@ -11,16 +11,17 @@ void FieldCodec<StateMachineBehaviours>::Read(const nlohmann::json& j, StateMach
                                               ReadContext& ctx) {
     if (!j.is_array()) ctx.Fail("expected an array of behaviours, got " + detail::Describe(j));
     const TypeInfo& base = StateMachineBehaviour::StaticType();
-    StateMachineBehaviours out(j.size());
+    // Read in place: a reference resolves after this returns, into the field's own slot.
+    v.assign(j.size(), {});
     for (std::size_t i = 0; i < j.size(); ++i) {
         ReadContext::FieldScope scope(ctx, i);
         const auto& e = j[i];
         if (!e.is_object() || !e.contains("type")) {
             // A reference: {"asset": ..} (or null).
-            ctx.ReadReference(e, base, [&out, i](Object* o) {
+            ctx.ReadReference(e, base, [&v, i](Object* o) {
                 auto* b = dynamic_cast<StateMachineBehaviour*>(o);
                 if (o && !b) return false;
-                out[i] = b;
+                v[i] = b;
                 return true;
             });
             continue;
@@ -35,10 +36,9 @@ void FieldCodec<StateMachineBehaviours>::Read(const nlohmann::json& j, StateMach
         if (!type->IsSubclassOf(base) || !type->create)
             ctx.Fail("'" + name + "' is not a state behaviour class that can be created");
         nlohmann::json fields = e.value("fields", nlohmann::json::object());
-        out[i] = static_cast<StateMachineBehaviour*>(
+        v[i] = static_cast<StateMachineBehaviour*>(
             ObjectBuilder::BuildAsset(*type, fields, ctx.file(), name, [](ConfigAsset*) {}));
     }
-    v = std::move(out);
 }
 
 nlohmann::json FieldCodec<StateMachineBehaviours>::Write(const StateMachineBehaviours& v,

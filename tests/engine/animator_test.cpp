@@ -399,7 +399,7 @@ TEST_F(StateBehaviourTest, AClipEventPassesItsObjectToMethodsTakingOne) {
     EXPECT_THAT(probe->calls, ::testing::Contains("Take:hop"));
 }
 
-TEST_F(StateBehaviourTest, ControllerAssetsNameTheirBehavioursInline) {
+TEST_F(StateBehaviourTest, ControllerAssetsNameTheirBehavioursInlineOrByAsset) {
     MountContent("tests/engine/fixtures/animation");
     auto* hero = Resources::Load<AnimatorController>("Animation/Hero");
     ASSERT_NE(hero, nullptr) << log.Dump();

@@ -7,7 +7,7 @@
 
 #include "core/services/singleton.h"
 #include "engine/events/event.h"
-#include "ui/i_hardware_button_service.h"
+#include "interaction/inputs/i_hardware_button_service.h"
 
 namespace Quillmoth::VideoPlayback {
 

@@ -7,4 +7,17 @@ SystemInfo::State& SystemInfo::state() {
     return s;
 }
 
+bool SystemInfo::graphicsUVStartsAtTop() {
+    switch (graphicsDeviceType()) {
+        case GraphicsDeviceType::OpenGLES2:
+        case GraphicsDeviceType::OpenGLES3:
+        case GraphicsDeviceType::OpenGLCore:
+            return false;
+        case GraphicsDeviceType::Null:
+        case GraphicsDeviceType::Vulkan:
+            break;
+    }
+    return true;
+}
+
 }  // namespace engine

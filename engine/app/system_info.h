@@ -6,6 +6,14 @@
 namespace engine {
 
 enum class DeviceType { Unknown, Handheld, Console, Desktop };
+// The graphics back end the host renders with.
+enum class GraphicsDeviceType {
+    Null = 4,
+    OpenGLES2 = 8,
+    OpenGLES3 = 11,
+    OpenGLCore = 17,
+    Vulkan = 21,
+};
 
 class SystemInfo {
 public:
@@ -35,6 +43,14 @@ public:
     static void SetGraphicsDeviceName(std::string name) {
         state().graphicsDeviceName = std::move(name);
     }
+    // Default OpenGLES3.
+    static GraphicsDeviceType graphicsDeviceType() { return state().graphicsDeviceType; }
+    static void SetGraphicsDeviceType(GraphicsDeviceType type) {
+        state().graphicsDeviceType = type;
+    }
+    // The texture-flip rule: true on back ends other than OpenGL (ES 2, ES 3, Core), whose render
+    // targets run top-down (see GL and Texture2D::ReadPixels).
+    static bool graphicsUVStartsAtTop();
     static bool supportsGyroscope() { return state().supportsGyroscope; }
     static void SetSupportsGyroscope(bool supported) { state().supportsGyroscope = supported; }
     static bool supportsAccelerometer() { return state().supportsAccelerometer; }
@@ -54,6 +70,7 @@ private:
         std::string deviceUniqueIdentifier = "00000000000000000000000000000000";
         std::string operatingSystem = "Android OS 13 / API-33";
         std::string graphicsDeviceName = "Software Rasteriser";
+        GraphicsDeviceType graphicsDeviceType = GraphicsDeviceType::OpenGLES3;
         bool supportsGyroscope = true;
         bool supportsAccelerometer = true;
     };

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/content/field_codec.h"
+#include "engine/log/log.h"
+#include "engine/render/immediate_context.h"
 #include "engine/render/shader.h"
 
 namespace engine {
@@ -77,10 +79,59 @@ Vector4 Material::GetVector(int id) const {
     return v && std::holds_alternative<Vector4>(*v) ? std::get<Vector4>(*v) : Vector4{};
 }
 
-Texture2D* Material::GetTexture(int id) const {
+Texture* Material::GetTexture(int id) const {
     const Value* v = Find(id);
-    return v && std::holds_alternative<Ref<Texture2D>>(*v) ? std::get<Ref<Texture2D>>(*v).get()
-                                                           : nullptr;
+    return v && std::holds_alternative<Ref<Texture>>(*v) ? std::get<Ref<Texture>>(*v).get()
+                                                         : nullptr;
+}
+
+Vector4 Material::GetTextureScaleOffset(int id) const {
+    auto it = scaleOffsets_.find(id);
+    return it == scaleOffsets_.end() ? Vector4{1, 1, 0, 0} : it->second;
+}
+
+Vector2 Material::GetTextureScale(int id) const {
+    Vector4 st = GetTextureScaleOffset(id);
+    return {st.x, st.y};
+}
+
+Vector2 Material::GetTextureOffset(int id) const {
+    Vector4 st = GetTextureScaleOffset(id);
+    return {st.z, st.w};
+}
+
+void Material::SetTextureScale(int id, const Vector2& scale) {
+    Vector4 st = GetTextureScaleOffset(id);
+    scaleOffsets_[id] = {scale.x, scale.y, st.z, st.w};
+}
+
+void Material::SetTextureOffset(int id, const Vector2& offset) {
+    Vector4 st = GetTextureScaleOffset(id);
+    scaleOffsets_[id] = {st.x, st.y, offset.x, offset.y};
+}
+
+int Material::passCount() const {
+    const ShaderProgram* program = Shader::Find(m_Shader);
+    return program ? program->passCount() : 0;
+}
+
+bool Material::SetPass(int pass) {
+    auto& context = ImmediateContext::Current();
+    context.BindPass(nullptr);
+    const ShaderProgram* program = Shader::Find(m_Shader);
+    if (!program) {
+        if (!missingShaderLogged_) {
+            missingShaderLogged_ = true;
+            Debug::LogError(
+                fmt::format("Material '{}': no shader program named '{}'", name(), m_Shader));
+        }
+        return false;
+    }
+    if (pass < 0 || pass >= program->passCount()) return false;
+    std::unique_ptr<ShaderPass> bound = program->Bind(*this, pass);
+    if (!bound) return false;
+    context.BindPass(std::move(bound));
+    return true;
 }
 
 void Material::Put(std::string_view name, Value value) {
@@ -100,6 +151,7 @@ void Material::CopyPropertiesFromMaterial(const Material& source) {
         if (!p.name.empty()) mine.name = p.name;
         mine.value = p.value;
     }
+    for (auto& [id, st] : source.scaleOffsets_) scaleOffsets_[id] = st;
 }
 
 }  // namespace engine

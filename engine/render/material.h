@@ -1,6 +1,7 @@
 #pragma once
 // A material: a shader name and named properties of five kinds (float, int, colour, vector,
-// texture). Nothing is drawn; game code and tests read the values back. A property is found by
+// texture), plus a scale and offset per texture property. SetPass binds a pass of its shader's
+// program (shader.h) for the immediate-mode draws that follow. A property is found by
 // name or by its id (Shader::PropertyToID); one name holds one value, and setting it as another
 // kind changes its kind. Reading an absent property gives the kind's zero (clear colour, null
 // texture) and logs nothing; Has* tell whether it is set.
@@ -19,8 +20,9 @@
 
 #include "engine/content/config_asset.h"
 #include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector4.h"
-#include "engine/render/texture2d.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -79,19 +81,47 @@ public:
     Vector4 GetVector(int id) const;
     void SetVector(std::string_view name, const Vector4& value) { Put(name, value); }
     void SetVector(int id, const Vector4& value) { Put(id, value); }
-    Texture2D* GetTexture(std::string_view name) const { return GetTexture(IdOf(name)); }
-    Texture2D* GetTexture(int id) const;
-    void SetTexture(std::string_view name, Texture2D* value) { Put(name, Ref<Texture2D>(value)); }
-    void SetTexture(int id, Texture2D* value) { Put(id, Ref<Texture2D>(value)); }
+    Texture* GetTexture(std::string_view name) const { return GetTexture(IdOf(name)); }
+    Texture* GetTexture(int id) const;
+    void SetTexture(std::string_view name, Texture* value) { Put(name, Ref<Texture>(value)); }
+    void SetTexture(int id, Texture* value) { Put(id, Ref<Texture>(value)); }
+
+    // A texture property's scale and offset (1, 1 and 0, 0 until set), kept apart from its
+    // texture: setting the texture keeps them.
+    Vector2 GetTextureScale(std::string_view name) const { return GetTextureScale(IdOf(name)); }
+    Vector2 GetTextureScale(int id) const;
+    void SetTextureScale(std::string_view name, const Vector2& scale) {
+        SetTextureScale(IdOf(name), scale);
+    }
+    void SetTextureScale(int id, const Vector2& scale);
+    Vector2 GetTextureOffset(std::string_view name) const { return GetTextureOffset(IdOf(name)); }
+    Vector2 GetTextureOffset(int id) const;
+    void SetTextureOffset(std::string_view name, const Vector2& offset) {
+        SetTextureOffset(IdOf(name), offset);
+    }
+    void SetTextureOffset(int id, const Vector2& offset);
+    // Scale in x, y and offset in z, w.
+    Vector4 GetTextureScaleOffset(int id) const;
 
     // "_Color" and "_MainTex", the main colour and texture.
     Color color() const { return GetColor(kColor); }
     void SetColor(const Color& value) { SetColor(kColor, value); }
-    Texture2D* mainTexture() const { return GetTexture(kMainTex); }
-    void SetMainTexture(Texture2D* value) { SetTexture(kMainTex, value); }
+    Texture* mainTexture() const { return GetTexture(kMainTex); }
+    void SetMainTexture(Texture* value) { SetTexture(kMainTex, value); }
+    Vector2 mainTextureScale() const { return GetTextureScale(kMainTex); }
+    void SetMainTextureScale(const Vector2& v) { SetTextureScale(kMainTex, v); }
+    Vector2 mainTextureOffset() const { return GetTextureOffset(kMainTex); }
+    void SetMainTextureOffset(const Vector2& v) { SetTextureOffset(kMainTex, v); }
 
     // Copies every property (and the shader) of `source`, replacing those of the same name.
     void CopyPropertiesFromMaterial(const Material& source);
+
+    // Passes of the shader's program; 0 when no program has the shader's name.
+    int passCount() const;
+    // Binds the pass, with the material's values as they are now, for the GL draws that follow.
+    // False (and nothing bound, so the draws that follow draw nothing) when the shader has no
+    // program (logged once per material) or the pass does not exist.
+    bool SetPass(int pass);
 
     void Awake() override;
 
@@ -99,7 +129,7 @@ private:
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kMainTex = "_MainTex";
 
-    using Value = std::variant<float, int, Color, Vector4, Ref<Texture2D>>;
+    using Value = std::variant<float, int, Color, Vector4, Ref<Texture>>;
     struct Property {
         std::string name;  // empty when set only by id
         Value value;
@@ -115,8 +145,10 @@ private:
     std::map<std::string, int> m_Ints;
     std::map<std::string, Color> m_Colors;
     std::map<std::string, Vector4> m_Vectors;
-    std::map<std::string, Ref<Texture2D>> m_Textures;
-    std::map<int, Property> properties_;  // by id
+    std::map<std::string, Ref<Texture>> m_Textures;
+    std::map<int, Property> properties_;   // by id
+    std::map<int, Vector4> scaleOffsets_;  // by texture id: scale x, y, offset z, w
+    bool missingShaderLogged_ = false;
 };
 
 }  // namespace engine

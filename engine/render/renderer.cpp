@@ -85,4 +85,6 @@ void Renderer::SetProbeAnchor(Transform* anchor) {
 ENGINE_REGISTER(engine::Renderer, engine::Component, "Engine.Renderer",
                 t.Field("m_Enabled", &engine::Renderer::m_Enabled);
                 t.Field("m_Materials", &engine::Renderer::m_Materials);
-                t.Field("m_ProbeAnchor", &engine::Renderer::m_ProbeAnchor))
+                t.Field("m_ProbeAnchor", &engine::Renderer::m_ProbeAnchor);
+                t.Field("m_SortingLayerName", &engine::Renderer::m_SortingLayerName);
+                t.Field("m_SortingOrder", &engine::Renderer::m_SortingOrder))

@@ -8,10 +8,16 @@
 // `materials()` give this renderer its own copies, made at their first read (the copy replaces
 // the shared one in its slot, so later reads, shared ones included, return the copy). Setting a
 // material puts it in the slot as it is.
+//
+// Sorting: renderers that draw in sorting layers (sprites, particles, lines) draw by the layer,
+// then by the order within it, higher on top; the layer is named ("Default" unless set).
+// A property block holds values this renderer draws with over its materials' own.
+#include <string>
 #include <vector>
 
 #include "engine/math/bounds.h"
 #include "engine/render/material.h"
+#include "engine/render/material_property_block.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -47,6 +53,17 @@ public:
     std::vector<Material*> materials();
     void SetMaterials(const std::vector<Material*>& materials) { SetSharedMaterials(materials); }
 
+    const std::string& sortingLayerName() const { return m_SortingLayerName; }
+    void SetSortingLayerName(std::string name) { m_SortingLayerName = std::move(name); }
+    int sortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
+
+    bool HasPropertyBlock() const { return !propertyBlock_.isEmpty(); }
+    // Copies the block in; an empty block clears the renderer's.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    // Copies the renderer's block out (empty when it has none).
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
+
     // Where reflection probes are sampled from; null: the renderer's own position.
     Transform* probeAnchor() const;
     void SetProbeAnchor(Transform* anchor);
@@ -58,6 +75,9 @@ private:
     bool visible_ = false;
     std::vector<Ref<Material>> m_Materials;
     Ref<Transform> m_ProbeAnchor;
+    std::string m_SortingLayerName = "Default";
+    int m_SortingOrder = 0;
+    MaterialPropertyBlock propertyBlock_;
     std::vector<Ref<Material>> ownCopies_;  // the copies this renderer made
 };
 

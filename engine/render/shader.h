@@ -1,15 +1,98 @@
 #pragma once
-// Shaders as far as the game names them: by the ids of their properties. Nothing is compiled;
-// a material keeps its shader's name and whatever properties were set on it.
+// Shaders: C++ programs registered by name, and the ids of property names. A material names its
+// shader; Material::SetPass binds one pass of the program to the material's values, and the
+// immediate-mode draws that follow (GL) run it for every pixel they cover.
+//
+// A program is a class deriving from ShaderProgram; most are written as a fragment function (a
+// struct with `bool operator()(const FragmentInput&, Color& out) const`, false leaving the pixel
+// as it is) wrapped in FragmentPass, which runs it over a row span with no call per pixel. Built-in
+// programs and the properties they read are listed in builtin_shaders.h.
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/type_info.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
 
 namespace engine {
+
+class Material;
+
+// The interpolated inputs of one pixel: the vertex colour as given, and two sets of texture
+// coordinates.
+struct FragmentInput {
+    Color color;
+    Vector2 uv0;
+    Vector2 uv1;
+};
+
+// One row of covered pixels: `count` pixels from (x, y), the inputs at the first pixel's centre
+// and their change from one pixel to the next.
+struct FragmentSpan {
+    int x = 0;
+    int y = 0;
+    int count = 0;
+    FragmentInput start;
+    FragmentInput step;
+};
+
+// The row of the target a span writes: `pixels` points at pixel x of row y.
+struct SpanTarget {
+    std::uint32_t* pixels = nullptr;
+    bool sRGB = true;
+};
+
+// How a pass writes its colour (linear light) into the target.
+enum class BlendMode {
+    Opaque,  // replaces the pixel, alpha included
+    Alpha,   // colour: src × a + dst × (1 - a); alpha: a + dst.a × (1 - a)
+};
+
+// A program's pass bound to a material's values as they were when it was bound.
+class ShaderPass {
+public:
+    virtual ~ShaderPass() = default;
+    // Called once before a draw's spans, so textures are sampled as they are at the draw.
+    virtual void Prepare() {}
+    virtual void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const = 0;
+};
+
+class ShaderProgram {
+public:
+    virtual ~ShaderProgram() = default;
+    virtual int passCount() const { return 1; }
+    // Null when the pass does not exist.
+    virtual std::unique_ptr<ShaderPass> Bind(const Material& material, int pass) const = 0;
+};
 
 class Shader {
 public:
     // The id of a property name: the same in every world and run, so ids may be taken once and
     // kept. Materials answer by name or by id alike.
     static int PropertyToID(std::string_view name);
+
+    // The program registered under the name; null when there is none.
+    static const ShaderProgram* Find(std::string_view name);
+    // Registers (or replaces) a program. Programs are code: registered once, for the process.
+    static void Register(std::string name, std::shared_ptr<const ShaderProgram> program);
+    // Registered names, sorted.
+    static std::vector<std::string> RegisteredNames();
 };
+
+namespace detail {
+struct ShaderRegistrar {
+    ShaderRegistrar(std::string name, std::shared_ptr<const ShaderProgram> program) {
+        Shader::Register(std::move(name), std::move(program));
+    }
+};
+}  // namespace detail
+
+// At namespace scope in one source file: registers a default-constructed program under a name.
+#define ENGINE_REGISTER_SHADER(Name, ProgramClass)                                 \
+    [[maybe_unused]] static const ::engine::detail::ShaderRegistrar ENGINE_CONCAT( \
+        engine_shader_, __LINE__)(Name, std::make_shared<ProgramClass>())
 
 }  // namespace engine

@@ -3,36 +3,31 @@
 // `uploadedPixels` is what a draw would sample. Pixels are stored at the format's precision: the
 // 8-bit formats round every channel to 1/255, RGB24 has no alpha (it reads as 1), Alpha8 keeps
 // only alpha (colour reads as white). Rows go from the bottom up; x, y = 0, 0 is lower left.
+// Colour is sRGB-encoded: draws decode it when they sample (see texture.h). A draw samples what
+// Apply uploaded; a texture never applied draws with its CPU pixels.
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_info.h"
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
 enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5, RGBAFloat = 20 };
-enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
-// How draws sample the texture; GetPixel and GetPixelBilinear do not depend on it.
-enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 
-class Texture2D : public Object {
-    ENGINE_OBJECT(Texture2D, Object)
+class Texture2D : public Texture {
+    ENGINE_OBJECT(Texture2D, Texture)
 public:
     Texture2D() : Texture2D(0, 0) {}
     // New pixels are transparent black (white for Alpha8, opaque black for RGB24).
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32,
               bool mipChain = false);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
     TextureFormat format() const { return format_; }
     bool mipChain() const { return mipChain_; }
-    TextureWrapMode wrapMode() const { return wrapMode_; }
-    void SetWrapMode(TextureWrapMode m) { wrapMode_ = m; }
-    FilterMode filterMode() const { return filterMode_; }
-    void SetFilterMode(FilterMode m) { filterMode_ = m; }
 
     // Coordinates outside the texture wrap or clamp by wrapMode; on an empty texture GetPixel
     // is clear and SetPixel does nothing.
@@ -57,6 +52,17 @@ public:
     // Once Apply was asked to make it unreadable, pixel reads and writes throw std::logic_error.
     bool isReadable() const { return readable_; }
 
+    // Reads the rectangle `source` of the active render target (RenderTexture::active) into the
+    // CPU pixels at destX, destY; Apply uploads them. Pixels are taken as stored (sRGB-encoded
+    // colour stays encoded). The part of the rectangle outside the target or this texture is
+    // left out and logged as an error; with no active target nothing is read and an error is
+    // logged. On graphics back ends whose render targets run top-down (not OpenGL, see
+    // SystemInfo::graphicsUVStartsAtTop) row y of the rectangle is the target's row
+    // height - 1 - y.
+    void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
+
+    TexelView texels() const override;
+
 private:
     Color Quantise(const Color& c) const;
     std::size_t Index(int x, int y) const;
@@ -66,12 +72,14 @@ private:
     int height_ = 0;
     TextureFormat format_ = TextureFormat::RGBA32;
     bool mipChain_ = false;
-    TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
-    FilterMode filterMode_ = FilterMode::Bilinear;
     bool readable_ = true;
     int applyCount_ = 0;
     std::vector<Color> pixels_;
     std::vector<Color> uploaded_;
+    // The 8-bit texels draws sample, packed from uploaded_ (or pixels_ before the first Apply)
+    // when first needed after a change.
+    mutable std::vector<std::uint32_t> texels_;
+    mutable bool texelsValid_ = false;
 };
 
 }  // namespace engine

@@ -3,8 +3,7 @@
 // and calls them. A handler is any component implementing the interface; a behaviour takes
 // events only while it is enabled on an active object.
 //
-// Begin-drag, end-drag, enter and exit are still to come; a drag is sent every frame a pressed
-// pointer moves.
+// The event system (event_system.h) states when each is sent.
 #include <vector>
 
 #include "engine/log/run_logged.h"
@@ -31,10 +30,42 @@ public:
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+};
+
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
+};
+
+// Sent at the press to the drag handler found there, before any drag; it may clear
+// `useDragThreshold` so that the first movement begins the drag.
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+};
+
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
 namespace ExecuteEvents {

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/physics_raycaster.h"
 
 namespace engine {
 
@@ -80,6 +81,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData,
                              std::vector<RaycastResult>& results) const {
     results.clear();
     GraphicRaycaster::Raycast(eventData.position, results);
+    PhysicsRaycaster::RaycastAll(eventData.position, results);
     SortRaycastResults(results);
 }
 
@@ -96,13 +98,60 @@ void EventSystem::Track(PointerEventData& data, const Vector2& position, bool cr
         data.pointerCurrentRaycast.Clear();
 }
 
-void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool released, bool mayClick) {
+namespace {
+
+// The nearest object at or above both; null when they share no root.
+SceneObject* CommonRoot(SceneObject* a, SceneObject* b) {
+    for (SceneObject* x = a; x; x = x->parentObject())
+        for (SceneObject* y = b; y; y = y->parentObject())
+            if (x == y) return x;
+    return nullptr;
+}
+
+template <class H, class Fn>
+void Send(SceneObject* go, Fn&& fn) {
+    if (go) ExecuteEvents::Execute<H>(go, fn);
+}
+
+}  // namespace
+
+void EventSystem::ExitAndEnter(PointerEventData& data, SceneObject* target) {
+    auto exit = [&](IPointerExitHandler& h) { h.OnPointerExit(data); };
+    auto enter = [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); };
+    if (!target || !data.pointerEnter) {
+        auto hovered = std::move(data.hovered);
+        data.hovered.clear();
+        for (auto& go : hovered) Send<IPointerExitHandler>(go.get(), exit);
+        if (!target) {
+            data.pointerEnter = nullptr;
+            return;
+        }
+    }
+    SceneObject* old = data.pointerEnter.get();
+    if (old == target) return;
+    SceneObject* root = CommonRoot(old, target);
+    for (SceneObject* g = old; g && g != root; g = g->parentObject()) {
+        Send<IPointerExitHandler>(g, exit);
+        std::erase_if(data.hovered, [g](const Ref<SceneObject>& h) { return h.get() == g; });
+    }
+    data.pointerEnter = target;
+    for (SceneObject* g = target; g && g != root; g = g->parentObject()) {
+        Send<IPointerEnterHandler>(g, enter);
+        data.hovered.emplace_back(g);
+    }
+}
+
+void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool released, bool mayClick,
+                               bool touch) {
     SceneObject* hit = data.pointerCurrentRaycast.sceneObject.get();
     if (pressed) {
         data.eligibleForClick = true;
         data.delta = Vector2::zero();
+        data.dragging = false;
+        data.useDragThreshold = true;
         data.pressPosition = data.position;
         data.pointerPressRaycast = data.pointerCurrentRaycast;
+        if (touch && data.pointerEnter.get() != hit) ExitAndEnter(data, hit);
         SceneObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
         SceneObject* down = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
             hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
@@ -110,12 +159,13 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         data.rawPointerPress = hit;
         data.pointerClick = click;
         data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
-        // A drag threshold and begin-drag come in here, once drags start past it.
+        Send<IInitializePotentialDragHandler>(
+            data.pointerDrag.get(),
+            [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
     }
     if (released) {
-        if (SceneObject* press = data.pointerPress.get())
-            ExecuteEvents::Execute<IPointerUpHandler>(
-                press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        Send<IPointerUpHandler>(data.pointerPress.get(),
+                                [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         SceneObject* click = data.pointerClick.get();
         hit = data.pointerCurrentRaycast.sceneObject.get();
         if (mayClick && data.eligibleForClick && click &&
@@ -126,14 +176,45 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
         data.pointerClick = nullptr;
+        if (data.dragging)
+            Send<IEndDragHandler>(data.pointerDrag.get(),
+                                  [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        data.dragging = false;
         data.pointerDrag = nullptr;
+        if (touch) {
+            // A lifted finger leaves what it was over.
+            ExecuteEvents::ExecuteHierarchy<IPointerExitHandler>(
+                data.pointerEnter.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            data.pointerEnter = nullptr;
+            data.hovered.clear();
+        } else if (hit != data.pointerEnter.get()) {
+            ExitAndEnter(data, nullptr);
+            ExitAndEnter(data, hit);
+        }
     }
 }
 
 void EventSystem::ProcessDrag(PointerEventData& data) {
     SceneObject* drag = data.pointerDrag.get();
     if (!drag || !data.IsPointerMoving()) return;
-    ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
+    if (!data.dragging) {
+        float threshold = static_cast<float>(m_DragThreshold);
+        if (data.useDragThreshold &&
+            (data.pressPosition - data.position).sqrMagnitude() < threshold * threshold)
+            return;
+        Send<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        data.dragging = true;
+    }
+    // A drag taken over by another handler than the pressed one ends the press: no click.
+    if (data.pointerPress && data.pointerPress != data.pointerDrag) {
+        Send<IPointerUpHandler>(data.pointerPress.get(),
+                                [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        data.eligibleForClick = false;
+        data.pointerPress = nullptr;
+        data.rawPointerPress = nullptr;
+    }
+    if (SceneObject* d = data.pointerDrag.get())
+        ExecuteEvents::Execute<IDragHandler>(d, [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::ProcessTouches() {
@@ -149,9 +230,12 @@ void EventSystem::ProcessTouches() {
         Track(*data, touch.position, created);
         bool canceled = touch.phase == TouchPhase::Canceled;
         bool released = canceled || touch.phase == TouchPhase::Ended;
-        ProcessPress(*data, created, released, !canceled);
+        ProcessPress(*data, created, released, !canceled, true);
         if (!self) return;
-        if (!released) ProcessDrag(*data);
+        if (released) continue;
+        ExitAndEnter(*data, data->pointerCurrentRaycast.sceneObject.get());
+        if (!self) return;
+        ProcessDrag(*data);
         if (!self) return;
     }
 }
@@ -164,7 +248,9 @@ void EventSystem::ProcessMouse() {
     Vector3 p = Input::mousePosition();
     Track(*data, {p.x, p.y}, created);
     Ref<EventSystem> self(this);
-    ProcessPress(*data, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), true);
+    ProcessPress(*data, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), true, false);
+    if (!self) return;
+    ExitAndEnter(*data, data->pointerCurrentRaycast.sceneObject.get());
     if (!self) return;
     ProcessDrag(*data);
 }

@@ -5,10 +5,22 @@
 // Each frame, in the input phase right after the injected input is applied (so before every
 // Update), the current event system turns the frame's pointers into events: every touch when
 // any touch is down, else the mouse's left button. A pointer is ray cast at its position
-// (GraphicRaycaster, topmost hit first); a press sends pointer-down to the first down handler at
-// or above the hit, a release sends pointer-up to it and a click when released over the click
-// handler it went down on, and each frame a pressed pointer moves sends a drag to the drag
-// handler found at the press. A cancelled touch releases without a click.
+// (every canvas's graphics and every enabled PhysicsRaycaster, sorted together, topmost hit
+// first). Per pointer and frame:
+// - press: a touch first exits and enters (below); pointer-down to the first down handler at or
+//   above the hit (the press goes to it, else to the click handler there); the drag handler at
+//   or above the hit is remembered and gets initialize-potential-drag;
+// - release: pointer-up to the pressed object; a click when released over the click handler it
+//   went down on and the press is still eligible; end-drag to the drag handler when dragging; a
+//   touch then exits (the first exit handler at or above what it entered), the mouse exits and
+//   enters again when it left what it entered. A cancelled touch releases without a click;
+// - move (the mouse every frame, a touch while down): exit from the old entered object up to,
+//   not including, the nearest object above both, deepest first; then enter from the new hit up
+//   to that object, deepest first (the hit itself is entered, handler or not);
+// - drag (a frame the pointer moved, with a drag handler): once it lies pixelDragThreshold or
+//   more from the press (or at the first move when useDragThreshold was cleared), begin-drag,
+//   then in that frame and each later moving frame a drag. A drag handler other than the pressed
+//   object takes the press over: pointer-up goes to the pressed object and no click follows.
 #include <map>
 #include <memory>
 #include <vector>
@@ -58,7 +70,10 @@ private:
     using Pointer = std::shared_ptr<PointerEventData>;
     // Ray casts the pointer at `position` and sets its movement since the last frame.
     void Track(PointerEventData& data, const Vector2& position, bool created) const;
-    void ProcessPress(PointerEventData& data, bool pressed, bool released, bool mayClick);
+    void ProcessPress(PointerEventData& data, bool pressed, bool released, bool mayClick,
+                      bool touch);
+    // Exits what the pointer entered and enters `target` (null: exits everything).
+    void ExitAndEnter(PointerEventData& data, SceneObject* target);
     void ProcessDrag(PointerEventData& data);
     void ProcessTouches();
     void ProcessMouse();

@@ -76,17 +76,6 @@ struct Walk {
     }
 };
 
-// Enabled canvas groups from the graphic up to the nearest overriding canvas let ray casts
-// through.
-bool GroupsLetThrough(const SceneObject& go) {
-    for (const SceneObject* g = &go; g; g = g->parentObject()) {
-        for (auto* group : g->GetComponents<CanvasGroup>())
-            if (IsAlive(group) && group->enabled() && !group->blocksRaycasts()) return false;
-        if (Canvas* c = EnabledCanvasOn(*g); c && c->overrideSorting()) break;
-    }
-    return true;
-}
-
 bool InView(const Camera* cam, const Vector2& p) {
     Vector2 v;
     if (cam) {
@@ -116,7 +105,7 @@ void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastRe
         Vector3 viewForward =
             entry.camera ? entry.camera->transform()->forward() : Vector3::forward();
         if (Vector3::Dot(viewForward, rt->forward()) <= 0) continue;  // turned away
-        if (!GroupsLetThrough(*g->sceneObject())) continue;
+        if (!CanvasGroup::AllowsRaycasts(g->sceneObject())) continue;
         Ray ray = RectTransformUtility::ScreenPointToRay(entry.camera, screenPoint);
         float distance = 0;
         Vector3 hit;

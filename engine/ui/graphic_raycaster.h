@@ -1,9 +1,9 @@
 #pragma once
 // The graphic ray casts of the event system: every enabled canvas casts the graphics it holds
 // itself (a nested canvas holds its own, not its parent's). A graphic is hit when it takes ray
-// casts (raycastTarget), is enabled on an active object, no enabled canvas group from it up to
-// the nearest overriding canvas blocks ray casts, its rectangle contains the screen point seen
-// through the canvas's event camera (or as an overlay), the point lies in that camera's view
+// casts (raycastTarget), is enabled on an active object, the canvas groups that count for it
+// let ray casts reach it (CanvasGroup::AllowsRaycasts), its rectangle contains the screen point
+// seen through the canvas's event camera (or as an overlay), the point lies in that camera's view
 // (or on the screen), it faces the viewer and lies between the camera's clip planes.
 //
 // Depth is the graphic's draw order in its root canvas (hierarchy order, parent first), so a

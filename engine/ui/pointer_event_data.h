@@ -2,12 +2,17 @@
 // What the event system knows of one pointer: the mouse (id -1) or a touch (its touchId). The
 // same record goes to every handler the pointer reaches, frame after frame, until the pointer
 // goes.
+#include <memory>
+#include <vector>
+
 #include "engine/math/vector2.h"
 #include "engine/ui/raycast_result.h"
 
 namespace engine {
 
-class PointerEventData {
+// The event system keeps its records in shared pointers, so a handler that follows a pointer past
+// the call keeps the live record with `weak_from_this().lock()`.
+class PointerEventData : public std::enable_shared_from_this<PointerEventData> {
 public:
     static constexpr int kMouseLeftId = -1;
 
@@ -27,9 +32,19 @@ public:
     Ref<SceneObject> rawPointerPress;
     // The click handler at or above the press hit; a release over the same one clicks.
     Ref<SceneObject> pointerClick;
-    // The drag handler at or above the press hit; it gets a drag each frame the pointer moves.
+    // The drag handler at or above the press hit; once the pointer has moved past the drag
+    // threshold it gets begin-drag, then a drag each frame the pointer moves, then end-drag.
     Ref<SceneObject> pointerDrag;
     bool eligibleForClick = false;
+    // A drag began (past the threshold) and has not ended.
+    bool dragging = false;
+    // Set at each press; false lets the first movement begin the drag.
+    bool useDragThreshold = true;
+
+    // The object the pointer entered last (the hit itself, handler or not), and every object
+    // from it up to the root that was told of the entry, deepest first.
+    Ref<SceneObject> pointerEnter;
+    std::vector<Ref<SceneObject>> hovered;
 
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
 };

@@ -8,11 +8,7 @@
 namespace engine {
 
 bool Selectable::IsInteractable() const {
-    if (!m_Interactable) return false;
-    for (const SceneObject* g = sceneObject(); g; g = g->parentObject())
-        for (auto* group : g->GetComponents<CanvasGroup>())
-            if (IsAlive(group) && group->enabled() && !group->interactable()) return false;
-    return true;
+    return m_Interactable && CanvasGroup::AllowsInteraction(sceneObject());
 }
 
 void Button::OnPointerClick(PointerEventData&) {

@@ -11,7 +11,7 @@ class Selectable : public GameBehaviour, public IPointerDownHandler, public IPoi
 public:
     bool interactable() const { return m_Interactable; }
     void SetInteractable(bool value) { m_Interactable = value; }
-    // Its own flag and every enabled canvas group's flag from its object up.
+    // Its own flag and the flags of the canvas groups that count for it (canvas_group.h).
     bool IsInteractable() const;
 
     void OnPointerDown(PointerEventData&) override {}

@@ -6,11 +6,13 @@
 #include "engine/camera/camera.h"
 #include "engine/content/field_codec.h"
 #include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/physics_raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/kit/world_test.h"
 
@@ -51,6 +53,41 @@ struct Recorder : GameBehaviour,
     void OnDrag(PointerEventData& e) override { Note("drag", e); }
 };
 
+// Recorders of one kind of events each, so a test decides which object handles what.
+struct Noter : GameBehaviour {
+    std::vector<std::string>* events = nullptr;
+    void Note(const char* what) { events->push_back(sceneObject()->name() + ":" + what); }
+};
+struct PressRecorder : Noter, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler {
+    void OnPointerDown(PointerEventData&) override { Note("down"); }
+    void OnPointerUp(PointerEventData&) override { Note("up"); }
+    void OnPointerClick(PointerEventData&) override { Note("click"); }
+};
+struct DragRecorder : Noter,
+                      IInitializePotentialDragHandler,
+                      IBeginDragHandler,
+                      IDragHandler,
+                      IEndDragHandler {
+    bool clearThreshold = false;
+    void OnInitializePotentialDrag(PointerEventData& e) override {
+        Note("init");
+        if (clearThreshold) e.useDragThreshold = false;
+    }
+    void OnBeginDrag(PointerEventData&) override { Note("begin"); }
+    void OnDrag(PointerEventData&) override { Note("drag"); }
+    void OnEndDrag(PointerEventData&) override { Note("end"); }
+};
+struct HoverRecorder : Noter,
+                       IPointerEnterHandler,
+                       IPointerExitHandler,
+                       IPointerDownHandler,
+                       IPointerUpHandler {
+    void OnPointerEnter(PointerEventData&) override { Note("enter"); }
+    void OnPointerExit(PointerEventData&) override { Note("exit"); }
+    void OnPointerDown(PointerEventData&) override { Note("down"); }
+    void OnPointerUp(PointerEventData&) override { Note("up"); }
+};
+
 enum class Pointer { Touch, Mouse };
 
 class PointerTest : public testkit::WorldTest {
@@ -83,6 +120,12 @@ public:  // the case tables build through it
     }
     Recorder* Record(Component* on) {
         auto* r = on->sceneObject()->AddComponent<Recorder>();
+        r->events = &events;
+        return r;
+    }
+    template <class R>
+    R* RecordWith(Component* on) {
+        auto* r = on->sceneObject()->AddComponent<R>();
         r->events = &events;
         return r;
     }
@@ -342,6 +385,216 @@ TEST_F(PointerTest, AButtonFromContentCallsItsPersistentCallsThenItsListeners) {
     button->OnPointerClick(click);
     EXPECT_EQ(counter->count, 1);
     EXPECT_EQ(seenByListener, std::vector<int>{1});
+}
+
+TEST_F(PointerTest, ADragBeginsPastTheThresholdAndTakesThePressOverFromAButtonBelow) {
+    // A drag handler over a pressable child, as a scroll view over its buttons.
+    es->SetPixelDragThreshold(20);
+    const std::vector<std::string> clicked{"Button:down", "Panel:init", "Button:up",
+                                           "Button:click"};
+    // The drag takes the press: the button is released at once and never clicks.
+    const std::vector<std::string> dragged{"Button:down", "Panel:init", "Panel:begin", "Button:up",
+                                           "Panel:drag",  "Panel:drag", "Panel:end"};
+    struct Case {
+        const char* what;
+        Vector2 to;  // then one pixel up, then released there
+        bool clearThreshold;
+        const std::vector<std::string>& events;
+    } cases[] = {
+        {"below the threshold", {419, 400}, false, clicked},
+        {"at the threshold", {420, 400}, false, dragged},
+        {"below it, threshold cleared at the press", {401, 400}, true, dragged},
+    };
+    for (Pointer kind : {Pointer::Touch, Pointer::Mouse})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (kind == Pointer::Touch ? " (touch)" : " (mouse)"));
+            events.clear();
+            Canvas* canvas = MakeCanvas("Canvas");
+            Image* panel = Box("Panel", canvas, {400, 400}, {400, 400});
+            RecordWith<DragRecorder>(panel)->clearThreshold = c.clearThreshold;
+            RecordWith<PressRecorder>(Box("Button", panel, {400, 400}));
+            Press(kind, {400, 400});
+            Frames(1);
+            Move(kind, c.to);
+            Frames(1);
+            Move(kind, c.to + Vector2(0, 1));
+            Frames(1);
+            Release(kind, c.to + Vector2(0, 1));
+            Frames(2);
+            EXPECT_EQ(events, c.events);
+            ClearScene();
+        }
+}
+
+TEST_F(PointerTest, EnterAndExitRunFromTheDeepestObjectUpToTheCommonParent) {
+    // Root > Left > Leaf, and Root > Right; every object records.
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* root = Box("Root", canvas, {400, 400}, {600, 400});
+    Image* left = Box("Left", root, {250, 400}, {200, 200});
+    Image* leaf = Box("Leaf", left, {250, 400}, {50, 50});
+    Image* right = Box("Right", root, {550, 400}, {200, 200});
+    for (Image* i : {root, left, leaf, right}) RecordWith<HoverRecorder>(i);
+    auto take = [&](bool withPresses) {
+        std::vector<std::string> out;
+        for (auto& e : events)
+            if (withPresses || e.ends_with(":enter") || e.ends_with(":exit")) out.push_back(e);
+        events.clear();
+        return out;
+    };
+    using Events = std::vector<std::string>;
+    // The mouse enters and exits as it moves, pressed or not; leaving everything exits what it
+    // entered in the order it entered.
+    Input::SetMousePosition({250, 400});
+    Frames(1);
+    EXPECT_EQ(take(false), (Events{"Leaf:enter", "Left:enter", "Root:enter"}));
+    Input::SetMousePosition({550, 400});
+    Frames(1);
+    EXPECT_EQ(take(false), (Events{"Leaf:exit", "Left:exit", "Right:enter"}));
+    Input::SetMousePosition({900, 900});
+    Frames(1);
+    EXPECT_EQ(take(false), (Events{"Root:exit", "Right:exit"}));
+
+    // A touch enters at its press, before the down; at its release, after the up, the first exit
+    // handler at or above what it entered exits.
+    Input::SimulateTouch(0, TouchPhase::Began, {250, 400});
+    Frames(1);
+    EXPECT_EQ(take(true), (Events{"Leaf:enter", "Left:enter", "Root:enter", "Leaf:down"}));
+    Input::SimulateTouch(0, TouchPhase::Moved, {550, 400});
+    Frames(1);
+    EXPECT_EQ(take(true), (Events{"Leaf:exit", "Left:exit", "Right:enter"}));
+    Input::SimulateTouch(0, TouchPhase::Ended, {550, 400});
+    Frames(2);
+    EXPECT_EQ(take(true), (Events{"Leaf:up", "Right:exit"}));
+}
+
+TEST_F(PointerTest, CanvasGroupsCountUpToTheFirstThatIgnoresItsParents) {
+    // Outer group (alpha 0.5, not interactable) > inner group (alpha 0.5) > image with a button.
+    struct Case {
+        const char* what;
+        bool outerBlocks, innerBlocks, innerIgnores, innerEnabled;
+        bool hit;
+    } cases[] = {
+        {"both block", true, true, false, true, true},
+        {"outer lets through", false, true, false, true, false},
+        {"outer lets through, inner ignores its parents", false, true, true, true, true},
+        {"inner lets through and ignores its parents", true, false, true, true, false},
+        {"inner disabled, it would ignore its parents", false, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Canvas* canvas = MakeCanvas("Canvas");
+        Image* outer = Box("Outer", canvas, at, {300, 300});
+        Image* inner = Box("Inner", outer, at, {300, 300});
+        outer->SetRaycastTarget(false);
+        inner->SetRaycastTarget(false);
+        Image* image = Box("Image", inner, at);
+        auto* og = outer->sceneObject()->AddComponent<CanvasGroup>();
+        og->SetBlocksRaycasts(c.outerBlocks);
+        og->SetAlpha(0.5f);
+        og->SetInteractable(false);
+        auto* ig = inner->sceneObject()->AddComponent<CanvasGroup>();
+        ig->SetBlocksRaycasts(c.innerBlocks);
+        ig->SetIgnoreParentGroups(c.innerIgnores);
+        ig->SetAlpha(0.5f);
+        ig->SetEnabled(c.innerEnabled);
+        auto* button = image->sceneObject()->AddComponent<Button>();
+
+        PointerEventData probe;
+        probe.position = at;
+        std::vector<RaycastResult> hits;
+        es->RaycastAll(probe, hits);
+        EXPECT_EQ(!hits.empty() && hits.front().sceneObject == image->sceneObject(), c.hit);
+        bool innerOnly = c.innerEnabled && c.innerIgnores;
+        float alpha = c.innerEnabled && !c.innerIgnores ? 0.25f : 0.5f;
+        EXPECT_FLOAT_EQ(CanvasGroup::GetInheritedAlpha(image->sceneObject()), alpha);
+        EXPECT_EQ(button->IsInteractable(), innerOnly);
+        ClearScene();
+    }
+}
+
+// The middle of the default 1920 x 1080 screen.
+const Vector2 centre{960, 540};
+
+// A camera at the origin looking along +z, with a physics ray caster, and a box at z = 10
+// filling the middle of the view.
+struct Scene3D {
+    Camera* camera;
+    BoxCollider* box;
+};
+Scene3D MakeScene3D() {
+    auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->sceneObject()->AddComponent<PhysicsRaycaster>();
+    SceneObject* box = SceneObject::Create("Box");
+    box->transform()->SetPosition({0, 0, 10});
+    auto* collider = box->AddComponent<BoxCollider>();
+    collider->SetSize({4, 4, 1});
+    return {camera, collider};
+}
+
+TEST_F(PointerTest, CollidersTakePointerEventsThroughThePhysicsRayCaster) {
+    Scene3D s = MakeScene3D();
+    Recorder* rec = Record(s.box);
+    Tap(Pointer::Touch, centre, centre);
+    EXPECT_EQ(events, (std::vector<std::string>{"Box:down", "Box:up", "Box:click"}));
+    ASSERT_FALSE(rec->seen.empty());
+    const RaycastResult& hit = rec->seen.front().pointerCurrentRaycast;
+    EXPECT_NEAR(hit.worldPosition.z, 9.5f, 1e-3f);
+    EXPECT_EQ(hit.eventCamera, s.camera);
+
+    auto* caster = s.camera->sceneObject()->GetComponent<PhysicsRaycaster>();
+    struct Case {
+        const char* what;
+        Vector2 where;
+        std::function<void()> change;
+    } misses[] = {
+        {"beside the box", {100, 100}, [] {}},
+        {"layer outside the event mask", centre, [&] { caster->SetEventMask(~1); }},
+        {"layer outside the culling mask", centre, [&] { s.camera->SetCullingMask(~1); }},
+        {"beyond the far plane", centre, [&] { s.camera->SetFarClipPlane(9); }},
+        {"caster disabled", centre, [&] { caster->SetEnabled(false); }},
+    };
+    const float far = s.camera->farClipPlane();
+    for (const Case& c : misses) {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        c.change();
+        Tap(Pointer::Touch, c.where, c.where);
+        EXPECT_TRUE(events.empty());
+        s.camera->SetCullingMask(-1);
+        s.camera->SetFarClipPlane(far);
+        caster->SetEventMask(PhysicsRaycaster::kEverything);
+        caster->SetEnabled(true);
+    }
+}
+
+TEST_F(PointerTest, AnInterfaceGraphicInFrontOfAColliderTakesThePress) {
+    struct Case {
+        const char* what;
+        float planeDistance;  // of a camera canvas; 0: an overlay
+        const char* first;
+    } cases[] = {
+        {"overlay canvas", 0, "Panel:down"},
+        {"camera canvas nearer than the box", 5, "Panel:down"},
+        {"camera canvas behind the box", 50, "Box:down"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        Scene3D s = MakeScene3D();
+        Record(s.box);
+        Canvas* canvas = MakeCanvas("Canvas");
+        if (c.planeDistance > 0) {
+            canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+            canvas->SetWorldCamera(s.camera);
+            canvas->SetPlaneDistance(c.planeDistance);
+            canvas->PlaceOnScreen();
+        }
+        Record(Box("Panel", canvas, c.planeDistance > 0 ? Vector2() : centre, {5000, 5000}));
+        Tap(Pointer::Touch, centre, centre);
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front(), c.first);
+        ClearScene();
+    }
 }
 
 }  // namespace

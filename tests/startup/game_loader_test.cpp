@@ -33,9 +33,9 @@
 #include "engine/app/system_info.h"
 #include "engine/content/content_library.h"
 #include "engine/ui/event_system.h"
+#include "interaction/inputs/i_hardware_button_service.h"
 #include "tests/kit/world_test.h"
-#include "ui/i_hardware_button_service.h"
-#include "ui/navigation_service.h"
+#include "ui/navigation/navigation_service.h"
 #include "ui/video_playback_service.h"
 
 using namespace engine;

@@ -1,0 +1,43 @@
+#pragma once
+// PNG and JPEG: decoding into textures (the texture takes the image's size) and encoding a
+// texture's CPU pixels. Decoded colour is stored as it comes (sRGB-encoded). A PNG decodes to
+// RGBA32, a JPEG to RGB24; 16-bit, palette and grey PNGs are converted. Images larger than
+// kMaxImageSide on a side are refused.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Texture2D;
+
+// An image that does not decode; the message names it.
+class ImageDecodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ImageConversion {
+public:
+    static constexpr int kMaxImageSide = 16384;
+
+    // Replaces the texture's size, format and pixels by the PNG or JPEG in `data` and applies it
+    // (unreadable afterwards when asked). False, with an error logged that names the texture,
+    // when the data is not an image that decodes; the texture is then left as it was.
+    static bool LoadImage(Texture2D& texture, std::span<const std::uint8_t> data,
+                          bool markNonReadable = false);
+    // A new applied texture named `name`, or ImageDecodeError naming it.
+    static std::unique_ptr<Texture2D> DecodeImage(std::span<const std::uint8_t> data,
+                                                  std::string_view name);
+
+    // The texture's CPU pixels as a PNG with alpha.
+    static std::vector<std::uint8_t> EncodeToPNG(const Texture2D& texture);
+    // As a JPEG (alpha dropped) at quality 1..100 (clamped).
+    static std::vector<std::uint8_t> EncodeToJPG(const Texture2D& texture, int quality = 75);
+};
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/render/builtin_shaders.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/fragment_pass.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+namespace {
+
+const int kMainTex = Shader::PropertyToID("_MainTex");
+const int kColor = Shader::PropertyToID("_Color");
+const int kPatternTex = Shader::PropertyToID("_PatternTex");
+const int kFillMask = Shader::PropertyToID("_FillMask");
+const int kFillMaskColor = Shader::PropertyToID("_FillMaskColor");
+const int kLineArt = Shader::PropertyToID("_LineArt");
+
+TextureSampler SamplerOf(const Material& m, int id, const Color& fallback = Color::white()) {
+    return TextureSampler(m.GetTexture(id), m.GetTextureScaleOffset(id), fallback);
+}
+
+// The region test: the fill mask's nearest texel is the region colour, to the 8-bit step.
+struct Region {
+    explicit Region(const Material& m)
+        : mask(SamplerOf(m, kFillMask)),
+          key(color_space::Encode(color_space::tables(), m.GetColor(kFillMaskColor), false)) {}
+    void Prepare() { mask.Prepare(); }
+    bool Inside(Vector2 uv) const { return mask.hasTexture() && mask.Texel(uv) == key; }
+
+    TextureSampler mask;
+    std::uint32_t key;
+};
+
+template <class Fragment, BlendMode Blend>
+class Program final : public ShaderProgram {
+public:
+    std::unique_ptr<ShaderPass> Bind(const Material& material, int pass) const override {
+        if (pass != 0) return nullptr;
+        return std::make_unique<FragmentPass<Fragment>>(Fragment(material), Blend);
+    }
+};
+
+struct AlphaBlendFragment {
+    explicit AlphaBlendFragment(const Material& m)
+        : main(SamplerOf(m, kMainTex)),
+          tint(m.HasColor(kColor) ? m.GetColor(kColor) : Color::white()) {}
+    void Prepare() { main.Prepare(); }
+    bool operator()(const FragmentInput& in, Color& out) const {
+        out = main.Sample(in.uv0) * in.color * tint;
+        return true;
+    }
+    TextureSampler main;
+    Color tint;
+};
+
+struct BrushFragment {
+    explicit BrushFragment(const Material& m)
+        : dab(SamplerOf(m, kMainTex)), pattern(SamplerOf(m, kPatternTex)) {}
+    void Prepare() { dab.Prepare(), pattern.Prepare(); }
+    bool operator()(const FragmentInput& in, Color& out) const {
+        out = dab.Sample(in.uv0) * pattern.Sample(in.uv1) * in.color;
+        return true;
+    }
+    TextureSampler dab, pattern;
+};
+
+struct MaskedBrushFragment {
+    explicit MaskedBrushFragment(const Material& m) : main(SamplerOf(m, kMainTex)), region(m) {}
+    void Prepare() { main.Prepare(), region.Prepare(); }
+    bool operator()(const FragmentInput& in, Color& out) const {
+        if (!region.Inside(in.uv0)) return false;
+        out = main.Sample(in.uv0);
+        return true;
+    }
+    TextureSampler main;
+    Region region;
+};
+
+struct FillFragment {
+    explicit FillFragment(const Material& m) : main(SamplerOf(m, kMainTex)), region(m) {}
+    void Prepare() { main.Prepare(), region.Prepare(); }
+    bool operator()(const FragmentInput& in, Color& out) const {
+        if (!region.Inside(in.uv0)) return false;
+        out = main.Sample(in.uv0) * in.color;
+        return true;
+    }
+    TextureSampler main;
+    Region region;
+};
+
+struct CanvasFragment {
+    explicit CanvasFragment(const Material& m)
+        : main(SamplerOf(m, kMainTex)), lineArt(SamplerOf(m, kLineArt, Color::clear())) {}
+    void Prepare() { main.Prepare(), lineArt.Prepare(); }
+    bool operator()(const FragmentInput& in, Color& out) const {
+        const Color paint = main.Sample(in.uv0);
+        const Color line = lineArt.Sample(in.uv0);
+        out = Color::LerpUnclamped(paint, line, line.a);
+        out.a = 1.0f;
+        return true;
+    }
+    TextureSampler main, lineArt;
+};
+
+// The copy: texels as stored when the span maps one texel to one pixel, else filtered.
+class CopyPass final : public ShaderPass {
+public:
+    explicit CopyPass(const Material& m) : main_(SamplerOf(m, kMainTex)) {}
+    void Prepare() override { main_.Prepare(); }
+
+    void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const override {
+        if (CopyExact(span, target)) return;
+        const auto& t = color_space::tables();
+        for (int i = 0; i < span.count; ++i)
+            BlendPixel(target.pixels[i], main_.Sample(At(span, static_cast<float>(i)).uv0),
+                       BlendMode::Opaque, target.sRGB, t);
+    }
+
+private:
+    static bool NearInteger(double v) { return std::abs(v - std::round(v)) < 1.0 / 1024.0; }
+
+    bool CopyExact(const FragmentSpan& span, const SpanTarget& target) const {
+        const TexelView& v = main_.view();
+        if (v.empty() || v.sRGB != target.sRGB) return false;
+        const Vector4& st = main_.scaleOffset();
+        const double w = v.width, h = v.height;
+        const double du = static_cast<double>(span.step.uv0.x) * st.x * w;
+        const double dv = static_cast<double>(span.step.uv0.y) * st.y * h;
+        if (std::abs(du - 1.0) > 1e-4 || std::abs(dv) > 1e-6) return false;
+        const double u = (static_cast<double>(span.start.uv0.x) * st.x + st.z) * w - 0.5;
+        const double vv = (static_cast<double>(span.start.uv0.y) * st.y + st.w) * h - 0.5;
+        // Only where the whole span stays within a thousandth of texel centres.
+        if (!NearInteger(u) || !NearInteger(vv) || std::abs(du - 1.0) * span.count > 1.0 / 1024.0)
+            return false;
+        const long long x0 = std::llround(u), y = std::llround(vv);
+        const bool clamp = main_.clamps();
+        auto wrap = [clamp](long long i, long long n) {
+            if (clamp) return i < 0 ? 0 : (i >= n ? n - 1 : i);
+            long long r = i % n;
+            return r < 0 ? r + n : r;
+        };
+        const std::uint32_t* row = v.data + static_cast<std::size_t>(wrap(y, v.height)) *
+                                                static_cast<std::size_t>(v.width);
+        if (x0 >= 0 && x0 + span.count <= v.width) {
+            std::memcpy(target.pixels, row + x0, static_cast<std::size_t>(span.count) * 4);
+        } else {
+            for (int i = 0; i < span.count; ++i) target.pixels[i] = row[wrap(x0 + i, v.width)];
+        }
+        return true;
+    }
+    TextureSampler main_;
+};
+
+class CopyProgram final : public ShaderProgram {
+public:
+    std::unique_ptr<ShaderPass> Bind(const Material& material, int pass) const override {
+        if (pass != 0) return nullptr;
+        return std::make_unique<CopyPass>(material);
+    }
+};
+
+using AlphaBlendProgram = Program<AlphaBlendFragment, BlendMode::Alpha>;
+using BrushProgram = Program<BrushFragment, BlendMode::Alpha>;
+using MaskedBrushProgram = Program<MaskedBrushFragment, BlendMode::Opaque>;
+using FillProgram = Program<FillFragment, BlendMode::Alpha>;
+using CanvasProgram = Program<CanvasFragment, BlendMode::Opaque>;
+
+}  // namespace
+
+ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kCopy), CopyProgram);
+ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kAlphaBlend), AlphaBlendProgram);
+ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintBrush), BrushProgram);
+ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintMaskedBrush), MaskedBrushProgram);
+ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintFill), FillProgram);
+ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintCanvas), CanvasProgram);
+
+}  // namespace engine

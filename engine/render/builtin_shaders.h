@@ -1,0 +1,28 @@
+#pragma once
+// The shader programs the engine registers, one pass each. Textures are sampled through their
+// material scale and offset, by their own filter and wrap modes; a missing texture samples as
+// white unless noted. "Region test": the "_FillMask" texel nearest to uv0 equals
+// "_FillMaskColor" (each channel to the nearest 8-bit step); a missing fill mask passes nowhere.
+#include <string_view>
+
+namespace engine::BuiltinShaders {
+
+// "_MainTex" at uv0, replacing the target (alpha included).
+inline constexpr std::string_view kCopy = "Engine/Copy";
+// "_MainTex" at uv0 × vertex colour × "_Color" (white when unset), alpha-blended.
+inline constexpr std::string_view kAlphaBlend = "Engine/AlphaBlend";
+
+// Paint dabs: "_MainTex" (the dab's shape) at uv0 × "_PatternTex" at uv1 × vertex colour,
+// alpha-blended.
+inline constexpr std::string_view kPaintBrush = "Painting/Brush";
+// Colour inside the lines: where the region test passes, "_MainTex" (the masking copy) at uv0
+// replaces the target; elsewhere the target is left as it is.
+inline constexpr std::string_view kPaintMaskedBrush = "Painting/MaskedBrush";
+// Fill: where the region test passes, "_MainTex" (the pattern) at uv0 × vertex colour,
+// alpha-blended; elsewhere the target is left as it is.
+inline constexpr std::string_view kPaintFill = "Painting/Fill";
+// The canvas on screen: "_MainTex" (the painting) at uv0 with "_LineArt" at uv0 blended over it
+// by the line art's alpha (left out when missing); opaque.
+inline constexpr std::string_view kPaintCanvas = "Painting/Canvas";
+
+}  // namespace engine::BuiltinShaders

@@ -1,0 +1,34 @@
+#include "engine/render/color_space.h"
+
+#include <cmath>
+
+namespace engine::color_space {
+
+namespace {
+
+double Decode(double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+double Encode(double v) {
+    return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055;
+}
+
+Tables Build() {
+    Tables t{};
+    for (int i = 0; i < 256; ++i) {
+        t.srgbToLinear[i] = static_cast<float>(Decode(i / 255.0));
+        t.byteToUnit[i] = static_cast<float>(i / 255.0);
+    }
+    for (int i = 0; i < 65536; ++i)
+        t.linearToSrgb[i] = static_cast<std::uint8_t>(std::lround(Encode(i / 65535.0) * 255.0));
+    return t;
+}
+
+}  // namespace
+
+const Tables& tables() {
+    static const Tables t = Build();
+    return t;
+}
+
+}  // namespace engine::color_space

@@ -1,0 +1,55 @@
+#pragma once
+// sRGB <-> linear light for 8-bit pixels, by table: decoding looks up each of the 256 byte
+// values; encoding looks up a linear value quantised to 16 bits, which keeps every byte's round
+// trip exact. Alpha is never encoded.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "engine/math/color.h"
+
+namespace engine::color_space {
+
+struct Tables {
+    std::array<float, 256> srgbToLinear;
+    std::array<float, 256> byteToUnit;  // b / 255
+    std::array<std::uint8_t, 65536> linearToSrgb;
+};
+const Tables& tables();
+
+inline std::uint32_t Pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+    return r | (g << 8) | (b << 16) | (a << 24);
+}
+inline std::uint8_t Channel(std::uint32_t p, int i) {
+    return static_cast<std::uint8_t>(p >> (8 * i));
+}
+inline std::uint32_t PackColor32(const Color32& c) {
+    return Pack(c.r, c.g, c.b, c.a);
+}
+inline Color32 UnpackColor32(std::uint32_t p) {
+    return {Channel(p, 0), Channel(p, 1), Channel(p, 2), Channel(p, 3)};
+}
+
+// A unit value (clamped to 0..1) as a byte, rounded.
+inline std::uint32_t UnitToByte(float v) {
+    return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+// A linear value (clamped to 0..1) as an sRGB byte.
+inline std::uint32_t LinearToSrgbByte(const Tables& t, float v) {
+    return t.linearToSrgb[static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f)];
+}
+
+// A stored pixel as linear light.
+inline Color Decode(const Tables& t, std::uint32_t p, bool sRGB) {
+    const auto& c = sRGB ? t.srgbToLinear : t.byteToUnit;
+    return {c[Channel(p, 0)], c[Channel(p, 1)], c[Channel(p, 2)], t.byteToUnit[Channel(p, 3)]};
+}
+// Linear light as a stored pixel.
+inline std::uint32_t Encode(const Tables& t, const Color& c, bool sRGB) {
+    if (sRGB)
+        return Pack(LinearToSrgbByte(t, c.r), LinearToSrgbByte(t, c.g), LinearToSrgbByte(t, c.b),
+                    UnitToByte(c.a));
+    return Pack(UnitToByte(c.r), UnitToByte(c.g), UnitToByte(c.b), UnitToByte(c.a));
+}
+
+}  // namespace engine::color_space

@@ -1,0 +1,139 @@
+#include "engine/render/gl.h"
+
+#include <algorithm>
+
+#include "engine/app/system_info.h"
+#include "engine/loop/world.h"
+#include "engine/math/vector4.h"
+#include "engine/render/color_space.h"
+#include "engine/render/immediate_context.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+
+ImmediateContext& ImmediateContext::Current() {
+    return World::Current().GetSystem<ImmediateContext>();
+}
+
+void ImmediateContext::SetActive(RenderTexture* target) {
+    active_ = target;
+}
+
+void ImmediateContext::Flush() {
+    RenderTexture* target = active();
+    const int perPrimitive = mode == GL::QUADS ? 4 : 3;
+    const std::size_t whole = vertices.size() / static_cast<std::size_t>(perPrimitive) *
+                              static_cast<std::size_t>(perPrimitive);
+    if (!target || !pass_ || whole == 0 || target->width() <= 0 || target->height() <= 0) return;
+    auto pixels = target->pixels();
+    const RasterTarget out{pixels.data(), target->width(), target->height(), target->sRGB()};
+
+    // Clip space to target pixels: -1..1 across; rows from the bottom on OpenGL, from the top
+    // on back ends whose targets run top-down.
+    const Matrix4x4 mvp = projection * modelview;
+    const bool topDown = SystemInfo::graphicsUVStartsAtTop();
+    const float w = static_cast<float>(out.width), h = static_cast<float>(out.height);
+    for (std::size_t i = 0; i < whole; ++i) {
+        RasterVertex& v = vertices[i];
+        const Vector3 c = mvp.MultiplyPoint(Vector3(v.x, v.y, v.z));
+        v.x = (c.x + 1.0f) * 0.5f * w;
+        v.y = (topDown ? 1.0f - c.y : c.y + 1.0f) * 0.5f * h;
+    }
+    pass_->Prepare();
+    if (mode == GL::QUADS) {
+        for (std::size_t i = 0; i < whole; i += 4)
+            RasterizeQuad(out, *pass_, std::span<const RasterVertex, 4>(&vertices[i], 4));
+    } else {
+        for (std::size_t i = 0; i < whole; i += 3)
+            RasterizeTriangle(out, *pass_, vertices[i], vertices[i + 1], vertices[i + 2]);
+    }
+}
+
+void GL::PushMatrix() {
+    auto& c = ImmediateContext::Current();
+    c.stack.push_back({c.modelview, c.projection});
+}
+
+void GL::PopMatrix() {
+    auto& c = ImmediateContext::Current();
+    if (c.stack.empty()) return;
+    c.modelview = c.stack.back().modelview;
+    c.projection = c.stack.back().projection;
+    c.stack.pop_back();
+}
+
+void GL::LoadOrtho() {
+    auto& c = ImmediateContext::Current();
+    c.projection = Matrix4x4::Ortho(0.0f, 1.0f, 0.0f, 1.0f, -1.0f, 100.0f);
+    c.modelview = Matrix4x4::identity();
+}
+
+void GL::LoadIdentity() {
+    ImmediateContext::Current().modelview = Matrix4x4::identity();
+}
+
+void GL::LoadProjectionMatrix(const Matrix4x4& projection) {
+    ImmediateContext::Current().projection = projection;
+}
+
+void GL::MultMatrix(const Matrix4x4& m) {
+    auto& c = ImmediateContext::Current();
+    c.modelview = c.modelview * m;
+}
+
+Matrix4x4 GL::modelview() {
+    return ImmediateContext::Current().modelview;
+}
+
+void GL::SetModelview(const Matrix4x4& m) {
+    ImmediateContext::Current().modelview = m;
+}
+
+void GL::Begin(int mode) {
+    auto& c = ImmediateContext::Current();
+    c.mode = mode == TRIANGLES || mode == QUADS ? mode : 0;
+    c.vertices.clear();
+}
+
+void GL::End() {
+    auto& c = ImmediateContext::Current();
+    if (c.mode > 0) c.Flush();
+    c.mode = -1;
+    c.vertices.clear();
+}
+
+void GL::Color(const engine::Color& color) {
+    ImmediateContext::Current().color = color;
+}
+
+void GL::TexCoord2(float x, float y) {
+    ImmediateContext::Current().current.uv0 = {x, y};
+}
+
+void GL::MultiTexCoord2(int unit, float x, float y) {
+    auto& c = ImmediateContext::Current();
+    if (unit == 0) c.current.uv0 = {x, y};
+    if (unit == 1) c.current.uv1 = {x, y};
+}
+
+void GL::Vertex3(float x, float y, float z) {
+    auto& c = ImmediateContext::Current();
+    if (c.mode <= 0) return;
+    RasterVertex v;
+    v.x = x, v.y = y, v.z = z;
+    v.in = c.current;
+    v.in.color = c.color;
+    c.vertices.push_back(v);
+}
+
+void GL::Clear(bool /*clearDepth*/, bool clearColor, const engine::Color& backgroundColor,
+               float /*depth*/) {
+    RenderTexture* target = RenderTexture::active();
+    if (!clearColor || !target) return;
+    const std::uint32_t p =
+        color_space::Encode(color_space::tables(), backgroundColor, target->sRGB());
+    auto pixels = target->pixels();
+    std::fill(pixels.begin(), pixels.end(), p);
+}
+
+}  // namespace engine

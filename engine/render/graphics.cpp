@@ -1,0 +1,127 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/render/builtin_shaders.h"
+#include "engine/render/gl.h"
+#include "engine/render/immediate_context.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kMainTex = "_MainTex";
+
+// Keeps the caller's matrices and bound pass across a whole-texture draw.
+class SavedState {
+public:
+    SavedState() : context_(ImmediateContext::Current()) {
+        modelview_ = context_.modelview;
+        projection_ = context_.projection;
+        pass_ = context_.TakePass();
+    }
+    ~SavedState() {
+        context_.modelview = modelview_;
+        context_.projection = projection_;
+        context_.BindPass(std::move(pass_));
+    }
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
+
+private:
+    ImmediateContext& context_;
+    Matrix4x4 modelview_, projection_;
+    std::unique_ptr<ShaderPass> pass_;
+};
+
+// Draws the quad x0..x1 × y0..y1 with the texture's v running from vBottom (at y0) to vTop
+// (at y1), once per pass asked for.
+void DrawQuad(Material& material, int pass, float x0, float y0, float x1, float y1, float vBottom,
+              float vTop) {
+    const int first = pass < 0 ? 0 : pass;
+    const int last = pass < 0 ? material.passCount() - 1 : pass;
+    for (int p = first; p <= last; ++p) {
+        if (!material.SetPass(p)) continue;
+        GL::Begin(GL::QUADS);
+        GL::Color(Color::white());
+        GL::MultiTexCoord2(0, 0, vTop);
+        GL::MultiTexCoord2(1, 0, vTop);
+        GL::Vertex3(x0, y1, 0);
+        GL::MultiTexCoord2(0, 1, vTop);
+        GL::MultiTexCoord2(1, 1, vTop);
+        GL::Vertex3(x1, y1, 0);
+        GL::MultiTexCoord2(0, 1, vBottom);
+        GL::MultiTexCoord2(1, 1, vBottom);
+        GL::Vertex3(x1, y0, 0);
+        GL::MultiTexCoord2(0, 0, vBottom);
+        GL::MultiTexCoord2(1, 0, vBottom);
+        GL::Vertex3(x0, y0, 0);
+        GL::End();
+    }
+}
+
+void BlitWith(Texture* source, RenderTexture* dest, Material& material, int pass) {
+    if (!dest) return;
+    // Reading and writing one buffer: sample a copy.
+    std::unique_ptr<RenderTexture> copy;
+    if (source == dest) {
+        copy = std::make_unique<RenderTexture>(dest->descriptor());
+        copy->SetFilterMode(dest->filterMode());
+        copy->SetWrapMode(dest->wrapMode());
+        auto from = dest->pixels();
+        std::copy(from.begin(), from.end(), copy->pixels().begin());
+        source = copy.get();
+    }
+    {
+        SavedState saved;
+        material.SetMainTexture(source);
+        RenderTexture::SetActive(dest);
+        GL::LoadOrtho();
+        DrawQuad(material, pass, 0, 0, 1, 1, 0, 1);
+    }
+    if (copy) material.SetMainTexture(dest);
+    RenderTexture::SetActive(dest);
+}
+
+}  // namespace
+
+Material& ImmediateContext::BuiltinMaterial(std::string_view shader) {
+    auto it = builtinMaterials_.find(shader);
+    if (it != builtinMaterials_.end() && it->second) return *it->second;
+    Material* m = Material::Create(std::string(shader));
+    m->SetName(std::string(shader));
+    builtinMaterials_[std::string(shader)] = m;
+    return *m;
+}
+
+void Graphics::Blit(Texture* source, RenderTexture* dest) {
+    Blit(source, dest, Vector2(1, 1), Vector2(0, 0));
+}
+
+void Graphics::Blit(Texture* source, RenderTexture* dest, Material* material, int pass) {
+    if (!material) return Blit(source, dest);
+    BlitWith(source, dest, *material, pass);
+}
+
+void Graphics::Blit(Texture* source, RenderTexture* dest, const Vector2& scale,
+                    const Vector2& offset) {
+    Material& copy = ImmediateContext::Current().BuiltinMaterial(BuiltinShaders::kCopy);
+    copy.SetTextureScale(kMainTex, scale);
+    copy.SetTextureOffset(kMainTex, offset);
+    BlitWith(source, dest, copy, 0);
+}
+
+void Graphics::DrawTexture(const Rect& screenRect, Texture* texture, Material* material, int pass) {
+    Material& m = material
+                      ? *material
+                      : ImmediateContext::Current().BuiltinMaterial(BuiltinShaders::kAlphaBlend);
+    SavedState saved;
+    m.SetMainTexture(texture);
+    DrawQuad(m, pass, screenRect.xMin(), screenRect.yMin(), screenRect.xMax(), screenRect.yMax(), 1,
+             0);
+}
+
+}  // namespace engine

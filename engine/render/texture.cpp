@@ -1,0 +1,3 @@
+#include "engine/render/texture.h"
+
+ENGINE_REGISTER(engine::Texture, engine::Object, "Engine.Texture")

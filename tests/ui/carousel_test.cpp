@@ -138,8 +138,11 @@ TEST_F(CarouselTest, ALiftSnapsToAWholeIndexInTheList) {
         bool wrap;
         float heldAt;
         float snapped;
-    } cases[] = {{11, true, 2.5f, 2}, {11, true, 3.5f, 4}, {11, true, 10.6f, 0},
-                 {3, false, -0.7f, 0}, {3, false, 2.8f, 2}};
+    } cases[] = {{11, true, 2.5f, 2},
+                 {11, true, 3.5f, 4},
+                 {11, true, 10.6f, 0},
+                 {3, false, -0.7f, 0},
+                 {3, false, 2.8f, 2}};
     for (const Case& c : cases) {
         Make(c.entries, c.wrap, std::min(c.entries, 5));
         Drag(300, -192, 2);
@@ -233,7 +236,8 @@ TEST_F(CarouselTest, NoEntriesOrNoTemplatePlaceNothing) {
     EXPECT_EQ(log.Count(engine::LogType::Warning), 1) << log.Dump();
     EXPECT_TRUE(log.Has("[CoverFlowView] No carousel entries: nothing to place"));
 
-    auto* pool = engine::SceneObject::Create("Pool")->AddComponent<Tamblin::UI::CoverFlowCellPool>();
+    auto* pool =
+        engine::SceneObject::Create("Pool")->AddComponent<Tamblin::UI::CoverFlowCellPool>();
     EXPECT_EQ(pool->CreateCell("MissingCell", nullptr), nullptr);
     EXPECT_TRUE(log.Has(engine::LogType::Error,
                         "[CoverFlowCellPool] No cell template registered for id 'MissingCell'"));

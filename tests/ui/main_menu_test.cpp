@@ -133,7 +133,8 @@ TEST_F(MainMenuTest, OpeningAPackRemembersItAndComesBackToIt) {
 
     view->OnCellTapped(2);
     menu->LoadActivity(crayons);
-    EXPECT_EQ(loader.loads, (std::vector<std::string>{"scn_pack_vorboCrayonFactory animated pack"}));
+    EXPECT_EQ(loader.loads,
+              (std::vector<std::string>{"scn_pack_vorboCrayonFactory animated pack"}));
     EXPECT_EQ(analytics.views.back(), "playpack_VorboCrayonFactory scn_pack_vorboCrayonFactory");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("VorboCrayonFactory_7.3.0", 0), 1);
     nav->PopNavigationCommand();
@@ -163,9 +164,9 @@ TEST_F(MainMenuTest, ANoughtSwipeSensitivityBecomesTheDefault) {
     settings->StoreSetting("tamblin.settings.swipesensitivity.mainmenu", 0.0f);
     Make({Pack(PackId::VeradaDudov, "A")});
     EXPECT_FLOAT_EQ(view->DragSpeed(), 5);
-    EXPECT_FLOAT_EQ(std::any_cast<float>(
-                        settings->GetSetting("tamblin.settings.swipesensitivity.mainmenu")),
-                    5);
+    EXPECT_FLOAT_EQ(
+        std::any_cast<float>(settings->GetSetting("tamblin.settings.swipesensitivity.mainmenu")),
+        5);
 }
 
 // The back key asks once; back again closes the prompt (Cancel) and a third press within

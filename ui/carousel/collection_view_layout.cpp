@@ -43,8 +43,10 @@ void CollectionViewLayout::PrepareCells(const std::vector<CoverFlowCellData>& da
     const int c = static_cast<int>(RoundIndex(CurrentIndex));
     std::vector<int> window;
     auto add = [&](int index) {
-        if (IsWrapped()) index = ((index % n) + n) % n;
-        else if (index < 0) index += n;
+        if (IsWrapped())
+            index = ((index % n) + n) % n;
+        else if (index < 0)
+            index += n;
         if (index < 0 || index >= n) return;
         if (std::find(window.begin(), window.end(), index) == window.end()) window.push_back(index);
     };
@@ -70,8 +72,8 @@ void CollectionViewLayout::PrepareCells(const std::vector<CoverFlowCellData>& da
         }
         if (cell) {
             cell->SetActive(false);
-            cell->RemoveOnTap(Input::ITouchable::TouchableDelegate(
-                this, &CollectionViewLayout::DispatchTap));
+            cell->RemoveOnTap(
+                Input::ITouchable::TouchableDelegate(this, &CollectionViewLayout::DispatchTap));
         }
         it = cells.erase(it);
     }
@@ -108,8 +110,10 @@ void CollectionViewLayout::Layout(const std::vector<CoverFlowCellData>& data, Ce
         bool snap = PerformInstantLayout || cell->ShouldSnap;
         float o = static_cast<float>(cell->Index) - CurrentIndex;
         if (IsWrapped()) {
-            if (o > static_cast<float>(half)) o -= static_cast<float>(n);
-            else if (o < -static_cast<float>(half)) o += static_cast<float>(n);
+            if (o > static_cast<float>(half))
+                o -= static_cast<float>(n);
+            else if (o < -static_cast<float>(half))
+                o += static_cast<float>(n);
             // A cell that went round the back must not fly across the screen.
             if (std::fabs(cell->FlowIndexOffset - o) > static_cast<float>(half)) snap = true;
         }
@@ -172,8 +176,7 @@ bool CoverFlowLayout::ExtraInfoVisibility(float o, int) const {
 ENGINE_REGISTER(Tamblin::UI::CollectionViewLayout, engine::GameBehaviour,
                 "Tamblin.UI.CollectionViewLayout",
                 t.Field("animationTime", &Tamblin::UI::CollectionViewLayout::animationTime);
-                t.Field("dragAnimationTime",
-                        &Tamblin::UI::CollectionViewLayout::dragAnimationTime);
+                t.Field("dragAnimationTime", &Tamblin::UI::CollectionViewLayout::dragAnimationTime);
                 t.Field("maxCells", &Tamblin::UI::CollectionViewLayout::maxCells);
                 t.Field("pool", &Tamblin::UI::CollectionViewLayout::pool))
 ENGINE_REGISTER(Tamblin::UI::CoverFlowLayout, Tamblin::UI::CollectionViewLayout,

@@ -34,8 +34,7 @@ public:
 
     virtual int TotalCellsNeeded() const { return maxCells; }
     virtual bool IsWrapped() const { return false; }
-    virtual void Layout(const std::vector<CoverFlowCellData>& data, CellList& cells,
-                        bool dragging);
+    virtual void Layout(const std::vector<CoverFlowCellData>& data, CellList& cells, bool dragging);
     virtual engine::Vector3 EulerAngle(float offset, int index) const = 0;
     virtual engine::Vector3 Position(float offset, int index) const = 0;
     virtual engine::Vector3 Scale(float offset, int index) const = 0;

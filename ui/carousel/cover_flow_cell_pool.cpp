@@ -14,9 +14,8 @@ AbstractCoverFlowCell* CoverFlowCellPool::CreateCell(const std::string& id,
                                                      engine::SceneObject* owner) {
     auto found = cells.find(id);
     if (found == cells.end() || !found->second) {
-        engine::Debug::LogError("[CoverFlowCellPool] No cell template registered for id '" + id +
-                                    "'",
-                                this);
+        engine::Debug::LogError(
+            "[CoverFlowCellPool] No cell template registered for id '" + id + "'", this);
         return nullptr;
     }
     auto& pool = pools[id];

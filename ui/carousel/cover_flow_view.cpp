@@ -55,8 +55,10 @@ void CoverFlowView::ReadTouch() {
         if (touch.phase == engine::TouchPhase::Began) StartDrag(touch.position);
         return;
     }
-    if (touch.phase == engine::TouchPhase::Moved) UpdateDrag(touch.position);
-    else if (touch.phase != engine::TouchPhase::Stationary) StopDrag();
+    if (touch.phase == engine::TouchPhase::Moved)
+        UpdateDrag(touch.position);
+    else if (touch.phase != engine::TouchPhase::Stationary)
+        StopDrag();
 }
 
 void CoverFlowView::StartDrag(const engine::Vector2& p) {
@@ -91,8 +93,10 @@ void CoverFlowView::UpdateDrag(const engine::Vector2& p) {
         float index = layout->CurrentIndex + dx * dragSpeed;
         const float n = static_cast<float>(Count());
         if (layout->IsWrapped() && n > 0) {
-            if (index < 0) index += n;
-            else if (index >= n) index -= n;
+            if (index < 0)
+                index += n;
+            else if (index >= n)
+                index -= n;
         }
         layout->CurrentIndex = index;
     }
@@ -110,8 +114,10 @@ void CoverFlowView::StopDrag() {
         float index = CollectionViewLayout::RoundIndex(layout->CurrentIndex);
         const float n = static_cast<float>(Count());
         if (layout->IsWrapped()) {
-            if (index < 0) index += n;
-            else if (index >= n) index -= n;
+            if (index < 0)
+                index += n;
+            else if (index >= n)
+                index -= n;
         } else {
             index = std::clamp(index, 0.0f, std::max(0.0f, n - 1));
         }

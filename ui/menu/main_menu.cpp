@@ -128,13 +128,16 @@ void MainMenu::Awake() {
 void MainMenu::OnEnable() {
     auto pack = Quillmoth::Messaging::MessagingManager::Instance()->Dequeue<Commercial::PackId>(
         MessageChannel);
-    if (pack) SetMenuFor(*pack, false);
-    else SetMenuFor(LastMenuIndex());
+    if (pack)
+        SetMenuFor(*pack, false);
+    else
+        SetMenuFor(LastMenuIndex());
 
     auto* settings = SettingsOrNull();
     if (crossPromoButton)
         crossPromoButton->sceneObject()->SetActive(SettingOr(settings, kCrossPromoSetting, true));
-    if (parentCenterButton) parentCenterButton->onClick().AddListener([this] { ShowParentCenter(); });
+    if (parentCenterButton)
+        parentCenterButton->onClick().AddListener([this] { ShowParentCenter(); });
     engine::Ref<engine::SceneObject> crossPromo = crossPromoScreen;
     if (crossPromoButton)
         crossPromoButton->onClick().AddListener([crossPromo] {
@@ -191,17 +194,15 @@ void MainMenu::OpenExitPrompt() {
     if (!dialogs) return;
     isExitPromptOpen = true;
     engine::Ref<MainMenu> self = this;
-    dialogs->ShowUserDialog(ScriptLocalization::UI::ui_exit_prompt(),
-                            Quillmoth::UI::DialogButtonOptions::YesNo,
-                            [self](Quillmoth::UI::DialogResult result) {
-                                if (!self) return;
-                                self->StartCoroutine(Tamblin::Utils::DoAfter(
-                                    kExitPromptGuard, [self] {
-                                        if (self) self->isExitPromptOpen = false;
-                                    }));
-                                if (result == Quillmoth::UI::DialogResult::Yes)
-                                    engine::Application::Quit();
-                            });
+    dialogs->ShowUserDialog(
+        ScriptLocalization::UI::ui_exit_prompt(), Quillmoth::UI::DialogButtonOptions::YesNo,
+        [self](Quillmoth::UI::DialogResult result) {
+            if (!self) return;
+            self->StartCoroutine(Tamblin::Utils::DoAfter(kExitPromptGuard, [self] {
+                if (self) self->isExitPromptOpen = false;
+            }));
+            if (result == Quillmoth::UI::DialogResult::Yes) engine::Application::Quit();
+        });
 }
 
 void MainMenu::LoadActivity(const Commercial::PackData* pack) {
@@ -243,8 +244,10 @@ void MainMenu::HandleMenuIndexSet(float index) {
 
 void MainMenu::SetMenuMusicActive(bool active) {
     if (!bgMusicAudioSource) return;
-    if (active) bgMusicAudioSource->Play();
-    else if (bgMusicAudioSource->isPlaying()) bgMusicAudioSource->Pause();
+    if (active)
+        bgMusicAudioSource->Play();
+    else if (bgMusicAudioSource->isPlaying())
+        bgMusicAudioSource->Pause();
 }
 
 void MainMenu::UpdateSwipeSensitivity() {

@@ -40,10 +40,10 @@ bool MainMenuCoverFlowCell::IsPack() const {
 void MainMenuCoverFlowCell::SetData(const CoverFlowCellData& entry) {
     AbstractCoverFlowCell::SetData(entry);
     if (!entry.Sprite)
-        engine::Debug::LogError("[MainMenuCoverFlowCell] No icon for " +
-                                    (entry.model ? entry.model->ImagePath()
-                                                 : std::string("an entry without a pack")),
-                                this);
+        engine::Debug::LogError(
+            "[MainMenuCoverFlowCell] No icon for " +
+                (entry.model ? entry.model->ImagePath() : std::string("an entry without a pack")),
+            this);
     if (mainSpriteRenderer) mainSpriteRenderer->SetSprite(entry.Sprite.get());
     SetColorAmount(IsPack() ? 1.0f : kGrey);
     if (extraInfoButtonSpriteRenderer)
@@ -115,7 +115,8 @@ void MainMenuCoverFlowCell::ScaleBadge(float factor) {
 }  // namespace Tamblin::UI
 
 // The entry type is the carousel's; it names the menu, so it is registered here.
-ENGINE_REGISTER(Tamblin::UI::CoverFlowCellData, void, "Tamblin.UI.MainMenuCoverFlowCell.CoverFlowCellData",
+ENGINE_REGISTER(Tamblin::UI::CoverFlowCellData, void,
+                "Tamblin.UI.MainMenuCoverFlowCell.CoverFlowCellData",
                 t.Field("Sprite", &Tamblin::UI::CoverFlowCellData::Sprite);
                 t.Field("model", &Tamblin::UI::CoverFlowCellData::model);
                 t.Field("mainMenu", &Tamblin::UI::CoverFlowCellData::mainMenu))

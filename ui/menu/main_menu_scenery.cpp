@@ -1,8 +1,8 @@
 #include "ui/menu/main_menu_scenery.h"
 
 #include "engine/content/field_codec.h"
-#include "engine/scene/transform.h"
 #include "engine/loop/time.h"
+#include "engine/scene/transform.h"
 
 namespace Tamblin::UI {
 

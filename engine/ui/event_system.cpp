@@ -115,29 +115,35 @@ void Send(SceneObject* go, Fn&& fn) {
 
 }  // namespace
 
+// The chains are taken before any handler runs, as handles: a handler may destroy objects.
 void EventSystem::ExitAndEnter(PointerEventData& data, SceneObject* target) {
     auto exit = [&](IPointerExitHandler& h) { h.OnPointerExit(data); };
     auto enter = [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); };
+    Ref<SceneObject> next(target);
     if (!target || !data.pointerEnter) {
         auto hovered = std::move(data.hovered);
         data.hovered.clear();
         for (auto& go : hovered) Send<IPointerExitHandler>(go.get(), exit);
-        if (!target) {
+        if (!next) {
             data.pointerEnter = nullptr;
             return;
         }
     }
     SceneObject* old = data.pointerEnter.get();
-    if (old == target) return;
-    SceneObject* root = CommonRoot(old, target);
-    for (SceneObject* g = old; g && g != root; g = g->parentObject()) {
-        Send<IPointerExitHandler>(g, exit);
-        std::erase_if(data.hovered, [g](const Ref<SceneObject>& h) { return h.get() == g; });
+    if (old == next.get()) return;
+    SceneObject* root = CommonRoot(old, next.get());
+    std::vector<Ref<SceneObject>> left, entered;
+    for (SceneObject* g = old; g && g != root; g = g->parentObject()) left.emplace_back(g);
+    for (SceneObject* g = next.get(); g && g != root; g = g->parentObject())
+        entered.emplace_back(g);
+    for (auto& g : left) {
+        Send<IPointerExitHandler>(g.get(), exit);
+        std::erase(data.hovered, g);
     }
-    data.pointerEnter = target;
-    for (SceneObject* g = target; g && g != root; g = g->parentObject()) {
-        Send<IPointerEnterHandler>(g, enter);
-        data.hovered.emplace_back(g);
+    data.pointerEnter = next;
+    for (auto& g : entered) {
+        Send<IPointerEnterHandler>(g.get(), enter);
+        data.hovered.push_back(g);
     }
 }
 

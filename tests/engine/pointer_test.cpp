@@ -467,6 +467,30 @@ TEST_F(PointerTest, EnterAndExitRunFromTheDeepestObjectUpToTheCommonParent) {
     EXPECT_EQ(take(true), (Events{"Leaf:up", "Right:exit"}));
 }
 
+// Destroys its object at once when the pointer leaves it.
+struct VanishOnExit : Noter, IPointerExitHandler {
+    void OnPointerExit(PointerEventData&) override {
+        Note("exit");
+        Object::DestroyImmediate(sceneObject());
+    }
+};
+
+TEST_F(PointerTest, AnExitHandlerMayDestroyWhatThePointerLeaves) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* root = Box("Root", canvas, {400, 400}, {600, 400});
+    Image* left = Box("Left", root, {250, 400}, {200, 200});
+    Image* right = Box("Right", root, {550, 400}, {200, 200});
+    RecordWith<VanishOnExit>(Box("Leaf", left, {250, 400}, {50, 50}));
+    RecordWith<VanishOnExit>(left);
+    RecordWith<HoverRecorder>(right);
+    Input::SetMousePosition({250, 400});
+    Frames(1);
+    Input::SetMousePosition({550, 400});
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Leaf:exit", "Left:exit", "Right:enter"}));
+    EXPECT_EQ(root->transform()->childCount(), 1u);
+}
+
 TEST_F(PointerTest, CanvasGroupsCountUpToTheFirstThatIgnoresItsParents) {
     // Outer group (alpha 0.5, not interactable) > inner group (alpha 0.5) > image with a button.
     struct Case {

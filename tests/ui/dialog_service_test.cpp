@@ -286,6 +286,25 @@ TEST_F(DialogServiceTest, TheStoreReviewAsksTwiceAndSendsUnhappyParentsToFeedbac
     EXPECT_EQ(nav->Count(), 0u);
 }
 
+// A tap on the link opens it (a mail with its subject escaped, or a web address) and closes.
+TEST_F(DialogServiceTest, TheLinkDialogOpensItsMailOrAddressAndCloses) {
+    int dismissed = 0;
+    auto tapLink = [] {
+        engine::SceneObject::Find("Link")->GetComponent<engine::Button>()->onClick().Invoke();
+    };
+    dialogs->ShowLinkedTextDialogView(
+        "Write to us", [&] { ++dismissed; }, "help@example.org", "Hello there", true);
+    tapLink();
+    Frames(1);
+    dialogs->ShowLinkedTextDialogView("Read more", nullptr, "https://example.org/x", "", false);
+    tapLink();
+    EXPECT_EQ(engine::Application::openedUrls(),
+              (std::vector<std::string>{"mailto:help@example.org?subject=Hello%20there",
+                                        "https://example.org/x"}));
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(nav->Count(), 0u);
+}
+
 TEST_F(DialogServiceTest, YesThenYesOpensTheStorePageOfTheConfiguredId) {
     uitest::FakeConfiguration configuration;
     configuration.items[DialogService::StoreAppIdKey] = "com.example.kids";

@@ -3,9 +3,14 @@
 #include <vector>
 
 #include "core/services/service_container.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "tests/ui/ui_test.h"
+#include "ui/menu/animated_splash.h"
+#include "ui/menu/quillmoth_splash_animation.h"
 #include "ui/menu/splash_screen.h"
 #include "ui/menu/splash_screen_groups.h"
 
@@ -87,6 +92,66 @@ TEST_F(SplashTest, ATouchSkipsToTheFadeOutAndTheNextSceneLoadsExactlyOnce) {
     EXPECT_EQ(fadeOuts.size(), 1u);
     Seconds(3);
     EXPECT_EQ(loads, 1);
+}
+
+// The maker's logo: tinted background, then the logo plays a frame later; the splash's fade-out
+// freezes it and covers it with the background colour while its sound fades to silence.
+TEST_F(SplashTest, TheAnimatedLogoFreezesAndIsCoveredAsTheSplashFadesOut) {
+    auto* controller = engine::ConfigAsset::CreateInstance<engine::AnimatorController>();
+    controller->AddParameter("Play", engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.states.resize(2);
+    layer.states[0].name = "Idle";
+    layer.states[0].loop = true;
+    layer.states[0].transitions.resize(1);
+    layer.states[0].transitions[0].destinationState = "Logo";
+    layer.states[0].transitions[0].conditions.resize(1);
+    layer.states[0].transitions[0].conditions[0].parameter = "Play";
+    layer.states[1].name = "Logo";
+    layer.states[1].length = 3;
+
+    auto* logoObject = engine::SceneObject::Create("Logo");
+    auto* animator = logoObject->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    auto* cover = engine::SceneObject::Create("Cover");
+    auto* coverRenderer = cover->AddComponent<engine::SpriteRenderer>();
+    cover->SetActive(false);
+    auto* logoSource = logoObject->AddComponent<engine::AudioSource>();
+    logoSource->SetVolume(0.8f);
+    logoSource->SetClip(clip);
+    logoSource->Play();
+    auto* logo = logoObject->AddComponent<Quillmoth::UI::Splash::AnimatedSplash>();
+    logo->animator = animator;
+    logo->fadeOutRenderer = coverRenderer;
+    logo->audioSource = logoSource;
+    logo->audioClip = clip;
+    auto* background = engine::SceneObject::Create("Background")->AddComponent<engine::Image>();
+    auto* scene = logoObject->AddComponent<Tamblin::UI::QuillmothSplashAnimation>();
+    scene->backgroundImage = background;
+    scene->splash = splash;
+    scene->animatedSplash = logo;
+    // The splash's own scene goes once the next one loads; what is checked here stays.
+    for (auto* kept : {logoObject, cover, background->sceneObject()})
+        engine::Object::DontDestroyOnLoad(kept);
+
+    Seconds(0.4);
+    EXPECT_NE(background->color(), scene->backgroundColor);
+    EXPECT_TRUE(logoSource->oneShots().empty());
+    Seconds(0.2);  // the tint is done, and a frame after it the logo plays
+    EXPECT_EQ(background->color(), scene->backgroundColor);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Logo"));
+    EXPECT_EQ(logoSource->oneShots().size(), 1u);
+
+    splash->FadeOutAndLoadNextScene();
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_TRUE(cover->activeSelf());
+    EXPECT_EQ(coverRenderer->color().a, 0.0f);
+    Seconds(0.75);
+    EXPECT_NEAR(logoSource->volume(), 0.4f, 0.03f);
+    EXPECT_NEAR(coverRenderer->color().a, 0.5f, 0.03f);
+    Seconds(0.8);
+    EXPECT_EQ(coverRenderer->color(), logo->backgroundColor);
+    EXPECT_FALSE(logoSource->isPlaying());
 }
 
 class GroupSplashTest : public uitest::UiTest {

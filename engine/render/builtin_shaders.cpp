@@ -33,14 +33,24 @@ struct Region {
     std::uint32_t key;
 };
 
-template <class Fragment, BlendMode Blend>
-class Program final : public ShaderProgram {
+// A one-pass program made by a function of the material.
+template <std::unique_ptr<ShaderPass> (*Make)(const Material&)>
+class OnePassProgram final : public ShaderProgram {
 public:
     std::unique_ptr<ShaderPass> Bind(const Material& material, int pass) const override {
-        if (pass != 0) return nullptr;
-        return std::make_unique<FragmentPass<Fragment>>(Fragment(material), Blend);
+        return pass == 0 ? Make(material) : nullptr;
     }
 };
+
+template <class Fragment, BlendMode Blend>
+std::unique_ptr<ShaderPass> MakeFragmentPass(const Material& m) {
+    return std::make_unique<FragmentPass<Fragment>>(Fragment(m), Blend);
+}
+
+template <class Pass>
+std::unique_ptr<ShaderPass> MakePass(const Material& m) {
+    return std::make_unique<Pass>(m);
+}
 
 struct AlphaBlendFragment {
     explicit AlphaBlendFragment(const Material& m)
@@ -55,15 +65,50 @@ struct AlphaBlendFragment {
     Color tint;
 };
 
-struct BrushFragment {
-    explicit BrushFragment(const Material& m)
-        : dab(SamplerOf(m, kMainTex)), pattern(SamplerOf(m, kPatternTex)) {}
-    void Prepare() { dab.Prepare(), pattern.Prepare(); }
-    bool operator()(const FragmentInput& in, Color& out) const {
-        out = dab.Sample(in.uv0) * pattern.Sample(in.uv1) * in.color;
-        return true;
+// The brush runs for every dab of a stroke, so its span loop is written out: a plain pattern and
+// a colour that does not vary across the span fold into one tint.
+class BrushPass final : public ShaderPass {
+public:
+    explicit BrushPass(const Material& m)
+        : dab_(SamplerOf(m, kMainTex)), pattern_(SamplerOf(m, kPatternTex)) {}
+
+    void Prepare() override {
+        dab_.Prepare();
+        pattern_.Prepare();
+        const TexelView& p = pattern_.view();
+        plainPattern_ = !pattern_.hasTexture() || (p.width == 1 && p.height == 1);
+        if (plainPattern_) patternColor_ = pattern_.Sample({0.5f, 0.5f});
     }
-    TextureSampler dab, pattern;
+
+    void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const override {
+        const auto& t = color_space::tables();
+        const FragmentInput& d = span.step;
+        const bool flat =
+            plainPattern_ && d.color.r == 0 && d.color.g == 0 && d.color.b == 0 && d.color.a == 0;
+        if (flat) {
+            const color_space::Float4 tint =
+                color_space::ToFloat4(patternColor_ * span.start.color);
+            const Vector2 uv = span.start.uv0, duv = d.uv0;
+            for (int i = 0; i < span.count; ++i) {
+                const float f = static_cast<float>(i);
+                BlendPixel4(target.pixels[i],
+                            dab_.Sample4({uv.x + duv.x * f, uv.y + duv.y * f}) * tint,
+                            BlendMode::Alpha, target.sRGB, t);
+            }
+            return;
+        }
+        for (int i = 0; i < span.count; ++i) {
+            const FragmentInput in = At(span, static_cast<float>(i));
+            const Color pattern = plainPattern_ ? patternColor_ : pattern_.Sample(in.uv1);
+            BlendPixel(target.pixels[i], dab_.Sample(in.uv0) * pattern * in.color, BlendMode::Alpha,
+                       target.sRGB, t);
+        }
+    }
+
+private:
+    TextureSampler dab_, pattern_;
+    bool plainPattern_ = true;
+    Color patternColor_ = Color::white();
 };
 
 struct MaskedBrushFragment {
@@ -153,19 +198,12 @@ private:
     TextureSampler main_;
 };
 
-class CopyProgram final : public ShaderProgram {
-public:
-    std::unique_ptr<ShaderPass> Bind(const Material& material, int pass) const override {
-        if (pass != 0) return nullptr;
-        return std::make_unique<CopyPass>(material);
-    }
-};
-
-using AlphaBlendProgram = Program<AlphaBlendFragment, BlendMode::Alpha>;
-using BrushProgram = Program<BrushFragment, BlendMode::Alpha>;
-using MaskedBrushProgram = Program<MaskedBrushFragment, BlendMode::Opaque>;
-using FillProgram = Program<FillFragment, BlendMode::Alpha>;
-using CanvasProgram = Program<CanvasFragment, BlendMode::Opaque>;
+using CopyProgram = OnePassProgram<MakePass<CopyPass>>;
+using AlphaBlendProgram = OnePassProgram<MakeFragmentPass<AlphaBlendFragment, BlendMode::Alpha>>;
+using BrushProgram = OnePassProgram<MakePass<BrushPass>>;
+using MaskedBrushProgram = OnePassProgram<MakeFragmentPass<MaskedBrushFragment, BlendMode::Opaque>>;
+using FillProgram = OnePassProgram<MakeFragmentPass<FillFragment, BlendMode::Alpha>>;
+using CanvasProgram = OnePassProgram<MakeFragmentPass<CanvasFragment, BlendMode::Opaque>>;
 
 }  // namespace
 

@@ -19,8 +19,8 @@ Tables Build() {
         t.srgbToLinear[i] = static_cast<float>(Decode(i / 255.0));
         t.byteToUnit[i] = static_cast<float>(i / 255.0);
     }
-    for (int i = 0; i < 65536; ++i)
-        t.linearToSrgb[i] = static_cast<std::uint8_t>(std::lround(Encode(i / 65535.0) * 255.0));
+    for (int i = 0; i < 4096; ++i)
+        t.linearToSrgb[i] = static_cast<std::uint8_t>(std::lround(Encode(i / 4095.0) * 255.0));
     return t;
 }
 

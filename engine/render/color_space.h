@@ -1,10 +1,12 @@
 #pragma once
 // sRGB <-> linear light for 8-bit pixels, by table: decoding looks up each of the 256 byte
-// values; encoding looks up a linear value quantised to 16 bits, which keeps every byte's round
+// values; encoding looks up a linear value quantised to 12 bits (4096 entries, small enough to stay
+// in the nearest cache), which still keeps every byte's round
 // trip exact. Alpha is never encoded.
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/math/color.h"
 
@@ -13,7 +15,7 @@ namespace engine::color_space {
 struct Tables {
     std::array<float, 256> srgbToLinear;
     std::array<float, 256> byteToUnit;  // b / 255
-    std::array<std::uint8_t, 65536> linearToSrgb;
+    std::array<std::uint8_t, 4096> linearToSrgb;
 };
 const Tables& tables();
 
@@ -36,7 +38,7 @@ inline std::uint32_t UnitToByte(float v) {
 }
 // A linear value (clamped to 0..1) as an sRGB byte.
 inline std::uint32_t LinearToSrgbByte(const Tables& t, float v) {
-    return t.linearToSrgb[static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f)];
+    return t.linearToSrgb[static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 4095.0f + 0.5f)];
 }
 
 // A stored pixel as linear light.
@@ -50,6 +52,39 @@ inline std::uint32_t Encode(const Tables& t, const Color& c, bool sRGB) {
         return Pack(LinearToSrgbByte(t, c.r), LinearToSrgbByte(t, c.g), LinearToSrgbByte(t, c.b),
                     UnitToByte(c.a));
     return Pack(UnitToByte(c.r), UnitToByte(c.g), UnitToByte(c.b), UnitToByte(c.a));
+}
+
+// Four channels at once (r, g, b, a), for the pixel loops.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = std::int32_t __attribute__((vector_size(16)));
+
+inline Float4 ToFloat4(const Color& c) {
+    Float4 v;
+    std::memcpy(&v, &c, sizeof v);
+    return v;
+}
+inline Color ToColor(Float4 v) {
+    return {v[0], v[1], v[2], v[3]};
+}
+inline Float4 Decode4(const Tables& t, std::uint32_t p, bool sRGB) {
+    const auto& c = sRGB ? t.srgbToLinear : t.byteToUnit;
+    return Float4{c[p & 255u], c[(p >> 8) & 255u], c[(p >> 16) & 255u], t.byteToUnit[p >> 24]};
+}
+inline std::uint32_t Encode4(const Tables& t, Float4 v, bool sRGB) {
+    const Float4 zero = {0, 0, 0, 0}, one = {1, 1, 1, 1};
+    v = v < zero ? zero : v;
+    v = v > one ? one : v;
+    if (sRGB) {
+        const Float4 scale = {4095.0f, 4095.0f, 4095.0f, 255.0f};
+        const Int4 i = __builtin_convertvector(v * scale + 0.5f, Int4);
+        return Pack(t.linearToSrgb[static_cast<std::uint32_t>(i[0])],
+                    t.linearToSrgb[static_cast<std::uint32_t>(i[1])],
+                    t.linearToSrgb[static_cast<std::uint32_t>(i[2])],
+                    static_cast<std::uint32_t>(i[3]));
+    }
+    const Int4 i = __builtin_convertvector(v * 255.0f + 0.5f, Int4);
+    return Pack(static_cast<std::uint32_t>(i[0]), static_cast<std::uint32_t>(i[1]),
+                static_cast<std::uint32_t>(i[2]), static_cast<std::uint32_t>(i[3]));
 }
 
 }  // namespace engine::color_space

@@ -5,6 +5,7 @@
 // result into the target.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/object.h"
@@ -14,6 +15,13 @@
 #include "engine/render/color_space.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+
+// The per-pixel helpers must inline into the span loops that call them.
+#if defined(__GNUC__)
+#define ENGINE_PIXEL_INLINE [[gnu::always_inline]] inline
+#else
+#define ENGINE_PIXEL_INLINE inline
+#endif
 
 namespace engine {
 
@@ -31,10 +39,12 @@ public:
     bool hasTexture() const { return !view_.empty(); }
 
     // The filtered colour at uv, in linear light (alpha linear).
-    Color Sample(Vector2 uv) const {
+    ENGINE_PIXEL_INLINE Color Sample(Vector2 uv) const {
         if (view_.empty()) return fallback_;
         uv = Transform(uv);
-        return bilinear_ ? Bilinear(uv) : color_space::Decode(*tables_, Nearest(uv), view_.sRGB);
+        if (bilinear_) return Bilinear(uv);
+        return linear_ ? linear_[NearestIndex(uv)]
+                       : color_space::Decode(*tables_, Nearest(uv), view_.sRGB);
     }
     // The stored texel nearest to uv, undecoded.
     std::uint32_t Texel(Vector2 uv) const {
@@ -60,46 +70,108 @@ private:
         // Far outside any texture: keep the int conversion defined.
         if (!(v > -1.0e9f)) return -1000000000;
         if (v > 1.0e9f) return 1000000000;
-        return static_cast<int>(std::floor(v));
+        const int i = static_cast<int>(v);  // towards zero, then down for negatives
+        return v < static_cast<float>(i) ? i - 1 : i;
     }
-    std::uint32_t At(int x, int y) const {
-        return view_.data[static_cast<std::size_t>(WrapIndex(y, view_.height)) *
-                              static_cast<std::size_t>(view_.width) +
-                          static_cast<std::size_t>(WrapIndex(x, view_.width))];
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(WrapIndex(y, view_.height)) *
+                   static_cast<std::size_t>(view_.width) +
+               static_cast<std::size_t>(WrapIndex(x, view_.width));
     }
-    std::uint32_t Nearest(Vector2 uv) const {
-        return At(FloorToInt(uv.x * static_cast<float>(view_.width)),
-                  FloorToInt(uv.y * static_cast<float>(view_.height)));
+    std::uint32_t At(int x, int y) const { return view_.data[Index(x, y)]; }
+    std::size_t NearestIndex(Vector2 uv) const {
+        return Index(FloorToInt(uv.x * static_cast<float>(view_.width)),
+                     FloorToInt(uv.y * static_cast<float>(view_.height)));
     }
-    Color Bilinear(Vector2 uv) const;
+    std::uint32_t Nearest(Vector2 uv) const { return view_.data[NearestIndex(uv)]; }
+    Color Linear(int x, int y) const {
+        return linear_ ? linear_[Index(x, y)] : color_space::Decode(*tables_, At(x, y), view_.sRGB);
+    }
+    ENGINE_PIXEL_INLINE Color Bilinear(Vector2 uv) const {
+        return color_space::ToColor(Bilinear4(uv));
+    }
+
+public:
+    // Sample, four channels at once.
+    ENGINE_PIXEL_INLINE color_space::Float4 Sample4(Vector2 uv) const {
+        if (view_.empty()) return color_space::ToFloat4(fallback_);
+        uv = Transform(uv);
+        if (bilinear_) return Bilinear4(uv);
+        return linear_ ? color_space::ToFloat4(linear_[NearestIndex(uv)])
+                       : color_space::Decode4(*tables_, Nearest(uv), view_.sRGB);
+    }
+
+private:
+    ENGINE_PIXEL_INLINE color_space::Float4 Linear4(int x, int y) const {
+        return linear_ ? color_space::ToFloat4(linear_[Index(x, y)])
+                       : color_space::Decode4(*tables_, At(x, y), view_.sRGB);
+    }
+    ENGINE_PIXEL_INLINE color_space::Float4 Bilinear4(Vector2 uv) const {
+        using color_space::Float4;
+        const float fx = uv.x * static_cast<float>(view_.width) - 0.5f;
+        const float fy = uv.y * static_cast<float>(view_.height) - 0.5f;
+        const int x0 = FloorToInt(fx), y0 = FloorToInt(fy);
+        float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+        // Within a thousandth of a texel of a centre: that texel, so copies at 1:1 stay exact.
+        constexpr float kSnap = 1.0f / 1024.0f;
+        tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
+        ty = ty < kSnap ? 0.0f : (ty > 1.0f - kSnap ? 1.0f : ty);
+        Float4 c00, c10, c01, c11;
+        if (linear_ && x0 >= 0 && y0 >= 0 && x0 + 1 < view_.width && y0 + 1 < view_.height) {
+            // Inside: no wrapping.
+            const Color* p = linear_ + static_cast<std::size_t>(y0) * view_.width + x0;
+            std::memcpy(&c00, p, sizeof c00);
+            std::memcpy(&c10, p + 1, sizeof c10);
+            std::memcpy(&c01, p + view_.width, sizeof c01);
+            std::memcpy(&c11, p + view_.width + 1, sizeof c11);
+        } else {
+            if ((tx == 0.0f || tx == 1.0f) && (ty == 0.0f || ty == 1.0f))
+                return Linear4(x0 + (tx == 1.0f), y0 + (ty == 1.0f));
+            c00 = Linear4(x0, y0), c10 = Linear4(x0 + 1, y0);
+            c01 = Linear4(x0, y0 + 1), c11 = Linear4(x0 + 1, y0 + 1);
+        }
+        const Float4 bottom = c00 + (c10 - c00) * tx;
+        const Float4 top = c01 + (c11 - c01) * tx;
+        return bottom + (top - bottom) * ty;
+    }
 
     Ref<Texture> texture_;
     Vector4 scaleOffset_{1, 1, 0, 0};
     Color fallback_ = Color::white();
     std::uint32_t fallbackTexel_ = 0xffffffffu;
     TexelView view_;
+    const Color* linear_ = nullptr;  // the texels decoded, when the texture keeps them
     bool bilinear_ = true;
     bool clamp_ = false;
     const color_space::Tables* tables_ = &color_space::tables();
 };
 
 // Writes a linear colour into a stored pixel by the blend mode.
-inline void BlendPixel(std::uint32_t& dst, const Color& src, BlendMode mode, bool sRGB,
-                       const color_space::Tables& t) {
-    if (mode == BlendMode::Opaque || src.a >= 1.0f) {
-        dst = color_space::Encode(
-            t, mode == BlendMode::Opaque ? src : Color(src.r, src.g, src.b, 1), sRGB);
+ENGINE_PIXEL_INLINE void BlendPixel4(std::uint32_t& dst, color_space::Float4 src, BlendMode mode,
+                                     bool sRGB, const color_space::Tables& t) {
+    const float a = src[3];
+    if (mode == BlendMode::Opaque) {
+        dst = color_space::Encode4(t, src, sRGB);
         return;
     }
-    if (!(src.a > 0.0f)) return;
-    const Color d = color_space::Decode(t, dst, sRGB);
-    const float a = src.a, k = 1.0f - a;
-    dst = color_space::Encode(
-        t, {src.r * a + d.r * k, src.g * a + d.g * k, src.b * a + d.b * k, a + d.a * k}, sRGB);
+    if (!(a > 0.0f)) return;
+    // Colour: src × a + dst × (1 - a); alpha: a + dst.a × (1 - a), the same lerp towards 1.
+    src[3] = 1.0f;
+    if (a >= 1.0f) {
+        dst = color_space::Encode4(t, src, sRGB);
+        return;
+    }
+    const color_space::Float4 d = color_space::Decode4(t, dst, sRGB);
+    dst = color_space::Encode4(t, d + (src - d) * a, sRGB);
+}
+
+ENGINE_PIXEL_INLINE void BlendPixel(std::uint32_t& dst, const Color& src, BlendMode mode, bool sRGB,
+                                    const color_space::Tables& t) {
+    BlendPixel4(dst, color_space::ToFloat4(src), mode, sRGB, t);
 }
 
 // The inputs `i` pixels along a span.
-inline FragmentInput At(const FragmentSpan& s, float i) {
+ENGINE_PIXEL_INLINE FragmentInput At(const FragmentSpan& s, float i) {
     const FragmentInput& a = s.start;
     const FragmentInput& d = s.step;
     return {{a.color.r + d.color.r * i, a.color.g + d.color.g * i, a.color.b + d.color.b * i,

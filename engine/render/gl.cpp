@@ -1,6 +1,7 @@
 #include "engine/render/gl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/app/system_info.h"
 #include "engine/loop/world.h"
@@ -40,13 +41,48 @@ void ImmediateContext::Flush() {
         v.y = (topDown ? 1.0f - c.y : c.y + 1.0f) * 0.5f * h;
     }
     pass_->Prepare();
-    if (mode == GL::QUADS) {
-        for (std::size_t i = 0; i < whole; i += 4)
-            RasterizeQuad(out, *pass_, std::span<const RasterVertex, 4>(&vertices[i], 4));
-    } else {
-        for (std::size_t i = 0; i < whole; i += 3)
-            RasterizeTriangle(out, *pass_, vertices[i], vertices[i + 1], vertices[i + 2]);
+    auto scan = [&](const RasterTarget& band) {
+        if (mode == GL::QUADS) {
+            for (std::size_t i = 0; i < whole; i += 4)
+                RasterizeQuad(band, *pass_, std::span<const RasterVertex, 4>(&vertices[i], 4));
+        } else {
+            for (std::size_t i = 0; i < whole; i += 3)
+                RasterizeTriangle(band, *pass_, vertices[i], vertices[i + 1], vertices[i + 2]);
+        }
+    };
+
+    // Large batches are scanned in bands of rows on several threads; each row is one thread's,
+    // so every pixel still sees the polygons in order.
+    float area = 0.0f, ymin = h, ymax = 0.0f;
+    for (std::size_t i = 0; i < whole; i += static_cast<std::size_t>(perPrimitive)) {
+        float x0 = vertices[i].x, x1 = x0, y0 = vertices[i].y, y1 = y0;
+        for (int k = 1; k < perPrimitive; ++k) {
+            const RasterVertex& v = vertices[i + static_cast<std::size_t>(k)];
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        }
+        x0 = std::clamp(x0, 0.0f, w), x1 = std::clamp(x1, 0.0f, w);
+        y0 = std::clamp(y0, 0.0f, h), y1 = std::clamp(y1, 0.0f, h);
+        area += (x1 - x0) * (y1 - y0);
+        ymin = std::min(ymin, y0), ymax = std::max(ymax, y1);
     }
+    // Pixels; below, waking threads costs more than it saves (a frame's dabs stay on one).
+    constexpr float kShareFrom = 262144.0f;
+    constexpr int kMinBandRows = 8;
+    const int rowFirst = static_cast<int>(ymin), rowLast = static_cast<int>(std::ceil(ymax));
+    const int rows = rowLast - rowFirst;
+    if (!(area >= kShareFrom) || rows < 2 * kMinBandRows) {
+        scan(out);
+        return;
+    }
+    if (!workers_) workers_ = std::make_unique<RasterWorkers>();
+    const int bands = std::min(workers_->bandCount() * 2, rows / kMinBandRows);
+    workers_->Run(bands, [&](int b) {
+        RasterTarget band = out;
+        band.rowBegin = rowFirst + rows * b / bands;
+        band.rowEnd = rowFirst + rows * (b + 1) / bands;
+        scan(band);
+    });
 }
 
 void GL::PushMatrix() {

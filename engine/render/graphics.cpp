@@ -47,18 +47,16 @@ void DrawQuad(Material& material, int pass, float x0, float y0, float x1, float 
         if (!material.SetPass(p)) continue;
         GL::Begin(GL::QUADS);
         GL::Color(Color::white());
-        GL::MultiTexCoord2(0, 0, vTop);
-        GL::MultiTexCoord2(1, 0, vTop);
-        GL::Vertex3(x0, y1, 0);
-        GL::MultiTexCoord2(0, 1, vTop);
-        GL::MultiTexCoord2(1, 1, vTop);
-        GL::Vertex3(x1, y1, 0);
-        GL::MultiTexCoord2(0, 1, vBottom);
-        GL::MultiTexCoord2(1, 1, vBottom);
-        GL::Vertex3(x1, y0, 0);
-        GL::MultiTexCoord2(0, 0, vBottom);
-        GL::MultiTexCoord2(1, 0, vBottom);
-        GL::Vertex3(x0, y0, 0);
+        // Both channels carry the unit square, so programs reading either see the texture.
+        auto corner = [](float x, float y, float u, float v) {
+            GL::MultiTexCoord2(0, u, v);
+            GL::MultiTexCoord2(1, u, v);
+            GL::Vertex3(x, y, 0);
+        };
+        corner(x0, y1, 0, vTop);
+        corner(x1, y1, 1, vTop);
+        corner(x1, y0, 1, vBottom);
+        corner(x0, y0, 0, vBottom);
         GL::End();
     }
 }
@@ -115,6 +113,7 @@ void Graphics::Blit(Texture* source, RenderTexture* dest, const Vector2& scale,
 }
 
 void Graphics::DrawTexture(const Rect& screenRect, Texture* texture, Material* material, int pass) {
+    if (!texture) return;
     Material& m = material
                       ? *material
                       : ImmediateContext::Current().BuiltinMaterial(BuiltinShaders::kAlphaBlend);

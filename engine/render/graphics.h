@@ -27,7 +27,8 @@ public:
 
     // Draws `texture` over `screenRect` of the active target under the loaded matrices, with
     // alpha blending (or `material`, its "_MainTex" set to the texture). Rectangles run
-    // y-downwards as on screens: the texture's top row is at the rectangle's y minimum.
+    // y-downwards as on screens: the texture's top row is at the rectangle's y minimum. A null
+    // texture draws nothing.
     static void DrawTexture(const Rect& screenRect, Texture* texture, Material* material = nullptr,
                             int pass = -1);
 };

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
+#include "engine/render/raster_workers.h"
 #include "engine/render/rasterizer.h"
 #include "engine/render/shader.h"
 
@@ -53,6 +54,7 @@ private:
     Ref<RenderTexture> active_;
     std::unique_ptr<ShaderPass> pass_;
     std::map<std::string, Ref<Material>, std::less<>> builtinMaterials_;
+    std::unique_ptr<RasterWorkers> workers_;  // made at the first batch large enough to share
 };
 
 }  // namespace engine

@@ -33,8 +33,9 @@ void ScanConvex(const RasterTarget& target, const ShaderPass& pass, const Raster
                 const float* a0, const float* ddx, const float* ddy) {
     float ymin = v[0].y, ymax = v[0].y;
     for (int i = 1; i < n; ++i) ymin = std::min(ymin, v[i].y), ymax = std::max(ymax, v[i].y);
-    const int row0 = FirstCentreAtOrAfter(ymin, target.height);
-    const int row1 = FirstCentreAtOrAfter(ymax, target.height);
+    const int rowEnd = target.rowEnd < 0 ? target.height : std::min(target.rowEnd, target.height);
+    const int row0 = std::max(FirstCentreAtOrAfter(ymin, target.height), target.rowBegin);
+    const int row1 = std::min(FirstCentreAtOrAfter(ymax, target.height), rowEnd);
     if (row0 >= row1) return;
 
     // Edges with their lower end first, so both polygons sharing an edge cross it alike.

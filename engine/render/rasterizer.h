@@ -23,6 +23,9 @@ struct RasterTarget {
     int width = 0;
     int height = 0;
     bool sRGB = true;
+    // Only rows in [rowBegin, rowEnd) are written (a band of the target; -1: the last row).
+    int rowBegin = 0;
+    int rowEnd = -1;
 };
 
 // A convex polygon of 3 or 4 vertices in order (either winding). A quad whose positions and

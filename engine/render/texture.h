@@ -8,6 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/type_info.h"
+#include "engine/math/color.h"
 
 namespace engine {
 
@@ -37,6 +38,9 @@ public:
 
     // What a draw samples now.
     virtual TexelView texels() const = 0;
+    // The same texels decoded to linear light, kept for textures that seldom change; null when
+    // the texture keeps none (render textures, which change with every draw).
+    virtual const Color* linearTexels() const { return nullptr; }
 
 private:
     TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;

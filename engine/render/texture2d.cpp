@@ -72,7 +72,7 @@ void Texture2D::SetPixel(int x, int y, const Color& color) {
     CheckReadable();
     if (pixels_.empty()) return;
     pixels_[Index(x, y)] = Quantise(color);
-    if (applyCount_ == 0) texelsValid_ = false;
+    texelsValid_ = false;
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
@@ -95,7 +95,7 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) {
         throw std::invalid_argument("Texture2D.SetPixels: wrong number of colours");
     std::transform(colors.begin(), colors.end(), pixels_.begin(),
                    [this](const Color& c) { return Quantise(c); });
-    if (applyCount_ == 0) texelsValid_ = false;
+    texelsValid_ = false;
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
@@ -117,7 +117,9 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
 
 TexelView Texture2D::texels() const {
     if (!texelsValid_) {
-        const std::vector<Color>& from = applyCount_ > 0 ? uploaded_ : pixels_;
+        // What Apply uploaded, unless the texture was resized since (then its own pixels).
+        const std::vector<Color>& from =
+            applyCount_ > 0 && uploaded_.size() == pixels_.size() ? uploaded_ : pixels_;
         texels_.resize(from.size());
         for (std::size_t i = 0; i < from.size(); ++i) {
             const Color& c = from[i];
@@ -126,10 +128,24 @@ TexelView Texture2D::texels() const {
                                   color_space::UnitToByte(c.b), color_space::UnitToByte(c.a));
         }
         texelsValid_ = true;
+        linearValid_ = false;
     }
     if (texels_.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))
         return {};
     return {texels_.data(), width_, height_, true};
+}
+
+const Color* Texture2D::linearTexels() const {
+    const TexelView view = texels();
+    if (view.empty()) return nullptr;
+    if (!linearValid_) {
+        const auto& t = color_space::tables();
+        linear_.resize(texels_.size());
+        for (std::size_t i = 0; i < texels_.size(); ++i)
+            linear_[i] = color_space::Decode(t, texels_[i], true);
+        linearValid_ = true;
+    }
+    return linear_.data();
 }
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*recalculateMipMaps*/) {
@@ -169,7 +185,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*reca
                                            t.byteToUnit[color_space::Channel(p, 3)]});
         }
     }
-    if (applyCount_ == 0) texelsValid_ = false;
+    texelsValid_ = false;
 }
 
 }  // namespace engine

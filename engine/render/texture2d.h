@@ -62,6 +62,7 @@ public:
     void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
 
     TexelView texels() const override;
+    const Color* linearTexels() const override;
 
 private:
     Color Quantise(const Color& c) const;
@@ -80,6 +81,8 @@ private:
     // when first needed after a change.
     mutable std::vector<std::uint32_t> texels_;
     mutable bool texelsValid_ = false;
+    mutable std::vector<Color> linear_;  // texels_ decoded; rebuilt with them
+    mutable bool linearValid_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,426 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/app/system_info.h"
+#include "engine/camera/camera.h"
+#include "engine/render/builtin_shaders.h"
+#include "engine/render/color_space.h"
+#include "engine/render/gl.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/render_pipeline_manager.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture2d.h"
+#include "tests/kit/world_test.h"
+
+using namespace engine;
+
+namespace {
+
+struct Vertex {
+    float x, y, u, v;
+};
+
+class RasterTest : public testkit::WorldTest {
+protected:
+    // Fills the target with a colour given in linear light.
+    static void Fill(RenderTexture& rt, const Color& linear) {
+        RenderTexture::SetActive(&rt);
+        GL::Clear(false, true, linear);
+    }
+
+    // One batch of quads into `rt` under the unit-square projection, with the material's pass 0.
+    static void DrawQuads(RenderTexture& rt, Material& m, const std::vector<Vertex>& vertices,
+                          const Color& color = Color::white(), bool flipped = false) {
+        RenderTexture::SetActive(&rt);
+        GL::PushMatrix();
+        if (flipped)
+            GL::LoadProjectionMatrix(Matrix4x4::Ortho(0, 1, 1, 0, -1, 1));
+        else
+            GL::LoadOrtho();
+        ASSERT_TRUE(m.SetPass(0));
+        GL::Begin(GL::QUADS);
+        GL::Color(color);
+        for (const Vertex& v : vertices) {
+            GL::MultiTexCoord2(0, v.u, v.v);
+            GL::MultiTexCoord2(1, v.x, v.y);
+            GL::Vertex3(v.x, v.y, 0);
+        }
+        GL::End();
+        GL::PopMatrix();
+        RenderTexture::SetActive(nullptr);
+    }
+
+    static std::vector<Vertex> Rect(float x0, float y0, float x1, float y1) {
+        return {{x0, y1, 0, 1}, {x1, y1, 1, 1}, {x1, y0, 1, 0}, {x0, y0, 0, 0}};
+    }
+
+    static Material& Make(std::string_view shader) {
+        return *Material::Create(std::string(shader));
+    }
+
+    // Red channel of every pixel, row by row from the bottom.
+    static std::vector<int> Reds(const RenderTexture& rt) {
+        std::vector<int> out;
+        for (int y = 0; y < rt.height(); ++y)
+            for (int x = 0; x < rt.width(); ++x) out.push_back(rt.GetPixel32(x, y).r);
+        return out;
+    }
+};
+
+TEST_F(RasterTest, AlphaBlendsInLinearLightAndStoresEncoded) {
+    RenderTexture srgb(4, 4);
+    RenderTexture linear(4, 4, 0, RenderTextureFormat::ARGB32, RenderTextureReadWrite::Linear);
+    Material& blend = Make(BuiltinShaders::kAlphaBlend);
+    for (RenderTexture* rt : {&srgb, &linear}) {
+        Fill(*rt, Color::white());
+        DrawQuads(*rt, blend, Rect(0, 0, 1, 1), Color(0, 0, 0, 0.5f));
+    }
+    // Half of white in linear light is 0.5, which sRGB stores as 188; a linear target as 128.
+    EXPECT_EQ(srgb.GetPixel32(1, 1).r, 188);
+    EXPECT_EQ(srgb.GetPixel32(1, 1).a, 255);
+    EXPECT_EQ(linear.GetPixel32(1, 1).r, 128);
+    EXPECT_NEAR(srgb.GetPixelLinear(1, 1).r, 0.5f, 0.003f);
+
+    // A colour chosen in sRGB and converted to linear (the brush's 2.2 power) reads back about
+    // as chosen.
+    const float chosen = 0.5f, sent = std::pow(chosen, 2.2f);
+    DrawQuads(srgb, blend, Rect(0, 0, 1, 1), Color(sent, sent, sent, 1));
+    Texture2D back(4, 4);
+    RenderTexture::SetActive(&srgb);
+    back.ReadPixels(engine::Rect(0, 0, 4, 4), 0, 0);
+    EXPECT_NEAR(back.GetPixel(2, 2).r, chosen, 0.01f);
+}
+
+TEST_F(RasterTest, EverySByteSurvivesDecodeAndEncode) {
+    const auto& t = color_space::tables();
+    for (int b = 0; b < 256; ++b) {
+        const auto p = color_space::Pack(b, b, b, b);
+        EXPECT_EQ(color_space::Encode(t, color_space::Decode(t, p, true), true), p) << b;
+    }
+}
+
+TEST_F(RasterTest, QuadsAreClippedToTheTargetAndCoverSharedEdgesOnce) {
+    RenderTexture rt(4, 4);
+    Material& blend = Make(BuiltinShaders::kAlphaBlend);
+    const Color halfBlack(0, 0, 0, 0.5f);
+
+    // Far past every edge: every pixel once, nothing outside.
+    Fill(rt, Color::white());
+    DrawQuads(rt, blend, Rect(-1e6f, -1e6f, 1e6f, 1e6f), halfBlack);
+    EXPECT_EQ(Reds(rt), std::vector<int>(16, 188));
+
+    // Two quads meeting at x = 0.5, one hanging off the left edge.
+    Fill(rt, Color::white());
+    std::vector<Vertex> two = Rect(-3, 0, 0.5f, 1);
+    for (const Vertex& v : Rect(0.5f, 0, 1, 0.75f)) two.push_back(v);
+    DrawQuads(rt, blend, two, halfBlack);
+    EXPECT_EQ(Reds(rt), (std::vector<int>{188, 188, 188, 188, 188, 188, 188, 188,  //
+                                          188, 188, 188, 188, 188, 188, 255, 255}));
+
+    // A quad that is no parallelogram is two triangles; their diagonal is covered once too.
+    Fill(rt, Color::white());
+    DrawQuads(rt, blend, {{0, 1, 0, 1}, {1, 1, 1, 1}, {0.9f, 0, 1, 0}, {0.1f, 0, 0, 0}}, halfBlack);
+    for (int r : Reds(rt)) EXPECT_TRUE(r == 188 || r == 255) << r;
+
+    // Non-finite or degenerate quads draw nothing.
+    Fill(rt, Color::white());
+    const float inf = std::numeric_limits<float>::infinity();
+    DrawQuads(rt, blend, Rect(0, 0, inf, 1), halfBlack);
+    DrawQuads(rt, blend, Rect(0, 0.5f, 1, 0.5f), halfBlack);
+    EXPECT_EQ(Reds(rt), std::vector<int>(16, 255));
+}
+
+TEST_F(RasterTest, LargeBatchesBlendInOrderLikeSmallOnes) {
+    // Large enough to be scanned in bands on several threads; a 1-pixel target is not.
+    RenderTexture large(700, 600), small(1, 1);
+    Material& blend = Make(BuiltinShaders::kAlphaBlend);
+    for (RenderTexture* rt : {&large, &small}) {
+        Fill(*rt, Color::white());
+        RenderTexture::SetActive(rt);
+        GL::LoadOrtho();
+        ASSERT_TRUE(blend.SetPass(0));
+        GL::Begin(GL::QUADS);
+        for (const Color& c : {Color(1, 0, 0, 0.5f), Color(0, 0, 1, 0.5f), Color(0, 1, 0, 0.25f)}) {
+            GL::Color(c);
+            for (const Vertex& v : Rect(0, 0, 1, 1)) GL::Vertex3(v.x, v.y, 0);
+        }
+        GL::End();
+    }
+    const auto expected = color_space::PackColor32(small.GetPixel32(0, 0));
+    auto px = large.pixels();
+    EXPECT_EQ(std::count(px.begin(), px.end(), expected), static_cast<long>(px.size()));
+}
+
+TEST_F(RasterTest, SamplingFollowsFilterWrapScaleAndOffset) {
+    // Black then white; blitted over four pixels, pixel centres sample u = 1/8, 3/8, 5/8, 7/8.
+    Texture2D tex(2, 1);
+    tex.SetPixel(0, 0, Color::black());
+    tex.SetPixel(1, 0, Color::white());
+    tex.Apply();
+    RenderTexture rt(4, 1);
+    struct Case {
+        FilterMode filter;
+        TextureWrapMode wrap;
+        Vector2 scale, offset;
+        std::vector<int> reds;
+    };
+    // Bilinear mixes in linear light: a quarter of white is 137 stored, three quarters 225.
+    const std::vector<Case> cases = {
+        {FilterMode::Point, TextureWrapMode::Repeat, {1, 1}, {0, 0}, {0, 0, 255, 255}},
+        {FilterMode::Bilinear, TextureWrapMode::Clamp, {1, 1}, {0, 0}, {0, 137, 225, 255}},
+        {FilterMode::Bilinear, TextureWrapMode::Repeat, {1, 1}, {0, 0}, {137, 137, 225, 225}},
+        {FilterMode::Point, TextureWrapMode::Repeat, {1, 1}, {0.5f, 0}, {255, 255, 0, 0}},
+        {FilterMode::Point, TextureWrapMode::Repeat, {2, 1}, {0, 0}, {0, 255, 0, 255}},
+        {FilterMode::Point, TextureWrapMode::Clamp, {2, 1}, {0, 0}, {0, 255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        tex.SetFilterMode(c.filter);
+        tex.SetWrapMode(c.wrap);
+        Graphics::Blit(&tex, &rt, c.scale, c.offset);
+        EXPECT_EQ(Reds(rt), c.reds) << static_cast<int>(c.filter) << static_cast<int>(c.wrap)
+                                    << " scale " << c.scale.x << " offset " << c.offset.x;
+    }
+}
+
+TEST_F(RasterTest, BackEndsFlipRenderTargetsAndReadBackAlike) {
+    // A red bottom half under the plain unit square, and under the square flipped as code does
+    // on back ends whose targets run top-down.
+    struct Case {
+        GraphicsDeviceType device;
+        bool flippedProjection;
+        bool redAtRowZero;
+    };
+    const std::vector<Case> cases = {
+        {GraphicsDeviceType::OpenGLES3, false, true},
+        {GraphicsDeviceType::OpenGLCore, false, true},
+        {GraphicsDeviceType::Vulkan, false, false},
+        {GraphicsDeviceType::Vulkan, true, true},
+    };
+    Material& blend = Make(BuiltinShaders::kAlphaBlend);
+    for (const Case& c : cases) {
+        SystemInfo::SetGraphicsDeviceType(c.device);
+        RenderTexture rt(2, 2);
+        Fill(rt, Color::black());
+        DrawQuads(rt, blend, Rect(0, 0, 1, 0.5f), Color::red(), c.flippedProjection);
+        EXPECT_EQ(rt.GetPixel32(0, 0).r == 255, c.redAtRowZero) << static_cast<int>(c.device);
+        EXPECT_EQ(rt.GetPixel32(0, 1).r == 255, !c.redAtRowZero) << static_cast<int>(c.device);
+    }
+
+    // A texture blitted into a render texture and read back comes out as it went in on every
+    // back end: a top-down target flips the blit and the read-back both.
+    Texture2D tex(1, 2);
+    tex.SetPixel(0, 0, Color::red());
+    tex.SetPixel(0, 1, Color::blue());
+    tex.Apply();
+    for (auto device : {GraphicsDeviceType::OpenGLES3, GraphicsDeviceType::Vulkan}) {
+        SystemInfo::SetGraphicsDeviceType(device);
+        const bool topDown = device == GraphicsDeviceType::Vulkan;
+        EXPECT_EQ(SystemInfo::graphicsUVStartsAtTop(), topDown);
+        RenderTexture rt(1, 2);
+        Graphics::Blit(&tex, &rt);
+        EXPECT_EQ(RenderTexture::active(), &rt);
+        EXPECT_EQ(rt.GetPixel32(0, 0).r, topDown ? 0 : 255);
+        Texture2D back(1, 2);
+        back.ReadPixels(engine::Rect(0, 0, 1, 2), 0, 0);
+        EXPECT_EQ(Color32(back.GetPixel(0, 0)).r, 255);
+        EXPECT_EQ(Color32(back.GetPixel(0, 1)).b, 255);
+    }
+}
+
+TEST_F(RasterTest, ReadPixelsReadsThePartInsideAndSaysWhenThereIsNone) {
+    RenderTexture rt(2, 2);
+    Fill(rt, Color::white());
+    Texture2D back(3, 3);
+    back.ReadPixels(engine::Rect(1, 1, 2, 2), 1, 0);
+    EXPECT_TRUE(log.Matches("ReadPixels: rectangle .* reaches outside"));
+    EXPECT_EQ(Color32(back.GetPixel(1, 0)).r, 255);
+    EXPECT_EQ(back.GetPixel(2, 0).a, 0);  // source column 2 is outside the target
+    EXPECT_EQ(back.GetPixel(1, 1).a, 0);
+
+    RenderTexture::SetActive(nullptr);
+    back.ReadPixels(engine::Rect(0, 0, 1, 1), 0, 0);
+    EXPECT_TRUE(log.Has(LogType::Error, "ReadPixels: no active render target to read from"));
+}
+
+TEST_F(RasterTest, MatrixStackRestoresBothMatrices) {
+    GL::LoadOrtho();
+    const Matrix4x4 projection = Matrix4x4::Ortho(0, 1, 0, 1, -1, 100);
+    GL::PushMatrix();
+    GL::LoadProjectionMatrix(Matrix4x4::identity());
+    GL::MultMatrix(Matrix4x4::Translate({0.5f, 0, 0}));
+    EXPECT_EQ(GL::modelview(), Matrix4x4::Translate({0.5f, 0, 0}));
+    GL::PopMatrix();
+    EXPECT_EQ(GL::modelview(), Matrix4x4::identity());
+
+    // The model-view moves what is drawn: a left-half quad shifted right.
+    RenderTexture rt(2, 1);
+    Fill(rt, Color::black());
+    Material& blend = Make(BuiltinShaders::kAlphaBlend);
+    RenderTexture::SetActive(&rt);
+    GL::LoadProjectionMatrix(projection);
+    GL::LoadIdentity();
+    GL::MultMatrix(Matrix4x4::Translate({0.5f, 0, 0}));
+    ASSERT_TRUE(blend.SetPass(0));
+    GL::Begin(GL::QUADS);
+    for (const Vertex& v : Rect(0, 0, 0.5f, 1)) GL::Vertex3(v.x, v.y, 0);
+    GL::End();
+    EXPECT_EQ(Reds(rt), (std::vector<int>{0, 255}));
+}
+
+TEST_F(RasterTest, MaterialsKeepTextureScalesAndBindOnlyKnownPasses) {
+    Material& m = Make("No/Such/Shader");
+    m.SetName("Odd");
+    EXPECT_EQ(m.GetTextureScale("_PatternTex"), Vector2(1, 1));
+    m.SetTextureScale("_PatternTex", {3, 3});
+    m.SetTextureOffset("_PatternTex", {0.25f, 0});
+    Texture2D tex(1, 1);
+    m.SetTexture("_PatternTex", &tex);
+    Material* copy = Material::CreateCopy(m);
+    EXPECT_EQ(copy->GetTextureScale("_PatternTex"), Vector2(3, 3));
+    EXPECT_EQ(copy->GetTextureOffset("_PatternTex"), Vector2(0.25f, 0));
+    EXPECT_EQ(copy->GetTexture("_PatternTex"), &tex);
+
+    EXPECT_EQ(m.passCount(), 0);
+    EXPECT_FALSE(m.SetPass(0));
+    EXPECT_FALSE(m.SetPass(0));
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_TRUE(log.Has("Material 'Odd': no shader program named 'No/Such/Shader'"));
+    EXPECT_FALSE(Make(BuiltinShaders::kCopy).SetPass(1));
+    EXPECT_EQ(Make(BuiltinShaders::kCopy).passCount(), 1);
+
+    // With nothing bound a batch draws nothing.
+    RenderTexture rt(1, 1);
+    Fill(rt, Color::black());
+    GL::LoadOrtho();
+    GL::Begin(GL::QUADS);
+    for (const Vertex& v : Rect(0, 0, 1, 1)) GL::Vertex3(v.x, v.y, 0);
+    GL::End();
+    EXPECT_EQ(rt.GetPixel32(0, 0).r, 0);
+}
+
+TEST_F(RasterTest, CopiesAreExactAndBlitsScale) {
+    RenderTexture source(3, 2);
+    auto px = source.pixels();
+    for (std::size_t i = 0; i < px.size(); ++i)
+        px[i] = color_space::Pack(40 * i + 1, 255 - 30 * i, 7 * i, 20 + i);
+    RenderTexture same(3, 2);
+    Graphics::Blit(&source, &same);
+    EXPECT_TRUE(std::equal(px.begin(), px.end(), same.pixels().begin()));
+
+    // Onto itself: unchanged.
+    Graphics::Blit(&source, &source);
+    EXPECT_TRUE(std::equal(px.begin(), px.end(), same.pixels().begin()));
+
+    // Down to one pixel: the bilinear mean of the four middle texels, in linear light.
+    RenderTexture white(4, 4), small(1, 1);
+    Fill(white, Color::white());
+    Graphics::Blit(&white, &small);
+    EXPECT_EQ(small.GetPixel32(0, 0), Color32(255, 255, 255, 255));
+}
+
+TEST_F(RasterTest, PaintingProgramsShapeMaskFillAndCompose) {
+    // Brush: the dab's alpha shapes the stroke, the pattern and the vertex colour tint it.
+    Texture2D dab(2, 1);
+    dab.SetPixel(0, 0, Color(1, 1, 1, 0));
+    dab.SetPixel(1, 0, Color(1, 1, 1, 1));
+    dab.SetFilterMode(FilterMode::Point);
+    dab.Apply();
+    Material& brush = Make(BuiltinShaders::kPaintBrush);
+    brush.SetMainTexture(&dab);
+    RenderTexture canvas(2, 1);
+    Fill(canvas, Color::white());
+    DrawQuads(canvas, brush, Rect(0, 0, 1, 1), Color(1, 0, 0, 1));
+    EXPECT_EQ(canvas.GetPixel32(0, 0), Color32(255, 255, 255, 255));
+    EXPECT_EQ(canvas.GetPixel32(1, 0), Color32(255, 0, 0, 255));
+    // Without a dab texture the brush paints solid.
+    brush.SetMainTexture(nullptr);
+    DrawQuads(canvas, brush, Rect(0, 0, 1, 1), Color(0, 0, 1, 1));
+    EXPECT_EQ(canvas.GetPixel32(0, 0), Color32(0, 0, 255, 255));
+
+    // Region map: left pixel region A (red), right region B (green).
+    Texture2D regions(2, 1);
+    regions.SetPixel(0, 0, Color::red());
+    regions.SetPixel(1, 0, Color::green());
+    regions.Apply();
+
+    // Masked brush: the masking copy shows through only inside the region.
+    RenderTexture masking(2, 1);
+    Fill(masking, Color::black());
+    Material& mask = Make(BuiltinShaders::kPaintMaskedBrush);
+    mask.SetMainTexture(&masking);
+    mask.SetTexture("_FillMask", &regions);
+    mask.SetColor("_FillMaskColor", regions.GetPixel(1, 0));
+    Fill(canvas, Color::white());
+    DrawQuads(canvas, mask, Rect(0, 0, 1, 1));
+    EXPECT_EQ(Reds(canvas), (std::vector<int>{255, 0}));
+
+    // Fill: vertex colour times the pattern inside the region; without a fill mask nothing.
+    Material& fill = Make(BuiltinShaders::kPaintFill);
+    fill.SetTexture("_FillMask", &regions);
+    fill.SetColor("_FillMaskColor", regions.GetPixel(0, 0));
+    Fill(canvas, Color::white());
+    DrawQuads(canvas, fill, Rect(0, 0, 1, 1), Color(0, 0, 0, 1));
+    EXPECT_EQ(Reds(canvas), (std::vector<int>{0, 255}));
+    fill.SetTexture("_FillMask", nullptr);
+    Fill(canvas, Color::white());
+    DrawQuads(canvas, fill, Rect(0, 0, 1, 1), Color(0, 0, 0, 1));
+    EXPECT_EQ(Reds(canvas), (std::vector<int>{255, 255}));
+
+    // Canvas: line art over the painting by its alpha, opaque.
+    Texture2D lines(2, 1);
+    lines.SetPixel(0, 0, Color(0, 0, 0, 1));
+    lines.SetPixel(1, 0, Color(0, 0, 0, 0));
+    lines.Apply();
+    Material& shown = Make(BuiltinShaders::kPaintCanvas);
+    shown.SetTexture("_LineArt", &lines);
+    RenderTexture painting(2, 1), screen(2, 1);
+    Fill(painting, Color(0, 1, 0, 0.5f));
+    Graphics::Blit(&painting, &screen, &shown);
+    EXPECT_EQ(screen.GetPixel32(0, 0), Color32(0, 0, 0, 255));
+    EXPECT_EQ(screen.GetPixel32(1, 0), Color32(0, 255, 0, 255));
+}
+
+TEST_F(RasterTest, DrawTextureDrawsTheTopRowAtTheRectanglesTop) {
+    Texture2D tex(1, 2);
+    tex.SetPixel(0, 0, Color::red());   // bottom row
+    tex.SetPixel(0, 1, Color::blue());  // top row
+    tex.Apply();
+    RenderTexture rt(1, 2);
+    Fill(rt, Color::black());
+    RenderTexture::SetActive(&rt);
+    GL::PushMatrix();
+    GL::LoadOrtho();
+    Graphics::DrawTexture(engine::Rect(0, 0, 1, 1), &tex);
+    GL::PopMatrix();
+    // Rectangles run downwards: y 0 is the rectangle's top, which lands on row 0 here.
+    EXPECT_EQ(rt.GetPixel32(0, 0).b, 255);
+    EXPECT_EQ(rt.GetPixel32(0, 1).r, 255);
+    // No texture, nothing drawn (a page without line art).
+    Fill(rt, Color::black());
+    RenderTexture::SetActive(&rt);
+    Graphics::DrawTexture(engine::Rect(0, 0, 1, 1), nullptr);
+    EXPECT_EQ(rt.GetPixel32(0, 0), Color32(0, 0, 0, 255));
+}
+
+TEST_F(RasterTest, EndOfCameraRenderingIsRaisedPerCameraInDepthOrderEachFrame) {
+    auto* front = Spawn<Camera>("Front");
+    front->SetDepth(1);
+    auto* back = Spawn<Camera>("Back");
+    back->SetDepth(-1);
+    auto* off = Spawn<Camera>("Off");
+    off->SetEnabled(false);
+    std::vector<std::string> seen;
+    auto sub = RenderPipelineManager::endCameraRendering().Subscribe(
+        [&](ScriptableRenderContext&, Camera* c) { seen.push_back(c->sceneObject()->name()); });
+    EXPECT_TRUE(seen.empty());
+    Frames(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Back", "Front", "Back", "Front"}));
+}
+
+}  // namespace

@@ -20,10 +20,12 @@
 
 namespace player {
 
-const std::string_view kTourSession = R"(# The built-in tour: start-up, bootstrap, the splash chain
-# (a tap skips the second logo), the main menu; the sample level opened from the menu's button,
-# its scenery, its lever walking the leader into the second activity, Home back to the menu;
-# then leave.
+const std::string_view kTourSession =
+    R"(# The built-in tour: start-up, bootstrap, the splash chain (the
+# second logo skipped by a tap), the main menu; a drag brings the sample level to the carousel's
+# centre and a tap on it opens it through the loading scene; its scenery, its lever walking the
+# leader into the second activity, Home back to the menu; then the back key: No, and again: Yes
+# quits.
 expect-scene SCN_00_Bootstrap
 expect-log ^GameLoader::DisableEngineAnalytics - disabling Engine Analytics at runtime!$
 expect-log ^App Setup\.\.\.$
@@ -42,8 +44,13 @@ tap-at 100 100
 wait 2
 expect-scene SCN_MainMenu
 expect-log ^GAME LOADER - Active Scene Changed from  to SCN_MainMenu $
-tap MenuCanvas/PlaySample
+expect-log ^\[FirebaseAnalyticsService::LogScreenView\] Screen \(screen_main_menu\) Class \(MainMenu\)$
+# The carousel starts on its first entry; a swipe to the left brings the next, the sample level.
+drag 1400 540 900 540
+wait 1
+tap-at 960 540
 wait 3
+expect-log ^\[FirebaseAnalyticsService::LogScreenView\] Screen \(playpack_RevavEzadi\) Class \(SCN_Pack_Sample\)$
 expect-log ^GAME LOADER - Active Scene Changed from SCN_LoadingScene to SCN_Pack_Sample $
 expect-scene SCN_Pack_Sample
 expect-log ^\[Level::ActivateActivity\] \(sample_(first|second)\)$
@@ -55,8 +62,17 @@ expect-log ^\[Level::ActivateActivity\] \(sample_second\)$
 tap Level/LevelView/Home
 wait 3
 expect-scene SCN_MainMenu
+back
+wait 0.5
+tap NegativeButton
+wait 0.5
+back
+wait 0.5
 expect-no-log ^No service exists for type
-quit
+# Yes quits at once: the run stops in this tap with the app's code 0, so the line after it
+# never runs.
+tap PositiveButton
+expect-scene (the app should have quit)
 )";
 
 namespace {

@@ -1,8 +1,10 @@
 #pragma once
 // The descriptor asset of one play pack, made in the editor: which scene opens it and under which
-// addressable label its downloadable content is fetched.
+// addressable label its downloadable content is fetched, and the texts and resource paths the
+// menus show for it (all named after the pack's member name).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/addressables/addressables.h"
 #include "engine/content/config_asset.h"
@@ -44,10 +46,36 @@ public:
     const engine::AssetLabelReference& LabelReference() const { return labelReference; }
     bool IsRemoteContent() const { return isRemoteContent; }
 
+    std::string DescriptionTemplatePath() const;  // "UI/ActivityDescriptions/<name>"
+    std::string ImagePath() const;                // "UI/MainMenuIcons/<name>"
+    // Translations of "<name>/<term>" in the current language, fixed for right-to-left display;
+    // the two counts read "1" when their translation is missing or empty.
+    std::string Title() const;
+    std::string PlayTip() const;
+    std::string NumScenesString() const;
+    std::string NumPacksString() const;
+    std::string ShortDescriptionString() const;
+
     PackId id = PackId::Invalid;
     std::string sceneName;
     engine::AssetLabelReference labelReference;
     bool isRemoteContent = false;
+};
+
+// The pack's member name ("Invalid" for a value that is no pack).
+std::string PackName(PackId id);
+
+// Whether the child has opened, in this app version, a pack whose content changed in it: a
+// player-preference marker "<name>_<version>" set to 1 on the first opening.
+class UpdatedPackTracker {
+public:
+    static constexpr const char* APP_VERSION = "7.3.0";
+    static const std::vector<PackId>& UPDATED_PACK_IDS();
+
+    // True for a pack outside the updated list.
+    static bool HasPlayedUpdatedContent(PackId id);
+    // Writes nothing for a pack outside the updated list.
+    static void MarkUpdatedContentPlayed(PackId id);
 };
 
 }  // namespace Tamblin::Commercial

@@ -39,6 +39,8 @@ public:
 
     void Play() { playing_ = clip_ != nullptr; }
     void Stop() { playing_ = false; }
+    // Play resumes it; this source keeps no playback position of its own.
+    void Pause() { playing_ = false; }
     // Overlaps whatever the source already plays.
     void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f) {
         oneShots_.push_back({clip, volumeScale});

@@ -45,6 +45,8 @@ class PersistentCallList {
     ENGINE_STRUCT(PersistentCallList)
 public:
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    // The listeners added by code; the content's calls stay.
+    void RemoveAllListeners() { listeners_.clear(); }
     void Invoke() const;
     std::size_t GetPersistentEventCount() const { return m_Calls.size(); }
 

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/config_asset.h"
 #include "engine/content/resources.h"
+#include "engine/prefs/player_prefs.h"
 #include "tests/kit/world_test.h"
 
 namespace {
 
 using Tamblin::Commercial::PackData;
 using Tamblin::Commercial::PackId;
+using Tamblin::Commercial::UpdatedPackTracker;
 
 class PackDataTest : public testkit::WorldTest {};
 
@@ -21,6 +24,29 @@ TEST_F(PackDataTest, AnAssetReadsItsPackByNameAndItsContentLabel) {
     EXPECT_EQ(pack->SceneName(), "SCN_Counting");
     EXPECT_EQ(pack->LabelReference().RuntimeKey(), "pack_counting");
     EXPECT_TRUE(pack->IsRemoteContent());
+}
+
+// Paths and terms are named after the pack; a count without a translation reads "1".
+TEST_F(PackDataTest, PathsAndTermsFollowThePackName) {
+    auto* pack = engine::ConfigAsset::CreateInstance<PackData>();
+    pack->id = PackId::VeradaDudov;
+    EXPECT_EQ(pack->ImagePath(), "UI/MainMenuIcons/VeradaDudov");
+    EXPECT_EQ(pack->DescriptionTemplatePath(), "UI/ActivityDescriptions/VeradaDudov");
+    EXPECT_EQ(pack->NumScenesString(), "1");
+    EXPECT_EQ(pack->NumPacksString(), "1");
+}
+
+// Only a pack updated in this version has a marker: absent on a fresh install, 1 once opened.
+TEST_F(PackDataTest, TheTrackerMarksOnlyUpdatedPacks) {
+    EXPECT_TRUE(UpdatedPackTracker::HasPlayedUpdatedContent(PackId::VeradaDudov));
+    EXPECT_FALSE(UpdatedPackTracker::HasPlayedUpdatedContent(PackId::VorboCrayonFactory));
+
+    UpdatedPackTracker::MarkUpdatedContentPlayed(PackId::VeradaDudov);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("VeradaDudov_7.3.0"));
+
+    UpdatedPackTracker::MarkUpdatedContentPlayed(PackId::VorboCrayonFactory);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("VorboCrayonFactory_7.3.0", 0), 1);
+    EXPECT_TRUE(UpdatedPackTracker::HasPlayedUpdatedContent(PackId::VorboCrayonFactory));
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "app/addressables/addressable_manager.h"
+#include "app/analytics/editor_analytics_service.h"
 #include "app/dialogs/i_dialog_service.h"
 #include "app/localization/terms/script_localization.h"
 #include "app/packs/pack_data.h"
 #include "app/scenes/bootstrap.h"
 #include "app/scenes/scene_loader.h"
 #include "app/scenes/scene_loading_service.h"
+#include "app/settings/tamblin_settings_service.h"
 #include "core/messaging/messaging_manager.h"
 #include "core/services/service_container.h"
 #include "engine/app/application.h"
@@ -281,8 +283,13 @@ TEST_F(SceneLoadingTest, BootstrapHandsOverToTheFirstScene) {
         << "the first scene replaces the bootstrap scene";
 }
 
-// The app's own loading scene and menu placeholder, not the fixture's.
+// The app's own loading scene and main menu, not the fixture's; the menu reads the settings and
+// logs its screen view, as in the app.
 TEST_F(SceneLoadingTest, AppContentLoadingSceneWiresEveryViewAndReachesTheMenu) {
+    Tamblin::Analytics::EditorAnalyticsService analytics;
+    ServiceContainer::AddService<Tamblin::Analytics::AnalyticsService>(&analytics);
+    ServiceContainer::AddService<Tamblin::Settings::SettingsService>(
+        Tamblin::Settings::TamblinSettingsService::Instance());
     UseContent("content");
     LoadContentScene("SCN_MainMenu");
     log.Clear();

@@ -63,14 +63,16 @@ TEST(PlayerStartUpHooksTest, RunBeforeTheFirstSceneWakesAndAfterItHasLoaded) {
     EXPECT_EQ(calls.back(), "Update") << ::testing::PrintToString(calls);
 }
 
-// The built-in tour on the shipped content: start-up, the bootstrap scene, the splash, and the
-// main menu through the loading scene (the tour's own expectations say what must happen).
+// The built-in tour on the shipped content: start-up, the bootstrap scene, the splash chain, the
+// main menu, the sample level and back (the tour's own expectations say what must happen); it
+// ends when the exit prompt's Yes quits the app, with the app's code 0.
 TEST(PlayerTourTest, BootsTheShippedContentIntoTheMainMenu) {
     ::testing::internal::CaptureStdout();
     int code = player::Run(player::Options{});
     std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, player::kExitPassed) << out;
-    EXPECT_THAT(out, ::testing::HasSubstr("PASSED: <tour>"));
+    EXPECT_THAT(out, ::testing::HasSubstr("the game quit with exit code 0"));
+    EXPECT_THAT(out, ::testing::Not(::testing::HasSubstr("FAILED")));
 }
 
 // Deep links on the shipped content: the launch link (--deep-link) reaches the deep-link manager

@@ -53,14 +53,48 @@ public:
     }
     // The texels themselves, for programs with a faster path.
     const TexelView& view() const { return view_; }
+    const Color* linearTexels() const { return linear_; }
+    // The material's scale and offset applied to uv.
+    ENGINE_PIXEL_INLINE Vector2 Transform(Vector2 uv) const {
+        return {uv.x * scaleOffset_.x + scaleOffset_.z, uv.y * scaleOffset_.y + scaleOffset_.w};
+    }
+    // Bilinear alpha along a row of one transformed v, the same values Sample4 gives where the
+    // four texels are decoded and inside (no wrapping): the two rows and their weight are found
+    // once per row.
+    struct AlphaRow {
+        const Color* below = nullptr;  // null: the row is not inside
+        float ty = 0.0f;
+    };
+    ENGINE_PIXEL_INLINE AlphaRow AlphaRowAt(float v) const {
+        const float fy = v * static_cast<float>(view_.height) - 0.5f;
+        const int y0 = FloorToInt(fy);
+        if (!linear_ || y0 < 0 || y0 + 1 >= view_.height) return {};
+        float ty = fy - static_cast<float>(y0);
+        ty = ty < kSnap ? 0.0f : (ty > 1.0f - kSnap ? 1.0f : ty);
+        return {linear_ + static_cast<std::size_t>(y0) * static_cast<std::size_t>(view_.width), ty};
+    }
+    // False where the sample is not inside.
+    ENGINE_PIXEL_INLINE bool AlphaInRow(const AlphaRow& row, float u, float& alpha) const {
+        const float fx = u * static_cast<float>(view_.width) - 0.5f;
+        const int x0 = FloorToInt(fx);
+        if (!row.below || x0 < 0 || x0 + 1 >= view_.width) return false;
+        float tx = fx - static_cast<float>(x0);
+        tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
+        const Color* p = row.below + x0;
+        const float a00 = p[0].a, a10 = p[1].a, a01 = p[view_.width].a, a11 = p[view_.width + 1].a;
+        const float bottom = a00 + (a10 - a00) * tx;
+        const float top = a01 + (a11 - a01) * tx;
+        alpha = bottom + (top - bottom) * row.ty;
+        return true;
+    }
     const Vector4& scaleOffset() const { return scaleOffset_; }
     bool bilinear() const { return bilinear_; }
     bool clamps() const { return clamp_; }
 
 private:
-    Vector2 Transform(Vector2 uv) const {
-        return {uv.x * scaleOffset_.x + scaleOffset_.z, uv.y * scaleOffset_.y + scaleOffset_.w};
-    }
+    // Within a thousandth of a texel of a centre a bilinear sample is that texel, so copies at 1:1
+    // stay exact.
+    static constexpr float kSnap = 1.0f / 1024.0f;
     int WrapIndex(int i, int n) const {
         if (clamp_) return i < 0 ? 0 : (i >= n ? n - 1 : i);
         int r = i % n;
@@ -112,8 +146,6 @@ private:
         const float fy = uv.y * static_cast<float>(view_.height) - 0.5f;
         const int x0 = FloorToInt(fx), y0 = FloorToInt(fy);
         float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
-        // Within a thousandth of a texel of a centre: that texel, so copies at 1:1 stay exact.
-        constexpr float kSnap = 1.0f / 1024.0f;
         tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
         ty = ty < kSnap ? 0.0f : (ty > 1.0f - kSnap ? 1.0f : ty);
         Float4 c00, c10, c01, c11;

@@ -20,8 +20,8 @@
 
 namespace player {
 
-const std::string_view kTourSession = R"(# The built-in tour: start-up, bootstrap, splash,
-# then the main menu through the loading scene; the sample level opened from the menu's button,
+const std::string_view kTourSession = R"(# The built-in tour: start-up, bootstrap, the splash chain
+# (a tap skips the second logo), the main menu; the sample level opened from the menu's button,
 # its scenery, its lever handing over to the second activity, Home back to the menu; then leave.
 expect-scene SCN_00_Bootstrap
 expect-log ^GameLoader::DisableEngineAnalytics - disabling Engine Analytics at runtime!$
@@ -32,10 +32,15 @@ wait 0.5
 expect-log ^\[Bootstrap::LoadRoutine\]  Loading first scene \(SCN_01_Splash\)$
 expect-scene SCN_01_Splash
 expect-log ^GAME LOADER - Active Scene Changed from  to SCN_01_Splash $
-wait 4
-expect-log ^GAME LOADER - Active Scene Changed from  to SCN_LoadingScene $
-expect-log ^GAME LOADER - Active Scene Changed from SCN_LoadingScene to SCN_MainMenu $
+# The maker's logo runs its whole course: 5 s, then a 1.5 s fade-out.
+wait 7
+expect-scene SCN_02_Splash
+# The app's logo fades in for 0.5 s; a tap then skips it to its 1.5 s fade-out.
+wait 0.6
+tap-at 100 100
+wait 2
 expect-scene SCN_MainMenu
+expect-log ^GAME LOADER - Active Scene Changed from  to SCN_MainMenu $
 tap MenuCanvas/PlaySample
 wait 3
 expect-log ^GAME LOADER - Active Scene Changed from SCN_LoadingScene to SCN_Pack_Sample $

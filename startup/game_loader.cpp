@@ -31,10 +31,10 @@
 #include "tools/debug_service_container.h"
 #include "tools/debug_service_factory.h"
 #include "tools/runtime_scene_validator.h"
-#include "ui/age_gate_handler.h"
-#include "ui/dialog_service.h"
-#include "ui/navigation_service.h"
-#include "ui/null_hardware_button_service.h"
+#include "ui/dialogs/dialog_service.h"
+#include "ui/gates/age_gate_handler.h"
+#include "ui/navigation/navigation_service.h"
+#include "ui/navigation/null_hardware_button_service.h"
 #include "ui/video_playback_service.h"
 
 namespace Tamblin {

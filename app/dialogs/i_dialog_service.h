@@ -11,6 +11,8 @@ enum class DialogResult { Yes = 0, No = 1, Ok = 2, Cancel = 3 };
 // NoYes holds the same two buttons as YesNo in swapped places; Ok is one centred button.
 enum class DialogButtonOptions { YesNo = 0, NoYes = 1, OkCancel = 2, Ok = 3 };
 
+// A dialog whose view cannot be made (its template is missing) is logged as an error naming the
+// template and answered at once: Cancel where the callback takes a result.
 class IDialogService {
 public:
     virtual ~IDialogService() = default;
@@ -28,6 +30,8 @@ public:
     virtual void ShowEmailSupportDialog(std::function<void()> onDismissed) = 0;
     virtual void ShowAdvertisementOverlay(std::function<void()> onComplete) = 0;
     virtual void ShowLoadingOverlay(const std::string& content) = 0;
+    // Removes the overlay's own step wherever it lies on the navigation stack; a dialog opened
+    // above the overlay stays.
     virtual void HideLoadingOverlay() = 0;
 };
 

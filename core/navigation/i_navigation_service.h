@@ -14,6 +14,9 @@ public:
     virtual void PushNavigationCommand(std::shared_ptr<NavigationCommand> command) = 0;
     // Removes the top step, then runs its Back; nothing on an empty stack.
     virtual void PopNavigationCommand() = 0;
+    // Takes `command` off the stack wherever it lies, then runs its Back; false, and nothing run,
+    // when it is not stacked. The steps above it stay (an overlay hidden under a dialog).
+    virtual bool RemoveNavigationCommand(const NavigationCommand* command) = 0;
 };
 
 }  // namespace Tamblin::UI

@@ -112,6 +112,7 @@ void World::Step(float realDelta) {
     ResumeRoutines(WaitKind::None);
     RunInvokes();
     RunPhase(FramePhase::Tweens);
+    RunPhase(FramePhase::Navigation);
     RunPhase(FramePhase::Animation);
     RunPendingStarts();
     RunUpdateList(&GameBehaviour::LateUpdate, detail::kLateUpdate);

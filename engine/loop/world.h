@@ -33,13 +33,14 @@ class TypeInfo;
 
 // Where the frame loop lets other engine parts run, in frame order.
 enum class FramePhase {
-    Input,      // start of the frame, before pending starts and the fixed steps
-    Physics,    // inside each fixed step, after FixedUpdate
-    Contacts,   // inside each fixed step, after the physics step (trigger and collision callbacks)
-    Tweens,     // after Update, routines and invokes
-    Animation,  // after the tweens, before LateUpdate
-    Render,     // after LateUpdate, before end-of-frame waits
-    End,        // once, as the world ends: after every scene object is gone, before any system
+    Input,       // start of the frame, before pending starts and the fixed steps
+    Physics,     // inside each fixed step, after FixedUpdate
+    Contacts,    // inside each fixed step, after the physics step (trigger and collision callbacks)
+    Tweens,      // after Update, routines and invokes
+    Navigation,  // after the tweens: obstacles carve, agents move
+    Animation,   // after navigation, before LateUpdate
+    Render,      // after LateUpdate, before end-of-frame waits
+    End,         // once, as the world ends: after every scene object is gone, before any system
 };
 inline constexpr std::size_t kFramePhaseCount = static_cast<std::size_t>(FramePhase::End) + 1;
 

@@ -510,6 +510,13 @@ void PhysicsWorld::Add(Collider* collider) {
     impl_->colliders.push_back(std::move(e));
 }
 
+std::vector<Collider*> PhysicsWorld::Colliders() const {
+    std::vector<Collider*> out;
+    for (auto& e : impl_->colliders)
+        if (Collider* c = e->collider.get()) out.push_back(c);
+    return out;
+}
+
 void PhysicsWorld::Add(Rigidbody* body) {
     auto e = std::make_unique<Impl::BodyEntry>();
     e->body = body;

@@ -29,6 +29,9 @@ public:
     // Called by the components as they are made.
     void Add(Collider* collider);
     void Add(Rigidbody* body);
+    // Every collider of the world that still exists, in creation order (the navigation mesh
+    // is built from them).
+    std::vector<Collider*> Colliders() const;
 
     Vector3 gravity() const { return gravity_; }
     void SetGravity(const Vector3& value);

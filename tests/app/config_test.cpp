@@ -228,7 +228,7 @@ TEST_F(ConfigurationServiceTest, ReadsTheShippedConfiguration) {
     EXPECT_EQ(value, "false");
     ASSERT_TRUE(config->TryGetValue("AppsFlyer.ProdAppKey", value));
     EXPECT_FALSE(value.empty());
-    EXPECT_EQ(config->Items().size(), 7u);
+    EXPECT_EQ(config->Items().size(), 11u);
 }
 
 TEST_F(ConfigurationServiceTest, PropertiesAndTheAboutBlock) {

@@ -20,8 +20,8 @@
 #include "engine/android/android_device.h"
 #include "engine/app/application.h"
 #include "tests/core/core_test.h"
-#include "ui/age_gate.h"
-#include "ui/age_gate_handler.h"
+#include "ui/gates/age_gate.h"
+#include "ui/gates/age_gate_handler.h"
 
 using namespace engine;
 using namespace Quillmoth::Linking;
@@ -350,6 +350,7 @@ class DeepLinksWithAppServicesTest : public coretest::CoreTest {
 protected:
     void SetUp() override {
         AndroidDevice::Reset();
+        MountContent("content");  // the gate's panel
         Quillmoth::AppStore::AppStoreHandlerFactory::ConstructService("AppStoreHandler");
         Tamblin::UI::AgeGateHandlerFactory::ConstructService("AgeGateHandler");
         DeepLinkSystemFactory::ConstructService("DeepLinkSystem");

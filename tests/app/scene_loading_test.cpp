@@ -19,7 +19,7 @@
 #include "engine/app/application.h"
 #include "engine/content/config_asset.h"
 #include "tests/app/fixtures/remote_content_fixture.h"
-#include "ui/navigation_service.h"
+#include "ui/navigation/navigation_service.h"
 
 namespace {
 

@@ -117,6 +117,7 @@ class CountingNavigation final : public Tamblin::UI::INavigationService {
 public:
     void PushNavigationCommand(std::shared_ptr<Tamblin::UI::NavigationCommand>) override {}
     void PopNavigationCommand() override { ++pops; }
+    bool RemoveNavigationCommand(const Tamblin::UI::NavigationCommand*) override { return false; }
     int pops = 0;
 };
 

@@ -89,6 +89,7 @@ public:
     int pops = 0;
     void PushNavigationCommand(std::shared_ptr<Tamblin::UI::NavigationCommand>) override {}
     void PopNavigationCommand() override { ++pops; }
+    bool RemoveNavigationCommand(const Tamblin::UI::NavigationCommand*) override { return false; }
 };
 
 // An activity that only has an id and an active flag.

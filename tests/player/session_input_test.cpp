@@ -23,7 +23,7 @@
 #include "player/log_record.h"
 #include "player/session.h"
 #include "tests/kit/world_test.h"
-#include "ui/navigation_service.h"
+#include "ui/navigation/navigation_service.h"
 
 using namespace engine;
 using namespace player;

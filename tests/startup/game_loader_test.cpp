@@ -35,7 +35,7 @@
 #include "engine/ui/event_system.h"
 #include "interaction/inputs/i_hardware_button_service.h"
 #include "tests/kit/world_test.h"
-#include "ui/navigation_service.h"
+#include "ui/navigation/navigation_service.h"
 #include "ui/video_playback_service.h"
 
 using namespace engine;

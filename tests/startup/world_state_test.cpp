@@ -26,7 +26,7 @@
 #include "interaction/actors/actions/collections/actor_reference_pooling.h"
 #include "startup/game_loader.h"
 #include "tools/debug_service_factory.h"
-#include "ui/main_menu_gate.h"
+#include "ui/menu/main_menu_gate.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "tests/core/core_test.h"
 #include "ui/crosspromo_host/host_service.h"
 #include "ui/crosspromo_host/standard_localization_service.h"
-#include "ui/main_menu_gate.h"
+#include "ui/menu/main_menu_gate.h"
 
 namespace {
 

@@ -1,15 +1,20 @@
-#include "ui/dialog_service.h"
+#include "ui/dialogs/dialog_service.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "app/store/app_store_handler_factory.h"
 #include "core/services/service_container.h"
+#include "engine/app/application.h"
+#include "engine/content/content_library.h"
 #include "engine/l10n/localization_manager.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
 #include "tests/ui/ui_test.h"
-#include "ui/navigation_service.h"
+#include "ui/navigation/navigation_service.h"
 
 namespace {
 
@@ -21,6 +26,7 @@ using Quillmoth::UI::IDialogService;
 class DialogServiceTest : public uitest::UiTest {
 protected:
     void SetUp() override {
+        MountShippedContent();
         Quillmoth::Core::ServiceContainer::AddService<INavigationService>(
             NavigationService::Instance());
         Quillmoth::Core::ServiceContainer::AddService<IDialogService>(DialogService::Instance());
@@ -174,8 +180,50 @@ TEST_F(DialogServiceTest, TheLoadingOverlayIgnoresTheBackKeyAndGoesOnlyWhenHidde
 
     dialogs->ShowLoadingOverlay("Saving");
     EXPECT_NE(dynamic_cast<LoadingDialogView*>(dialogs->LoadingOverlay()), nullptr);
-    EXPECT_EQ(dialogs->LoadingOverlay()->textComponent,
-              nullptr);  // no template: nothing to show it in
+    EXPECT_EQ(dialogs->LoadingOverlay()->textComponent->text(), "Saving");
+}
+
+// The overlay's own step goes, wherever it lies: the question opened above it stays open.
+TEST_F(DialogServiceTest, HidingTheLoadingOverlayUnderADialogLeavesTheDialogOpen) {
+    dialogs->ShowLoadingOverlay("Loading");
+    engine::Ref<engine::SceneObject> overlay(dialogs->LoadingOverlay()->sceneObject());
+    dialogs->ShowUserDialog("Use mobile data?", DialogButtonOptions::YesNo, Record());
+    dialogs->HideLoadingOverlay();
+    Frames(1);
+    EXPECT_FALSE(overlay);
+    ASSERT_NE(dialogs->CurrentUserDialog(), nullptr);
+    EXPECT_EQ(nav->Count(), 1u);
+    EXPECT_TRUE(results.empty());
+    PressBack();
+    EXPECT_EQ(results, std::vector<DialogResult>{DialogResult::Cancel});
+}
+
+// A scene step cleared the overlay's step: hiding it must still take it off the screen.
+TEST_F(DialogServiceTest, AnOverlayWhoseStepWasClearedStillGoesWhenHidden) {
+    dialogs->ShowLoadingOverlay("");
+    engine::Ref<engine::SceneObject> overlay(dialogs->LoadingOverlay()->sceneObject());
+    nav->PushNavigationCommand(std::make_shared<SceneNavigationCommand>([] {}));
+    dialogs->HideLoadingOverlay();
+    Frames(1);
+    EXPECT_FALSE(overlay);
+    EXPECT_EQ(nav->Count(), 1u);  // the scene step stays
+}
+
+// The templates' buttons call the views: a press goes through the same pop as the back key.
+TEST_F(DialogServiceTest, TheTemplateButtonsAnswerThroughTheirClicks) {
+    dialogs->ShowUserDialog("q", DialogButtonOptions::OkCancel, Record());
+    dialogs->CurrentUserDialog()
+        ->negativeButton->GetComponent<engine::Button>()
+        ->onClick()
+        .Invoke();
+    int dismissed = 0;
+    dialogs->ShowInfo("note", [&] { ++dismissed; });
+    auto* info = dialogs->GetComponentInChildren<DialogView>();
+    ASSERT_NE(info, nullptr);
+    engine::SceneObject::Find("CloseButton")->GetComponent<engine::Button>()->onClick().Invoke();
+    EXPECT_EQ(results, std::vector<DialogResult>{DialogResult::Cancel});
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(nav->Count(), 0u);
 }
 
 TEST_F(DialogServiceTest, AnOpenDialogSurvivesASceneLoadUntilDestroyAllDialogs) {
@@ -236,6 +284,131 @@ TEST_F(DialogServiceTest, TheStoreReviewAsksTwiceAndSendsUnhappyParentsToFeedbac
         log.Has(engine::LogType::Error,
                 "DialogService::ShowGoToStoreReviewDialog - IConfigurationService is NULL!"));
     EXPECT_EQ(nav->Count(), 0u);
+}
+
+// A tap on the link opens it (a mail with its subject escaped, or a web address) and closes.
+TEST_F(DialogServiceTest, TheLinkDialogOpensItsMailOrAddressAndCloses) {
+    int dismissed = 0;
+    auto tapLink = [] {
+        engine::SceneObject::Find("Link")->GetComponent<engine::Button>()->onClick().Invoke();
+    };
+    dialogs->ShowLinkedTextDialogView(
+        "Write to us", [&] { ++dismissed; }, "help@example.org", "Hello there", true);
+    tapLink();
+    Frames(1);
+    dialogs->ShowLinkedTextDialogView("Read more", nullptr, "https://example.org/x", "", false);
+    tapLink();
+    EXPECT_EQ(engine::Application::openedUrls(),
+              (std::vector<std::string>{"mailto:help@example.org?subject=Hello%20there",
+                                        "https://example.org/x"}));
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(nav->Count(), 0u);
+}
+
+TEST_F(DialogServiceTest, YesThenYesOpensTheStorePageOfTheConfiguredId) {
+    uitest::FakeConfiguration configuration;
+    configuration.items[DialogService::StoreAppIdKey] = "com.example.kids";
+    Quillmoth::Core::ServiceContainer::AddService<
+        Quillmoth::Configuration::Local::IConfigurationService>(&configuration);
+    Quillmoth::AppStore::AppStoreHandlerFactory::ConstructService("AppStoreHandler");
+    dialogs->ShowGoToStoreReviewDialog(nullptr);
+    dialogs->Close(DialogResult::Yes);
+    dialogs->Close(DialogResult::Yes);
+    EXPECT_EQ(engine::Application::openedUrls(),
+              std::vector<std::string>{"market://details?id=com.example.kids"});
+}
+
+TEST_F(DialogServiceTest, TheSupportAddressIsASettingReadWhenTheServiceStarts) {
+    engine::Object::DestroyImmediate(dialogs->sceneObject());
+    uitest::FakeConfiguration configuration;
+    configuration.items[DialogService::SupportEmailKey] = "parents@example.org";
+    Quillmoth::Core::ServiceContainer::AddService<
+        Quillmoth::Configuration::Local::IConfigurationService>(&configuration);
+    EXPECT_EQ(DialogService::Instance()->supportEmailAddress, "parents@example.org");
+}
+
+// Without a template no view can be made: the error names the template, the caller hears at once
+// (Cancel where it takes a result) and nothing is left on the stack.
+TEST(DialogServiceMissingTemplateTest, EachDialogIsAnsweredAtOnceWithAnErrorNamingItsTemplate) {
+    using Result = std::optional<DialogResult>;
+    struct Case {
+        const char* name;
+        const char* path;
+        std::function<void(DialogService&, Result&, int&)> show;
+        Result expected;
+        int dismissals;
+    };
+    auto record = [](Result& r) { return [&r](DialogResult got) { r = got; }; };
+    const Case cases[] = {
+        {"question", DialogService::UserDialogViewPath,
+         [&](DialogService& d, Result& r, int&) {
+             d.ShowUserDialog("q", DialogButtonOptions::YesNo, record(r));
+         },
+         DialogResult::Cancel, 0},
+        {"success", DialogService::SuccessDialogView,
+         [&](DialogService& d, Result& r, int&) { d.ShowSuccessDialog(record(r)); },
+         DialogResult::Cancel, 0},
+        {"bug report", DialogService::BugReportView,
+         [&](DialogService& d, Result& r, int&) { d.ShowBugReportView(record(r)); },
+         DialogResult::Cancel, 0},
+        {"info",
+         DialogService::InfoDialogViewPath,
+         [](DialogService& d, Result&, int& n) { d.ShowInfo("i", [&n] { ++n; }); },
+         {},
+         1},
+        {"error",
+         DialogService::ErrorDialogViewPath,
+         [](DialogService& d, Result&, int& n) {
+             EXPECT_TRUE(d.ShowError("e", "E1", [&n] { ++n; }));
+         },
+         {},
+         1},
+        {"link",
+         DialogService::LinkedTextDialogViewPath,
+         [](DialogService& d, Result&, int& n) {
+             d.ShowLinkedTextDialogView(
+                 "l", [&n] { ++n; }, "a@b.c", "s", true);
+         },
+         {},
+         1},
+        {"advertisement",
+         DialogService::AdvertisementOverlayPath,
+         [](DialogService& d, Result&, int& n) { d.ShowAdvertisementOverlay([&n] { ++n; }); },
+         {},
+         1},
+        {"loading overlay",
+         DialogService::LoadingDialogViewPath,
+         [](DialogService& d, Result&, int&) { d.ShowLoadingOverlay("busy"); },
+         {},
+         0},
+        {"blocker",
+         DialogService::BlockingOverlayPath,
+         [](DialogService& d, Result&, int&) { d.ShowLoadingOverlay(""); },
+         {},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        testkit::LogCapture log;
+        engine::Content::Mount(std::filesystem::path(TAMBLIN_SOURCE_DIR) /
+                               "tests/ui/fixtures/bare");
+        Quillmoth::Core::ServiceContainer::AddService<INavigationService>(
+            NavigationService::Instance());
+        auto* dialogs = DialogService::Instance();
+        Result result;
+        int dismissals = 0;
+        c.show(*dialogs, result, dismissals);
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(dismissals, c.dismissals);
+        EXPECT_TRUE(log.Has(
+            engine::LogType::Error,
+            std::string("[DialogService] The dialog template \"") + c.path + "\" is missing"))
+            << log.Dump();
+        EXPECT_EQ(NavigationService::Instance()->Count(), 0u);
+        EXPECT_EQ(dialogs->transform()->childCount(), 0u);
+        EXPECT_EQ(dialogs->LoadingOverlay(), nullptr);
+    }
 }
 
 }  // namespace

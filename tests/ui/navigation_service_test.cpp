@@ -1,4 +1,4 @@
-#include "ui/navigation_service.h"
+#include "ui/navigation/navigation_service.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +82,66 @@ TEST_F(NavigationServiceTest, TheBackKeyPopsOneStepAPressButNeverABlockingStep) 
     EXPECT_EQ(nav->Count(), 0u);
 }
 
+TEST_F(NavigationServiceTest, RemovingAStepTakesItFromWhereverItLiesAndRunsItOnce) {
+    nav->PushNavigationCommand(Step<SceneNavigationCommand>("scene"));
+    auto overlay = Step<NoBackButtonNavigationCommand>("overlay");
+    nav->PushNavigationCommand(overlay);
+    nav->PushNavigationCommand(Step<DialogNavigationCommand>("dialog"));
+
+    EXPECT_TRUE(nav->RemoveNavigationCommand(overlay.get()));
+    EXPECT_EQ(backs, std::vector<std::string>{"overlay"});
+    EXPECT_FALSE(nav->RemoveNavigationCommand(overlay.get()));  // gone: nothing runs again
+    EXPECT_FALSE(nav->RemoveNavigationCommand(nullptr));
+    EXPECT_EQ(backs.size(), 1u);
+
+    // The steps around it keep their order.
+    PressBack();
+    PressBack();
+    EXPECT_EQ(backs, (std::vector<std::string>{"overlay", "dialog", "scene"}));
+}
+
+// A screen that answers the back key by opening a dialog once, as the main menu's exit prompt
+// does (its own guard keeps the closing press from reopening it).
+class PromptOnBack : public engine::GameBehaviour {
+    ENGINE_OBJECT(PromptOnBack, engine::GameBehaviour)
+public:
+    std::vector<std::string>* backs = nullptr;
+
+protected:
+    void Update() override {
+        if (opened || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+        opened = true;
+        NavigationService::Instance()->PushNavigationCommand(
+            std::make_shared<DialogNavigationCommand>([this] { backs->push_back("prompt"); }));
+    }
+
+private:
+    bool opened = false;
+};
+
+// The screen is made before the service, so creation order alone would run its check first and
+// let the service pop the prompt that the same press opened.
+TEST(NavigationServiceOrderTest, TheServiceChecksTheBackKeyBeforeTheScreens) {
+    engine::World world;
+    std::vector<std::string> backs;
+    auto* screen = engine::SceneObject::Create("Menu")->AddComponent<PromptOnBack>();
+    screen->backs = &backs;
+    auto* nav = NavigationService::Instance();
+    world.RunFrames(1, 1.0f / 60);
+
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    world.RunFrames(1, 1.0f / 60);
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    world.RunFrames(1, 1.0f / 60);
+    EXPECT_EQ(nav->Count(), 1u);
+    EXPECT_TRUE(backs.empty());
+
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    world.RunFrames(1, 1.0f / 60);
+    EXPECT_EQ(backs, std::vector<std::string>{"prompt"});
+    EXPECT_EQ(nav->Count(), 0u);
+}
+
 TEST_F(NavigationServiceTest, TheStackSurvivesASceneLoad) {
     nav->PushNavigationCommand(Step<SceneNavigationCommand>("scene"));
     LoadEmptyScene("Other");
@@ -90,3 +150,5 @@ TEST_F(NavigationServiceTest, TheStackSurvivesASceneLoad) {
 }
 
 }  // namespace
+
+ENGINE_REGISTER(PromptOnBack, engine::GameBehaviour, "UiTests.PromptOnBack")

@@ -10,7 +10,7 @@
 #include "core/services/service_container.h"
 #include "engine/content/config_asset.h"
 #include "tests/ui/ui_test.h"
-#include "ui/navigation_service.h"
+#include "ui/navigation/navigation_service.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/crosspromo_host/host_service.h"
 
-#include "ui/main_menu_gate.h"
+#include "ui/menu/main_menu_gate.h"
 
 namespace Tamblin::CrossPromo {
 

@@ -163,24 +163,45 @@ private:
         const bool oneRow = duv.y == 0.0f;
         const TextureSampler::AlphaRow row =
             oneRow ? dab_.AlphaRowAt(dab_.Transform(uv).y) : TextureSampler::AlphaRow{};
-        for (int i = 0; i < span.count; ++i) {
-            const float f = static_cast<float>(i);
-            const Vector2 at{uv.x + duv.x * f, uv.y + duv.y * f};
-            const Vector2 st = dab_.Transform(at);
-            float shape;
-            const bool inside = oneRow ? dab_.AlphaInRow(row, st.x, shape)
-                                       : dab_.AlphaInRow(dab_.AlphaRowAt(st.y), st.x, shape);
-            if (!inside) shape = dab_.Sample4(at)[3];
-            const float a = shape * tint[3];
-            if (!(a > 0.0f)) continue;
-            if (a >= 1.0f) {
-                out[i] = solid;
-                continue;
+        // The shape first, four pixels a step where the span stays inside the dab's rows.
+        constexpr int kChunk = 64;
+        float shapes[kChunk];
+        for (int base = 0; base < span.count; base += kChunk) {
+            const int n = std::min(kChunk, span.count - base);
+            int k = 0;
+            if (oneRow && row.below) {
+                const color_space::Float4 lane = {0, 1, 2, 3};
+                for (; k + 4 <= n; k += 4) {
+                    const Float4 f = lane + static_cast<float>(base + k);
+                    if (!dab_.AlphaInRow4(row, uv.x + duv.x * f, shapes + k)) break;
+                }
             }
-            const std::uint32_t stored = out[i];
-            if (stored != last) last = stored, lastLinear = color_space::Decode4(t, stored, sRGB);
-            const Float4 mixed = lastLinear + (src - lastLinear) * a;
-            out[i] = inRange ? EncodeInRange(t, mixed, sRGB) : color_space::Encode4(t, mixed, sRGB);
+            for (; k < n; ++k) {
+                const float f = static_cast<float>(base + k);
+                const Vector2 at{uv.x + duv.x * f, uv.y + duv.y * f};
+                const Vector2 st = dab_.Transform(at);
+                float shape;
+                const bool inside = oneRow ? dab_.AlphaInRow(row, st.x, shape)
+                                           : dab_.AlphaInRow(dab_.AlphaRowAt(st.y), st.x, shape);
+                if (!inside) shape = dab_.Sample4(at)[3];
+                shapes[k] = shape;
+            }
+            for (int j = 0; j < n; ++j) {
+                const int i = base + j;
+                const float shape = shapes[j];
+                const float a = shape * tint[3];
+                if (!(a > 0.0f)) continue;
+                if (a >= 1.0f) {
+                    out[i] = solid;
+                    continue;
+                }
+                const std::uint32_t stored = out[i];
+                if (stored != last)
+                    last = stored, lastLinear = color_space::Decode4(t, stored, sRGB);
+                const Float4 mixed = lastLinear + (src - lastLinear) * a;
+                out[i] =
+                    inRange ? EncodeInRange(t, mixed, sRGB) : color_space::Encode4(t, mixed, sRGB);
+            }
         }
     }
 

@@ -73,6 +73,33 @@ public:
         ty = ty < kSnap ? 0.0f : (ty > 1.0f - kSnap ? 1.0f : ty);
         return {linear_ + static_cast<std::size_t>(y0) * static_cast<std::size_t>(view_.width), ty};
     }
+    // AlphaInRow at four untransformed u at once; false (nothing written) unless all are inside.
+    ENGINE_PIXEL_INLINE bool AlphaInRow4(const AlphaRow& row, color_space::Float4 u,
+                                         float* alpha) const {
+        using color_space::Float4;
+        using color_space::Int4;
+        const Float4 fx =
+            (u * scaleOffset_.x + scaleOffset_.z) * static_cast<float>(view_.width) - 0.5f;
+        const auto sane = (fx > -1.0e9f) & (fx <= 1.0e9f);
+        if (!(sane[0] && sane[1] && sane[2] && sane[3])) return false;
+        Int4 x0 = __builtin_convertvector(fx, Int4);
+        x0 += (fx < __builtin_convertvector(x0, Float4));  // down for negatives (true is -1)
+        const auto in = (x0 >= 0) & (x0 + 1 < view_.width);
+        if (!(in[0] && in[1] && in[2] && in[3])) return false;
+        Float4 tx = fx - __builtin_convertvector(x0, Float4);
+        tx = tx < kSnap ? Float4{0, 0, 0, 0} : (tx > 1.0f - kSnap ? Float4{1, 1, 1, 1} : tx);
+        Float4 a00, a10, a01, a11;
+        for (int k = 0; k < 4; ++k) {
+            const Color* p = row.below + x0[k];
+            a00[k] = p[0].a, a10[k] = p[1].a, a01[k] = p[view_.width].a,
+            a11[k] = p[view_.width + 1].a;
+        }
+        const Float4 bottom = a00 + (a10 - a00) * tx;
+        const Float4 top = a01 + (a11 - a01) * tx;
+        const Float4 r = bottom + (top - bottom) * row.ty;
+        std::memcpy(alpha, &r, sizeof r);
+        return true;
+    }
     // False where the sample is not inside.
     ENGINE_PIXEL_INLINE bool AlphaInRow(const AlphaRow& row, float u, float& alpha) const {
         const float fx = u * static_cast<float>(view_.width) - 0.5f;

@@ -168,24 +168,25 @@ private:
         float shapes[kChunk];
         for (int base = 0; base < span.count; base += kChunk) {
             const int n = std::min(kChunk, span.count - base);
-            int k = 0;
-            if (oneRow && row.below) {
-                const color_space::Float4 lane = {0, 1, 2, 3};
-                for (; k + 4 <= n; k += 4) {
-                    const Float4 f = lane + static_cast<float>(base + k);
-                    if (!dab_.AlphaInRow4(row, uv.x + duv.x * f, shapes + k)) break;
-                }
-            }
-            for (; k < n; ++k) {
+            auto shapeAt = [&](int k) {
                 const float f = static_cast<float>(base + k);
                 const Vector2 at{uv.x + duv.x * f, uv.y + duv.y * f};
                 const Vector2 st = dab_.Transform(at);
                 float shape;
                 const bool inside = oneRow ? dab_.AlphaInRow(row, st.x, shape)
                                            : dab_.AlphaInRow(dab_.AlphaRowAt(st.y), st.x, shape);
-                if (!inside) shape = dab_.Sample4(at)[3];
-                shapes[k] = shape;
+                shapes[k] = inside ? shape : dab_.Sample4(at)[3];
+            };
+            int k = 0;
+            if (oneRow && row.below) {
+                const color_space::Float4 lane = {0, 1, 2, 3};
+                for (; k + 4 <= n; k += 4) {
+                    const Float4 f = lane + static_cast<float>(base + k);
+                    if (!dab_.AlphaInRow4(row, uv.x + duv.x * f, shapes + k))
+                        shapeAt(k), shapeAt(k + 1), shapeAt(k + 2), shapeAt(k + 3);
+                }
             }
+            for (; k < n; ++k) shapeAt(k);
             for (int j = 0; j < n; ++j) {
                 const int i = base + j;
                 const float shape = shapes[j];

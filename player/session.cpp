@@ -22,7 +22,8 @@ namespace player {
 
 const std::string_view kTourSession = R"(# The built-in tour: start-up, bootstrap, the splash chain
 # (a tap skips the second logo), the main menu; the sample level opened from the menu's button,
-# its scenery, its lever handing over to the second activity, Home back to the menu; then leave.
+# its scenery, its lever walking the leader into the second activity, Home back to the menu;
+# then leave.
 expect-scene SCN_00_Bootstrap
 expect-log ^GameLoader::DisableEngineAnalytics - disabling Engine Analytics at runtime!$
 expect-log ^App Setup\.\.\.$
@@ -49,6 +50,7 @@ expect-log ^\[Level::ActivateActivity\] \(sample_(first|second)\)$
 tap Level/Scenery/Flower
 expect-log ^\[Audio\] PlaySound "SFX_Sample_Chime" .*: played
 tap Level/Activities/Activity_First/Actors/Lever
+wait 5
 expect-log ^\[Level::ActivateActivity\] \(sample_second\)$
 tap Level/LevelView/Home
 wait 3

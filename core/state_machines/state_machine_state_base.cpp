@@ -2,7 +2,7 @@
 
 namespace Core::Components::Animation {
 
-ENGINE_REGISTER(StateMachineStateBase, engine::ConfigAsset,
+ENGINE_REGISTER(StateMachineStateBase, engine::StateMachineBehaviour,
                 "Core.Components.Animation.StateMachineStateBase")
 
 }  // namespace Core::Components::Animation

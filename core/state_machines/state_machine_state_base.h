@@ -1,13 +1,11 @@
 #pragma once
-// Base of the scripts attached to animation states. The engine has no animator state-script type
-// yet; such scripts are assets attached to states, so the asset type stands in as the base until
-// the animator brings its own.
-#include "engine/content/config_asset.h"
+// Base of the game's scripts attached to animator states.
+#include "engine/animation/state_machine_behaviour.h"
 
 namespace Core::Components::Animation {
 
-class StateMachineStateBase : public engine::ConfigAsset {
-    ENGINE_OBJECT(StateMachineStateBase, engine::ConfigAsset)
+class StateMachineStateBase : public engine::StateMachineBehaviour {
+    ENGINE_OBJECT(StateMachineStateBase, engine::StateMachineBehaviour)
 };
 
 }  // namespace Core::Components::Animation

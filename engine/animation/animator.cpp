@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/content/field_codec.h"
+#include "engine/content/instantiate.h"
 #include "engine/core/name_hash.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
@@ -126,9 +127,53 @@ void Animator::OnEnable() {
     if (!keepStateOnDisable_ || !built_) Rebuild();
 }
 
+void Animator::OnDestroy() {
+    DropBehaviours();
+    controller_ = nullptr;  // no copies are made again
+}
+
 void Animator::SetRuntimeAnimatorController(AnimatorController* controller) {
     controller_ = controller;
+    DropBehaviours();
     Rebuild();
+}
+
+void Animator::DropBehaviours() {
+    for (auto& layer : behaviours_)
+        for (auto& state : layer)
+            for (auto& b : state)
+                if (b) Object::Destroy(b.get());
+    behaviours_.clear();
+    behavioursOf_ = nullptr;
+}
+
+const std::vector<std::vector<StateMachineBehaviours>>& Animator::Behaviours() const {
+    // The copies are this animator's cache of its controller's behaviours.
+    const_cast<Animator*>(this)->CopyBehaviours();
+    return behaviours_;
+}
+
+void Animator::CopyBehaviours() {
+    // Kept across disabling and enabling; made again when the controller's shape changed.
+    const AnimatorController* c = controller_.get();
+    bool same = c == behavioursOf_ && c && behaviours_.size() == c->layers.size();
+    for (std::size_t l = 0; same && l < behaviours_.size(); ++l) {
+        same = behaviours_[l].size() == c->layers[l].states.size();
+        for (std::size_t s = 0; same && s < behaviours_[l].size(); ++s)
+            same = behaviours_[l][s].size() == c->layers[l].states[s].behaviours.size();
+    }
+    if (same) return;
+    DropBehaviours();
+    if (!c) return;
+    behavioursOf_ = c;
+    for (auto& layer : c->layers) {
+        auto& states = behaviours_.emplace_back();
+        for (auto& state : layer.states) {
+            auto& copies = states.emplace_back();
+            for (auto& b : state.behaviours)
+                copies.emplace_back(b ? Instantiate(b.get()) : nullptr);
+        }
+    }
 }
 
 void Animator::Rebuild() {
@@ -160,6 +205,7 @@ void Animator::Rebuild() {
         run.current.state = start;
         layers_.push_back(std::move(run));
     }
+    CopyBehaviours();
 }
 
 bool Animator::isPlaying() const {
@@ -296,7 +342,30 @@ void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedDurat
     Queue(StringToHash(stateName), layer, {-1, normalizedOffset, true, fixedDuration, false});
 }
 
-void Animator::ApplyPending(int layer) {
+void Animator::Enter(int layer, StateRun& run, std::vector<Note>& notes) {
+    run.entered = true;
+    auto& targets =
+        behaviours_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(run.state)];
+    if (targets.empty()) return;
+    Note& n = notes.emplace_back();
+    n.enter = true;
+    n.layer = layer;
+    n.info = Info(layer, run);
+    n.targets = targets;
+}
+
+void Animator::Exit(int layer, const StateRun& run, std::vector<Note>& notes) {
+    if (!run.entered) return;  // every state that heard Enter hears Exit once
+    auto& targets =
+        behaviours_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(run.state)];
+    if (targets.empty()) return;
+    Note& n = notes.emplace_back();
+    n.layer = layer;
+    n.info = Info(layer, run);
+    n.targets = targets;
+}
+
+void Animator::ApplyPending(int layer, std::vector<Note>& notes) {
     auto& run = layers_[static_cast<std::size_t>(layer)];
     if (!run.pending) return;
     auto p = *run.pending;
@@ -309,16 +378,31 @@ void Animator::ApplyPending(int layer) {
         float seconds =
             p.normalized ? p.duration * StateOf(layer, run.current.state).length : p.duration;
         if (seconds > 0) {
+            if (run.next) Exit(layer, *run.next, notes);
             run.next = StateRun{p.state, p.time == kUnsetTime ? 0 : p.time, false};
             run.transitionDuration = seconds;
             run.transitionElapsed = 0;
+            Enter(layer, *run.next, notes);
             return;
         }
     }
     bool same = run.current.state == p.state;
+    std::optional<StateRun> dropped = std::move(run.next);
     run.next.reset();
-    if (p.time == kUnsetTime && same && !p.crossFade) return;
+    if (same && !p.crossFade) {
+        // Play on the state that plays: a new time at most, no Enter or Exit.
+        if (p.time != kUnsetTime) {
+            run.current.normalizedTime = p.time;
+            run.current.evaluated = false;
+        }
+        if (dropped) Exit(layer, *dropped, notes);
+        return;
+    }
+    StateRun old = run.current;
     run.current = StateRun{p.state, p.time == kUnsetTime ? 0 : p.time, false};
+    Enter(layer, run.current, notes);
+    Exit(layer, old, notes);
+    if (dropped) Exit(layer, *dropped, notes);
 }
 
 // --- stepping -------------------------------------------------------------------------------
@@ -366,8 +450,7 @@ std::string Animator::GetLayerName(int layer) const {
     return controller_->layers[static_cast<std::size_t>(layer)].name;
 }
 
-void Animator::Run(int layer, StateRun& run, float deltaTime,
-                   std::vector<const AnimationEvent*>& fired) {
+void Animator::Run(int layer, StateRun& run, float deltaTime, std::vector<Note>& notes) {
     if (run.state < 0) return;
     const auto& st = StateOf(layer, run.state);
     float step = deltaTime * speed_ * st.speed;
@@ -384,7 +467,7 @@ void Animator::Run(int layer, StateRun& run, float deltaTime,
         float a = std::clamp(prev, 0.0f, 1.0f) * st.length,
               b = std::clamp(now, 0.0f, 1.0f) * st.length;
         for (auto& ev : st.events)
-            if (inRange(ev.time, a, b, first)) fired.push_back(&ev);
+            if (inRange(ev.time, a, b, first)) notes.emplace_back().event = &ev;
         return;
     }
     // A looping clip fires its events again in every cycle the step passes through.
@@ -394,7 +477,7 @@ void Animator::Run(int layer, StateRun& run, float deltaTime,
         float a = (std::max(prev, static_cast<float>(k)) - static_cast<float>(k)) * st.length;
         float b = (std::min(now, static_cast<float>(k + 1)) - static_cast<float>(k)) * st.length;
         for (auto& ev : st.events)
-            if (inRange(ev.time, a, b, first || k > from)) fired.push_back(&ev);
+            if (inRange(ev.time, a, b, first || k > from)) notes.emplace_back().event = &ev;
     }
 }
 
@@ -437,21 +520,24 @@ bool Animator::Conditions(const AnimatorStateTransition& tr, std::vector<Param*>
 void Animator::Advance(float deltaTime) {
     if (!isPlaying()) return;
     Ref<AnimatorController> controller = controller_;
-    std::vector<const AnimationEvent*> firedRefs;
+    std::vector<Note> notes;
     std::vector<Param*> consumed;
     for (int l = 0; l < layerCount(); ++l) {
-        ApplyPending(l);
+        ApplyPending(l, notes);
         auto& run = layers_[static_cast<std::size_t>(l)];
         if (run.current.state < 0) continue;
+        if (!run.current.entered) Enter(l, run.current, notes);
         float prev = run.current.normalizedTime;
         bool wasEvaluated = run.current.evaluated;
-        Run(l, run.current, deltaTime, firedRefs);
+        Run(l, run.current, deltaTime, notes);
         if (run.next) {
-            Run(l, *run.next, deltaTime, firedRefs);
+            Run(l, *run.next, deltaTime, notes);
             run.transitionElapsed += deltaTime * speed_;
             if (run.transitionElapsed >= run.transitionDuration) {
+                StateRun old = run.current;
                 run.current = *run.next;
                 run.next.reset();
+                Exit(l, old, notes);
             }
             continue;
         }
@@ -474,8 +560,12 @@ void Animator::Advance(float deltaTime) {
                 run.next = StateRun{dest, 0, false};
                 run.transitionDuration = tr.duration;
                 run.transitionElapsed = 0;
+                Enter(l, *run.next, notes);
             } else {
+                StateRun old = run.current;
                 run.current = StateRun{dest, 0, false};
+                Enter(l, run.current, notes);
+                Exit(l, old, notes);
             }
             break;
         }
@@ -483,13 +573,27 @@ void Animator::Advance(float deltaTime) {
     // Triggers are consumed after every layer was evaluated, so several layers can share one.
     for (auto* p : consumed) p->b = false;
     // Copies: a receiver may change the controller.
-    std::vector<AnimationEvent> fired;
-    fired.reserve(firedRefs.size());
-    for (auto* e : firedRefs) fired.push_back(*e);
+    for (auto& n : notes)
+        if (n.event) n.copy = *n.event;
     Ref<Animator> self(this);
-    for (auto& ev : fired) {
+    for (auto& n : notes) {
         if (!self) return;
-        FireEvent(ev);
+        if (n.event) {
+            FireEvent(n.copy);
+            continue;
+        }
+        for (auto& target : n.targets) {
+            StateMachineBehaviour* b = target.get();
+            if (!b || !self) continue;
+            try {
+                if (n.enter)
+                    b->OnStateEnter(*this, n.info, n.layer);
+                else
+                    b->OnStateExit(*this, n.info, n.layer);
+            } catch (const std::exception& e) {
+                Debug::LogException(e, this);
+            }
+        }
     }
 }
 
@@ -514,6 +618,7 @@ void Animator::FireEvent(const AnimationEvent& ev) {
             // The parameter the method takes: the conversion fails before the call for a type
             // that does not fit, so each form is tried in turn.
             std::any forms[] = {std::any(ev.stringParameter), std::any(ev),
+                                std::any(static_cast<Object*>(ev.objectReferenceParameter.get())),
                                 ev.intParameter != 0 && ev.floatParameter == 0
                                     ? std::any(ev.intParameter)
                                     : std::any(ev.floatParameter)};
@@ -543,7 +648,9 @@ ENGINE_REGISTER(engine::AnimationEvent, void, "Engine.AnimationEvent",
                 t.Field("functionName", &engine::AnimationEvent::functionName);
                 t.Field("floatParameter", &engine::AnimationEvent::floatParameter);
                 t.Field("intParameter", &engine::AnimationEvent::intParameter);
-                t.Field("stringParameter", &engine::AnimationEvent::stringParameter))
+                t.Field("stringParameter", &engine::AnimationEvent::stringParameter);
+                t.Field("objectReferenceParameter",
+                        &engine::AnimationEvent::objectReferenceParameter))
 ENGINE_REGISTER(engine::AnimatorCondition, void, "Engine.Animations.AnimatorCondition",
                 t.Field("mode", &engine::AnimatorCondition::mode);
                 t.Field("parameter", &engine::AnimatorCondition::parameter);
@@ -561,7 +668,8 @@ ENGINE_REGISTER(engine::AnimatorState, void, "Engine.Animations.AnimatorState",
                 t.Field("speed", &engine::AnimatorState::speed);
                 t.Field("loop", &engine::AnimatorState::loop);
                 t.Field("events", &engine::AnimatorState::events);
-                t.Field("transitions", &engine::AnimatorState::transitions))
+                t.Field("transitions", &engine::AnimatorState::transitions);
+                t.Field("behaviours", &engine::AnimatorState::behaviours))
 ENGINE_REGISTER(engine::AnimatorControllerLayer, void, "Engine.Animations.AnimatorControllerLayer",
                 t.Field("name", &engine::AnimatorControllerLayer::name);
                 t.Field("defaultState", &engine::AnimatorControllerLayer::defaultState);

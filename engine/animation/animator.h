@@ -6,8 +6,9 @@
 // the components of the animator's own object, the way SendMessage does.
 //
 // The controller model is deliberately small: transitions are taken on parameter conditions
-// and exit times, switching at once or blending over fixed seconds. Any State, interruption and
-// state behaviours are not modelled yet.
+// and exit times, switching at once or blending over fixed seconds. States carry behaviours
+// (state_machine_behaviour.h) called on entering and leaving them. Any State and interruption
+// are not modelled.
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/state_machine_behaviour.h"
 #include "engine/content/config_asset.h"
 #include "engine/scene/component.h"
 
@@ -40,6 +42,8 @@ public:
     float floatParameter = 0;
     int intParameter = 0;
     std::string stringParameter;
+    // Content refers to an asset: {"asset": "Path"}; a method taking an object pointer gets it.
+    Ref<Object> objectReferenceParameter;
 };
 
 struct AnimatorCondition {
@@ -70,6 +74,7 @@ public:
     bool loop = false;
     std::vector<AnimationEvent> events;
     std::vector<AnimatorStateTransition> transitions;  // in priority order
+    StateMachineBehaviours behaviours;                 // each animator calls its own copies
 };
 
 struct AnimatorControllerLayer {
@@ -173,17 +178,36 @@ public:
     // True while enabled on an active object with a controller.
     bool isPlaying() const;
 
+    // This animator's copies of its controller's state behaviours of type T: layer by layer,
+    // state by state, each state's in list order.
+    template <class T>
+    std::vector<T*> GetBehaviours() const {
+        std::vector<T*> out;
+        for (auto& layer : Behaviours())
+            for (auto& state : layer)
+                for (auto& b : state)
+                    if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetBehaviour() const {
+        auto all = GetBehaviours<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+
     // One animation step of `deltaTime` scaled seconds; the frame loop calls it.
     void Advance(float deltaTime);
 
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     struct StateRun {
         int state = -1;
         float normalizedTime = 0;
         bool evaluated = false;  // had one update
+        bool entered = false;    // its behaviours heard Enter
     };
     struct LayerRun {
         StateRun current;
@@ -209,6 +233,11 @@ private:
     };
 
     void Rebuild();
+    void CopyBehaviours();
+    void DropBehaviours();
+    // The copies, made at the first need: a component on another object may ask for them
+    // before this animator woke.
+    const std::vector<std::vector<StateMachineBehaviours>>& Behaviours() const;
     Param* FindParam(std::string_view name, int hash, AnimatorControllerParameterType type,
                      const char* op) const;
     bool CheckPlaying() const;
@@ -218,8 +247,20 @@ private:
     void Queue(int hash, int layer, LayerRun::Pending pending);
     const AnimatorState& StateOf(int layer, int state) const;
     AnimatorStateInfo Info(int layer, const StateRun& run) const;
-    void ApplyPending(int layer);
-    void Run(int layer, StateRun& run, float deltaTime, std::vector<const AnimationEvent*>& fired);
+    // What one pass calls once every layer was evaluated, in the order it happened: clip
+    // events and the Enter and Exit of state behaviours.
+    struct Note {
+        const AnimationEvent* event = nullptr;  // a clip event, else a behaviour callback
+        AnimationEvent copy;                    // the event, copied before any call runs
+        bool enter = false;
+        int layer = 0;
+        AnimatorStateInfo info;
+        StateMachineBehaviours targets;
+    };
+    void Enter(int layer, StateRun& run, std::vector<Note>& notes);
+    void Exit(int layer, const StateRun& run, std::vector<Note>& notes);
+    void ApplyPending(int layer, std::vector<Note>& notes);
+    void Run(int layer, StateRun& run, float deltaTime, std::vector<Note>& notes);
     bool Conditions(const AnimatorStateTransition& tr, std::vector<Param*>& triggers) const;
     void FireEvent(const AnimationEvent& ev);
 
@@ -230,6 +271,9 @@ private:
     mutable std::vector<Param> params_;
     std::vector<LayerRun> layers_;
     std::vector<std::vector<int>> shortHashes_, fullHashes_;  // per layer, per state
+    // Per layer, per state: this animator's behaviour copies, made for `behavioursOf_`.
+    std::vector<std::vector<StateMachineBehaviours>> behaviours_;
+    const AnimatorController* behavioursOf_ = nullptr;
 };
 
 }  // namespace engine

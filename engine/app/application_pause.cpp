@@ -1,6 +1,7 @@
 #include "engine/app/application_pause.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/log/run_logged.h"
@@ -11,25 +12,18 @@ namespace engine {
 
 namespace {
 
-struct PauseState {
-    explicit PauseState(World&) {}
+struct AppFocusState {
+    explicit AppFocusState(World&) {}
     bool paused = false;
+    bool unfocused = false;
 };
 
-}  // namespace
-
-bool ApplicationPause::isPaused() {
+AppFocusState* TryState() {
     World* world = World::TryCurrent();
-    auto* state = world ? world->TryGetSystem<PauseState>() : nullptr;
-    return state && state->paused;
+    return world ? world->TryGetSystem<AppFocusState>() : nullptr;
 }
 
-void ApplicationPause::SetPaused(bool paused) {
-    World& world = World::Current();
-    auto& state = world.GetSystem<PauseState>();
-    if (state.paused == paused) return;
-    state.paused = paused;
-
+void Deliver(World& world, const char* what, const std::function<void(GameBehaviour&)>& call) {
     std::vector<GameBehaviour*> receivers;
     for (SceneObject* root : world.AllRootObjects())
         for (GameBehaviour* b : root->GetComponentsInChildren<GameBehaviour>())
@@ -44,8 +38,38 @@ void ApplicationPause::SetPaused(bool paused) {
     for (const auto& handle : handles) {
         GameBehaviour* b = handle.get();
         if (!b) continue;
-        detail::RunLogged([&] { b->OnApplicationPause(paused); }, "OnApplicationPause", b);
+        detail::RunLogged([&] { call(*b); }, what, b);
     }
+}
+
+}  // namespace
+
+bool ApplicationPause::isPaused() {
+    auto* state = TryState();
+    return state && state->paused;
+}
+
+void ApplicationPause::SetPaused(bool paused) {
+    World& world = World::Current();
+    auto& state = world.GetSystem<AppFocusState>();
+    if (state.paused == paused) return;
+    state.paused = paused;
+    Deliver(world, "OnApplicationPause",
+            [paused](GameBehaviour& b) { b.OnApplicationPause(paused); });
+}
+
+bool ApplicationFocus::isFocused() {
+    auto* state = TryState();
+    return !state || !state->unfocused;
+}
+
+void ApplicationFocus::SetFocused(bool focused) {
+    World& world = World::Current();
+    auto& state = world.GetSystem<AppFocusState>();
+    if (state.unfocused == !focused) return;
+    state.unfocused = !focused;
+    Deliver(world, "OnApplicationFocus",
+            [focused](GameBehaviour& b) { b.OnApplicationFocus(focused); });
 }
 
 }  // namespace engine

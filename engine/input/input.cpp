@@ -205,12 +205,32 @@ void Input::SetAcceleration(const Vector3& value) {
     s.pending.push_back([&s, value] { s.acceleration = value; });
 }
 
-void Input::SimulateTouch(int fingerId, TouchPhase phase, const Vector2& position) {
+bool Input::multiTouchEnabled() {
+    auto* s = InputState::TryCurrent();
+    return !s || s->multiTouchEnabled;
+}
+
+void Input::SetMultiTouchEnabled(bool enabled) {
+    InputState::Current().multiTouchEnabled = enabled;
+}
+
+namespace {
+
+struct Pressure {
+    float pressure = 1;
+    float maximum = 1;
+};
+
+void QueueTouch(int fingerId, TouchPhase phase, const Vector2& position,
+                std::optional<Pressure> pressure) {
     auto& s = InputState::Current();
-    s.pending.push_back([&s, fingerId, phase, position] {
+    s.pending.push_back([&s, fingerId, phase, position, pressure] {
         auto* slot = SlotOf(s, fingerId);
         if (phase == TouchPhase::Began) {
             if (!slot) {
+                if (!s.multiTouchEnabled &&
+                    std::any_of(s.slots.begin(), s.slots.end(), [](auto& x) { return x.active; }))
+                    return;  // one finger at a time
                 auto free =
                     std::find_if(s.slots.begin(), s.slots.end(), [](auto& x) { return !x.active; });
                 if (free == s.slots.end()) return;  // the screen reports ten touches at most
@@ -223,6 +243,10 @@ void Input::SimulateTouch(int fingerId, TouchPhase phase, const Vector2& positio
             slot->touch.touchId = s.nextTouchId++;
             slot->touch.position = slot->touch.rawPosition = position;
             slot->touch.phase = TouchPhase::Began;
+            if (pressure) {
+                slot->touch.pressure = pressure->pressure;
+                slot->touch.maximumPossiblePressure = pressure->maximum;
+            }
             return;
         }
         if (!slot || slot->releasePending) return;
@@ -231,8 +255,23 @@ void Input::SimulateTouch(int fingerId, TouchPhase phase, const Vector2& positio
         t.position = position;
         t.phase = phase;
         t.deltaTime = 0;
+        if (pressure) {
+            t.pressure = pressure->pressure;
+            t.maximumPossiblePressure = pressure->maximum;
+        }
         if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) slot->press = false;
     });
+}
+
+}  // namespace
+
+void Input::SimulateTouch(int fingerId, TouchPhase phase, const Vector2& position) {
+    QueueTouch(fingerId, phase, position, std::nullopt);
+}
+
+void Input::SimulateTouch(int fingerId, TouchPhase phase, const Vector2& position, float pressure,
+                          float maximumPossiblePressure) {
+    QueueTouch(fingerId, phase, position, Pressure{pressure, maximumPossiblePressure});
 }
 
 // ---- controls ---------------------------------------------------------------------------------

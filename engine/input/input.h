@@ -45,6 +45,12 @@ public:
     static Touch GetTouch(int index);
     static std::vector<Touch> touches();
     static bool touchSupported() { return true; }
+    // The screen measures how hard each finger presses (the host's touches carry it).
+    static bool touchPressureSupported() { return true; }
+    // On by default. While off, a finger that comes down while another is down is not reported
+    // (nor anything it does until it lifts); touches already down stay. Per world.
+    static bool multiTouchEnabled();
+    static void SetMultiTouchEnabled(bool enabled);
     static Vector3 acceleration();
 
     // ---- injection (applied at the next frame's input phase, in call order) ----
@@ -53,7 +59,11 @@ public:
     static void SetMousePosition(const Vector2& position);
     // Began takes a free slot; Moved and Stationary update the finger's slot; Ended and
     // Canceled release it at the end of the next frame.
+    // This form keeps the finger's pressure (1 of at most 1 when it comes down: no sensing).
     static void SimulateTouch(int fingerId, TouchPhase phase, const Vector2& position);
+    // The same with the pressure the screen measured and the most it can measure.
+    static void SimulateTouch(int fingerId, TouchPhase phase, const Vector2& position,
+                              float pressure, float maximumPossiblePressure);
     static void SetAcceleration(const Vector3& value);
 
     // ---- the raw control values that input actions bind to, by path ("<Keyboard>/escape",

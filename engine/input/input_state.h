@@ -40,6 +40,7 @@ public:
     std::vector<std::function<void()>> pending;
     int lastKeyDownFrame = -1;
     int nextTouchId = 1;
+    bool multiTouchEnabled = true;
 
     std::vector<InputAction*> enabledActions;
 

@@ -15,7 +15,13 @@ public:
     Collider();
 
     bool enabled() const { return m_Enabled; }
-    void SetEnabled(bool value) { m_Enabled = value; }
+    // Switching off counts even when it is switched on again before the next step: a trigger
+    // pair it was in then ends silently and enters afresh.
+    void SetEnabled(bool value) {
+        if (m_Enabled && !value) ++timesSwitchedOff_;
+        m_Enabled = value;
+    }
+    int timesSwitchedOff() const { return timesSwitchedOff_; }
     bool isTrigger() const { return m_IsTrigger; }
     void SetIsTrigger(bool value) { m_IsTrigger = value; }
     // The world-space axis-aligned box around the collider; a shapeless one is a point at its
@@ -28,6 +34,7 @@ public:
 private:
     bool m_Enabled = true;
     bool m_IsTrigger = false;
+    int timesSwitchedOff_ = 0;
 };
 
 }  // namespace engine

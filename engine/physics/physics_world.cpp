@@ -115,6 +115,7 @@ struct PhysicsWorld::Impl {
     struct PairState {
         Ref<Collider> a, b;  // a is the older collider
         bool trigger = false;
+        int offA = 0, offB = 0;              // the colliders' switch-off counts
         std::vector<ContactPoint> contacts;  // seen from a
         Vector3 velocityA, velocityB;
     };
@@ -471,6 +472,8 @@ struct PhysicsWorld::Impl {
                     st.a = a->collider;
                     st.b = b->collider;
                     st.trigger = a->trigger || b->trigger;
+                    st.offA = a->collider->timesSwitchedOff();
+                    st.offB = b->collider->timesSwitchedOff();
                     st.velocityA = VelocityOf(a);
                     st.velocityB = VelocityOf(b);
                 }
@@ -673,6 +676,10 @@ void PhysicsWorld::DeliverContacts() {
                 if (b->second.trigger != n->second.trigger) {
                     if (b->second.trigger == trigger) events.push_back({Phase::Exit, &b->second});
                     if (n->second.trigger == trigger) events.push_back({Phase::Enter, &n->second});
+                } else if (trigger && n->second.trigger &&
+                           (b->second.offA != n->second.offA || b->second.offB != n->second.offB)) {
+                    // Switched off and on since the last step: ended silently, and back.
+                    events.push_back({Phase::Enter, &n->second});
                 } else if (n->second.trigger == trigger) {
                     events.push_back({Phase::Stay, &n->second});
                 }

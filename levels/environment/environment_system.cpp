@@ -3,6 +3,7 @@
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/nav/nav_mesh_surface.h"
 #include "engine/render/reflection_probe.h"
 #include "engine/render/renderer.h"
 
@@ -16,9 +17,18 @@ void EnvironmentSystem::SetReflectionProbe(engine::ReflectionProbe* probe) {
     _reflectionProbe = probe;
 }
 
+engine::NavMeshSurface* EnvironmentSystem::NavMeshSurface() const {
+    return _navMeshSurface.get();
+}
+
+void EnvironmentSystem::SetNavMeshSurface(engine::NavMeshSurface* surface) {
+    _navMeshSurface = surface;
+}
+
 ENGINE_REGISTER(EnvironmentSystem, QXVCore::Harrowfen::Components::ComponentBase,
                 "Game.Levels.Internal.Systems.Environment.EnvironmentSystem",
                 t.Field("_reflectionProbe", &EnvironmentSystem::_reflectionProbe);
+                t.Field("_navMeshSurface", &EnvironmentSystem::_navMeshSurface);
                 t.Interface<Interfaces::IEnvironmentSystem>())
 
 }  // namespace Game::Levels::Internal::Systems::Environment

@@ -1,6 +1,6 @@
 #pragma once
-// The level's environment as the scene sets it. The engine has no navigation surface yet, so
-// NavMeshSurface() stays null until it has one.
+// The level's environment as the scene sets it: its navigation surface and reflection probe,
+// each null when the scene sets none.
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
 #include "levels/environment/i_environment_system.h"
@@ -15,14 +15,16 @@ class EnvironmentSystem : public QXVCore::Harrowfen::Components::ComponentBase,
                           public Interfaces::IEnvironmentSystem {
     ENGINE_OBJECT(EnvironmentSystem, QXVCore::Harrowfen::Components::ComponentBase)
 public:
-    engine::NavMeshSurface* NavMeshSurface() const override { return nullptr; }
+    engine::NavMeshSurface* NavMeshSurface() const override;
     engine::ReflectionProbe* ReflectionProbe() const override;
     void Dispose() override {}
 
     void SetReflectionProbe(engine::ReflectionProbe* probe);
+    void SetNavMeshSurface(engine::NavMeshSurface* surface);
 
 private:
     engine::Ref<engine::ReflectionProbe> _reflectionProbe;
+    engine::Ref<engine::NavMeshSurface> _navMeshSurface;
 };
 
 }  // namespace Game::Levels::Internal::Systems::Environment

@@ -25,6 +25,9 @@ public:
         g_pauses->push_back(sceneObject()->name() + (paused ? ".paused" : ".resumed"));
         if (onPause) onPause();
     }
+    void OnApplicationFocus(bool focused) override {
+        g_pauses->push_back(sceneObject()->name() + (focused ? ".focused" : ".unfocused"));
+    }
 };
 
 class EarlyPauseRecorder : public PauseRecorder {
@@ -84,12 +87,28 @@ TEST_F(ApplicationPauseTest, AThrowingOrDestroyingCallbackLeavesTheRestRunning) 
     EXPECT_TRUE(log.Has(LogType::Exception, "std::runtime_error: pause failed")) << log.Dump();
 }
 
+TEST_F(ApplicationPauseTest, FocusChangesReachTheSameReceiversApartFromPause) {
+    Spawn<PauseRecorder>("A");
+    Spawn<PauseRecorder>("Inactive")->sceneObject()->SetActive(false);
+
+    EXPECT_TRUE(ApplicationFocus::isFocused());
+    ApplicationFocus::SetFocused(true);
+    ApplicationFocus::SetFocused(false);
+    ApplicationFocus::SetFocused(false);
+    EXPECT_FALSE(ApplicationFocus::isFocused());
+    EXPECT_FALSE(ApplicationPause::isPaused());
+    ApplicationFocus::SetFocused(true);
+    EXPECT_THAT(pauses, ElementsAre("A.unfocused", "A.focused"));
+}
+
 TEST(ApplicationPauseRunTest, EachRunStartsUnpaused) {
     {
         World first;
         ApplicationPause::SetPaused(true);
+        ApplicationFocus::SetFocused(false);
         EXPECT_TRUE(ApplicationPause::isPaused());
     }
     World second;
     EXPECT_FALSE(ApplicationPause::isPaused());
+    EXPECT_TRUE(ApplicationFocus::isFocused());
 }

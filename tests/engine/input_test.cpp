@@ -116,6 +116,47 @@ TEST_F(InputTest, TouchesMoveThroughTheirPhasesAndFreeTheirSlot) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, TouchesCarryTheirPressureAndTheMultiTouchSwitchDropsExtraFingers) {
+    Input::SimulateTouch(1, TouchPhase::Began, {10, 10}, 1.5f, 3.0f);
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).pressure, 1.5f);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).maximumPossiblePressure, 3.0f);
+    Input::SimulateTouch(1, TouchPhase::Moved, {12, 10});  // the short form keeps the pressure
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).pressure, 1.5f);
+    Input::SimulateTouch(1, TouchPhase::Moved, {14, 10}, 2.5f, 3.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).pressure, 2.5f);
+    EXPECT_FLOAT_EQ(Input::ReadControl("<Touchscreen>/touch0/pressure")->x, 2.5f);
+
+    ASSERT_TRUE(Input::multiTouchEnabled());
+    Input::SetMultiTouchEnabled(false);
+    Input::SimulateTouch(2, TouchPhase::Began, {50, 50});
+    Input::SimulateTouch(2, TouchPhase::Moved, {55, 50});
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);  // the second finger is not reported at all
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+
+    Input::SetMultiTouchEnabled(true);
+    Input::SimulateTouch(3, TouchPhase::Began, {60, 60});
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 2);
+    Input::SimulateTouch(4, TouchPhase::Began, {70, 70});  // a plain touch: no sensing
+    Frames(1);
+    EXPECT_FLOAT_EQ(Input::GetTouch(2).pressure, 1.0f);
+    EXPECT_FLOAT_EQ(Input::GetTouch(2).maximumPossiblePressure, 1.0f);
+}
+
+TEST(InputRunTest, EachRunStartsWithMultiTouchOn) {
+    {
+        World first;
+        Input::SetMultiTouchEnabled(false);
+    }
+    World second;
+    EXPECT_TRUE(Input::multiTouchEnabled());
+}
+
 TEST_F(InputTest, TouchActionReportsNewValuesOnlyInFramesThatChangeThem) {
     InputSystem::RegisterBindingComposite<TouchComposite>("TestTouch");
     auto asset = std::make_shared<InputActionAsset>("TouchControls");

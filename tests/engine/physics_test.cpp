@@ -252,6 +252,14 @@ TEST_F(PhysicsTest, TriggerEnterStayExitOncePerStepOnBothObjects) {
          [&] { mover->SetEnabled(true); },
          {"TriggerEnter:Mover"},
          {"TriggerEnter:Zone"}},
+        // Off and on again between two steps: the same, so the zone hears it arrive afresh.
+        {"off and on in one go",
+         [&] {
+             zone->SetEnabled(false);
+             zone->SetEnabled(true);
+         },
+         {"TriggerEnter:Mover"},
+         {"TriggerEnter:Zone"}},
         {"object inactive", [&] { mover->sceneObject()->SetActive(false); }, {}, {}},
         {"active again",
          [&] { mover->sceneObject()->SetActive(true); },

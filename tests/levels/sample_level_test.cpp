@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/loop/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "interaction/actors/animation/animation_state.h"
+#include "interaction/actors/i_actor.h"
 #include "interaction/affordances/affordance_resolver_system.h"
 #include "interaction/touch/touch_input_composite.h"
 #include "levels/activities/activity_switch_system.h"
@@ -16,12 +20,15 @@
 #include "levels/cutscenes/cutscenes_system.h"
 #include "levels/environment/actors_priority_system.h"
 #include "levels/environment/environment_system.h"
+#include "levels/heroes/character_component.h"
+#include "levels/heroes/movement/character_movement.h"
 #include "levels/heroes/party/character_party_system.h"
 #include "levels/heroes/party/character_visibility_system.h"
 #include "levels/interaction/level_interaction_system.h"
 #include "levels/level/level.h"
 #include "levels/sample/complete_activity_performer.h"
 #include "levels/sample/sample_activity.h"
+#include "levels/sample/walk_leader_performer.h"
 #include "levels/signaling/signaling_system.h"
 #include "tests/kit/world_test.h"
 
@@ -143,6 +150,41 @@ TEST_F(SampleLevelTest, TheLeverCompletesTheFirstActivityWhichHandsTheLeadToTheS
                         "not in the party"))
         << log.Dump();
     EXPECT_TRUE(party->IsPartyLeader("actor_character_bunjo"));
+}
+
+// The heroes walk on the floor's surface: the leader sent into the second area (what the lever
+// asks for) makes the second activity take over as it steps in.
+TEST_F(SampleLevelTest, TheLeaderWalksIntoTheSecondAreaWhoseActivityTakesOver) {
+    level = Load();
+    ASSERT_NE(level, nullptr) << log.Dump();
+    auto* party = System<CharacterPartySystem>();
+    if (Current() != "sample_first") {
+        Seconds(1.1);
+        party->SetPartyLeader("actor_character_zinni");
+    }
+    ASSERT_EQ(Current(), "sample_first") << log.Dump();
+    auto* walker = SceneObject::Find("Level/Activities/Activity_First/Actors/Lever")
+                       ->GetComponent<Tamblin::Levels::Activities::Sample::WalkLeaderPerformer>();
+    ASSERT_NE(walker, nullptr);
+    EXPECT_TRUE(walker->CanPerform(nullptr));
+
+    Seconds(1.1);
+    auto* hero = party->GetPartyLeader()
+                     ->ActorObject()
+                     ->GetComponent<Tamblin::Levels::Characters::CharacterComponent>();
+    ASSERT_NE(hero, nullptr);
+    const auto states =
+        hero->Animator()->GetBehaviours<Game::Interaction::Actors::Animation::AnimationState>();
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0]->AnimId(), "idle");
+    const auto target =
+        SceneObject::Find("Level/Activities/Activity_Second/WalkTarget")->transform()->position();
+    auto walk = hero->Movement()->GoToPositionAsync(target);
+    EXPECT_TRUE(hero->Movement()->IsMoving()) << log.Dump();
+    ASSERT_TRUE(RunUntil([&] { return walk.IsCompleted(); }, 10.0)) << log.Dump();
+    EXPECT_TRUE(walk.GetResult());
+    EXPECT_EQ(Current(), "sample_second") << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The custom crayon store in the player preferences: a ring of MaxCrayons slots per page.
-#include "coloring/i_custom_crayon_repository.h"
+#include "coloring/stores/i_custom_crayon_repository.h"
 
 namespace Tamblin::Activities::VorboCrayonFactory::Data {
 

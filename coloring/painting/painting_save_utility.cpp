@@ -1,0 +1,142 @@
+#include "coloring/painting/painting_save_utility.h"
+
+#include "coloring/painting/painting_helpers.h"
+#include "coloring/stores/coloring_page_settings.h"
+#include "coloring/stores/i_coloring_gallery.h"
+#include "coloring/stores/user_sticker_quality_settings.h"
+#include "core/services/service_container.h"
+#include "engine/camera/camera.h"
+#include "engine/log/log.h"
+#include "engine/math/matrix4x4.h"
+#include "engine/render/gl.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_pipeline_manager.h"
+#include "engine/scene/scene_object.h"
+
+namespace QXV::Painting {
+
+namespace Data = Tamblin::Activities::VorboCrayonFactory::Data;
+
+void PaintingSaveUtility::Save(engine::RenderTexture* userDrawing, engine::Texture2D* lineArt,
+                               std::function<void(bool)> onSaveCallback) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        engine::Debug::LogError("PaintingSaveUtility: no main camera to save the picture from");
+        if (onSaveCallback) onSaveCallback(false);
+        return;
+    }
+    auto* utility = camera->sceneObject()->AddComponent<PaintingSaveUtility>();
+    utility->userDrawing_ = userDrawing;
+    utility->lineArt_ = lineArt;
+    utility->onSaveCallback_ = std::move(onSaveCallback);
+    engine::Debug::Log(camera->sceneObject()->name());
+}
+
+void PaintingSaveUtility::Awake() {
+    renderSubscription_ = engine::RenderPipelineManager::endCameraRendering().Subscribe(
+        [this](engine::ScriptableRenderContext&, engine::Camera*) { OnEndCameraRendering(); });
+}
+
+void PaintingSaveUtility::OnDestroy() {
+    renderSubscription_.Reset();
+    // A save that never reached the store still answers.
+    Finish(false);
+}
+
+void PaintingSaveUtility::OnEndCameraRendering() {
+    if (called_) return;
+    called_ = true;
+    if (!isActiveAndEnabled() || !userDrawing_) {
+        Finish(false);
+        Destroy(this);
+        return;
+    }
+    Compose();
+}
+
+std::shared_ptr<engine::Texture2D> PaintingSaveUtility::FlipTexture(
+    const engine::Texture2D& texture, int w, int h) {
+    auto flipped = std::make_shared<engine::Texture2D>(w, h, texture.format(), texture.mipChain());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) flipped->SetPixel(x, h - 1 - y, texture.GetPixel(x, y));
+    flipped->Apply();
+    return flipped;
+}
+
+void PaintingSaveUtility::DrawRenderTextureToTexture2D(engine::RenderTexture* source,
+                                                       engine::Texture2D* target, int width,
+                                                       int height) {
+    engine::RenderTexture::SetActive(source);
+    target->ReadPixels(engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0,
+                       0);
+    engine::RenderTexture::SetActive(nullptr);
+}
+
+void PaintingSaveUtility::Compose() {
+    const int width = QXV::Data::UserStickerQualitySettings::TextureWidth();
+    const int height = QXV::Data::UserStickerQualitySettings::TextureHeight();
+    auto a = PaintingHelpers::CreateRenderTexture(colorSize, colorSize);
+    auto b = PaintingHelpers::CreateRenderTexture(width, height);
+    engine::Graphics::Blit(userDrawing_.get(), a.get());
+
+    auto userColor = std::make_shared<engine::Texture2D>(colorSize, colorSize,
+                                                         engine::TextureFormat::RGBA32, false);
+    DrawRenderTextureToTexture2D(a.get(), userColor.get(), colorSize, colorSize);
+
+    if (lineArt_) {
+        engine::Texture2D* art = lineArt_.get();
+        const bool openGL = PaintingConstants::IsOpenGL();
+        if (openGL) {
+            flippedLineArt_ = FlipTexture(*art, art->width(), art->height());
+            art = flippedLineArt_.get();
+        }
+        a->MarkRestoreExpected();
+        engine::RenderTexture::SetActive(a.get());
+        engine::GL::PushMatrix();
+        engine::GL::LoadProjectionMatrix(
+            engine::Matrix4x4::Ortho(0, 1, openGL ? 0.0f : 1.0f, openGL ? 1.0f : 0.0f, -1, 1));
+        engine::Graphics::DrawTexture(engine::Rect(0, 0, 1, 1), art);
+        engine::RenderTexture::SetActive(nullptr);
+        engine::GL::PopMatrix();
+    }
+
+    engine::Graphics::Blit(a.get(), b.get());
+    auto composite =
+        std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32, true);
+    DrawRenderTextureToTexture2D(b.get(), composite.get(), width, height);
+    if (!PaintingConstants::IsOpenGL()) composite = FlipTexture(*composite, width, height);
+
+    auto c = PaintingHelpers::CreateRenderTexture(uiSize, uiSize);
+    engine::Graphics::Blit(b.get(), c.get());
+    auto ui =
+        std::make_shared<engine::Texture2D>(uiSize, uiSize, engine::TextureFormat::RGBA32, true);
+    DrawRenderTextureToTexture2D(c.get(), ui.get(), uiSize, uiSize);
+
+    auto* page = ColoringPages::ColoringPageSettings::SelectedColoringPage();
+    auto request = std::make_shared<Data::GallerySaveRequest>(
+        page ? page->ID() : std::string(), page ? page->Category() : std::string(), composite, ui,
+        userColor);
+    StartCoroutine(SaveRoutine(std::move(request)));
+}
+
+engine::Routine PaintingSaveUtility::SaveRoutine(
+    std::shared_ptr<Data::GallerySaveRequest> request) {
+    bool result = false;
+    if (auto* gallery = Quillmoth::Core::ServiceContainer::GetService<Data::IColoringGallery>()) {
+        auto save = gallery->Save(*request);
+        result = co_await save;
+    }
+    Finish(result);
+    Destroy(this);
+}
+
+void PaintingSaveUtility::Finish(bool result) {
+    if (answered_) return;
+    answered_ = true;
+    if (onSaveCallback_) onSaveCallback_(result);
+}
+
+}  // namespace QXV::Painting
+
+ENGINE_REGISTER(QXV::Painting::PaintingSaveUtility, engine::GameBehaviour,
+                "QXV.Painting.PaintingSaveUtility")

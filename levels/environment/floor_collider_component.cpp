@@ -1,0 +1,8 @@
+#include "levels/environment/floor_collider_component.h"
+
+namespace Game::Levels::Internal::Systems::Environment {
+
+ENGINE_REGISTER(FloorColliderComponent, QXVCore::Harrowfen::Components::ComponentBase,
+                "Game.Levels.Internal.Systems.Environment.FloorColliderComponent")
+
+}  // namespace Game::Levels::Internal::Systems::Environment

@@ -1,0 +1,47 @@
+#include "levels/heroes/movement/blob_shadow_controller.h"
+
+#include "core/util/g_debug.h"
+#include "engine/content/field_codec.h"
+#include "engine/di/di_container.h"
+#include "engine/render/renderer.h"
+#include "levels/heroes/movement/ground_check_component.h"
+
+namespace Tamblin::Levels::Characters::Movement {
+
+using Core::Util::GDebug::GDebug;
+
+void BlobShadowController::SetParts(GroundCheckComponent* groundCheck, engine::Renderer* shadow) {
+    _groundCheck = groundCheck;
+    BlobShadowRender = shadow;
+}
+
+void BlobShadowController::OnEnable() {
+    auto* groundCheck = _groundCheck.get();
+    if (!groundCheck) {
+        GDebug::LogWarning(kMissingGroundCheck, this);
+        return;
+    }
+    groundCheck->AddOnGroundedChangedEvent({this, &BlobShadowController::OnGroundedChanged});
+    OnGroundedChanged(groundCheck->IsGrounded());
+}
+
+void BlobShadowController::OnDisable() {
+    auto* groundCheck = _groundCheck.get();
+    if (!groundCheck) {
+        GDebug::LogWarning(kMissingGroundCheck, this);
+        return;
+    }
+    groundCheck->RemoveOnGroundedChangedEvent({this, &BlobShadowController::OnGroundedChanged});
+    OnGroundedChanged(false);
+}
+
+void BlobShadowController::OnGroundedChanged(bool isGrounded) {
+    if (auto* shadow = BlobShadowRender.get()) shadow->SetEnabled(isGrounded);
+}
+
+ENGINE_REGISTER(BlobShadowController, QXVCore::Harrowfen::Components::ComponentBase,
+                "Tamblin.Levels.Characters.Movement.BlobShadowController",
+                t.InjectOptional("_groundCheck", &BlobShadowController::_groundCheck);
+                t.Field("BlobShadowRender", &BlobShadowController::BlobShadowRender))
+
+}  // namespace Tamblin::Levels::Characters::Movement

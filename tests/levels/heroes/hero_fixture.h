@@ -1,0 +1,93 @@
+#pragma once
+// One hero built in code with every part its movement reads: actor, hub component, the three
+// handlers with their configs, ground probe, colliders provider with a rigid body, animation
+// with an animator, drag performer and speed modifier.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/content/config_asset.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_mesh_obstacle.h"
+#include "engine/nav/nav_mesh_surface.h"
+#include "engine/physics/rigidbody.h"
+#include "interaction/actors/actor.h"
+#include "interaction/actors/colliders/colliders_provider_component.h"
+#include "interaction/performers/character_on_drag_action_performer.h"
+#include "levels/environment/i_actors_priority_system.h"
+#include "levels/heroes/animation/character_animation_component.h"
+#include "levels/heroes/character_component.h"
+#include "levels/heroes/movement/character_movement.h"
+#include "levels/heroes/movement/free_movement_config.h"
+#include "levels/heroes/movement/free_movement_handler.h"
+#include "levels/heroes/movement/ground_check_component.h"
+#include "levels/heroes/movement/ground_movement_config.h"
+#include "levels/heroes/movement/ground_movement_handler.h"
+#include "levels/heroes/movement/priority_ground_movement_handler.h"
+#include "levels/heroes/movement/speed_modifier_component.h"
+#include "levels/heroes/movement/speed_modifier_config.h"
+#include "levels/heroes/movement/warp_movement_handler.h"
+#include "tests/kit/world_test.h"
+
+namespace LevelsTests {
+
+// The dragged flag is the drag performer's own; tests set it directly.
+class DraggedPerformer : public Game::Interaction::Performers::CharacterOnDragActionPerformer {
+    ENGINE_OBJECT(DraggedPerformer, Game::Interaction::Performers::CharacterOnDragActionPerformer)
+public:
+    void SetDragged(bool value) { SetIsBeingDragged(value); }
+};
+
+namespace HeroParts = Tamblin::Levels::Characters::Movement;
+
+struct TestHero {
+    engine::SceneObject* object = nullptr;
+    Game::Interaction::Actors::Actor* actor = nullptr;
+    Tamblin::Levels::Characters::CharacterComponent* character = nullptr;
+    HeroParts::CharacterMovement* movement = nullptr;
+    HeroParts::GroundMovementHandler* ground = nullptr;
+    HeroParts::FreeMovementHandler* free = nullptr;
+    HeroParts::WarpMovementHandler* warp = nullptr;
+    HeroParts::GroundCheckComponent* groundCheck = nullptr;
+    HeroParts::SpeedModifierComponent* speedModifier = nullptr;
+    Game::Interaction::Actors::Colliders::CollidersProviderComponent* colliders = nullptr;
+    engine::Rigidbody* body = nullptr;
+    Tamblin::Levels::Characters::Animation::CharacterAnimationComponent* animation = nullptr;
+    engine::Animator* animator = nullptr;
+    DraggedPerformer* drag = nullptr;
+    engine::NavMeshAgent* agent = nullptr;
+    engine::NavMeshObstacle* obstacle = nullptr;
+    HeroParts::FreeMovementConfig* freeConfig = nullptr;
+    HeroParts::WarpMovementConfig* warpConfig = nullptr;
+    HeroParts::GroundMovementConfig* groundConfig = nullptr;
+};
+
+struct HeroOptions {
+    std::string name = "actor_character_bunjo";
+    engine::Vector3 position{};
+    bool withWarp = true;
+    // An agent for every handler; build the floor first so it lands on the mesh.
+    bool withAgent = false;
+    // The priority variant in place of the plain ground handler.
+    bool priority = false;
+    std::shared_ptr<Game::Levels::Internal::Systems::PrioritySystem::IActorsPrioritySystem>
+        prioritySystem{};
+    // The carving variant, with an obstacle, rebuilding this surface.
+    engine::NavMeshSurface* carvingSurface = nullptr;
+};
+
+// A 20 by 20 floor whose top is at y = 0, on the floor layer with the floor marker, and a
+// navigation surface built from that layer only.
+engine::NavMeshSurface* MakeFloor();
+
+// Builds the hero inactive, wires it, then activates it (the movement enters Ground mode).
+TestHero MakeHero(const HeroOptions& options = {});
+
+// Records what a movement raises, in order: "start", "end", "reached", "changed".
+struct MovementTrace {
+    explicit MovementTrace(HeroParts::CharacterMovement* movement);
+    std::vector<std::string> events;
+};
+
+}  // namespace LevelsTests

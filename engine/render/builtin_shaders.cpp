@@ -66,7 +66,10 @@ struct AlphaBlendFragment {
 };
 
 // The brush runs for every dab of a stroke, so its span loop is written out: a plain pattern and
-// a colour that does not vary across the span fold into one tint.
+// a colour that does not vary across the span fold into one tint. A dab whose colour is white
+// everywhere (the usual shape-only dab) only shapes alpha, so each pixel samples one channel and
+// blends one constant colour; the arithmetic is the general path's, step for step, so the pixels
+// are the same.
 class BrushPass final : public ShaderPass {
 public:
     explicit BrushPass(const Material& m)
@@ -78,6 +81,8 @@ public:
         const TexelView& p = pattern_.view();
         plainPattern_ = !pattern_.hasTexture() || (p.width == 1 && p.height == 1);
         if (plainPattern_) patternColor_ = pattern_.Sample({0.5f, 0.5f});
+        shapeOnly_ =
+            dab_.hasTexture() && dab_.bilinear() && dab_.linearTexels() && WhiteColour(dab_.view());
     }
 
     void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const override {
@@ -88,6 +93,10 @@ public:
         if (flat) {
             const color_space::Float4 tint =
                 color_space::ToFloat4(patternColor_ * span.start.color);
+            if (shapeOnly_) {
+                ShadeShape(span, target, tint, t);
+                return;
+            }
             const Vector2 uv = span.start.uv0, duv = d.uv0;
             for (int i = 0; i < span.count; ++i) {
                 const float f = static_cast<float>(i);
@@ -106,8 +115,100 @@ public:
     }
 
 private:
+    static bool WhiteColour(const TexelView& v) {
+        const std::size_t n =
+            static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height);
+        std::uint32_t all = 0xffffffu;
+        for (std::size_t i = 0; i < n; ++i) all &= v.data[i];
+        return (all & 0xffffffu) == 0xffffffu;
+    }
+
+    // Encode4 without the clamp, for values known to be within a rounding step of 0..1.
+    ENGINE_PIXEL_INLINE static std::uint32_t EncodeInRange(const color_space::Tables& t,
+                                                           color_space::Float4 v, bool sRGB) {
+        using color_space::Int4;
+        const color_space::Float4 scale =
+            sRGB ? color_space::Float4{4095.0f, 4095.0f, 4095.0f, 255.0f}
+                 : color_space::Float4{255.0f, 255.0f, 255.0f, 255.0f};
+        const Int4 i = __builtin_convertvector(v * scale + 0.5f, Int4);
+        if (!sRGB)
+            return color_space::Pack(
+                static_cast<std::uint32_t>(i[0]), static_cast<std::uint32_t>(i[1]),
+                static_cast<std::uint32_t>(i[2]), static_cast<std::uint32_t>(i[3]));
+        return color_space::Pack(t.linearToSrgb[static_cast<std::uint32_t>(i[0])],
+                                 t.linearToSrgb[static_cast<std::uint32_t>(i[1])],
+                                 t.linearToSrgb[static_cast<std::uint32_t>(i[2])],
+                                 static_cast<std::uint32_t>(i[3]));
+    }
+
+    // A white dab times a flat tint: the colour is the tint, the alpha the dab's times the tint's.
+    void ShadeShape(const FragmentSpan& span, const SpanTarget& target, color_space::Float4 tint,
+                    const color_space::Tables& t) const {
+        using color_space::Float4;
+        const bool sRGB = target.sRGB;
+        Float4 src = tint;
+        src[3] = 1.0f;
+        const std::uint32_t solid = color_space::Encode4(t, src, sRGB);
+        // A blend between a stored colour and a colour in 0..1 stays within a rounding step of
+        // 0..1, which encodes as clamping would: the clamp can go.
+        const Float4 zero = {0, 0, 0, 0}, one = {1, 1, 1, 1};
+        const auto within = (src >= zero) & (src <= one);
+        const bool inRange = within[0] && within[1] && within[2];
+        const Vector2 uv = span.start.uv0, duv = span.step.uv0;
+        std::uint32_t* __restrict out = target.pixels;
+        // Consecutive pixels often lie on the same stored colour: decode it once.
+        std::uint32_t last = 0;
+        Float4 lastLinear = color_space::Decode4(t, last, sRGB);
+        // Spans of an upright dab keep v: its texel rows are found once.
+        const bool oneRow = duv.y == 0.0f;
+        const TextureSampler::AlphaRow row =
+            oneRow ? dab_.AlphaRowAt(dab_.Transform(uv).y) : TextureSampler::AlphaRow{};
+        // The shape first, four pixels a step where the span stays inside the dab's rows.
+        constexpr int kChunk = 64;
+        float shapes[kChunk];
+        for (int base = 0; base < span.count; base += kChunk) {
+            const int n = std::min(kChunk, span.count - base);
+            auto shapeAt = [&](int k) {
+                const float f = static_cast<float>(base + k);
+                const Vector2 at{uv.x + duv.x * f, uv.y + duv.y * f};
+                const Vector2 st = dab_.Transform(at);
+                float shape;
+                const bool inside = oneRow ? dab_.AlphaInRow(row, st.x, shape)
+                                           : dab_.AlphaInRow(dab_.AlphaRowAt(st.y), st.x, shape);
+                shapes[k] = inside ? shape : dab_.Sample4(at)[3];
+            };
+            int k = 0;
+            if (oneRow && row.below) {
+                const color_space::Float4 lane = {0, 1, 2, 3};
+                for (; k + 4 <= n; k += 4) {
+                    const Float4 f = lane + static_cast<float>(base + k);
+                    if (!dab_.AlphaInRow4(row, uv.x + duv.x * f, shapes + k))
+                        shapeAt(k), shapeAt(k + 1), shapeAt(k + 2), shapeAt(k + 3);
+                }
+            }
+            for (; k < n; ++k) shapeAt(k);
+            for (int j = 0; j < n; ++j) {
+                const int i = base + j;
+                const float shape = shapes[j];
+                const float a = shape * tint[3];
+                if (!(a > 0.0f)) continue;
+                if (a >= 1.0f) {
+                    out[i] = solid;
+                    continue;
+                }
+                const std::uint32_t stored = out[i];
+                if (stored != last)
+                    last = stored, lastLinear = color_space::Decode4(t, stored, sRGB);
+                const Float4 mixed = lastLinear + (src - lastLinear) * a;
+                out[i] =
+                    inRange ? EncodeInRange(t, mixed, sRGB) : color_space::Encode4(t, mixed, sRGB);
+            }
+        }
+    }
+
     TextureSampler dab_, pattern_;
     bool plainPattern_ = true;
+    bool shapeOnly_ = false;
     Color patternColor_ = Color::white();
 };
 

@@ -53,14 +53,75 @@ public:
     }
     // The texels themselves, for programs with a faster path.
     const TexelView& view() const { return view_; }
+    const Color* linearTexels() const { return linear_; }
+    // The material's scale and offset applied to uv.
+    ENGINE_PIXEL_INLINE Vector2 Transform(Vector2 uv) const {
+        return {uv.x * scaleOffset_.x + scaleOffset_.z, uv.y * scaleOffset_.y + scaleOffset_.w};
+    }
+    // Bilinear alpha along a row of one transformed v, the same values Sample4 gives where the
+    // four texels are decoded and inside (no wrapping): the two rows and their weight are found
+    // once per row.
+    struct AlphaRow {
+        const Color* below = nullptr;  // null: the row is not inside
+        float ty = 0.0f;
+    };
+    ENGINE_PIXEL_INLINE AlphaRow AlphaRowAt(float v) const {
+        const float fy = v * static_cast<float>(view_.height) - 0.5f;
+        const int y0 = FloorToInt(fy);
+        if (!linear_ || y0 < 0 || y0 + 1 >= view_.height) return {};
+        float ty = fy - static_cast<float>(y0);
+        ty = ty < kSnap ? 0.0f : (ty > 1.0f - kSnap ? 1.0f : ty);
+        return {linear_ + static_cast<std::size_t>(y0) * static_cast<std::size_t>(view_.width), ty};
+    }
+    // AlphaInRow at four untransformed u at once; false (nothing written) unless all are inside.
+    ENGINE_PIXEL_INLINE bool AlphaInRow4(const AlphaRow& row, color_space::Float4 u,
+                                         float* alpha) const {
+        using color_space::Float4;
+        using color_space::Int4;
+        const Float4 fx =
+            (u * scaleOffset_.x + scaleOffset_.z) * static_cast<float>(view_.width) - 0.5f;
+        const auto sane = (fx > -1.0e9f) & (fx <= 1.0e9f);
+        if (!(sane[0] && sane[1] && sane[2] && sane[3])) return false;
+        Int4 x0 = __builtin_convertvector(fx, Int4);
+        x0 += (fx < __builtin_convertvector(x0, Float4));  // down for negatives (true is -1)
+        const auto in = (x0 >= 0) & (x0 + 1 < view_.width);
+        if (!(in[0] && in[1] && in[2] && in[3])) return false;
+        Float4 tx = fx - __builtin_convertvector(x0, Float4);
+        tx = tx < kSnap ? Float4{0, 0, 0, 0} : (tx > 1.0f - kSnap ? Float4{1, 1, 1, 1} : tx);
+        Float4 a00, a10, a01, a11;
+        for (int k = 0; k < 4; ++k) {
+            const Color* p = row.below + x0[k];
+            a00[k] = p[0].a, a10[k] = p[1].a, a01[k] = p[view_.width].a,
+            a11[k] = p[view_.width + 1].a;
+        }
+        const Float4 bottom = a00 + (a10 - a00) * tx;
+        const Float4 top = a01 + (a11 - a01) * tx;
+        const Float4 r = bottom + (top - bottom) * row.ty;
+        std::memcpy(alpha, &r, sizeof r);
+        return true;
+    }
+    // False where the sample is not inside.
+    ENGINE_PIXEL_INLINE bool AlphaInRow(const AlphaRow& row, float u, float& alpha) const {
+        const float fx = u * static_cast<float>(view_.width) - 0.5f;
+        const int x0 = FloorToInt(fx);
+        if (!row.below || x0 < 0 || x0 + 1 >= view_.width) return false;
+        float tx = fx - static_cast<float>(x0);
+        tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
+        const Color* p = row.below + x0;
+        const float a00 = p[0].a, a10 = p[1].a, a01 = p[view_.width].a, a11 = p[view_.width + 1].a;
+        const float bottom = a00 + (a10 - a00) * tx;
+        const float top = a01 + (a11 - a01) * tx;
+        alpha = bottom + (top - bottom) * row.ty;
+        return true;
+    }
     const Vector4& scaleOffset() const { return scaleOffset_; }
     bool bilinear() const { return bilinear_; }
     bool clamps() const { return clamp_; }
 
 private:
-    Vector2 Transform(Vector2 uv) const {
-        return {uv.x * scaleOffset_.x + scaleOffset_.z, uv.y * scaleOffset_.y + scaleOffset_.w};
-    }
+    // Within a thousandth of a texel of a centre a bilinear sample is that texel, so copies at 1:1
+    // stay exact.
+    static constexpr float kSnap = 1.0f / 1024.0f;
     int WrapIndex(int i, int n) const {
         if (clamp_) return i < 0 ? 0 : (i >= n ? n - 1 : i);
         int r = i % n;
@@ -112,8 +173,6 @@ private:
         const float fy = uv.y * static_cast<float>(view_.height) - 0.5f;
         const int x0 = FloorToInt(fx), y0 = FloorToInt(fy);
         float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
-        // Within a thousandth of a texel of a centre: that texel, so copies at 1:1 stay exact.
-        constexpr float kSnap = 1.0f / 1024.0f;
         tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
         ty = ty < kSnap ? 0.0f : (ty > 1.0f - kSnap ? 1.0f : ty);
         Float4 c00, c10, c01, c11;

@@ -324,6 +324,52 @@ TEST_F(RasterTest, CopiesAreExactAndBlitsScale) {
     EXPECT_EQ(small.GetPixel32(0, 0), Color32(255, 255, 255, 255));
 }
 
+TEST_F(RasterTest, WhiteDabStoresWhatAnyBrushPathStores) {
+    // A white dab only shapes alpha and takes the brush's shape path; a white pattern texture sends
+    // the same dab down the general path. Both must store the same bytes over a varied canvas,
+    // where the dab hangs off the canvas, wraps past its texture's edge and reaches full alpha.
+    Texture2D dab(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const float d = std::hypot(x - 3.5f, y - 3.5f) / 3.5f;
+            dab.SetPixel(x, y, Color(1, 1, 1, std::clamp(1.4f - d, 0.0f, 1.0f)));
+        }
+    dab.Apply();
+    Texture2D background(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            background.SetPixel(
+                x, y,
+                Color32(static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(255 - y * 9),
+                        static_cast<std::uint8_t>(x * y), 255));
+    background.Apply();
+    Texture2D white(2, 1);
+    white.SetPixel(0, 0, Color::white());
+    white.SetPixel(1, 0, Color::white());
+    white.Apply();
+    Material& shape = Make(BuiltinShaders::kPaintBrush);
+    Material& general = Make(BuiltinShaders::kPaintBrush);
+    general.SetTexture("_PatternTex", &white);
+    for (Material* m : {&shape, &general}) {
+        m->SetMainTexture(&dab);
+        m->SetMainTextureScale(Vector2(1.3f, 1.1f));
+    }
+    RenderTexture a(16, 16), b(16, 16), before(16, 16);
+    Graphics::Blit(&background, &before);
+    for (auto [canvas, brush] : {std::pair{&a, &shape}, std::pair{&b, &general}}) {
+        Graphics::Blit(&background, canvas);
+        DrawQuads(*canvas, *brush, Rect(-0.2f, 0.13f, 0.57f, 0.91f), Color(0.3f, 0.6f, 0.9f, 0.7f));
+        DrawQuads(*canvas, *brush, Rect(0.41f, -0.05f, 1.1f, 0.6f), Color(0.9f, 0.2f, 0.1f, 1));
+    }
+    int changed = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            ASSERT_EQ(a.GetPixel32(x, y), b.GetPixel32(x, y)) << x << ", " << y;
+            changed += !(a.GetPixel32(x, y) == before.GetPixel32(x, y));
+        }
+    EXPECT_GT(changed, 100);
+}
+
 TEST_F(RasterTest, PaintingProgramsShapeMaskFillAndCompose) {
     // Brush: the dab's alpha shapes the stroke, the pattern and the vertex colour tint it.
     Texture2D dab(2, 1);

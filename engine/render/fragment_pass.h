@@ -124,6 +124,8 @@ private:
     static constexpr float kSnap = 1.0f / 1024.0f;
     int WrapIndex(int i, int n) const {
         if (clamp_) return i < 0 ? 0 : (i >= n ? n - 1 : i);
+        // Filtering steps at most one texel past an edge: no division there.
+        if (i >= -1 && i <= n) return i < 0 ? n - 1 : (i == n ? 0 : i);
         int r = i % n;
         return r < 0 ? r + n : r;
     }
@@ -176,9 +178,11 @@ private:
         tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
         ty = ty < kSnap ? 0.0f : (ty > 1.0f - kSnap ? 1.0f : ty);
         Float4 c00, c10, c01, c11;
-        if (linear_ && x0 >= 0 && y0 >= 0 && x0 + 1 < view_.width && y0 + 1 < view_.height) {
+        const bool inside = x0 >= 0 && y0 >= 0 && x0 + 1 < view_.width && y0 + 1 < view_.height;
+        const std::size_t at = inside ? static_cast<std::size_t>(y0) * view_.width + x0 : 0;
+        if (linear_ && inside) {
             // Inside: no wrapping.
-            const Color* p = linear_ + static_cast<std::size_t>(y0) * view_.width + x0;
+            const Color* p = linear_ + at;
             std::memcpy(&c00, p, sizeof c00);
             std::memcpy(&c10, p + 1, sizeof c10);
             std::memcpy(&c01, p + view_.width, sizeof c01);
@@ -186,8 +190,17 @@ private:
         } else {
             if ((tx == 0.0f || tx == 1.0f) && (ty == 0.0f || ty == 1.0f))
                 return Linear4(x0 + (tx == 1.0f), y0 + (ty == 1.0f));
-            c00 = Linear4(x0, y0), c10 = Linear4(x0 + 1, y0);
-            c01 = Linear4(x0, y0 + 1), c11 = Linear4(x0 + 1, y0 + 1);
+            if (inside) {
+                // The stored texels, no wrapping.
+                const std::uint32_t* p = view_.data + at;
+                c00 = color_space::Decode4(*tables_, p[0], view_.sRGB);
+                c10 = color_space::Decode4(*tables_, p[1], view_.sRGB);
+                c01 = color_space::Decode4(*tables_, p[view_.width], view_.sRGB);
+                c11 = color_space::Decode4(*tables_, p[view_.width + 1], view_.sRGB);
+            } else {
+                c00 = Linear4(x0, y0), c10 = Linear4(x0 + 1, y0);
+                c01 = Linear4(x0, y0 + 1), c11 = Linear4(x0 + 1, y0 + 1);
+            }
         }
         const Float4 bottom = c00 + (c10 - c00) * tx;
         const Float4 top = c01 + (c11 - c01) * tx;
@@ -228,6 +241,60 @@ ENGINE_PIXEL_INLINE void BlendPixel(std::uint32_t& dst, const Color& src, BlendM
                                     const color_space::Tables& t) {
     BlendPixel4(dst, color_space::ToFloat4(src), mode, sRGB, t);
 }
+
+// Alpha blending in fixed point (see color_space.h), for passes that blend many pixels of one
+// colour: the colour's channels and the tables are set up once, each pixel costs integer steps
+// and table reads.
+class FixedBlend {
+public:
+    FixedBlend(const color_space::Tables& t, bool sRGB)
+        : decode_(sRGB ? t.srgbToFixed.data() : t.byteToFixed.data()),
+          encode_(sRGB ? t.linearToSrgb.data() : t.fixedToByte.data()) {}
+
+    // A linear colour channel (clamped to 0..1) in fixed point.
+    ENGINE_PIXEL_INLINE static std::int32_t Channel(float v) {
+        return v > 0.0f ? (v < 1.0f ? static_cast<std::int32_t>(
+                                          v * static_cast<float>(color_space::kFixedOne) + 0.5f)
+                                    : color_space::kFixedOne)
+                        : 0;
+    }
+    // An alpha (clamped to 0..1; not a number is 0) in fixed point.
+    ENGINE_PIXEL_INLINE static std::int32_t Alpha(float a) {
+        return a > 0.0f
+                   ? (a < 1.0f ? static_cast<std::int32_t>(
+                                     a * static_cast<float>(color_space::kFixedAlphaOne) + 0.5f)
+                               : color_space::kFixedAlphaOne)
+                   : 0;
+    }
+    // The stored pixel of a fixed colour, opaque.
+    ENGINE_PIXEL_INLINE std::uint32_t Solid(const std::int32_t* src) const {
+        return color_space::Pack(Encode(src[0]), Encode(src[1]), Encode(src[2]), 255u);
+    }
+    // dst × (1 - a) + src × a on colour, dst.a + (1 - dst.a) × a on alpha. a = 0 keeps the pixel,
+    // a = kFixedAlphaOne stores Solid(src).
+    ENGINE_PIXEL_INLINE std::uint32_t Blend(std::uint32_t dst, const std::int32_t* src,
+                                            std::int32_t a) const {
+        const std::int32_t da = static_cast<std::int32_t>(dst >> 24);
+        const std::uint32_t r = Encode(Mix(decode_[dst & 255u], src[0], a));
+        const std::uint32_t g = Encode(Mix(decode_[(dst >> 8) & 255u], src[1], a));
+        const std::uint32_t b = Encode(Mix(decode_[(dst >> 16) & 255u], src[2], a));
+        const auto alpha = static_cast<std::uint32_t>(da + (((255 - da) * a + 2048) >> 12));
+        return color_space::Pack(r, g, b, alpha);
+    }
+
+private:
+    // Never outside the range between d and s (the shift rounds down), so the encode stays in
+    // its table.
+    ENGINE_PIXEL_INLINE static std::int32_t Mix(std::int32_t d, std::int32_t s, std::int32_t a) {
+        return d + (((s - d) * a + 2048) >> 12);
+    }
+    ENGINE_PIXEL_INLINE std::uint32_t Encode(std::int32_t v) const {
+        return encode_[static_cast<std::uint32_t>(v + 8) >> 4];
+    }
+
+    const std::int32_t* decode_;
+    const std::uint8_t* encode_;
+};
 
 // The inputs `i` pixels along a span.
 ENGINE_PIXEL_INLINE FragmentInput At(const FragmentSpan& s, float i) {

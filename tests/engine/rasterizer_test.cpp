@@ -102,6 +102,9 @@ TEST_F(RasterTest, EverySByteSurvivesDecodeAndEncode) {
     for (int b = 0; b < 256; ++b) {
         const auto p = color_space::Pack(b, b, b, b);
         EXPECT_EQ(color_space::Encode(t, color_space::Decode(t, p, true), true), p) << b;
+        // The brush's fixed point too: a pixel that holds its colour is passed over on that.
+        EXPECT_EQ(t.linearToSrgb[static_cast<std::size_t>(t.srgbToFixed[b] + 8) >> 4], b) << b;
+        EXPECT_EQ(t.fixedToByte[static_cast<std::size_t>(t.byteToFixed[b] + 8) >> 4], b) << b;
     }
 }
 
@@ -327,7 +330,8 @@ TEST_F(RasterTest, CopiesAreExactAndBlitsScale) {
 TEST_F(RasterTest, WhiteDabStoresWhatAnyBrushPathStores) {
     // A white dab only shapes alpha and takes the brush's shape path; a white pattern texture sends
     // the same dab down the general path. Both must store the same bytes over a varied canvas,
-    // where the dab hangs off the canvas, wraps past its texture's edge and reaches full alpha.
+    // where the dab hangs off the canvas, wraps past its texture's edge and reaches full alpha,
+    // and where it goes over pixels that already hold its colour (the shape path passes them by).
     Texture2D dab(8, 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
@@ -360,6 +364,9 @@ TEST_F(RasterTest, WhiteDabStoresWhatAnyBrushPathStores) {
         Graphics::Blit(&background, canvas);
         DrawQuads(*canvas, *brush, Rect(-0.2f, 0.13f, 0.57f, 0.91f), Color(0.3f, 0.6f, 0.9f, 0.7f));
         DrawQuads(*canvas, *brush, Rect(0.41f, -0.05f, 1.1f, 0.6f), Color(0.9f, 0.2f, 0.1f, 1));
+        for (int i = 0; i < 3; ++i)
+            DrawQuads(*canvas, *brush, Rect(0.3f + 0.05f * i, 0.2f, 0.9f, 0.8f),
+                      Color(0.3f, 0.6f, 0.9f, 1));
     }
     int changed = 0;
     for (int y = 0; y < 16; ++y)

@@ -224,6 +224,19 @@ public:
     void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const override {
         if (CopyExact(span, target)) return;
         const auto& t = color_space::tables();
+        if (span.step.uv0.y == 0.0f) {
+            // A scaled copy's rows keep v: the samples of a row share their texels.
+            constexpr int kChunk = 64;
+            color_space::Float4 samples[kChunk];
+            for (int base = 0; base < span.count; base += kChunk) {
+                const int n = std::min(kChunk, span.count - base);
+                main_.SampleRow4(span.start.uv0, span.step.uv0.x, base, n, samples);
+                for (int k = 0; k < n; ++k)
+                    BlendPixel4(target.pixels[base + k], samples[k], BlendMode::Opaque, target.sRGB,
+                                t);
+            }
+            return;
+        }
         for (int i = 0; i < span.count; ++i)
             BlendPixel(target.pixels[i], main_.Sample(At(span, static_cast<float>(i)).uv0),
                        BlendMode::Opaque, target.sRGB, t);

@@ -164,6 +164,55 @@ public:
                        : color_space::Decode4(*tables_, Nearest(uv), view_.sRGB);
     }
 
+    // Sample4 at {uv.x + du × i, uv.y} for i in [first, first + count), into out[i - first]: the
+    // same values, with each stored texel of the two rows decoded once while the samples step
+    // through them.
+    void SampleRow4(Vector2 uv, float du, int first, int count, color_space::Float4* out) const {
+        using color_space::Float4;
+        if (view_.empty() || !bilinear_ || linear_) {
+            for (int i = 0; i < count; ++i)
+                out[i] = Sample4({uv.x + du * static_cast<float>(first + i), uv.y});
+            return;
+        }
+        const float fy =
+            (uv.y * scaleOffset_.y + scaleOffset_.w) * static_cast<float>(view_.height) - 0.5f;
+        const int y0 = FloorToInt(fy);
+        float ty = fy - static_cast<float>(y0);
+        ty = ty < kSnap ? 0.0f : (ty > 1.0f - kSnap ? 1.0f : ty);
+        const bool rowsInside = y0 >= 0 && y0 + 1 < view_.height;
+        const std::uint32_t* below =
+            rowsInside ? view_.data + static_cast<std::size_t>(y0) * view_.width : nullptr;
+        const std::uint32_t* above = below ? below + view_.width : nullptr;
+        auto decode = [this](std::uint32_t p) {
+            return color_space::Decode4(*tables_, p, view_.sRGB);
+        };
+        int at = -2;  // the column c00 and c01 were decoded from
+        Float4 c00{}, c10{}, c01{}, c11{};
+        for (int i = 0; i < count; ++i) {
+            const Vector2 st = Transform({uv.x + du * static_cast<float>(first + i), uv.y});
+            const float fx = st.x * static_cast<float>(view_.width) - 0.5f;
+            const int x0 = FloorToInt(fx);
+            float tx = fx - static_cast<float>(x0);
+            tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
+            if (!below || x0 < 0 || x0 + 1 >= view_.width ||
+                ((tx == 0.0f || tx == 1.0f) && (ty == 0.0f || ty == 1.0f))) {
+                out[i] = Bilinear4(st);
+                continue;
+            }
+            if (x0 == at + 1) {
+                c00 = c10, c01 = c11;
+                c10 = decode(below[x0 + 1]), c11 = decode(above[x0 + 1]);
+            } else if (x0 != at) {
+                c00 = decode(below[x0]), c10 = decode(below[x0 + 1]);
+                c01 = decode(above[x0]), c11 = decode(above[x0 + 1]);
+            }
+            at = x0;
+            const Float4 bottom = c00 + (c10 - c00) * tx;
+            const Float4 top = c01 + (c11 - c01) * tx;
+            out[i] = bottom + (top - bottom) * ty;
+        }
+    }
+
 private:
     ENGINE_PIXEL_INLINE color_space::Float4 Linear4(int x, int y) const {
         return linear_ ? color_space::ToFloat4(linear_[Index(x, y)])

@@ -325,6 +325,23 @@ TEST_F(RasterTest, CopiesAreExactAndBlitsScale) {
     Fill(white, Color::white());
     Graphics::Blit(&white, &small);
     EXPECT_EQ(small.GetPixel32(0, 0), Color32(255, 255, 255, 255));
+
+    // Scaled rows, down and up: each pixel lies between the two columns it samples, on a ramp.
+    RenderTexture ramp(24, 2);
+    auto r = ramp.pixels();
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = color_space::Pack(10 * (i % 24), 0, 0, 255);
+    for (int width : {17, 31}) {
+        RenderTexture scaled(width, 1);
+        Graphics::Blit(&ramp, &scaled);
+        for (int x = 0; x < width; ++x) {
+            const float fx = (x + 0.5f) / static_cast<float>(width) * 24 - 0.5f;
+            if (fx < 0 || fx >= 23) continue;  // the edges wrap round
+            const int column = static_cast<int>(fx);
+            const int red = scaled.GetPixel32(x, 0).r;
+            EXPECT_GE(red, 10 * column) << width << ": " << x;
+            EXPECT_LE(red, 10 * (column + 1)) << width << ": " << x;
+        }
+    }
 }
 
 TEST_F(RasterTest, WhiteDabStoresWhatAnyBrushPathStores) {

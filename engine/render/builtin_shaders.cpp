@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/render/fragment_pass.h"
 #include "engine/render/material.h"
@@ -68,8 +69,10 @@ struct AlphaBlendFragment {
 // The brush runs for every dab of a stroke, so its span loop is written out and blends in fixed
 // point (FixedBlend): a plain pattern and a colour that does not vary across the span fold into
 // one tint. A dab whose colour is white everywhere (the usual shape-only dab) only shapes alpha,
-// so each pixel samples one channel and blends one constant colour; pixels that already hold the
-// brush's colour are passed over four at a time, since the blend would store that colour again.
+// so each pixel samples one channel and blends one constant colour: an upright dab's texel columns
+// are found once per dab (every row shares them) and its texel rows once per row, and pixels that
+// already hold the brush's colour are passed over four at a time, since the blend would store that
+// colour again.
 // The shape's arithmetic is the general path's, step for step, so both store the same bytes.
 class BrushPass final : public ShaderPass {
 public:
@@ -154,21 +157,41 @@ private:
                                        : dab_.AlphaInRow(dab_.AlphaRowAt(st.y), st.x, shape);
             return inside ? shape : dab_.Sample4(at)[3];
         };
-        const color_space::Float4 lane = {0, 1, 2, 3};
+        // The shape's columns, kept while the spans of one dab ask for the same ones.
+        struct Columns {
+            float u = 0.0f, du = 0.0f;
+            float sx = 0.0f, sz = 0.0f;
+            int width = 0, count = 0;
+            std::vector<TextureSampler::AlphaColumn> at;
+        };
+        thread_local Columns columns;
+        const Vector4& so = dab_.scaleOffset();
+        if (rowInside &&
+            (columns.u != uv.x || columns.du != duv.x || columns.sx != so.x || columns.sz != so.z ||
+             columns.width != dab_.view().width || columns.count < span.count)) {
+            columns.u = uv.x, columns.du = duv.x, columns.sx = so.x, columns.sz = so.z;
+            columns.width = dab_.view().width;
+            columns.count = span.count;
+            columns.at.resize(static_cast<std::size_t>(span.count));
+            dab_.AlphaColumns(uv.x, duv.x, span.count, columns.at.data());
+        }
+        auto shapeOf = [&](int k) {
+            if (rowInside) {
+                const TextureSampler::AlphaColumn c = columns.at[static_cast<std::size_t>(k)];
+                if (c.x0 >= 0) return dab_.AlphaAt(row, c);
+            }
+            return shapeAt(k);
+        };
         int i = 0;
         for (; i + 4 <= span.count; i += 4) {
             std::uint32_t* __restrict p = out + i;
             if (((p[0] ^ solid) | (p[1] ^ solid) | (p[2] ^ solid) | (p[3] ^ solid)) == 0) continue;
-            float shapes[4];
-            if (!rowInside ||
-                !dab_.AlphaInRow4(row, uv.x + duv.x * (lane + static_cast<float>(i)), shapes))
-                for (int k = 0; k < 4; ++k) shapes[k] = shapeAt(i + k);
             for (int k = 0; k < 4; ++k)
-                p[k] = blend.Blend(p[k], src, FixedBlend::Alpha(shapes[k] * tintAlpha));
+                p[k] = blend.Blend(p[k], src, FixedBlend::Alpha(shapeOf(i + k) * tintAlpha));
         }
         for (; i < span.count; ++i)
             if (out[i] != solid)
-                out[i] = blend.Blend(out[i], src, FixedBlend::Alpha(shapeAt(i) * tintAlpha));
+                out[i] = blend.Blend(out[i], src, FixedBlend::Alpha(shapeOf(i) * tintAlpha));
     }
 
     TextureSampler dab_, pattern_;

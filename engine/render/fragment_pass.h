@@ -73,32 +73,31 @@ public:
         ty = ty < kSnap ? 0.0f : (ty > 1.0f - kSnap ? 1.0f : ty);
         return {linear_ + static_cast<std::size_t>(y0) * static_cast<std::size_t>(view_.width), ty};
     }
-    // AlphaInRow at four untransformed u at once; false (nothing written) unless all are inside.
-    ENGINE_PIXEL_INLINE bool AlphaInRow4(const AlphaRow& row, color_space::Float4 u,
-                                         float* alpha) const {
-        using color_space::Float4;
-        using color_space::Int4;
-        const Float4 fx =
-            (u * scaleOffset_.x + scaleOffset_.z) * static_cast<float>(view_.width) - 0.5f;
-        const auto sane = (fx > -1.0e9f) & (fx <= 1.0e9f);
-        if (!(sane[0] && sane[1] && sane[2] && sane[3])) return false;
-        Int4 x0 = __builtin_convertvector(fx, Int4);
-        x0 += (fx < __builtin_convertvector(x0, Float4));  // down for negatives (true is -1)
-        const auto in = (x0 >= 0) & (x0 + 1 < view_.width);
-        if (!(in[0] && in[1] && in[2] && in[3])) return false;
-        Float4 tx = fx - __builtin_convertvector(x0, Float4);
-        tx = tx < kSnap ? Float4{0, 0, 0, 0} : (tx > 1.0f - kSnap ? Float4{1, 1, 1, 1} : tx);
-        Float4 a00, a10, a01, a11;
-        for (int k = 0; k < 4; ++k) {
-            const Color* p = row.below + x0[k];
-            a00[k] = p[0].a, a10[k] = p[1].a, a01[k] = p[view_.width].a,
-            a11[k] = p[view_.width + 1].a;
+    // Where the samples of an upright row fall, as AlphaInRow finds them: per pixel the texel
+    // column left of the sample (-1 where the pixel is not inside) and the weight of the next.
+    // They depend only on the untransformed u of each pixel, not on v: every row of an upright
+    // dab shares them.
+    struct AlphaColumn {
+        int x0 = -1;
+        float tx = 0.0f;
+    };
+    void AlphaColumns(float u, float du, int count, AlphaColumn* out) const {
+        for (int i = 0; i < count; ++i) {
+            const float st = (u + du * static_cast<float>(i)) * scaleOffset_.x + scaleOffset_.z;
+            const float fx = st * static_cast<float>(view_.width) - 0.5f;
+            const int x0 = FloorToInt(fx);
+            float tx = fx - static_cast<float>(x0);
+            tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
+            out[i] = x0 < 0 || x0 + 1 >= view_.width ? AlphaColumn{} : AlphaColumn{x0, tx};
         }
-        const Float4 bottom = a00 + (a10 - a00) * tx;
-        const Float4 top = a01 + (a11 - a01) * tx;
-        const Float4 r = bottom + (top - bottom) * row.ty;
-        std::memcpy(alpha, &r, sizeof r);
-        return true;
+    }
+    // AlphaInRow at a column found by AlphaColumns (inside).
+    ENGINE_PIXEL_INLINE float AlphaAt(const AlphaRow& row, AlphaColumn c) const {
+        const Color* p = row.below + c.x0;
+        const float a00 = p[0].a, a10 = p[1].a, a01 = p[view_.width].a, a11 = p[view_.width + 1].a;
+        const float bottom = a00 + (a10 - a00) * c.tx;
+        const float top = a01 + (a11 - a01) * c.tx;
+        return bottom + (top - bottom) * row.ty;
     }
     // False where the sample is not inside.
     ENGINE_PIXEL_INLINE bool AlphaInRow(const AlphaRow& row, float u, float& alpha) const {

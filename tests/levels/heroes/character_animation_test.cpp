@@ -61,6 +61,7 @@ protected:
 };
 
 TEST_F(CharacterAnimationTest, WhileDraggedOnlyTheGuardedGesturesAreBlocked) {
+    Frames(1);  // started: it listens to the drag
     hero.drag->SetDragged(true);
     EXPECT_TRUE(hero.animation->IsBlockedFromAnimationTriggering());
     hero.animation->WaveAt(Point({0, 0, -5}));

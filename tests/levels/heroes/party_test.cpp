@@ -404,7 +404,7 @@ TEST_F(PartyWalkTest, ThePushWalksTheLeaderThereFacesTheButtonAndPushes) {
     auto tooFar = party->TryPushButtonAsync(place, {}, 1);
     EXPECT_FALSE(tooFar.GetResult());
     EXPECT_TRUE(log.Matches(
-        R"(^\[CharacterPartySystem::TryPushButtonAsync\] Distance \(3\) is too far for \(actor_character_pibbo\) to push button $)"))
+        R"(^\[CharacterPartySystem::TryPushButtonAsync\] Distance \(3(\.\d+)?\) is too far for \(actor_character_pibbo\) to push button $)"))
         << log.Dump();
 
     // A zero button: the leader faces the point one unit in front of the spot.

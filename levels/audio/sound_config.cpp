@@ -28,14 +28,6 @@ engine::Routine WaitForEnd(engine::PlaySoundResult result) {
     co_await AudioMiddleware::WaitForVoice(result.voice);
 }
 
-// The party hands out its heroes by actor or by hub component, whichever it names.
-[[maybe_unused]] CharacterComponent* HeroOf(CharacterComponent* character) {
-    return character;
-}
-CharacterComponent* HeroOf(Game::Interaction::Actors::IActor* actor) {
-    return actor ? actor->GetComponent<CharacterComponent>() : nullptr;
-}
-
 }  // namespace
 
 bool SoundConfig::MayPlayPhrase() const {
@@ -101,15 +93,14 @@ void SoundConfig::PlayVorboVO(CharacterComponent* character) const {
     auto* actor = character->Actor();
     PlaySoundAtTransformAndForget(actor ? actor->Transform() : nullptr);
     // The mouth follows the configured duration, not the clip's length.
-    (void)_mouthMovement;
+    if (auto* animation = character->Animation())
+        animation->DoMouthMovement(_mouthMovement, _mouthMovementDuration);
 }
 
 void SoundConfig::PlayVorboVO(ICharacterPartySystem* party) const {
     if (!MayPlayPhrase()) return;
-    ICharacterPartySystem::CharacterComponent* found = nullptr;
-    CharacterComponent* hero =
-        party && party->TryGetCharacter(_speakerActorName, found) ? HeroOf(found) : nullptr;
-    if (hero)
+    CharacterComponent* hero = nullptr;
+    if (party && party->TryGetCharacter(_speakerActorName, hero) && hero)
         PlayVorboVO(hero);
     else
         PlaySoundAndForget();

@@ -18,9 +18,11 @@
 #include "interaction/actors/actor.h"
 #include "interaction/actors/i_actors_provider.h"
 #include "levels/heroes/character_component.h"
+#include "levels/heroes/consts.h"
 #include "levels/heroes/party/character_party_system.h"
 #include "tests/kit/world_test.h"
 #include "tests/levels/fake_settings.h"
+#include "tests/levels/heroes/hero_fixture.h"
 
 namespace {
 
@@ -100,7 +102,7 @@ TEST_F(SoundConfigTest, PhraseRuleReadsTheSettingAtEveryPlay) {
 TEST_F(SoundConfigTest, APhraseIsSilentWhileTheVoiceOverIsOffThroughEveryCallOfTheRule) {
     auto* hero = MakeHero("actor_character_pibbo", {1, 0, 0});
     auto* party = Spawn<Game::Levels::Internal::Systems::Characters::CharacterPartySystem>();
-    party->Register(hero->Actor());
+    party->Register(hero);
     Provider provider;
     provider.actors = {hero->Actor()};
     sound->SetSpeakerActorName("actor_character_pibbo");
@@ -149,8 +151,8 @@ TEST_F(SoundConfigTest, VoiceLinesSoundAtTheirSpeakerOrIn2D) {
     auto* pibbo = MakeHero("actor_character_pibbo", {1, 0, 0});
     auto* bunjo = MakeHero("actor_character_bunjo", {2, 0, 0});
     auto* party = Spawn<Game::Levels::Internal::Systems::Characters::CharacterPartySystem>();
-    party->Register(pibbo->Actor());
-    party->Register(bunjo->Actor());
+    party->Register(pibbo);
+    party->Register(bunjo);
     auto* user = MakeActor("actor_user", {5, 0, 0});
     auto* otherUser = MakeActor("actor_user", {6, 0, 0});
     Provider provider;
@@ -200,6 +202,33 @@ TEST_F(SoundConfigTest, VoiceLinesSoundAtTheirSpeakerOrIn2D) {
     const auto before = Plays();
     sound->PlayVorboVO(static_cast<CharacterComponent*>(nullptr));
     EXPECT_EQ(Plays(), before);
+}
+
+TEST_F(SoundConfigTest, AHerosLineMovesItsMouthForTheLinesDurationNotTheClips) {
+    LevelsTests::TestHero hero = LevelsTests::MakeHero({.name = "actor_character_zinni"});
+    auto* party = Spawn<Game::Levels::Internal::Systems::Characters::CharacterPartySystem>();
+    party->Register(hero.character);
+    auto mouth = [&] {
+        return hero.animator->GetFloat(Tamblin::Levels::Characters::AnimationConsts::MouthSpeaking);
+    };
+    sound->SetSpeakerActorName("actor_character_zinni");
+    sound->SetMouthMovement(engine::AnimationCurve::Constant(0, 1, 0.8f));
+    sound->SetMouthMovementDuration(1.5f);  // the clip lasts 1 s
+
+    sound->PlayVorboVO(party);
+    EXPECT_EQ(Last().transformName, hero.object->name());
+    Seconds(1.2);
+    EXPECT_FALSE(AudioMiddleware::IsSoundGroupPlaying("VO_Line"));
+    EXPECT_FLOAT_EQ(mouth(), 0.8f);
+    Seconds(0.4);
+    EXPECT_FLOAT_EQ(mouth(), 0.0f);
+
+    // Silenced by the phrase rule, the mouth stays shut too.
+    sound->SetAffectedByPhrasesToggle(true);
+    SetVo(false);
+    sound->PlayVorboVO(hero.character);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(mouth(), 0.0f);
 }
 
 TEST_F(SoundConfigTest, GenderedLinesTakeTheFemaleKeyOrStaySilentWithoutOne) {

@@ -13,6 +13,12 @@ void Graphic::SetColor(const Color& c) {
     SetVerticesDirty();
 }
 
+void Graphic::SetMaterial(Material* value) {
+    if (m_Material.get() == value) return;
+    m_Material = value;
+    SetMaterialDirty();
+}
+
 RectTransform* Graphic::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
 }
@@ -28,4 +34,5 @@ Canvas* Graphic::canvas() const {
 
 ENGINE_REGISTER(engine::Graphic, engine::GameBehaviour, "Engine.UI.Graphic",
                 t.Field("m_Color", &engine::Graphic::m_Color);
-                t.Field("m_RaycastTarget", &engine::Graphic::m_RaycastTarget))
+                t.Field("m_RaycastTarget", &engine::Graphic::m_RaycastTarget);
+                t.Field("m_Material", &engine::Graphic::m_Material))

@@ -3,6 +3,7 @@
 // (vertices) or of its material; the canvas update that would rebuild it clears the marks
 // (Rebuild), so until then they say what a frame would redo.
 #include "engine/math/color.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ public:
     void SetColor(const Color& c);
     bool raycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool value) { m_RaycastTarget = value; }
+    // The material the graphic draws with: the asset itself, shared with every graphic that
+    // names it (no copy is made). Null draws with the host's default, which is not modelled.
+    Material* material() const { return m_Material.get(); }
+    void SetMaterial(Material* value);
 
     RectTransform* rectTransform() const;
     // The nearest enabled canvas at or above the graphic.
@@ -38,6 +43,7 @@ public:
 protected:
     Color m_Color = Color::white();
     bool m_RaycastTarget = true;
+    Ref<Material> m_Material;
 
 private:
     bool verticesDirty_ = false;

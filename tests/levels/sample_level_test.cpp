@@ -172,7 +172,11 @@ TEST_F(SampleLevelTest, TheHeroesCarryTheirPartsAndCheerWhenAnActivityIsComplete
         EXPECT_TRUE(hero->sceneObject()->GetComponent<BlinkController>()->IsBlinking());
         EXPECT_NE(hero->sceneObject()->GetComponent<AnimationEventsBase>(), nullptr);
     }
-    EXPECT_FALSE(SceneObject::Find("Level/Heroes/Hero_Pibbo/Gadgets")->activeSelf());
+    Tamblin::Levels::Characters::CharacterComponent* pibbo = nullptr;
+    ASSERT_TRUE(party->TryGetCharacter("actor_character_pibbo", pibbo));
+    auto* gadgets = pibbo->transform()->Find("Gadgets");
+    ASSERT_NE(gadgets, nullptr);
+    EXPECT_FALSE(gadgets->sceneObject()->activeSelf());  // hidden from the start
 
     log.Clear();
     Activity(Current() == "sample_first" ? "Activity_First" : "Activity_Second")->Complete();

@@ -16,6 +16,7 @@
 #include "interaction/actors/actor.h"
 #include "interaction/performers/character_on_drag_action_performer.h"
 #include "interaction/performers/performer_roles.h"
+#include "levels/audio/character_audio.h"
 #include "levels/audio/sound_config.h"
 #include "levels/cameras/i_camera_system.h"
 #include "levels/cameras/main_target_group.h"
@@ -387,7 +388,8 @@ void CharacterPartySystem::AllCharactersLookAtTransform(engine::Transform* trans
     const std::vector<CharacterComponent*> roster = _characters;
     for (CharacterComponent* character : roster) {
         LookAt(*character, transform);
-        (void)withAwe;
+        auto* voice = withAwe ? character->Audio() : nullptr;
+        if (auto* line = voice ? voice->SurpriseAmazed() : nullptr) line->PlayVorboVO(character);
     }
     StartCoroutine(Tamblin::Utils::DoAfter(duration, [onComplete] {
         if (onComplete) onComplete();

@@ -14,6 +14,7 @@
 #include "engine/core/errors.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
+#include "levels/audio/character_audio.h"
 #include "levels/audio/sound_config.h"
 #include "levels/heroes/consts.h"
 #include "levels/heroes/party/active_character_indicator.h"
@@ -261,6 +262,31 @@ TEST_F(PartyTest, CelebrationsSkipDraggedHeroesAndTheLargeSoundStartsOncePerChee
     engine::Object::Destroy(party->sceneObject());
     Frames(2);
     EXPECT_TRUE(large.IsCanceled());
+}
+
+TEST_F(PartyTest, AGroupLookWithAweSpeaksEachAmazedLineThenCallsBack) {
+    TestHero& pibbo = Add(kPibbo);
+    Add(kBunjo);  // no voice set: looks in silence
+    auto* voice = engine::ConfigAsset::CreateInstance<Tamblin::Audio::CharacterAudio>();
+    auto* amazed = engine::ConfigAsset::CreateInstance<Tamblin::Audio::SoundConfig>();
+    amazed->SetSoundKey("VO_Amazed");
+    voice->SetLine("SurpriseAmazed", amazed);
+    pibbo.character->SetAudio(voice);
+    int done = 0;
+    auto* sight = engine::SceneObject::Create("Sight")->transform();
+    party->AllCharactersLookAtTransform(sight, 0.5f, true, [&] { ++done; });
+    int lines = 0;
+    for (const auto& line : log.Messages()) lines += line.find("VO_Amazed") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    Seconds(0.45);
+    EXPECT_EQ(done, 0);
+    Seconds(0.1);
+    EXPECT_EQ(done, 1);
+    // No awe, no time: silent, and called back at once.
+    log.Clear();
+    party->AllCharactersLookAtTransform(sight, 0, false, [&] { ++done; });
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(log.Matches("VO_Amazed"));
 }
 
 TEST_F(PartyTest, FormationSlotsAroundATarget) {

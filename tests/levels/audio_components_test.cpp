@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/playlist_controller.h"
 #include "engine/content/config_asset.h"
+#include "engine/content/resources.h"
 #include "engine/l10n/localization_manager.h"
 #include "engine/random/random.h"
 #include "engine/scene/transform.h"
@@ -37,6 +38,15 @@ using engine::AudioPlayMode;
 using Tamblin::Audio::SoundConfig;
 
 using LevelsTests::FakeSettings;
+
+// Holds sounds by name, as a designer's component would.
+class SoundSet : public engine::ConfigAsset {
+    ENGINE_OBJECT(SoundSet, engine::ConfigAsset)
+public:
+    Tamblin::Audio::StringToSoundMap sounds;
+};
+ENGINE_REGISTER(SoundSet, engine::ConfigAsset, "Tests.Audio.SoundSet",
+                t.Field("sounds", &SoundSet::sounds))
 
 class AudioComponentsTest : public testkit::WorldTest {
 protected:
@@ -267,6 +277,18 @@ TEST_F(AudioComponentsTest, SoundsByNameStartAtRandomThenWalkInOrder) {
     for (int i = 0; i < 5; ++i) got.push_back(map.GetNextRandom());
     EXPECT_EQ(got,
               (std::vector<SoundConfig*>{sounds[1], sounds[2], sounds[0], sounds[1], sounds[2]}));
+}
+
+TEST_F(AudioComponentsTest, SoundsByNameComeFromContentInTheirOrder) {
+    MountContent("tests/levels/fixtures/audio_content");
+    auto* set = engine::Resources::Load<SoundSet>("Voice/SoundSet");
+    ASSERT_NE(set, nullptr) << log.Dump();
+    auto* hammer = engine::Resources::Load<SoundConfig>("Voice/Hammer");
+    std::vector<std::pair<std::string, SoundConfig*>> entries;
+    for (const auto& [key, sound] : set->sounds) entries.emplace_back(key, sound.get());
+    // A repeated key keeps its first place and its last sound.
+    EXPECT_EQ(entries, (std::vector<std::pair<std::string, SoundConfig*>>{
+                           {"hammer", hammer}, {"none", nullptr}, {"again", hammer}}));
 }
 
 TEST_F(AudioComponentsTest, NumbersAreReadInTheCurrentLanguageOrEnglish) {

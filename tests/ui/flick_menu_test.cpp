@@ -1,0 +1,231 @@
+// The flick menu: peeking panels, drags, flicks, taps, arrows and the panels' own controls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/app/screen.h"
+#include "engine/content/field_codec.h"
+#include "engine/ui/button.h"
+#include "tests/ui/widgets_test.h"
+#include "ui/widgets/flick_menu_panel.h"
+#include "ui/widgets/flick_navigation.h"
+#include "ui/widgets/non_drawing_graphic.h"
+
+namespace FlickTests {
+
+// Records the strip's messages to a panel.
+class PanelProbe : public engine::GameBehaviour {
+    ENGINE_OBJECT(PanelProbe, engine::GameBehaviour)
+public:
+    std::vector<std::string> messages;
+    void BoxFingerDown(engine::Vector2) { messages.push_back("down"); }
+    void BoxFingerUp(engine::Vector2) { messages.push_back("up"); }
+    void BoxTapped(engine::Vector2) { messages.push_back("tapped"); }
+};
+
+}  // namespace FlickTests
+
+ENGINE_REGISTER(FlickTests::PanelProbe, engine::GameBehaviour, "FlickTests.PanelProbe",
+                t.Method("BoxFingerDown", &FlickTests::PanelProbe::BoxFingerDown);
+                t.Method("BoxFingerUp", &FlickTests::PanelProbe::BoxFingerUp);
+                t.Method("BoxTapped", &FlickTests::PanelProbe::BoxTapped))
+
+namespace {
+
+using engine::Vector2;
+using FlickTests::PanelProbe;
+using Tamblin::UI::FlickNavigation;
+
+constexpr float kPanelWidth = 1000;
+const Vector2 kCentre{960, 540};
+const Vector2 kLeftArrow{60, 540};
+const Vector2 kRightArrow{1860, 540};
+
+class FlickMenuTest : public uitest::WidgetsTest {
+protected:
+    engine::Canvas* canvas = nullptr;
+    FlickNavigation* nav = nullptr;
+    std::vector<PanelProbe*> probes;
+    std::vector<int> settled, focused;
+
+    // A full-screen strip of `count` panels 1000 wide, started; the arrows lie above it.
+    void Build(int count = 3, int initial = 0, bool arrows = false) {
+        canvas = MakeCanvas();
+        engine::RectTransform* strip = Rectangle("Strip", canvas, kCentre, {1920, 1080});
+        strip->sceneObject()->AddComponent<Tamblin::UI::NonDrawingGraphic>();
+        strip->sceneObject()->SetActive(false);
+        nav = strip->sceneObject()->AddComponent<FlickNavigation>();
+        nav->wraperRect = strip;
+        nav->initTargetPos = initial;
+        for (int i = 0; i < count; ++i) {
+            engine::RectTransform* panel =
+                Rectangle("Panel" + std::to_string(i), strip, kCentre, {kPanelWidth, 600});
+            nav->panels.emplace_back(panel);
+            probes.push_back(panel->sceneObject()->AddComponent<PanelProbe>());
+        }
+        if (arrows) {
+            nav->leftArrow =
+                Box("Left", canvas, kLeftArrow)->sceneObject()->AddComponent<engine::Button>();
+            nav->rightArrow =
+                Box("Right", canvas, kRightArrow)->sceneObject()->AddComponent<engine::Button>();
+        }
+        nav->onPanelsSettle.AddListener([this](int i) { settled.push_back(i); });
+        nav->onFocusChange.AddListener([this](int i) { focused.push_back(i); });
+        strip->sceneObject()->SetActive(true);
+        Frames(1);
+    }
+    float Panel0X() const { return nav->panels[0]->anchoredPosition().x; }
+    // Where the strip rests with panel i centred.
+    float RestX(int i) const { return -static_cast<float>(i) * nav->spacing; }
+    void SettleFully() { Seconds(1.5); }
+    // A finger dragged from `from` by dx in `steps` moves a frame apart, then held still for
+    // `holdFrames` before it lifts.
+    void Drag(Vector2 from, float dx, int steps, int holdFrames) {
+        Down(from);
+        for (int s = 1; s <= steps; ++s) MoveTo(from + Vector2(dx * s / steps, 0));
+        Frames(holdFrames);
+        Up(from + Vector2(dx, 0));
+    }
+};
+
+TEST_F(FlickMenuTest, NeighboursPeekByTheScreensAspect) {
+    struct Case {
+        int width, height;
+        float peek;
+    } cases[] = {{1440, 1080, 0.2f}, {2160, 1080, 0.6f}, {2400, 1080, 0.6f}, {1920, 1080, 0.467f}};
+    for (const Case& c : cases) {
+        engine::Screen::SetResolution(c.width, c.height, true);
+        Build();
+        // The right neighbour's left edge against the wrapper's right edge.
+        const float neighbourLeft = nav->spacing - kPanelWidth / 2;
+        EXPECT_NEAR((c.width / 2.0f - neighbourLeft) / kPanelWidth, c.peek, 0.002f) << c.width;
+        EXPECT_EQ(Panel0X(), 0.0f);
+        EXPECT_EQ(nav->panels[2]->anchoredPosition().x, 2 * nav->spacing);
+        engine::Object::DestroyImmediate(canvas->sceneObject());
+        probes.clear();
+    }
+}
+
+TEST_F(FlickMenuTest, ATapOnTheCentredPanelReachesItAndOnANeighbourBringsItIn) {
+    Build();
+    settled.clear();
+    Down(kCentre + Vector2(100, 0));
+    Up(kCentre + Vector2(110, 5));
+    EXPECT_EQ(probes[0]->messages, (std::vector<std::string>{"down", "tapped", "up"}));
+    SettleFully();
+    EXPECT_EQ(settled, std::vector<int>{0});
+
+    // The right neighbour peeks in at the screen's right edge.
+    settled.clear();
+    Down({1850, 540});
+    Up({1850, 540});
+    EXPECT_TRUE(probes[1]->messages.empty());
+    // At 2000 units a second the panel's width takes half a second.
+    Seconds(0.3);
+    EXPECT_LT(Panel0X(), 0.0f);
+    EXPECT_GT(Panel0X(), RestX(1));
+    Seconds(0.3);
+    EXPECT_EQ(Panel0X(), RestX(1));
+    EXPECT_EQ(settled, std::vector<int>{1});
+    EXPECT_EQ(nav->currentTargetPos, 1);
+}
+
+TEST_F(FlickMenuTest, ASlowReleaseSettlesOnTheNearestPanel) {
+    struct Case {
+        float share;
+        int panel;
+    } cases[] = {{0.4f, 0}, {0.6f, 1}};
+    for (const Case& c : cases) {
+        Build();
+        Drag(kCentre, -c.share * nav->spacing, 40, 10);
+        EXPECT_NEAR(Panel0X(), RestX(0) - c.share * nav->spacing, 1.0f);
+        SettleFully();
+        EXPECT_EQ(Panel0X(), RestX(c.panel)) << c.share;
+        EXPECT_EQ(probes[0]->messages, (std::vector<std::string>{"down", "up"}));  // no tap
+        engine::Object::DestroyImmediate(canvas->sceneObject());
+        probes.clear();
+    }
+}
+
+TEST_F(FlickMenuTest, AQuickFlickMovesExactlyOnePanelItsWay) {
+    Build(4, 1);
+    Drag(kCentre, -100, 2, 0);  // a finger moving left brings the next panel
+    SettleFully();
+    EXPECT_EQ(Panel0X(), RestX(2));
+    Drag(kCentre, 60, 1, 0);  // and right the previous one
+    SettleFully();
+    EXPECT_EQ(Panel0X(), RestX(1));
+}
+
+TEST_F(FlickMenuTest, OvershootFollowsAtHalfAndTheEndsHold) {
+    Build(3, 2);
+    focused.clear();
+    Down(kCentre);
+    MoveTo(kCentre + Vector2(-200, 0));
+    MoveTo(kCentre + Vector2(-400, 0));
+    // 400 past the last panel: the strip shows half of it.
+    EXPECT_NEAR(Panel0X(), RestX(2) - 200, 0.5f);
+    Frames(10);
+    EXPECT_TRUE(focused.empty());  // still the last panel
+    Up(kCentre + Vector2(-400, 0));
+    SettleFully();
+    EXPECT_EQ(Panel0X(), RestX(2));
+
+    // A flick at the last panel towards the end stays there; at the first before it too.
+    Drag(kCentre, -100, 2, 0);
+    SettleFully();
+    EXPECT_EQ(Panel0X(), RestX(2));
+    nav->SetFocus(0);
+    Drag(kCentre, 100, 2, 0);
+    SettleFully();
+    EXPECT_EQ(Panel0X(), RestX(0));
+}
+
+TEST_F(FlickMenuTest, ArrowsMoveAPanelAndASecondPressGoesOnFromTheFirstsTarget) {
+    Build(4, 0, true);
+    engine::SceneObject* left = nav->leftArrow->sceneObject();
+    engine::SceneObject* right = nav->rightArrow->sceneObject();
+    EXPECT_FALSE(left->activeSelf());
+    EXPECT_TRUE(right->activeSelf());
+
+    Down(kRightArrow);
+    Up(kRightArrow);
+    Frames(10);  // a panel at 1500 units a second takes about 0.66 s
+    EXPECT_GT(Panel0X(), RestX(1));
+    Down(kRightArrow);
+    Up(kRightArrow);
+    // The first move jumped to its target, the second goes one further.
+    EXPECT_LE(Panel0X(), RestX(1));
+    SettleFully();
+    EXPECT_EQ(Panel0X(), RestX(2));
+    EXPECT_EQ(settled.back(), 2);
+    EXPECT_TRUE(left->activeSelf());
+
+    Down(kRightArrow);
+    Up(kRightArrow);
+    SettleFully();
+    EXPECT_EQ(Panel0X(), RestX(3));
+    EXPECT_FALSE(right->activeSelf());
+    Down(kLeftArrow);
+    Up(kLeftArrow);
+    SettleFully();
+    EXPECT_EQ(Panel0X(), RestX(2));
+    EXPECT_TRUE(right->activeSelf());
+}
+
+TEST_F(FlickMenuTest, APressOnAnotherControlAboveTheStripIsNoDrag) {
+    Build();
+    // A button drawn above the strip, over the centred panel.
+    Box("Close", canvas, {960, 900})->sceneObject()->AddComponent<engine::Button>();
+    Down({960, 900});
+    MoveTo({700, 900});
+    MoveTo({500, 900});
+    EXPECT_EQ(Panel0X(), 0.0f);
+    EXPECT_FALSE(nav->dragging);
+    Up({500, 900});
+    EXPECT_TRUE(probes[0]->messages.empty());
+}
+
+}  // namespace

@@ -23,12 +23,14 @@ void SafeAreaScrollPadding::ApplySafeArea(const engine::Rect& safeArea) {
     const engine::RectOffset& configured = originalPadding;
     engine::RectOffset padding = layout->padding();
     if (AffectsHorizontal()) {
-        padding.m_Left = std::max(configured.m_Left, configured.m_Left + static_cast<int>(insets.left));
+        padding.m_Left =
+            std::max(configured.m_Left, configured.m_Left + static_cast<int>(insets.left));
         padding.m_Right =
             std::max(configured.m_Right, configured.m_Right + static_cast<int>(insets.right));
     }
     if (AffectsVertical()) {
-        padding.m_Top = std::max(configured.m_Top, configured.m_Top + static_cast<int>(insets.bottom));
+        padding.m_Top =
+            std::max(configured.m_Top, configured.m_Top + static_cast<int>(insets.bottom));
         padding.m_Bottom =
             std::max(configured.m_Bottom, configured.m_Bottom + static_cast<int>(insets.top));
     }

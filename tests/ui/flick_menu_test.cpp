@@ -53,7 +53,10 @@ protected:
     // A full-screen strip of `count` panels 1000 wide, started; the arrows lie above it.
     void Build(int count = 3, int initial = 0, bool arrows = false) {
         canvas = MakeCanvas();
-        engine::RectTransform* strip = Rectangle("Strip", canvas, kCentre, {1920, 1080});
+        const Vector2 screen{static_cast<float>(engine::Screen::width()),
+                             static_cast<float>(engine::Screen::height())};
+        const Vector2 centre = screen * 0.5f;
+        engine::RectTransform* strip = Rectangle("Strip", canvas, centre, screen);
         strip->sceneObject()->AddComponent<Tamblin::UI::NonDrawingGraphic>();
         strip->sceneObject()->SetActive(false);
         nav = strip->sceneObject()->AddComponent<FlickNavigation>();
@@ -61,7 +64,7 @@ protected:
         nav->initTargetPos = initial;
         for (int i = 0; i < count; ++i) {
             engine::RectTransform* panel =
-                Rectangle("Panel" + std::to_string(i), strip, kCentre, {kPanelWidth, 600});
+                Rectangle("Panel" + std::to_string(i), strip, centre, {kPanelWidth, 600});
             nav->panels.emplace_back(panel);
             probes.push_back(panel->sceneObject()->AddComponent<PanelProbe>());
         }
@@ -139,11 +142,16 @@ TEST_F(FlickMenuTest, ASlowReleaseSettlesOnTheNearestPanel) {
     } cases[] = {{0.4f, 0}, {0.6f, 1}};
     for (const Case& c : cases) {
         Build();
-        Drag(kCentre, -c.share * nav->spacing, 40, 10);
-        EXPECT_NEAR(Panel0X(), RestX(0) - c.share * nav->spacing, 1.0f);
+        const float dx = -c.share * nav->spacing;
+        Down(kCentre);
+        for (int s = 1; s <= 40; ++s) MoveTo(kCentre + Vector2(dx * s / 40, 0));
+        Frames(10);  // held still: no speed left
+        EXPECT_NEAR(Panel0X(), RestX(0) + dx, 0.01f);
+        Up(kCentre + Vector2(dx, 0));
         SettleFully();
         EXPECT_EQ(Panel0X(), RestX(c.panel)) << c.share;
-        EXPECT_EQ(probes[0]->messages, (std::vector<std::string>{"down", "up"}));  // no tap
+        // Up once the finger travelled far enough, and again at the release; no tap.
+        EXPECT_EQ(probes[0]->messages, (std::vector<std::string>{"down", "up", "up"}));
         engine::Object::DestroyImmediate(canvas->sceneObject());
         probes.clear();
     }

@@ -201,6 +201,8 @@ void World::ForEachBehaviour(Fn&& fn) {
 }
 
 namespace {
+constexpr std::size_t kPrefetchAhead = 8;
+
 int CallbackIndex(std::uint8_t callback) {
     return callback == detail::kFixedUpdate ? 0 : callback == detail::kUpdate ? 1 : 2;
 }
@@ -212,6 +214,14 @@ void World::RunUpdateList(void (GameBehaviour::*method)(), std::uint8_t callback
     iterating_++;
     // By index: a callback may add behaviours, which moves the list.
     for (std::size_t i = 0; i < updateList_.size(); ++i) {
+        // The behaviours sit apart in memory: ask for one a few entries ahead while this one
+        // runs, its start (the virtual table) and where a derived type's own fields begin.
+        if (i + kPrefetchAhead < updateList_.size()) {
+            const char* ahead =
+                reinterpret_cast<const char*>(updateList_[i + kPrefetchAhead].behaviour);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(GameBehaviour));
+        }
         const UpdateEntry& e = updateList_[i];
         if (!(e.callbacks & callback) || !e.mayRun) continue;
         GameBehaviour* b = e.behaviour;

@@ -68,6 +68,10 @@ std::size_t World::liveRoutineCount() const {
     return n;
 }
 
+namespace {
+constexpr std::size_t kPrefetchAhead = 8;
+}  // namespace
+
 void World::ResumeRoutines(WaitKind kind) {
     // kind None: the deferred pass after Update (next frame, seconds, predicates).
     // End-of-frame and fixed-step passes run only when such a wait began since the last one;
@@ -83,6 +87,17 @@ void World::ResumeRoutines(WaitKind kind) {
     std::size_t n = routines_.size();
     resumeDepth_++;
     for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
+        // States and coroutine frames sit apart in memory: ask for a state further ahead, and
+        // for the frame of one whose state was asked for earlier.
+        if (i + 2 * kPrefetchAhead < n && i + 2 * kPrefetchAhead < routines_.size()) {
+            const char* state =
+                reinterpret_cast<const char*>(routines_[i + 2 * kPrefetchAhead].get());
+            __builtin_prefetch(state);
+            __builtin_prefetch(state + 64);
+            __builtin_prefetch(state + 128);
+        }
+        if (i + kPrefetchAhead < n && i + kPrefetchAhead < routines_.size())
+            __builtin_prefetch(routines_[i + kPrefetchAhead]->current.address());
         // Held by the list: nothing leaves it while routines resume (see CleanRoutines).
         RoutineState* s = routines_[i].get();
         if (s->done || s->stopped) continue;

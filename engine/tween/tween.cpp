@@ -307,8 +307,7 @@ void Tween::ReportSafeModeError(const char* what, const std::exception* e) {
                     what, e ? DescribeException(*e) : std::string("unknown exception")));
 }
 
-void Tween::Fire(const TweenCallback& cb) {
-    if (!cb) return;
+void Tween::FireSet(const TweenCallback& cb) {
     if (!SafeMode()) {
         cb();
         return;

@@ -44,30 +44,43 @@ enum class TweenType { Tweener, Sequence, Callback };
 // OnStepComplete.
 enum class UpdateMode { Update, Goto, IgnoreOnUpdate, IgnoreOnComplete };
 
-// A settable callback slot that also takes added handlers (called in the order added).
+// A settable callback slot that also takes added handlers (called in the order added). An empty
+// slot is one null pointer: a step checks its slots without reading any handler list.
 class TweenCallback {
 public:
     using Fn = std::function<void()>;
+    TweenCallback() = default;
+    TweenCallback(const TweenCallback& o)
+        : fns_(o.fns_ ? std::make_unique<std::vector<Fn>>(*o.fns_) : nullptr) {}
+    TweenCallback(TweenCallback&&) noexcept = default;
+    TweenCallback& operator=(const TweenCallback& o) {
+        if (this != &o) fns_ = o.fns_ ? std::make_unique<std::vector<Fn>>(*o.fns_) : nullptr;
+        return *this;
+    }
+    TweenCallback& operator=(TweenCallback&&) noexcept = default;
     void Set(Fn fn) {
-        fns_.clear();
-        if (fn) fns_.push_back(std::move(fn));
+        fns_.reset();
+        Add(std::move(fn));
     }
     void Add(Fn fn) {
-        if (fn) fns_.push_back(std::move(fn));
+        if (!fn) return;
+        if (!fns_) fns_ = std::make_unique<std::vector<Fn>>();
+        fns_->push_back(std::move(fn));
     }
     TweenCallback& operator+=(Fn fn) {
         Add(std::move(fn));
         return *this;
     }
-    void Clear() { fns_.clear(); }
-    explicit operator bool() const { return !fns_.empty(); }
+    void Clear() { fns_.reset(); }
+    explicit operator bool() const { return fns_ != nullptr; }
     void operator()() const {
-        auto copy = fns_;  // a callback may replace the slot
+        if (!fns_) return;
+        auto copy = *fns_;  // a callback may replace the slot
         for (auto& f : copy) f();
     }
 
 private:
-    std::vector<Fn> fns_;
+    std::unique_ptr<std::vector<Fn>> fns_;
 };
 
 // Defaults for new tweens, per world.
@@ -165,7 +178,6 @@ public:
     TweenPtr OnKill(TweenCallback::Fn fn);
     TweenPtr OnPause(TweenCallback::Fn fn);
     TweenPtr OnRewind(TweenCallback::Fn fn);
-    TweenCallback onStart, onPlay, onUpdate, onStepComplete, onComplete, onKill, onPause, onRewind;
 
     // ---- control ----
     // Despawns now (OnKill, no OnComplete; the value stays); complete=true completes first.
@@ -216,8 +228,11 @@ protected:
     float EaseAt(float position, float duration) const;
     // The safe-mode setting of the manager that steps this tween.
     bool SafeMode() const;
-    // Runs a callback slot, catching in safe mode.
-    void Fire(const TweenCallback& cb);
+    // Runs a callback slot, catching in safe mode; an empty slot costs one check here.
+    void Fire(const TweenCallback& cb) {
+        if (cb) FireSet(cb);
+    }
+    void FireSet(const TweenCallback& cb);
     // A failure caught in safe mode: logged at Default level or above.
     void ReportSafeModeError(const char* what, const std::exception* e);
 
@@ -256,15 +271,22 @@ protected:
     Ease ease_ = Ease::Unset;
     float overshoot_ = Easing::kDefaultOvershoot;
     float period_ = 0;
+    // Placement inside a sequence.
+    float sequencedPosition_ = 0;
+    float sequencedEndPosition_ = 0;
+    std::uint64_t order_ = 0;
+
+public:
+    // The callback slots sit right after the fields a step reads, the rarely read ones after
+    // them: a step touches few cache lines.
+    TweenCallback onUpdate, onStart, onPlay, onStepComplete, onComplete, onKill, onPause, onRewind;
+
+protected:
     EaseFunction customEase_;
     const void* target_ = nullptr;
     const void* objectId_ = nullptr;
     std::optional<std::string> stringId_;
     std::optional<int> intId_;
-    // Placement inside a sequence.
-    float sequencedPosition_ = 0;
-    float sequencedEndPosition_ = 0;
-    std::uint64_t order_ = 0;
 };
 
 // Values of T with + and * float, or Quaternion (slerped).
@@ -313,12 +335,13 @@ protected:
 private:
     T Evaluate(const T& start, float f) const;
 
-    Getter getter_;
+    // What a step reads first; the getter and the start-up hook run once.
     Setter setter_;
     T start_{};
     T end_{};
     T change_{};
     Evaluator evaluate_;
+    Getter getter_;
     StartupHook startupHook_;
 };
 

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace {
+constexpr std::size_t kPrefetchAhead = 8;
+}  // namespace
+
 TweenManager::TweenManager(World& world) : world_(world) {
     double now = world.clock().realTime;
     for (double& t : lastRealTime_) t = now;
@@ -84,6 +88,18 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
         } leave{updating_};
         std::size_t count = tweens_.size();
         for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
+            // The tweens sit apart in memory: ask for the lines a step reads of one a few ahead
+            // (the timeline's fields and callback slots first, a tweener's setter and values
+            // after the base).
+            if (i + kPrefetchAhead < count && i + kPrefetchAhead < tweens_.size()) {
+                const char* ahead =
+                    reinterpret_cast<const char*>(tweens_[i + kPrefetchAhead].get());
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+                __builtin_prefetch(ahead + 128);
+                __builtin_prefetch(ahead + sizeof(Tween));
+                __builtin_prefetch(ahead + sizeof(Tween) + 48);
+            }
             // Held by the list: despawns wait for the pass to end.
             Tween* t = tweens_[i].get();
             seen |= TypeBit(t->updateType_);

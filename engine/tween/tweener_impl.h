@@ -33,7 +33,7 @@ TweenerPtr<T> Tween::To(std::type_identity_t<std::function<T()>> getter,
 
 template <class T>
 Tweener<T>::Tweener(Getter g, Setter s, T end, float duration)
-    : Tween(TweenType::Tweener), getter_(std::move(g)), setter_(std::move(s)), end_(end) {
+    : Tween(TweenType::Tweener), setter_(std::move(s)), end_(end), getter_(std::move(g)) {
     duration_ = duration;
 }
 

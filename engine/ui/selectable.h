@@ -15,10 +15,9 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/event_handlers.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
-
-class Graphic;
 
 // The tint of each state. Defaults: normal white, highlighted and selected 245/255 grey,
 // pressed 200/255, disabled 200/255 at half alpha (128/255); multiplier 1, fade 0.1 s.

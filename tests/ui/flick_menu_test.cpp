@@ -1,6 +1,7 @@
 // The flick menu: peeking panels, drags, flicks, taps, arrows and the panels' own controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "engine/app/screen.h"
 #include "engine/content/field_codec.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/toggle.h"
 #include "tests/ui/widgets_test.h"
 #include "ui/widgets/flick_menu_panel.h"
 #include "ui/widgets/flick_navigation.h"
@@ -42,6 +46,7 @@ constexpr float kPanelWidth = 1000;
 const Vector2 kCentre{960, 540};
 const Vector2 kLeftArrow{60, 540};
 const Vector2 kRightArrow{1860, 540};
+const Vector2 kCrumbRow{960, 100};
 
 class FlickMenuTest : public uitest::WidgetsTest {
 protected:
@@ -51,9 +56,13 @@ protected:
     std::vector<int> settled, focused;
 
     // A full-screen strip of `count` panels 1000 wide, started; the arrows lie above it.
-    void Build(int count = 3, int initial = 0, bool arrows = false) {
+    // With crumbs, a row of bread crumbs below the strip.
+    void Build(int count = 3, int initial = 0, bool arrows = false, bool crumbs = false) {
         canvas = MakeCanvas();
-        engine::RectTransform* strip = Rectangle("Strip", canvas, kCentre, {1920, 1080});
+        const Vector2 screen{static_cast<float>(engine::Screen::width()),
+                             static_cast<float>(engine::Screen::height())};
+        const Vector2 centre = screen * 0.5f;
+        engine::RectTransform* strip = Rectangle("Strip", canvas, centre, screen);
         strip->sceneObject()->AddComponent<Tamblin::UI::NonDrawingGraphic>();
         strip->sceneObject()->SetActive(false);
         nav = strip->sceneObject()->AddComponent<FlickNavigation>();
@@ -61,7 +70,7 @@ protected:
         nav->initTargetPos = initial;
         for (int i = 0; i < count; ++i) {
             engine::RectTransform* panel =
-                Rectangle("Panel" + std::to_string(i), strip, kCentre, {kPanelWidth, 600});
+                Rectangle("Panel" + std::to_string(i), strip, centre, {kPanelWidth, 600});
             nav->panels.emplace_back(panel);
             probes.push_back(panel->sceneObject()->AddComponent<PanelProbe>());
         }
@@ -71,10 +80,39 @@ protected:
             nav->rightArrow =
                 Box("Right", canvas, kRightArrow)->sceneObject()->AddComponent<engine::Button>();
         }
+        if (crumbs) {
+            engine::SceneObject* crumb =
+                engine::SceneObject::CreateWith<engine::RectTransform>("CrumbTemplate");
+            RectOf(crumb->transform())->SetSizeDelta({40, 40});
+            crumb->AddComponent<engine::Image>();
+            crumb->AddComponent<engine::Toggle>();
+            crumb->AddComponent<engine::EventTrigger>();
+            engine::RectTransform* row = Rectangle("Crumbs", canvas, kCrumbRow, {300, 40});
+            row->sceneObject()->AddComponent<engine::ToggleGroup>();
+            auto* layout = row->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
+            layout->SetChildControlWidth(false);
+            layout->SetChildForceExpandWidth(false);
+            layout->SetSpacing(20);
+            nav->breadCrumbTemplate = crumb;
+            nav->breadCrumbsPanel = row;
+        }
         nav->onPanelsSettle.AddListener([this](int i) { settled.push_back(i); });
         nav->onFocusChange.AddListener([this](int i) { focused.push_back(i); });
         strip->sceneObject()->SetActive(true);
         Frames(1);
+    }
+    int OnCrumb() const {
+        int on = -1;
+        for (std::size_t i = 0; i < nav->breadCrumbs.size(); ++i)
+            if (nav->breadCrumbs[i]->isOn()) {
+                EXPECT_EQ(on, -1) << "two crumbs on";
+                on = static_cast<int>(i);
+            }
+        return on;
+    }
+    static Vector2 ScreenPointOf(const engine::Component* c) {
+        const engine::Vector3 p = c->transform()->position();
+        return {p.x, p.y};
     }
     float Panel0X() const { return nav->panels[0]->anchoredPosition().x; }
     // Where the strip rests with panel i centred.
@@ -139,11 +177,16 @@ TEST_F(FlickMenuTest, ASlowReleaseSettlesOnTheNearestPanel) {
     } cases[] = {{0.4f, 0}, {0.6f, 1}};
     for (const Case& c : cases) {
         Build();
-        Drag(kCentre, -c.share * nav->spacing, 40, 10);
-        EXPECT_NEAR(Panel0X(), RestX(0) - c.share * nav->spacing, 1.0f);
+        const float dx = -c.share * nav->spacing;
+        Down(kCentre);
+        for (int s = 1; s <= 40; ++s) MoveTo(kCentre + Vector2(dx * s / 40, 0));
+        Frames(10);  // held still: no speed left
+        EXPECT_NEAR(Panel0X(), RestX(0) + dx, 0.01f);
+        Up(kCentre + Vector2(dx, 0));
         SettleFully();
         EXPECT_EQ(Panel0X(), RestX(c.panel)) << c.share;
-        EXPECT_EQ(probes[0]->messages, (std::vector<std::string>{"down", "up"}));  // no tap
+        // Up once the finger travelled far enough, and again at the release; no tap.
+        EXPECT_EQ(probes[0]->messages, (std::vector<std::string>{"down", "up", "up"}));
         engine::Object::DestroyImmediate(canvas->sceneObject());
         probes.clear();
     }
@@ -213,6 +256,75 @@ TEST_F(FlickMenuTest, ArrowsMoveAPanelAndASecondPressGoesOnFromTheFirstsTarget) 
     SettleFully();
     EXPECT_EQ(Panel0X(), RestX(2));
     EXPECT_TRUE(right->activeSelf());
+}
+
+TEST_F(FlickMenuTest, TheCrumbOfTheNearestPanelIsOnThroughoutAMove) {
+    Build(3, 0, false, true);
+    ASSERT_EQ(nav->breadCrumbs.size(), 3u);
+    EXPECT_EQ(OnCrumb(), 0);
+    focused.clear();
+    settled.clear();
+
+    // A flick on: the crumb follows the nearest panel frame by frame.
+    Drag(kCentre, -100, 2, 0);
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        EXPECT_EQ(OnCrumb(), std::clamp(nav->NearestPanel(), 0, 2));
+    }
+    EXPECT_EQ(Panel0X(), RestX(1));
+    // A tapped crumb turns on at once and brings its panel in.
+    const Vector2 third = ScreenPointOf(nav->breadCrumbs[2].get());
+    Down(third);
+    Up(third);
+    EXPECT_EQ(OnCrumb(), 2);
+    SettleFully();
+    EXPECT_EQ(Panel0X(), RestX(2));
+    EXPECT_EQ(OnCrumb(), 2);
+    EXPECT_EQ(focused, (std::vector<int>{1, 2}));  // once per change of the nearest panel
+    EXPECT_EQ(settled, (std::vector<int>{1, 2}));  // once per move
+}
+
+// Writes the pointer events a control inside a panel gets.
+struct ControlRecorder : engine::GameBehaviour,
+                         engine::IPointerEnterHandler,
+                         engine::IPointerExitHandler,
+                         engine::IPointerClickHandler {
+    std::vector<std::string> events;
+    void OnPointerEnter(engine::PointerEventData&) override { events.push_back("enter"); }
+    void OnPointerExit(engine::PointerEventData&) override { events.push_back("exit"); }
+    void OnPointerClick(engine::PointerEventData&) override { events.push_back("click"); }
+};
+
+TEST_F(FlickMenuTest, APanelTurnsTheStripsFingerIntoEventsForItsControls) {
+    Build();
+    engine::RectTransform* panel = nav->panels[0].get();
+    auto* flickPanel = panel->sceneObject()->AddComponent<Tamblin::UI::FlickMenuPanel>();
+    engine::RectTransform* control = Rectangle("Control", panel, kCentre, {200, 200});
+    auto* recorder = control->sceneObject()->AddComponent<ControlRecorder>();
+    flickPanel->interactiveElements.emplace_back(control->sceneObject());
+    Frames(1);
+
+    Down(kCentre);
+    Up(kCentre + Vector2(5, 0));
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"enter", "click", "exit"}));
+
+    // A drag: exit once the finger travelled past the flick distance, and again at the release.
+    recorder->events.clear();
+    Down(kCentre);
+    MoveTo(kCentre + Vector2(-15, 0));
+    EXPECT_EQ(recorder->events, std::vector<std::string>{"enter"});
+    MoveTo(kCentre + Vector2(-30, 0));
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"enter", "exit"}));
+    Frames(10);
+    Up(kCentre + Vector2(-30, 0));
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"enter", "exit", "exit"}));
+
+    // An inactive control is passed over.
+    recorder->events.clear();
+    control->sceneObject()->SetActive(false);
+    Down(kCentre);
+    Up(kCentre);
+    EXPECT_TRUE(recorder->events.empty());
 }
 
 TEST_F(FlickMenuTest, APressOnAnotherControlAboveTheStripIsNoDrag) {

@@ -101,7 +101,7 @@ TEST_F(SmallWidgetsTest, AnimateInOvershootsToItsTargetAndANewRunRestarts) {
         Frames(1);
         largest = std::max(largest, pop->transform()->localScale().x);
     }
-    EXPECT_GT(largest, 1.05f);
+    EXPECT_GT(largest, 1.03f);  // 0.67 + 0.33 x the back-out peak of about 1.1
     EXPECT_EQ(pop->transform()->localScale().x, 1.0f);
 
     // Disabled and enabled mid-run: the old run stops quietly, the new one starts over.

@@ -58,8 +58,11 @@ TEST_F(SwipeGestureTest, DistanceAndSpeedDecideASwipesDirection) {
     };
     for (const Case& c : cases) {
         swipes.clear();
+        drags.clear();
         cancels = 0;
         Stroke(c.perFrame, c.frames);
+        // Each drag reports the pointer's own x movement since its last event.
+        for (float dx : drags) EXPECT_NEAR(dx, c.perFrame, 1e-3f) << c.what;
         if (c.swiped) {
             EXPECT_EQ(swipes, std::vector<SwipeGesture::Direction>{*c.swiped}) << c.what;
             EXPECT_EQ(cancels, 0) << c.what;
@@ -70,8 +73,6 @@ TEST_F(SwipeGestureTest, DistanceAndSpeedDecideASwipesDirection) {
         Frames(2);
     }
     EXPECT_EQ(downs, 4);
-    EXPECT_FALSE(drags.empty());
-    EXPECT_EQ(drags.back(), -5.0f);  // the pointer's own x movement since its last event
 }
 
 TEST_F(SwipeGestureTest, OnlyThePressingFingerCounts) {

@@ -21,7 +21,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_handlers.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/widgets/my_int_event.h"
 

@@ -380,6 +380,16 @@ TEST_F(ParentCentreTest, ChoosingALanguageClosesTheListAndRetitlesTheSettingsAtO
     EXPECT_EQ(engine::LocalizationManager::CurrentLanguage(), "French");
     EXPECT_EQ(Title(), "Réglages");
     EXPECT_EQ(current->text(), "Français");
+    // A language the package does not know is logged and changes nothing.
+    Click(S + "CurrentLanguage");
+    auto* unknown = entries[2]->sceneObject()->GetComponent<Tamblin::UI::LanguageSelectButton>();
+    unknown->SetLanguageKey("Elvish");
+    entries[2]->SetIsOn(true);
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Warning, "[LanguageSelectDropdown] Unknown language Elvish"));
+    EXPECT_EQ(engine::LocalizationManager::CurrentLanguage(), "French");
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(Active(S + "LanguageList"));
     // The information title follows when its section is next shown.
     Click("Canvas/Screen/TabBar/InfoTab");
     EXPECT_EQ(Title(), "Informations");

@@ -1,8 +1,11 @@
 #include "ui/parent_centre/language_select_dropdown.h"
 
+#include <algorithm>
+
 #include "engine/content/field_codec.h"
 #include "engine/content/instantiate.h"
 #include "engine/l10n/localization_manager.h"
+#include "engine/log/log.h"
 #include "ui/parent_centre/display_text.h"
 
 namespace Tamblin::UI {
@@ -59,10 +62,15 @@ void LanguageSelectDropdown::Open() {
 
 void LanguageSelectDropdown::OnLanguageSelected(engine::Toggle* toggle) {
     if (!toggle || !toggle->isOn()) return;
-    if (languageSelectorView) languageSelectorView->SetActive(false);
     auto* entry = toggle->sceneObject()->GetComponent<LanguageSelectButton>();
     if (!entry) return;
     const std::string language = entry->LanguageKey();
+    const auto known = engine::LocalizationManager::GetAllLanguagesNames(false);
+    if (std::find(known.begin(), known.end(), language) == known.end()) {
+        engine::Debug::LogWarning("[LanguageSelectDropdown] Unknown language " + language, this);
+        return;
+    }
+    if (languageSelectorView) languageSelectorView->SetActive(false);
     // The package finds the language's code by its name.
     engine::LocalizationManager::SetCurrentLanguage(language);
     languageSelected_.Invoke(language);

@@ -380,11 +380,13 @@ TEST_F(ParentCentreTest, ChoosingALanguageClosesTheListAndRetitlesTheSettingsAtO
     EXPECT_EQ(engine::LocalizationManager::CurrentLanguage(), "French");
     EXPECT_EQ(Title(), "Réglages");
     EXPECT_EQ(current->text(), "Français");
-    // A language the package does not know is logged and changes nothing.
+    // An entry naming a language the package does not know is logged and changes nothing.
     Click(S + "CurrentLanguage");
-    auto* unknown = entries[2]->sceneObject()->GetComponent<Tamblin::UI::LanguageSelectButton>();
-    unknown->SetLanguageKey("Elvish");
-    entries[2]->SetIsOn(true);
+    auto* stray = SceneObject::Create("Stray");
+    auto* strayToggle = stray->AddComponent<engine::Toggle>();
+    stray->AddComponent<Tamblin::UI::LanguageSelectButton>()->SetLanguageKey("Elvish");
+    strayToggle->SetIsOnWithoutNotify(true);
+    list->OnLanguageSelected(strayToggle);
     EXPECT_TRUE(
         log.Has(engine::LogType::Warning, "[LanguageSelectDropdown] Unknown language Elvish"));
     EXPECT_EQ(engine::LocalizationManager::CurrentLanguage(), "French");

@@ -37,25 +37,8 @@ using Tamblin::Commercial::PackId;
 using Tamblin::UI::MainMenu;
 using Tamblin::UI::MainMenuCoverFlowCell;
 
-class RecordingLoader : public Tamblin::ISceneLoadingService {
-public:
-    std::vector<std::string> loads;
-    void LoadScene(const std::string& sceneName, bool showLoadingAnimation, bool,
-                   const PackData* pack) override {
-        loads.push_back(sceneName + (showLoadingAnimation ? " animated" : " plain") +
-                        (pack ? " pack" : ""));
-    }
-};
-
-class RecordingAnalytics : public Tamblin::Analytics::AnalyticsService {
-public:
-    std::vector<std::string> views;
-    void LogScreenView(const std::string& screenName,
-                       const std::optional<std::string>& className) override {
-        views.push_back(screenName + " " + className.value_or(""));
-    }
-    void Send(const Quillmoth::Analytics::AnalyticsEvent&) override {}
-};
+using uitest::RecordingAnalytics;
+using uitest::RecordingLoader;
 
 class RecordingReview : public Quillmoth::InAppReview::IInAppReviewService {
 public:

@@ -289,6 +289,24 @@ TEST_F(PartyTest, AGroupLookWithAweSpeaksEachAmazedLineThenCallsBack) {
     EXPECT_FALSE(log.Matches("VO_Amazed"));
 }
 
+TEST_F(PartyTest, IdleLooksSkipLockedHeroesAndTheLeaderUnlessItIsAsked) {
+    TestHero& pibbo = Add(kPibbo);
+    TestHero& bunjo = Add(kBunjo);
+    TestHero& zinni = Add(kZinni);
+    party->SetPartyLeader(kPibbo);
+    bunjo.actor->Lock();
+    auto* side = engine::SceneObject::Create("Side")->transform();
+    side->SetPosition({10, 0, 0});
+    party->MakeIdleVorboLookAt(side, false, {});
+    Seconds(1);
+    EXPECT_GT(pibbo.object->transform()->forward().z, 0.99f);
+    EXPECT_GT(bunjo.object->transform()->forward().z, 0.99f);
+    EXPECT_GT(zinni.object->transform()->forward().x, 0.9f);
+    party->MakeIdleVorboLookAt(side, true, {});
+    Seconds(1);
+    EXPECT_GT(pibbo.object->transform()->forward().x, 0.9f);
+}
+
 TEST_F(PartyTest, FormationSlotsAroundATarget) {
     auto update = std::make_shared<ManualUpdateService>();
     TestHero& pibbo = Add(kPibbo, {0, 0, 0});

@@ -60,7 +60,7 @@ float NumberReader::Read(int number) {
     }
     engine::AudioClip* clip = numberVOs_[static_cast<std::size_t>(number)].get();
     if (!clip) {
-        GDebug::LogError(fmt::format(
+        GDebug::LogWarning(fmt::format(
             "[NumberReader::ReadNumber] No localized AudioClip for number ({0})", number));
         return 0;
     }

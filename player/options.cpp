@@ -23,6 +23,21 @@ std::string SetPath(std::optional<std::filesystem::path>& slot, std::string_view
     return {};
 }
 
+// Numbers separated by 'x' or ',' ("1920x1080", "90,60,1740,1020"), `count` of them.
+std::optional<std::vector<double>> ParseNumbers(std::string_view value, std::size_t count) {
+    std::vector<double> out;
+    while (true) {
+        auto cut = value.find_first_of("x,");
+        auto n = ParseNumber(value.substr(0, cut));
+        if (!n) return std::nullopt;
+        out.push_back(*n);
+        if (cut == std::string_view::npos) break;
+        value = value.substr(cut + 1);
+    }
+    if (out.size() != count) return std::nullopt;
+    return out;
+}
+
 const OptionDef kOptions[] = {
     {"--session", "FILE", "play the session in FILE (default: the built-in tour)",
      [](Options& o, std::string_view v) { return SetPath(o.session, v); }},
@@ -63,6 +78,35 @@ const OptionDef kOptions[] = {
      [](Options& o, std::string_view v) {
          if (v.empty()) return std::string("needs a non-empty file or URL");
          o.remoteConfig = std::string(v);
+         return std::string();
+     }},
+    {"--screen", "WxH", "report a screen of W x H pixels (default 1920x1080)",
+     [](Options& o, std::string_view v) {
+         auto n = ParseNumbers(v, 2);
+         if (!n || (*n)[0] < 1 || (*n)[1] < 1 || (*n)[0] > 16384 || (*n)[1] > 16384 ||
+             (*n)[0] != static_cast<int>((*n)[0]) || (*n)[1] != static_cast<int>((*n)[1]))
+             return fmt::format("needs whole pixels from 1 to 16384 as WxH, not '{}'", v);
+         o.screen = std::array<int, 2>{static_cast<int>((*n)[0]), static_cast<int>((*n)[1])};
+         return std::string();
+     }},
+    {"--dpi", "N", "report N dots per inch (default 320; 0 for unknown)",
+     [](Options& o, std::string_view v) {
+         auto n = ParseNumber(v);
+         if (!n || *n < 0 || *n > 10000)
+             return fmt::format("needs dots per inch from 0 to 10000, not '{}'", v);
+         o.dpi = static_cast<float>(*n);
+         return std::string();
+     }},
+    {"--safe-area", "X,Y,W,H",
+     "report the safe area: pixels from the lower-left corner and\n"
+     "its size (default: the whole screen)",
+     [](Options& o, std::string_view v) {
+         auto n = ParseNumbers(v, 4);
+         if (!n || (*n)[0] < 0 || (*n)[1] < 0 || (*n)[2] < 0 || (*n)[3] < 0)
+             return fmt::format("needs four numbers of pixels, 0 or more, as X,Y,W,H, not '{}'", v);
+         o.safeArea =
+             std::array<float, 4>{static_cast<float>((*n)[0]), static_cast<float>((*n)[1]),
+                                  static_cast<float>((*n)[2]), static_cast<float>((*n)[3])};
          return std::string();
      }},
     {"--help", "", "print this help and exit",
@@ -112,6 +156,12 @@ ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
         if (std::string why = def->apply(result.options, value); !why.empty())
             return fail(fmt::format("{} {}", def->name, why));
     }
+    if (const auto& o = result.options; o.safeArea) {
+        auto [w, h] = o.screen.value_or(std::array<int, 2>{1920, 1080});
+        const auto& a = *o.safeArea;
+        if (a[0] + a[2] > static_cast<float>(w) || a[1] + a[3] > static_cast<float>(h))
+            return fail(fmt::format("--safe-area must lie inside the {}x{} screen", w, h));
+    }
     if (result.options.session && result.options.seconds)
         return fail("--seconds runs without a session; drop one of --session and --seconds");
     return result;
@@ -121,7 +171,8 @@ std::string Usage() {
     std::string s =
         "usage: tamblin-player [--session FILE] [--data-dir DIR] [--log FILE]\n"
         "                      [--content DIR] [--realtime] [--seconds N]\n"
-        "                      [--deep-link URL] [--remote-config SOURCE] [--help]\n\n"
+        "                      [--deep-link URL] [--remote-config SOURCE]\n"
+        "                      [--screen WxH] [--dpi N] [--safe-area X,Y,W,H] [--help]\n\n"
         "Boots the app headless on a content folder, plays a scripted session (or the\n"
         "built-in tour) and prints the engine log.\n\n";
     // The option in a column of its own, its help beside it at least two blanks away; an

@@ -1,5 +1,6 @@
 #pragma once
 // The player's command line.
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,11 @@ struct Options {
     // Where the backend's remote configuration is fetched from (a file or an http(s) URL);
     // none: the content's Backend/remote_config.json when there is one.
     std::optional<std::string> remoteConfig;
+    // The display the host reports: size in pixels, dots per inch, safe area (x, y, width,
+    // height in pixels from the lower-left corner); none: the engine's defaults.
+    std::optional<std::array<int, 2>> screen;
+    std::optional<float> dpi;
+    std::optional<std::array<float, 4>> safeArea;
     bool help = false;
 };
 

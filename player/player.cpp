@@ -19,6 +19,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/runtime_initialize.h"
+#include "engine/app/screen.h"
 #include "engine/backend/mobile_backend.h"
 #include "engine/content/content_library.h"
 #include "engine/loop/world.h"
@@ -232,6 +233,13 @@ SessionResult Play(const Options& o, const Session& session, const fs::path& con
     if (auto errors = MountContent(world, content); !errors.empty()) {
         for (auto& e : errors) failed.messages.push_back(ContentErrorMessage(e));
         return failed;
+    }
+    // The display, as the device reports it before the app starts.
+    if (o.screen) engine::Screen::SetResolution((*o.screen)[0], (*o.screen)[1], true);
+    if (o.dpi) engine::Screen::SetDpi(*o.dpi);
+    if (o.safeArea) {
+        const auto& a = *o.safeArea;
+        engine::Screen::SetSafeArea(engine::Rect(a[0], a[1], a[2], a[3]));
     }
     // The launch link is there before start-up, as the device hands it to the app.
     if (o.deepLink) engine::Application::SetAbsoluteURL(*o.deepLink);

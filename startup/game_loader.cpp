@@ -35,7 +35,7 @@
 #include "ui/gates/age_gate_handler.h"
 #include "ui/navigation/navigation_service.h"
 #include "ui/navigation/null_hardware_button_service.h"
-#include "ui/video_playback_service.h"
+#include "ui/video/video_playback_service.h"
 
 namespace Tamblin {
 

@@ -108,6 +108,14 @@ public:
         return op;
     }
 
+    bool FinishNow(const detail::OperationPtr& op) {
+        if (!op || op->released || op->isDone() || !op->type) return op && op->isDone();
+        std::erase(pending_, op);
+        Finish(*op);
+        Complete(*op);
+        return true;
+    }
+
     // The oldest load of the address still held, or null.
     detail::OperationPtr HeldLoad(std::string_view address) const {
         for (const auto& op : loads_)
@@ -267,6 +275,11 @@ detail::OperationPtr StartForLabel(std::string_view label, Work work) {
 }
 
 }  // namespace
+
+bool AsyncOperationHandleBase::WaitForCompletion() const {
+    if (!IsValid()) return false;
+    return AddressablesSystem::Current().FinishNow(op_);
+}
 
 float AsyncOperationHandleBase::PercentComplete() const {
     if (!IsValid()) return 0.0f;

@@ -90,6 +90,10 @@ public:
     const std::string& OperationException() const;
     // The asset once succeeded, else null.
     Object* ResultObject() const { return IsValid() ? op_->result.get() : nullptr; }
+    // Finishes an asset load now, inside the call, with its completion handlers, instead of at
+    // a later frame (the synchronous wait of start-up code). Other operations, and loads done
+    // or released, are left as they are. True when the operation is done afterwards.
+    bool WaitForCompletion() const;
     // The unreleased loads of this address and type, this one included.
     int ReferenceCount() const { return IsValid() ? op_->entry->referenceCount : 0; }
     const detail::OperationPtr& operation() const { return op_; }
@@ -119,6 +123,11 @@ public:
     explicit AsyncOperationHandle(detail::OperationPtr op)
         : AsyncOperationHandleBase(std::move(op)) {}
     T* Result() const { return dynamic_cast<T*>(ResultObject()); }
+    // WaitForCompletion, then the result (null when it failed).
+    T* WaitForCompletionResult() const {
+        WaitForCompletion();
+        return Result();
+    }
     // The Completed event: handlers get the handle.
     void AddCompleted(std::function<void(AsyncOperationHandle<T>)> handler) const {
         // Weak: the operation keeps its handlers, which must not keep it.

@@ -10,9 +10,13 @@ template <>
 struct EnumNames<PersistentListenerMode> {
     static const std::vector<std::pair<PersistentListenerMode, const char*>>& Get() {
         static const std::vector<std::pair<PersistentListenerMode, const char*>> names = {
-            {PersistentListenerMode::Void, "Void"},     {PersistentListenerMode::Object, "Object"},
-            {PersistentListenerMode::Int, "Int"},       {PersistentListenerMode::Float, "Float"},
-            {PersistentListenerMode::String, "String"}, {PersistentListenerMode::Bool, "Bool"}};
+            {PersistentListenerMode::EventDefined, "EventDefined"},
+            {PersistentListenerMode::Void, "Void"},
+            {PersistentListenerMode::Object, "Object"},
+            {PersistentListenerMode::Int, "Int"},
+            {PersistentListenerMode::Float, "Float"},
+            {PersistentListenerMode::String, "String"},
+            {PersistentListenerMode::Bool, "Bool"}};
         return names;
     }
 };
@@ -21,6 +25,7 @@ namespace {
 
 std::any ArgumentOf(const PersistentCall& call) {
     switch (call.mode) {
+        case PersistentListenerMode::EventDefined:
         case PersistentListenerMode::Void:
             break;
         case PersistentListenerMode::Object:
@@ -39,17 +44,27 @@ std::any ArgumentOf(const PersistentCall& call) {
 
 }  // namespace
 
-void PersistentCallList::Invoke() const {
+namespace detail {
+
+void InvokePersistentCalls(const std::vector<PersistentCall>& list, const std::any* eventArgument) {
     // Copies: a call may change the list it came from.
-    auto calls = m_Calls;
+    auto calls = list;
     for (const auto& call : calls) {
         auto* target = call.target.get();
         if (!target) continue;
+        bool fromEvent = call.mode == PersistentListenerMode::EventDefined;
+        if (fromEvent && !eventArgument) continue;
         const auto* method = target->GetType().FindMethod(call.method);
         if (!method || method->arity != (call.mode == PersistentListenerMode::Void ? 0 : 1))
             continue;
-        method->invoke(*target, ArgumentOf(call));
+        method->invoke(*target, fromEvent ? *eventArgument : ArgumentOf(call));
     }
+}
+
+}  // namespace detail
+
+void PersistentCallList::Invoke() const {
+    detail::InvokePersistentCalls(m_Calls, nullptr);
     auto listeners = listeners_;
     for (const auto& listener : listeners) listener();
 }
@@ -67,3 +82,12 @@ ENGINE_REGISTER(engine::PersistentCall, void, "Engine.Events.PersistentCall",
                 t.Field("boolArgument", &engine::PersistentCall::boolArgument))
 ENGINE_REGISTER(engine::PersistentCallList, void, "Engine.Events.PersistentCallList",
                 t.Field("m_Calls", &engine::PersistentCallList::m_Calls))
+ENGINE_REGISTER_CALL_LIST_OF(bool, "Engine.Events.PersistentCallListOfBool")
+ENGINE_REGISTER_CALL_LIST_OF(int, "Engine.Events.PersistentCallListOfInt")
+ENGINE_REGISTER_CALL_LIST_OF(float, "Engine.Events.PersistentCallListOfFloat")
+ENGINE_REGISTER_CALL_LIST_OF(std::string, "Engine.Events.PersistentCallListOfString")
+ENGINE_REGISTER_CALL_LIST_OF(engine::Vector2, "Engine.Events.PersistentCallListOfVector2")
+ENGINE_REGISTER_CALL_LIST_OF(engine::PointerEventData*,
+                             "Engine.Events.PersistentCallListOfPointerEventData")
+ENGINE_REGISTER_CALL_LIST_OF(engine::BaseEventData*,
+                             "Engine.Events.PersistentCallListOfBaseEventData")

@@ -10,16 +10,26 @@
 //                       {"target": REF, "method": "Say", "mode": "String",
 //                        "stringArgument": "hi"}]}
 // Modes: Void (default), Object (objectArgument), Int, Float, String, Bool (<mode>Argument).
+//
+// A list whose event carries a value (`PersistentCallListOf<T>`: a toggle's bool, a slider's
+// float) has one more mode, EventDefined: the call gets the raised value, so content binds a
+// method taking a T. Its code listeners take the value too.
+#include <any>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/type_info.h"
+#include "engine/math/vector2.h"
 
 namespace engine {
 
+class BaseEventData;
+class PointerEventData;
+
 enum class PersistentListenerMode {
+    EventDefined = 0,
     Void = 1,
     Object = 2,
     Int = 3,
@@ -41,6 +51,12 @@ public:
     bool boolArgument = false;
 };
 
+namespace detail {
+// Runs the calls in order; an EventDefined call gets `eventArgument` (a plain list has none, and
+// passes such a call over).
+void InvokePersistentCalls(const std::vector<PersistentCall>& calls, const std::any* eventArgument);
+}  // namespace detail
+
 class PersistentCallList {
     ENGINE_STRUCT(PersistentCallList)
 public:
@@ -56,4 +72,50 @@ private:
     std::vector<std::function<void()>> listeners_;
 };
 
+// The callback list of an event with one value. Registered for the value types the engine's
+// controls raise (bool, int, float, string, Vector2, PointerEventData*,
+// BaseEventData*); another T needs its own
+// registration (ENGINE_REGISTER_CALL_LIST_OF in a source file).
+template <class T>
+class PersistentCallListOf {
+    ENGINE_STRUCT(PersistentCallListOf)
+public:
+    using Listener = std::function<void(T)>;
+    void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    void RemoveAllListeners() { listeners_.clear(); }
+    void Invoke(T value) const {
+        const std::any argument(value);
+        detail::InvokePersistentCalls(m_Calls, &argument);
+        auto listeners = listeners_;
+        for (const auto& listener : listeners) listener(value);
+    }
+    std::size_t GetPersistentEventCount() const { return m_Calls.size(); }
+
+    std::vector<PersistentCall> m_Calls;
+
+private:
+    std::vector<Listener> listeners_;
+};
+
+template <>
+const TypeInfo& PersistentCallListOf<bool>::StaticType();
+template <>
+const TypeInfo& PersistentCallListOf<int>::StaticType();
+template <>
+const TypeInfo& PersistentCallListOf<float>::StaticType();
+template <>
+const TypeInfo& PersistentCallListOf<std::string>::StaticType();
+template <>
+const TypeInfo& PersistentCallListOf<Vector2>::StaticType();
+template <>
+const TypeInfo& PersistentCallListOf<PointerEventData*>::StaticType();
+template <>
+const TypeInfo& PersistentCallListOf<BaseEventData*>::StaticType();
+
 }  // namespace engine
+
+// Registers PersistentCallListOf<T> under a full name (in one source file).
+#define ENGINE_REGISTER_CALL_LIST_OF(T, FullName)                      \
+    template <>                                                        \
+    ENGINE_REGISTER(::engine::PersistentCallListOf<T>, void, FullName, \
+                    t.Field("m_Calls", &::engine::PersistentCallListOf<T>::m_Calls))

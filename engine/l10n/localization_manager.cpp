@@ -12,6 +12,7 @@
 #include "engine/content/text_asset.h"
 #include "engine/core/ascii.h"
 #include "engine/core/json_input.h"
+#include "engine/l10n/rtl_fixer.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ Tables Parse(std::string_view text) {
         } else {
             info.name = entry.at("name").get<std::string>();
             if (entry.contains("code")) info.code = entry.at("code").get<std::string>();
+            if (entry.contains("enabled")) info.enabled = entry.at("enabled").get<bool>();
         }
         t.languages.push_back(std::move(info));
     }
@@ -125,6 +127,36 @@ const std::vector<LanguageInfo>& LocalizationManager::GetAllLanguages() {
     return tables().languages;
 }
 
+std::vector<std::string> LocalizationManager::GetAllLanguagesNames(bool skipDisabled) {
+    std::vector<std::string> out;
+    for (const auto& l : tables().languages)
+        if (l.enabled || !skipDisabled) out.push_back(l.name);
+    return out;
+}
+
+std::vector<std::string> LocalizationManager::GetAllLanguagesCode(bool skipDisabled) {
+    std::vector<std::string> out;
+    for (const auto& l : tables().languages)
+        if (l.enabled || !skipDisabled) out.push_back(l.code);
+    return out;
+}
+
+bool LocalizationManager::IsLanguageEnabled(std::string_view name) {
+    tables();
+    const auto* l = FindLanguage(name);
+    return l && l->enabled;
+}
+
+bool LocalizationManager::EnableLanguage(std::string_view name, bool enabled) {
+    tables();
+    for (auto& l : state().tables.languages) {
+        if (l.name != name) continue;
+        l.enabled = enabled;
+        return true;
+    }
+    return false;
+}
+
 std::string LocalizationManager::CurrentLanguage() {
     const auto* l = Current();
     return l ? l->name : std::string();
@@ -150,6 +182,26 @@ bool LocalizationManager::SetCurrentLanguageCode(std::string_view code) {
 
 Event<>& LocalizationManager::OnLocalizeEvent() {
     return state().changed;
+}
+
+void LocalizationManager::LocalizeAll() {
+    state().changed.Invoke();
+}
+
+bool LocalizationManager::IsRTL(std::string_view code) {
+    std::string_view language = code.substr(0, code.find_first_of("-_"));
+    for (std::string_view rtl : {"ar", "fa", "he", "iw", "ps", "ur", "yi", "dv", "ug"})
+        if (Ascii::EqualsIgnoreCase(language, rtl)) return true;
+    return false;
+}
+
+bool LocalizationManager::IsRight2Left() {
+    return IsRTL(CurrentLanguageCode());
+}
+
+std::string LocalizationManager::ApplyRTLfix(std::string_view text, int maxLineLength,
+                                             bool ignoreNumbers) {
+    return FixRightToLeft(text, maxLineLength, ignoreNumbers);
 }
 
 std::optional<std::string> LocalizationManager::TryGetTranslation(std::string_view term,
@@ -179,12 +231,21 @@ std::string LocalizationManager::GetTranslation(std::string_view term, bool& fou
     return text.value_or(std::string());
 }
 
-std::string LocalizationManager::GetTranslation(std::string_view term, bool, int, bool, bool,
-                                                SceneObject*,
+std::string LocalizationManager::GetTranslation(std::string_view term, bool fixForRTL,
+                                                int maxLineLengthForRTL, bool ignoreRTLnumbers,
+                                                bool, SceneObject*,
                                                 const std::optional<std::string>& overrideLanguage,
                                                 bool) {
-    return TryGetTranslation(term, overrideLanguage.value_or(std::string()))
-        .value_or(std::string());
+    std::string text =
+        TryGetTranslation(term, overrideLanguage.value_or(std::string())).value_or(std::string());
+    if (!fixForRTL || text.empty()) return text;
+    std::string code = CurrentLanguageCode();
+    if (overrideLanguage) {
+        const auto* l = FindLanguage(*overrideLanguage);
+        code = l ? l->code : std::string();
+    }
+    if (!IsRTL(code)) return text;
+    return FixRightToLeft(text, maxLineLengthForRTL, ignoreRTLnumbers);
 }
 
 std::string_view LocalizationManager::CategoryOf(std::string_view term) {

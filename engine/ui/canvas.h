@@ -43,6 +43,9 @@ public:
     // The topmost enabled canvas at or above this one.
     Canvas* rootCanvas() const;
 
+    // Runs the queued layout rebuilds now (layout_rebuilder.h), as the frame does before drawing.
+    static void ForceUpdateCanvases();
+
 private:
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
     int m_SortingOrder = 0;

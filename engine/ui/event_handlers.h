@@ -68,6 +68,20 @@ public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+// Sent by the event system when its selected object changes: deselect to the old one first,
+// then select to the new one.
+class ISelectHandler {
+public:
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect(BaseEventData& eventData) = 0;
+};
+
+class IDeselectHandler {
+public:
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect(BaseEventData& eventData) = 0;
+};
+
 namespace ExecuteEvents {
 
 // The components of `go` that take H now, in component order.

@@ -62,7 +62,13 @@ void EventSystem::SetFirstSelectedSceneObject(SceneObject* go) {
     m_FirstSelected = go;
 }
 void EventSystem::SetSelectedSceneObject(SceneObject* selected) {
+    SceneObject* old = m_CurrentSelected.get();
+    if (old == selected) return;
+    BaseEventData data;
+    if (old) ExecuteEvents::Execute<IDeselectHandler>(old, [&](auto& h) { h.OnDeselect(data); });
     m_CurrentSelected = selected;
+    if (selected)
+        ExecuteEvents::Execute<ISelectHandler>(selected, [&](auto& h) { h.OnSelect(data); });
 }
 
 // ---- pointers ---------------------------------------------------------------------------------

@@ -2,7 +2,15 @@
 // Base of everything an interface draws. Changes mark the graphic for a rebuild of its geometry
 // (vertices) or of its material; the canvas update that would rebuild it clears the marks
 // (Rebuild), so until then they say what a frame would redo.
+//
+// Beside its own colour a graphic carries the tint its drawing multiplies it by (what a
+// control's colour transition sets, white at first): drawn colour = color x tint x the canvas
+// groups' alpha. CrossFadeColor and CrossFadeAlpha move the tint over a duration: a routine of
+// the graphic's own, stepped once in the starting frame with that frame's delta, then once a
+// frame, linearly, the end value set exactly at the end; a new fade replaces the running one,
+// and on an inactive graphic (or with duration 0) the end value is set at once.
 #include "engine/math/color.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -17,6 +25,18 @@ public:
     void SetColor(const Color& c);
     bool raycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool value) { m_RaycastTarget = value; }
+
+    // The tint the drawing multiplies color by.
+    Color canvasRendererColor() const { return tint_; }
+    void SetCanvasRendererColor(const Color& c) { tint_ = c; }
+    // Fades the tint to `target` (its alpha too only with useAlpha; with useRGB false only the
+    // alpha moves), in scaled or unscaled seconds.
+    void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB = true);
+    // Fades the tint's alpha alone.
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // The colour it is drawn with (see above).
+    Color drawnColor() const;
 
     RectTransform* rectTransform() const;
     // The nearest enabled canvas at or above the graphic.
@@ -40,6 +60,10 @@ protected:
     bool m_RaycastTarget = true;
 
 private:
+    Routine Fade(Color from, Color to, float duration, bool ignoreTimeScale);
+
+    Color tint_ = Color::white();
+    Coroutine fade_;
     bool verticesDirty_ = false;
     bool materialDirty_ = false;
 };

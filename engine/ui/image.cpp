@@ -6,6 +6,12 @@
 
 namespace engine {
 
+void Image::SetSprite(Sprite* sprite) {
+    if (m_Sprite.get() == sprite) return;
+    m_Sprite = sprite;
+    SetVerticesDirty();
+}
+
 void Image::SetType(Type value) {
     if (m_Type == value) return;
     m_Type = value;
@@ -22,5 +28,6 @@ void Image::SetFillAmount(float value) {
 }  // namespace engine
 
 ENGINE_REGISTER(engine::Image, engine::Graphic, "Engine.UI.Image",
+                t.Field("m_Sprite", &engine::Image::m_Sprite);
                 t.Field("m_Type", &engine::Image::m_Type);
                 t.Field("m_FillAmount", &engine::Image::m_FillAmount))

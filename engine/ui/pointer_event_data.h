@@ -10,9 +10,17 @@
 
 namespace engine {
 
+// What every interface event carries: the base of the pointer's record, and all a selection
+// event has.
+class BaseEventData {
+public:
+    virtual ~BaseEventData() = default;
+};
+
 // The event system keeps its records in shared pointers, so a handler that follows a pointer past
 // the call keeps the live record with `weak_from_this().lock()`.
-class PointerEventData : public std::enable_shared_from_this<PointerEventData> {
+class PointerEventData : public BaseEventData,
+                         public std::enable_shared_from_this<PointerEventData> {
 public:
     static constexpr int kMouseLeftId = -1;
 

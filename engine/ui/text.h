@@ -8,12 +8,18 @@
 //
 // The layout runs when its information is read after the text or a layout setting changed (or
 // at ForceMeshUpdate, or a canvas rebuild), so textInfo always describes the current text.
+//
+// As a layout element (priority 0) a text measures by fixed widths: each code point is half the
+// font size wide and each line the font size high. Preferred width: the widest laid-out line;
+// preferred height: the lines; min 0, flexible none. A change of its text or settings marks the
+// layout.
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_element.h"
 
 namespace engine {
 
@@ -42,9 +48,17 @@ struct TextInfo {
     std::vector<TextLineInfo> lineInfo;  // lineCount entries, in order
 };
 
-class Text : public Graphic {
+class Text : public Graphic, public ILayoutElement {
     ENGINE_OBJECT(Text, Graphic)
 public:
+    float minWidth() const override { return 0; }
+    float preferredWidth() const override;
+    float flexibleWidth() const override { return -1; }
+    float minHeight() const override { return 0; }
+    float preferredHeight() const override;
+    float flexibleHeight() const override { return -1; }
+    int layoutPriority() const override { return 0; }
+
     const std::string& text() const { return m_text; }
     void SetText(std::string value);
     float fontSize() const { return m_fontSize; }
@@ -72,7 +86,9 @@ private:
         if (field == value) return;
         field = std::move(value);
         SetVerticesDirty();
+        MarkLayout();
     }
+    void MarkLayout();
 
     std::string m_text;
     float m_fontSize = 36.0f;

@@ -3,7 +3,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_line_renderer.h"
 
 namespace engine {
@@ -19,22 +18,12 @@ bool InputFieldBase::isFocused() const {
     return SelectedCarries(*this);
 }
 
-RectTransform* ScrollRect::viewRect() const {
-    if (auto* v = m_Viewport.get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
-}
-
 }  // namespace engine
 
 ENGINE_REGISTER(engine::InputFieldBase, engine::GameBehaviour, "Engine.UI.InputFieldBase",
                 t.Field("m_Text", &engine::InputFieldBase::m_Text))
 ENGINE_REGISTER(engine::InputField, engine::InputFieldBase, "Engine.UI.InputField")
 ENGINE_REGISTER(engine::RichTextInputField, engine::InputFieldBase, "Engine.UI.RichTextInputField")
-ENGINE_REGISTER(engine::ScrollRect, engine::GameBehaviour, "Engine.UI.ScrollRect",
-                t.Field("m_Content", &engine::ScrollRect::m_Content);
-                t.Field("m_Viewport", &engine::ScrollRect::m_Viewport);
-                t.Field("m_Horizontal", &engine::ScrollRect::m_Horizontal);
-                t.Field("m_Vertical", &engine::ScrollRect::m_Vertical))
 ENGINE_REGISTER(engine::UILineRenderer, engine::Graphic, "Engine.UI.Extensions.UILineRenderer",
                 t.Field("m_points", &engine::UILineRenderer::m_points);
                 t.Field("lineThickness", &engine::UILineRenderer::lineThickness);

@@ -36,7 +36,7 @@
 #include "interaction/inputs/i_hardware_button_service.h"
 #include "tests/kit/world_test.h"
 #include "ui/navigation/navigation_service.h"
-#include "ui/video_playback_service.h"
+#include "ui/video/video_playback_service.h"
 
 using namespace engine;
 using Quillmoth::Core::ServiceContainer;

@@ -15,6 +15,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/event_handlers.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 

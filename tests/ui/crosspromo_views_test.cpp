@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/content/field_codec.h"
+#include "engine/ui/layout_group.h"
 #include "tests/ui/crosspromo_fixture.h"
 #include "ui/crosspromo/crosspromo_cta_display.h"
 #include "ui/crosspromo/crosspromo_panel.h"
@@ -68,9 +69,11 @@ protected:
         SceneObject* screen = Rect("Screen", nullptr, {1200, 800});
         screen->SetActive(false);
         SceneObject* grid = Rect("Grid", screen, {width, 600});
+        gridGroup = grid->AddComponent<engine::GridLayoutGroup>();
+        gridGroup->SetCellSize({300, 300});
+        gridGroup->SetSpacing({20, 20});
         resizer = grid->AddComponent<GridLayoutResizer>();
-        resizer->cellSize = {300, 300};
-        resizer->spacing = {20, 20};
+        resizer->target = gridGroup;
         SceneObject* tile = Rect("Tile", screen, {300, 300});
         tile->SetActive(false);
         auto* view = tile->AddComponent<CrosspromoProductView>();
@@ -102,6 +105,7 @@ protected:
 
     FakeHost* host = Spawn<FakeHost>("Host");
     engine::Sprite* failIcon = nullptr;
+    engine::GridLayoutGroup* gridGroup = nullptr;
     GridLayoutResizer* resizer = nullptr;
     engine::Transform* holder = nullptr;
 };
@@ -190,13 +194,15 @@ TEST_F(CrossPromoViewsTest, TheResizerGrowsCellsIntoTheRowsSpareWidth) {
         while (static_cast<int>(holder->childCount()) < c.tiles)
             Rect("Cell", holder->sceneObject(), {1, 1});
         Frames(1);
-        EXPECT_FLOAT_EQ(resizer->cellSize.x, c.width) << "on the next frame";
-        EXPECT_FLOAT_EQ(resizer->cellSize.y, c.width);
+        EXPECT_FLOAT_EQ(gridGroup->cellSize().x, c.width) << "on the next frame";
+        EXPECT_FLOAT_EQ(gridGroup->cellSize().y, c.width);
     }
-    // The cells are placed in rows: three fit across at 318.75 wide.
-    auto* third = static_cast<RectTransform*>(holder->GetChild(2));
-    EXPECT_FLOAT_EQ(third->anchoredPosition().x, 2 * (318.75f + 20));
     EXPECT_EQ(resizer->GetMaximumCellCount(0), 0) << "no width, no cells";
+
+    // A wider rectangle, the same three tiles: 4.4375 cells fit, so the growth is capped.
+    static_cast<RectTransform*>(holder)->SetSizeDelta({1400, 600});
+    Frames(1);
+    EXPECT_FLOAT_EQ(gridGroup->cellSize().x, 360.0f);
 }
 
 // --- the badge ------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "engine/ui/layout_utility.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_fields.h"
 
 namespace engine {
 

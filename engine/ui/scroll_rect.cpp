@@ -124,7 +124,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    if (!isActiveAndEnabled() || !m_Content) return;
+    if (!isActiveAndEnabled() || !m_Content || !viewRect()) return;
     UpdateBounds();
     pointerStartLocal_ = Vector2::zero();
     const Camera* cam = eventData.pointerPressRaycast.eventCamera.get();
@@ -139,7 +139,7 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    if (!dragging_ || !isActiveAndEnabled() || !m_Content) return;
+    if (!dragging_ || !isActiveAndEnabled() || !m_Content || !viewRect()) return;
     Vector2 local;
     const Camera* cam = eventData.pointerPressRaycast.eventCamera.get();
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewRect(), eventData.position,

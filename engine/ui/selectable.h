@@ -19,8 +19,6 @@
 
 namespace engine {
 
-class Graphic;
-
 // The tint of each state. Defaults: normal white, highlighted and selected 245/255 grey,
 // pressed 200/255, disabled 200/255 at half alpha (128/255); multiplier 1, fade 0.1 s.
 struct ColorBlock {

@@ -105,10 +105,8 @@ void Slider::UpdateVisuals() {
         if (image && image->type() == Image::Type::Filled) {
             image->SetFillAmount(n);
         } else {
-            Vector2 aMin = fill->anchorMin();
-            Vector2 aMax = fill->anchorMax();
-            aMin[a] = 0;
-            aMax[a] = 1;
+            Vector2 aMin = Vector2::zero();
+            Vector2 aMax = Vector2::one();
             if (reverseValue())
                 aMin[a] = 1 - n;
             else
@@ -118,8 +116,8 @@ void Slider::UpdateVisuals() {
         }
     }
     if (auto* handle = m_HandleRect.get()) {
-        Vector2 aMin = handle->anchorMin();
-        Vector2 aMax = handle->anchorMax();
+        Vector2 aMin = Vector2::zero();
+        Vector2 aMax = Vector2::one();
         aMin[a] = aMax[a] = reverseValue() ? 1 - n : n;
         handle->SetAnchorMin(aMin);
         handle->SetAnchorMax(aMax);

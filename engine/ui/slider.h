@@ -7,9 +7,10 @@
 // fraction of the range (0 when min and max are equal); setting it sets the value. Changing min,
 // max or wholeNumbers sets the value again (and may call onValueChanged).
 //
-// Visuals: the fill rectangle's anchorMax (anchorMin for a reversed direction) on the slider's
-// axis is the normalised value (a filled image's fillAmount instead); the handle's anchors are
-// the normalised value (1 - it when reversed).
+// Visuals: the fill rectangle's anchors span 0..1 but for its anchorMax (anchorMin for a reversed
+// direction) on the slider's axis, the normalised value (a filled image's fillAmount instead);
+// the handle's anchors span 0..1 across the axis and are the normalised value along it (1 - it
+// when reversed).
 //
 // Pointer: a press (left, interactable) and every drag set the value from the pointer. A press
 // on the handle keeps the grab offset so the handle does not jump; elsewhere the handle jumps to
@@ -18,11 +19,10 @@
 // normalised value (1 - it when reversed). No drag threshold applies.
 #include "engine/events/persistent_call_list.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {
-
-class RectTransform;
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
     ENGINE_OBJECT(Slider, Selectable)

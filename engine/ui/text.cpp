@@ -1,21 +1,19 @@
 #include "engine/ui/text.h"
 
 #include "engine/content/field_codec.h"
+#include "engine/ui/text_fields.h"
 
 namespace engine {
 
-template <>
-struct EnumNames<TextAnchor> {
-    static const std::vector<std::pair<TextAnchor, const char*>>& Get() {
-        static const std::vector<std::pair<TextAnchor, const char*>> names = {
-            {TextAnchor::UpperLeft, "UpperLeft"},       {TextAnchor::UpperCenter, "UpperCenter"},
-            {TextAnchor::UpperRight, "UpperRight"},     {TextAnchor::MiddleLeft, "MiddleLeft"},
-            {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
-            {TextAnchor::LowerLeft, "LowerLeft"},       {TextAnchor::LowerCenter, "LowerCenter"},
-            {TextAnchor::LowerRight, "LowerRight"}};
-        return names;
-    }
-};
+const std::vector<std::pair<TextAnchor, const char*>>& EnumNames<TextAnchor>::Get() {
+    static const std::vector<std::pair<TextAnchor, const char*>> names = {
+        {TextAnchor::UpperLeft, "UpperLeft"},       {TextAnchor::UpperCenter, "UpperCenter"},
+        {TextAnchor::UpperRight, "UpperRight"},     {TextAnchor::MiddleLeft, "MiddleLeft"},
+        {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+        {TextAnchor::LowerLeft, "LowerLeft"},       {TextAnchor::LowerCenter, "LowerCenter"},
+        {TextAnchor::LowerRight, "LowerRight"}};
+    return names;
+}
 
 namespace {
 bool IsContinuation(char c) {

@@ -24,7 +24,7 @@ public:
     void SetIsOn(bool value) { Set(value, true); }
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }
 
-    ToggleGroup* group() const { return m_Group.get(); }
+    ToggleGroup* group() const;
     // Leaves the old group and joins the new one (while the toggle is enabled).
     void SetGroup(ToggleGroup* group);
     Graphic* graphic() const { return m_Graphic.get(); }
@@ -81,5 +81,9 @@ private:
     bool m_AllowSwitchOff = false;
     std::vector<Ref<Toggle>> toggles_;
 };
+
+inline ToggleGroup* Toggle::group() const {
+    return m_Group.get();
+}
 
 }  // namespace engine

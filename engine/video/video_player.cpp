@@ -147,6 +147,8 @@ void VideoPlayer::SetFrame(std::int64_t frame) {
     if (frame > last) frame = last;
     if (frame < 0) frame = 0;
     SetTime(static_cast<double>(frame) / fps);
+    // The frame asked for, not one a rounding of the time might give.
+    if (prepared_ && firstFrameShown_) frame_ = frame;
 }
 
 void VideoPlayer::UpdateFrame() {

@@ -36,6 +36,26 @@ TEST_F(AddressablesTest, LoadsCompleteOnALaterFrameEvenWhenTheAssetIsInMemory) {
     }
 }
 
+TEST_F(AddressablesTest, AWaitedLoadFinishesInsideTheCallOnce) {
+    auto handle = Addressables::LoadAssetAsync<TextAsset>("Pictures/Cat");
+    int completions = 0;
+    handle.AddCompleted([&](AsyncOperationHandle<TextAsset>) { ++completions; });
+    TextAsset* cat = handle.WaitForCompletionResult();
+    ASSERT_NE(cat, nullptr);
+    EXPECT_EQ(cat->text(), "cat");
+    EXPECT_EQ(completions, 1);
+    Frames(2);  // the frame does not complete it again
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(handle.WaitForCompletion());
+    // A failed load is done too, with nothing; a released one is not waited for.
+    auto missing = Addressables::LoadAssetAsync<TextAsset>("Pictures/Nothing");
+    EXPECT_EQ(missing.WaitForCompletionResult(), nullptr);
+    EXPECT_EQ(missing.Status(), AsyncOperationStatus::Failed);
+    auto released = Addressables::LoadAssetAsync<TextAsset>("Pictures/Cat");
+    Addressables::Release(released);
+    EXPECT_FALSE(released.WaitForCompletion());
+}
+
 TEST_F(AddressablesTest, FailedLoadsSayWhy) {
     struct Case {
         const char* address;

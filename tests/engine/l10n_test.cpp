@@ -88,5 +88,73 @@ TEST_F(L10nTest, MalformedTablesAreReportedAndKeepTheOldOnes) {
     EXPECT_EQ(LocalizationManager::GetTranslation("UI/ui_yes"), "Yes");
 }
 
+TEST_F(L10nTest, DisabledLanguagesStayInTheTablesButLeaveThePlayersLists) {
+    ASSERT_TRUE(LocalizationManager::LoadTerms(
+        R"({"languages": [{"name": "English", "code": "en"},
+                          {"name": "Arabic", "code": "ar", "enabled": false},
+                          {"name": "French", "code": "fr"}],
+            "terms": {"UI/ui_yes": {"English": "Yes", "Arabic": "نعم"}}})"));
+    EXPECT_EQ(LocalizationManager::GetAllLanguagesNames(),
+              (std::vector<std::string>{"English", "French"}));
+    EXPECT_EQ(LocalizationManager::GetAllLanguagesNames(false),
+              (std::vector<std::string>{"English", "Arabic", "French"}));
+    EXPECT_EQ(LocalizationManager::GetAllLanguagesCode(), (std::vector<std::string>{"en", "fr"}));
+    EXPECT_FALSE(LocalizationManager::IsLanguageEnabled("Arabic"));
+    EXPECT_FALSE(LocalizationManager::IsLanguageEnabled("Klingon"));
+    EXPECT_TRUE(LocalizationManager::EnableLanguage("Arabic", true));
+    EXPECT_FALSE(LocalizationManager::EnableLanguage("Klingon", true));
+    EXPECT_EQ(LocalizationManager::GetAllLanguagesNames().size(), 3u);
+    // Chosen by code, a right-to-left language; the re-localise notice also comes on demand.
+    int notices = 0;
+    LocalizationManager::OnLocalizeEvent().Add([&] { ++notices; });
+    EXPECT_TRUE(LocalizationManager::SetCurrentLanguageCode("AR"));
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "Arabic");
+    EXPECT_TRUE(LocalizationManager::IsRight2Left());
+    LocalizationManager::LocalizeAll();
+    EXPECT_EQ(notices, 2);
+    EXPECT_FALSE(LocalizationManager::SetCurrentLanguageCode("xx"));
+    EXPECT_EQ(notices, 2);
+}
+
+TEST_F(L10nTest, RightToLeftTextIsReversedForDisplayKeepingLatinRunsInOrder) {
+    // Hebrew letters alef, bet, gimel, dalet (two bytes each in UTF-8).
+    const std::string A = "\u05D0", B = "\u05D1", C = "\u05D2", D = "\u05D3";
+    struct Case {
+        std::string text;
+        int maxLine;
+        bool ignoreNumbers;
+        std::string fixed;
+    };
+    const Case cases[] = {
+        {"plain latin 123", 0, false, "plain latin 123"},  // nothing right-to-left: unchanged
+        {A + B + " " + C + D, 0, false, D + C + " " + B + A},
+        {A + " ok go " + B, 0, false, B + " ok go " + A},
+        {A + " 12.5 " + B, 0, true, B + " 12.5 " + A},
+        {A + " 12 " + B, 0, false, B + " 21 " + A},
+        {A + B + "\n" + C + D, 0, false, B + A + "\n" + D + C},
+        {A + B + " " + C + D + " " + A, 5, false, D + C + " " + B + A + "\n" + A},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(LocalizationManager::ApplyRTLfix(c.text, c.maxLine, c.ignoreNumbers), c.fixed);
+    }
+    // The lookup fixes only where the language is right-to-left and fixing is asked for.
+    ASSERT_TRUE(LocalizationManager::LoadTerms(
+        R"({"languages": [{"name": "English", "code": "en"}, {"name": "Hebrew", "code": "he-IL"}],
+            "terms": {"T": {"English": "ab", "Hebrew": ")" +
+        A + B + R"("}}})"));
+    EXPECT_EQ(LocalizationManager::GetTranslation("T", true, 0, true, false, nullptr,
+                                                  std::string("Hebrew"), true),
+              B + A);
+    LocalizationManager::SetCurrentLanguage("Hebrew");
+    EXPECT_EQ(LocalizationManager::GetTranslation("T"), A + B);
+    EXPECT_EQ(
+        LocalizationManager::GetTranslation("T", true, 0, true, false, nullptr, std::nullopt, true),
+        B + A);
+    EXPECT_EQ(LocalizationManager::GetTranslation("T", true, 0, true, false, nullptr,
+                                                  std::string("English"), true),
+              "ab");
+}
+
 }  // namespace
 }  // namespace engine

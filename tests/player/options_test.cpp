@@ -19,7 +19,8 @@ TEST(PlayerOptions, NoArgumentsMeanTheTourOnTheDefaults) {
     ASSERT_TRUE(p.ok());
     EXPECT_FALSE(p.options.session || p.options.dataDir || p.options.logFile ||
                  p.options.contentDir || p.options.seconds || p.options.realtime ||
-                 p.options.deepLink || p.options.remoteConfig || p.options.help);
+                 p.options.deepLink || p.options.remoteConfig || p.options.screen ||
+                 p.options.dpi || p.options.safeArea || p.options.help);
 }
 
 TEST(PlayerOptions, EveryOptionInBothSpellings) {
@@ -34,6 +35,12 @@ TEST(PlayerOptions, EveryOptionInBothSpellings) {
     EXPECT_TRUE(p.options.realtime);
     EXPECT_EQ(*p.options.deepLink, "tamblin://showproduct/a?b=c");  // '=' after the first is kept
     EXPECT_EQ(*p.options.remoteConfig, "http://127.0.0.1:8080/config.json");
+
+    auto d = Parse({"--screen", "2400x1080", "--dpi=400", "--safe-area", "90,60,2220,1020"});
+    ASSERT_TRUE(d.ok()) << d.error;
+    EXPECT_EQ(*d.options.screen, (std::array<int, 2>{2400, 1080}));
+    EXPECT_EQ(*d.options.dpi, 400.0f);
+    EXPECT_EQ(*d.options.safeArea, (std::array<float, 4>{90, 60, 2220, 1020}));
 
     auto s = Parse({"--seconds=2.5", "--help"});
     ASSERT_TRUE(s.ok()) << s.error;
@@ -58,6 +65,17 @@ TEST(PlayerOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--realtime=yes"}, "--realtime takes no value"},
         {{"--deep-link="}, "--deep-link needs a non-empty URL"},
         {{"--remote-config="}, "--remote-config needs a non-empty file or URL"},
+        {{"--screen", "1920"}, "--screen needs whole pixels from 1 to 16384 as WxH, not '1920'"},
+        {{"--screen", "0x1080"},
+         "--screen needs whole pixels from 1 to 16384 as WxH, not '0x1080'"},
+        {{"--screen", "19.5x10"},
+         "--screen needs whole pixels from 1 to 16384 as WxH, not '19.5x10'"},
+        {{"--dpi", "-3"}, "--dpi needs dots per inch from 0 to 10000, not '-3'"},
+        {{"--safe-area", "1,2,3"},
+         "--safe-area needs four numbers of pixels, 0 or more, as X,Y,W,H, not '1,2,3'"},
+        {{"--safe-area", "100,0,1900,1080"}, "--safe-area must lie inside the 1920x1080 screen"},
+        {{"--screen", "800x600", "--safe-area", "0,0,800,601"},
+         "--safe-area must lie inside the 800x600 screen"},
         {{"--session", "a", "--seconds", "1"},
          "--seconds runs without a session; drop one of --session and --seconds"},
     };
@@ -80,7 +98,8 @@ TEST(PlayerOptions, TheHelpKeepsOptionsApartFromTheirText) {
     for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
     for (const char* head :
          {"--session FILE", "--data-dir DIR", "--log FILE", "--content DIR", "--realtime",
-          "--seconds N", "--deep-link URL", "--remote-config SOURCE", "--help"}) {
+          "--seconds N", "--deep-link URL", "--remote-config SOURCE", "--screen WxH", "--dpi N",
+          "--safe-area X,Y,W,H", "--help"}) {
         auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
             return l.starts_with(std::string("  ") + head);
         });

@@ -32,6 +32,10 @@ std::string_view StatusName(engine::AsyncOperationStatus status) {
 
 }  // namespace
 
+VideoPlaybackView* VideoPlaybackService::View() const {
+    return view.get();
+}
+
 engine::VideoPlayer* VideoPlaybackService::Player() const {
     return player_.get();
 }

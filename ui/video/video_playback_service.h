@@ -56,7 +56,7 @@ public:
     bool IsPlaying() const { return wasPlaying; }
     UIMode Mode() const;
     const std::string& AssetPath() const { return assetPath; }
-    VideoPlaybackView* View() const { return view.get(); }
+    VideoPlaybackView* View() const;
     engine::VideoPlayer* Player() const;
 
     engine::Event<const VideoPlaybackStartedEventArgs&>& VideoStarted() { return videoStarted_; }

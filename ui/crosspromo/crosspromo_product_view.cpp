@@ -96,9 +96,15 @@ void CrosspromoProductView::OpenProductLink() {
     }
     IHostAppServices* host = HostAppServices();
     if (!host) return;
-    host->ShowAgeGate([url](bool passed) {
-        if (!passed) return;
-        engine::Debug::Log("[CrosspromoProductView] Opening " + engine::Excerpt(url, 256));
+    const std::string shown = engine::Excerpt(url, 256);
+    engine::Debug::Log("[CrosspromoProductView] Asking for the parental gate before " + shown);
+    host->ShowAgeGate([shown, url](bool passed) {
+        if (!passed) {
+            engine::Debug::Log("[CrosspromoProductView] Parental gate not passed: " + shown +
+                               " stays closed");
+            return;
+        }
+        engine::Debug::Log("[CrosspromoProductView] Opening " + shown);
         engine::Application::OpenURL(url);
     });
 }

@@ -147,6 +147,18 @@ TEST_F(IconServiceTest, AFailedOrRefusedDownloadGivesTheBuiltInIconElseNone) {
     EXPECT_TRUE(Files().empty()) << "nothing that does not decode is kept";
 }
 
+TEST_F(IconServiceTest, WithoutAServiceAddressOnlyAbsoluteAddressesAreFetched) {
+    builder->serviceUrl = "";
+    server.Set("/i/abs.png", {200, {}, Png(6), "image/png"});
+    EXPECT_EQ(Await(icons()->GetIconTexture(MakeProduct("app.r", "i/abs.png", "f1"), false)),
+              nullptr);
+    TextureRef absolute =
+        Await(icons()->GetIconTexture(MakeProduct("app.a", server.Url("/i/abs.png"), "f2"), false));
+    ASSERT_TRUE(absolute);
+    EXPECT_EQ(server.received().size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 0);
+}
+
 TEST_F(IconServiceTest, AFailedCacheWriteIsLoggedAndTheIconStillShows) {
     { std::ofstream(Folder()) << "a file where the folder should be"; }
     server.Set("/i/ok.png", {200, {}, Png(4), "image/png"});

@@ -106,6 +106,14 @@ TEST_F(CampaignServiceTest, OfflineTheFirstStepYieldsTheDefaultCampaign) {
     EXPECT_TRUE(server.received().empty());
 }
 
+TEST_F(CampaignServiceTest, WithoutAServiceAddressNothingIsAskedAndTheDefaultServes) {
+    builder->serviceUrl = "";
+    EXPECT_THAT(Names(Await(service()->GetCampaign())), ::testing::ElementsAre("Fallback"));
+    EXPECT_TRUE(log.Matches("Failed condition, serving default content$"));
+    EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Warning), 0);
+    EXPECT_TRUE(server.received().empty());
+}
+
 TEST_F(CampaignServiceTest, UnusableAnswersGiveTheDefaultCampaignAndTheRunGoesOn) {
     struct Case {
         const char* name;

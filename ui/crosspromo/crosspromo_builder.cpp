@@ -137,7 +137,9 @@ std::shared_ptr<IStringGetter> CrossPromoBuilder::DefaultStringGetter(
             std::move(getter), store, Log::AddTag(baseLogger, "CachedStringGetterDecorator"));
     return std::make_shared<ConditionalStringGetterDecorator>(
         std::move(getter), GetPlatformDefaultJson(),
-        Log::AddTag(baseLogger, "InternetReachabilityStringGetterDecorator"), &IsInternetReachable);
+        Log::AddTag(baseLogger, "InternetReachabilityStringGetterDecorator"),
+        // A build that names no campaign service asks none: the default campaign serves.
+        [this] { return !serviceUrl.empty() && IsInternetReachable(); });
 }
 
 std::shared_ptr<IconTextureCache> CrossPromoBuilder::DefaultDownloadedIconCache() const {

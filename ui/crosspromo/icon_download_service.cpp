@@ -76,6 +76,13 @@ public:
                 return false;
             }
             const std::string& url = icon.Url();
+            // A relative address needs the campaign service's; without one there is none.
+            if (!url.starts_with("http") && rootUrl.empty()) {
+                Log::LogDebug(*logger, "No service address for the icon of " +
+                                           toDownload->BundleId() + "; not downloaded");
+                done = true;
+                return false;
+            }
             request = engine::WebRequest::Get(url.starts_with("http") ? url : rootUrl + "/" + url);
             request->SetTimeout(timeout);
             request->SetMaxBodySize(kMaxIconBytes);

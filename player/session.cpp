@@ -45,6 +45,8 @@ wait 2
 expect-scene SCN_MainMenu
 expect-log ^GAME LOADER - Active Scene Changed from  to SCN_MainMenu $
 expect-log ^\[FirebaseAnalyticsService::LogScreenView\] Screen \(screen_main_menu\) Class \(MainMenu\)$
+# The menu asks for the store review; a fresh install waits a day for the first prompt.
+expect-log ^\[InAppReview::(ShowInAppReview\] Cannot show|TryShowInAppReview\] ID =)
 # The carousel starts on its first entry; a swipe to the left brings the next, the sample level.
 drag 1400 540 900 540
 wait 1

@@ -1,9 +1,12 @@
 #include "app/packs/pack_data.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/content/field_codec.h"
 #include "engine/l10n/localization_manager.h"
+#include "engine/loop/world.h"
 #include "engine/prefs/player_prefs.h"
 
 const std::vector<std::pair<Tamblin::Commercial::PackId, const char*>>&
@@ -46,6 +49,20 @@ std::string PackName(PackId id) {
     for (const auto& [value, name] : engine::EnumNames<PackId>::Get())
         if (value == id) return name;
     return "Invalid";
+}
+
+void PackData::Awake() {
+    if (sceneName.empty()) return;
+    // The scene loader loads the pack by address.
+    const std::string scene = engine::Addressables::SceneNameOf(sceneName);
+    engine::World& world = engine::World::Current();
+    if (world.HasScene(scene)) return;
+    const std::string what =
+        scene == sceneName
+            ? fmt::format("the pack {} names no scene '{}'", PackName(id), scene)
+            : fmt::format("the pack {} names the address '{}', whose scene '{}' does not exist",
+                          PackName(id), sceneName, scene);
+    world.ReportContentError(fmt::format("Pack asset '{}', field 'sceneName': {}", name(), what));
 }
 
 std::string PackData::DescriptionTemplatePath() const {

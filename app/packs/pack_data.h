@@ -56,6 +56,10 @@ public:
     std::string NumPacksString() const;
     std::string ShortDescriptionString() const;
 
+    // Loaded from content, a scene name that leads to no scene is a content error naming the
+    // pack and the scene (an empty one names none: the placeholder entries).
+    void Awake() override;
+
     PackId id = PackId::Invalid;
     std::string sceneName;
     engine::AssetLabelReference labelReference;

@@ -9,7 +9,9 @@ using Quillmoth::Core::ServiceContainer;
 using Quillmoth::InAppReview::IInAppReviewService;
 
 void InAppReviewController::Awake() {
-    service = ServiceContainer::GetService<IInAppReviewService>();
+    // Nothing registers the review service before the first menu: registering it is this
+    // controller's part, so finding none is no fault to warn about.
+    service = ServiceContainer::TryGetService<IInAppReviewService>();
     if (!service) {
         ServiceContainer::AddService<IInAppReviewService>(InAppReview::Instance());
         service = ServiceContainer::GetService<IInAppReviewService>();

@@ -50,13 +50,15 @@ void ServiceContainer::Store(std::type_index type, Entry entry) {
 
 const ServiceContainer::Entry* ServiceContainer::Find(std::type_index type,
                                                       const std::string& name) {
+    const Entry* entry = FindQuietly(type);
+    if (!entry) engine::Debug::LogWarning(fmt::format("No service exists for type {0}", name));
+    return entry;
+}
+
+const ServiceContainer::Entry* ServiceContainer::FindQuietly(std::type_index type) {
     auto& c = storage().collection;
     auto it = c.find(type);
-    if (it == c.end()) {
-        engine::Debug::LogWarning(fmt::format("No service exists for type {0}", name));
-        return nullptr;
-    }
-    return &it->second;
+    return it == c.end() ? nullptr : &it->second;
 }
 
 void ServiceContainer::RemoveService(std::type_index type) {

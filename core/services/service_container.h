@@ -55,9 +55,13 @@ public:
     // without a warning.
     template <class T>
     static T* GetService() {
-        const Entry* entry = Find(typeid(T), TypeName<T>());
-        if (!entry || (entry->life && !entry->life->object)) return nullptr;
-        return static_cast<T*>(entry->object);
+        return Read<T>(Find(typeid(T), TypeName<T>()));
+    }
+    // As GetService, without the warning: for a caller that registers the service itself when
+    // there is none, to which an absent service is no fault.
+    template <class T>
+    static T* TryGetService() {
+        return Read<T>(FindQuietly(typeid(T)));
     }
 
 private:
@@ -79,11 +83,18 @@ private:
         return e;
     }
 
+    template <class T>
+    static T* Read(const Entry* entry) {
+        if (!entry || (entry->life && !entry->life->object)) return nullptr;
+        return static_cast<T*>(entry->object);
+    }
+
     struct Storage;  // the world system
     static Storage& storage();
 
     static void Store(std::type_index type, Entry entry);
     static const Entry* Find(std::type_index type, const std::string& name);
+    static const Entry* FindQuietly(std::type_index type);
     static void RemoveService(std::type_index type, const std::string& name);
     static void EnsureSceneTracker();
     static void TrackForActiveScene(std::type_index type);

@@ -337,9 +337,7 @@ void Addressables::Release(std::string_view key) {
 SceneHandle Addressables::LoadSceneAsync(std::string_view address, LoadSceneMode mode,
                                          bool activateOnLoad, int priority, bool releaseOnUnload) {
     auto& system = AddressablesSystem::Current();
-    auto& scenes = CurrentCatalogue().scenes;
-    auto it = scenes.find(address);
-    std::string name = it == scenes.end() ? std::string(address) : it->second;
+    std::string name = SceneNameOf(address);
     auto load = SceneManager::LoadSceneAsync(name, mode);
     if (!load) {
         // The failure still comes on a later frame, like every outcome.
@@ -467,6 +465,12 @@ std::string Addressables::LocationOf(std::string_view address) {
     auto& assets = CurrentCatalogue().assets;
     auto it = assets.find(address);
     return it == assets.end() ? std::string() : it->second;
+}
+
+std::string Addressables::SceneNameOf(std::string_view address) {
+    auto& scenes = CurrentCatalogue().scenes;
+    auto it = scenes.find(address);
+    return it == scenes.end() ? std::string(address) : it->second;
 }
 
 std::vector<std::string> Addressables::AddressesWithLabel(std::string_view label) {

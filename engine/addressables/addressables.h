@@ -252,6 +252,8 @@ public:
 
     // The catalogue's view: where an address points (empty when unknown) and a label's addresses.
     static std::string LocationOf(std::string_view address);
+    // The scene LoadSceneAsync loads for the address: the listed one, else the address itself.
+    static std::string SceneNameOf(std::string_view address);
     static std::vector<std::string> AddressesWithLabel(std::string_view label);
 
 private:

@@ -51,6 +51,12 @@ Color Graphic::drawnColor() const {
     return c;
 }
 
+void Graphic::SetMaterial(Material* value) {
+    if (m_Material.get() == value) return;
+    m_Material = value;
+    SetMaterialDirty();
+}
+
 RectTransform* Graphic::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
 }
@@ -66,4 +72,5 @@ Canvas* Graphic::canvas() const {
 
 ENGINE_REGISTER(engine::Graphic, engine::GameBehaviour, "Engine.UI.Graphic",
                 t.Field("m_Color", &engine::Graphic::m_Color);
-                t.Field("m_RaycastTarget", &engine::Graphic::m_RaycastTarget))
+                t.Field("m_RaycastTarget", &engine::Graphic::m_RaycastTarget);
+                t.Field("m_Material", &engine::Graphic::m_Material))

@@ -11,6 +11,7 @@
 // and on an inactive graphic (or with duration 0) the end value is set at once.
 #include "engine/math/color.h"
 #include "engine/routines/routine.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -25,6 +26,10 @@ public:
     void SetColor(const Color& c);
     bool raycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool value) { m_RaycastTarget = value; }
+    // The material the graphic draws with: the asset itself, shared with every graphic that
+    // names it (no copy is made). Null draws with the host's default, which is not modelled.
+    Material* material() const { return m_Material.get(); }
+    void SetMaterial(Material* value);
 
     // The tint the drawing multiplies color by.
     Color canvasRendererColor() const { return tint_; }
@@ -58,6 +63,7 @@ public:
 protected:
     Color m_Color = Color::white();
     bool m_RaycastTarget = true;
+    Ref<Material> m_Material;
 
 private:
     Routine Fade(Color from, Color to, float duration, bool ignoreTimeScale);

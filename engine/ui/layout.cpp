@@ -162,6 +162,7 @@ public:
     }
 
     void Run() {
+        if (running_) return;  // a forced update from inside a pass: the frame's pass goes on
         CheckGroups();
         running_ = true;
         std::vector<Ref<RectTransform>> roots = std::move(queue_);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/content/config_asset.h"
 #include "engine/content/resources.h"
 #include "engine/prefs/player_prefs.h"
@@ -24,6 +27,36 @@ TEST_F(PackDataTest, AnAssetReadsItsPackByNameAndItsContentLabel) {
     EXPECT_EQ(pack->SceneName(), "SCN_Counting");
     EXPECT_EQ(pack->LabelReference().RuntimeKey(), "pack_counting");
     EXPECT_TRUE(pack->IsRemoteContent());
+}
+
+// The scene loader loads a pack's scene by address: a name the catalogue maps leads to its scene,
+// any other name is the scene's own; one that leads to no scene is a content error.
+TEST_F(PackDataTest, ASceneNameThatLeadsToNoSceneIsAContentError) {
+    MountContent("tests/app/fixtures/packs");
+    struct Case {
+        const char* path;
+        const char* error;  // empty: none
+    } cases[] = {
+        {"Packs/Counting", ""},
+        {"Packs/ByAddress", ""},
+        {"Packs/Placeholder", ""},
+        {"Packs/Lost",
+         "Pack asset 'Lost', field 'sceneName': the pack Shapes names no scene 'SCN_Nowhere'"},
+        {"Packs/LostAddress",
+         "Pack asset 'LostAddress', field 'sceneName': the pack Jigsaws names the address 'gone', "
+         "whose scene 'SCN_Gone' does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::size_t before = world.contentErrors().size();
+        EXPECT_NE(engine::Resources::Load<PackData>(c.path), nullptr);
+        const std::vector<std::string> added(world.contentErrors().begin() + before,
+                                             world.contentErrors().end());
+        if (*c.error)
+            EXPECT_EQ(added, std::vector<std::string>{c.error});
+        else
+            EXPECT_TRUE(added.empty()) << log.Dump();
+    }
 }
 
 // Paths and terms are named after the pack; a count without a translation reads "1".

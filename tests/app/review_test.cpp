@@ -300,8 +300,10 @@ TEST_F(ReviewTest, ControllerUsesARegisteredServiceAndCancelsItsLastRequestWhenD
     EXPECT_EQ(engine::SceneObject::Find("(Singleton) InAppReview"), nullptr);
 }
 
+// Registering it is the controller's part, so finding none is no warning.
 TEST_F(ReviewTest, ControllerRegistersTheAppWideServiceWhenThereIsNone) {
     Spawn<InAppReviewController>("Menu");
+    EXPECT_FALSE(log.Matches("^No service exists")) << log.Dump();
     EXPECT_EQ(ServiceContainer::GetService<IInAppReviewService>(),
               static_cast<IInAppReviewService*>(InAppReview::Instance()));
     ASSERT_NE(engine::SceneObject::Find("(Singleton) InAppReview"), nullptr);

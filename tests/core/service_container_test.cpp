@@ -65,6 +65,9 @@ TEST_F(ServiceContainerTest, KeysAreExactTypesAndAddingReplacesSilently) {
     ServiceContainer::AddService<IGreeter>(&first);
     ServiceContainer::AddService<IGreeter>(&second);
     EXPECT_EQ(ServiceContainer::GetService<IGreeter>()->Greet(), "second");
+    // The quiet look-up, for a caller that registers the service itself when there is none.
+    EXPECT_EQ(ServiceContainer::TryGetService<IGreeter>()->Greet(), "second");
+    EXPECT_EQ(ServiceContainer::TryGetService<Greeter>(), nullptr);
     EXPECT_TRUE(log.entries().empty()) << log.Dump();
 
     // Registered under the interface, so the class itself is not a key.

@@ -3,10 +3,13 @@
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
 #include "engine/camera/camera.h"
+#include "engine/content/instantiate.h"
+#include "engine/render/material.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
@@ -202,6 +205,25 @@ TEST_F(UiTest, GraphicFindsItsCanvasAndRectangle) {
     g->SetMaterialDirty();
     EXPECT_FALSE(g->verticesDirty());
     EXPECT_TRUE(g->materialDirty());
+}
+
+// A graphic draws with the asset itself: a clone shares it, and only a change marks the material.
+TEST_F(UiTest, AGraphicsMaterialIsTheSharedAsset) {
+    auto* image = SceneObject::CreateWith<RectTransform>("Bar")->AddComponent<Image>();
+    EXPECT_EQ(image->material(), nullptr);
+    Material* stripes = Material::Create("UI/Default");
+    image->Rebuild();
+    image->SetMaterial(stripes);
+    EXPECT_TRUE(image->materialDirty());
+    EXPECT_FALSE(image->verticesDirty());
+    image->Rebuild();
+    image->SetMaterial(stripes);
+    EXPECT_FALSE(image->materialDirty());
+
+    auto* clone = Instantiate(image);
+    EXPECT_EQ(clone->material(), stripes);
+    stripes->SetMainTextureOffset({0.25f, 0});
+    EXPECT_EQ(clone->material()->mainTextureOffset(), Vector2(0.25f, 0));
 }
 
 TEST_F(UiTest, ScrollViewFallsBackToItsOwnRectangle) {

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/app/quality_settings.h"
+#include "engine/content/resources.h"
 #include "engine/core/errors.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/rx/rx.h"
 #include "engine/scene/transform.h"
 #include "tests/ui/ui_test.h"
+#include "ui/loading/animated_loadbar.h"
 #include "ui/loading/cloud_spawn.h"
 #include "ui/loading/plane_animation.h"
 #include "ui/loading/pommo_head_loading.h"
@@ -216,6 +218,53 @@ TEST_F(LoadingVisualsTest, TheImageRevealFadesItsOverlayOutUnlessItIsInactive) {
 
     reveal->sceneObject()->SetActive(false);
     EXPECT_TRUE(Watch(reveal->RevealScene()).refused);
+}
+
+// The bar's offset slides by frame time x speed and wraps into [0, 1] either way; the image's
+// material carries it, and an image without one scrolls nothing.
+TEST_F(LoadingVisualsTest, TheLoadBarScrollsItsMaterialsMainTextureAndWraps) {
+    struct Case {
+        float speed;
+        double seconds;
+        float x;
+    } cases[] = {{0.05f, 10, 0.5f}, {0.05f, 25, 0.25f}, {-0.05f, 5, 0.75f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.speed << " for " << c.seconds << " s");
+        auto* bar = Spawn<AnimatedLoadbar>("Bar");
+        auto* image = bar->sceneObject()->AddComponent<engine::Image>();
+        image->SetMaterial(engine::Material::Create("UI/Default"));
+        bar->loadBar = image;
+        bar->animationSpeed = c.speed;
+        Seconds(c.seconds);
+        EXPECT_NEAR(image->material()->mainTextureOffset().x, c.x, 1e-4f);
+        EXPECT_EQ(image->material()->mainTextureOffset().y, 0.0f);
+        engine::Object::DestroyImmediate(bar->sceneObject());
+    }
+
+    auto* bare = Spawn<AnimatedLoadbar>("Bare");
+    bare->loadBar = bare->sceneObject()->AddComponent<engine::Image>();
+    Seconds(1);
+    EXPECT_NEAR(bare->Offset().x, 0.05f, 1e-4f);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
+}
+
+// The loading scene's bar scrolls while it is shown (during a download).
+TEST_F(LoadingVisualsTest, TheLoadingScenesBarScrollsItsStripes) {
+    MountShippedContent();
+    ASSERT_TRUE(LoadContentScene("SCN_LoadingScene").IsValid()) << log.Dump();
+    auto* canvas = engine::SceneObject::Find("LoadingCanvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* barTransform = canvas->transform()->Find("LoadBar");  // hidden until a download
+    ASSERT_NE(barTransform, nullptr);
+    auto* bar = barTransform->sceneObject();
+    auto* loadbar = bar->GetComponent<AnimatedLoadbar>();
+    ASSERT_NE(loadbar, nullptr);
+    ASSERT_TRUE(loadbar->loadBar);
+    engine::Material* stripes = loadbar->loadBar->material();
+    ASSERT_EQ(stripes, engine::Resources::Load<engine::Material>("UI/Loading/LoadBarStripes"));
+    bar->SetActive(true);
+    Seconds(10);
+    EXPECT_NEAR(stripes->mainTextureOffset().x, 0.5f, 1e-3f);
 }
 
 }  // namespace

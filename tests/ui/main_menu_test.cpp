@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/analytics/analytics_service.h"
 #include "app/dialogs/i_dialog_service.h"
 #include "app/packs/pack_data.h"
+#include "app/review/i_in_app_review_service.h"
+#include "app/review/in_app_review_controller.h"
 #include "app/scenes/i_scene_loading_service.h"
 #include "app/settings/tamblin_settings_service.h"
 #include "core/messaging/messaging_manager.h"
@@ -52,10 +57,24 @@ public:
     void Send(const Quillmoth::Analytics::AnalyticsEvent&) override {}
 };
 
+class RecordingReview : public Quillmoth::InAppReview::IInAppReviewService {
+public:
+    std::vector<std::string> calls;
+    std::uint32_t ShowInAppReview(std::function<void()>) override {
+        calls.push_back("show");
+        return 7;
+    }
+    void CancelInAppReview(std::uint32_t id) override {
+        calls.push_back("cancel " + std::to_string(id));
+    }
+};
+
 class MainMenuTest : public uitest::UiTest {
 protected:
     RecordingLoader loader;
     RecordingAnalytics analytics;
+    // Shared with the service map, so it outlives the menus the world ends with.
+    std::shared_ptr<RecordingReview> review = std::make_shared<RecordingReview>();
     Tamblin::UI::NavigationService* nav = Tamblin::UI::NavigationService::Instance();
     Tamblin::Settings::TamblinSettingsService* settings =
         Tamblin::Settings::TamblinSettingsService::Instance();
@@ -71,6 +90,7 @@ protected:
         ServiceContainer::AddService<Quillmoth::UI::IDialogService>(
             Tamblin::UI::DialogService::Instance());
         ServiceContainer::AddService<Tamblin::Settings::SettingsService>(settings);
+        ServiceContainer::AddService<Quillmoth::InAppReview::IInAppReviewService>(review);
     }
     void TearDown() override {
         engine::LocalizationManager::Reset();
@@ -95,6 +115,8 @@ protected:
         menu = root->AddComponent<MainMenu>();
         menu->coverFlowView = view;
         menu->coverFlowLayout = layout;
+        menu->inAppReviewController =
+            root->AddComponent<Tamblin::InAppReview::InAppReviewController>();
         root->SetActive(true);
         Frames(1);
     }
@@ -144,6 +166,21 @@ TEST_F(MainMenuTest, OpeningAPackRemembersItAndComesBackToIt) {
     Frames(1);
     Make({Pack(PackId::VeradaDudov, "A"), Pack(PackId::Counting, "B"), crayons});
     EXPECT_FLOAT_EQ(layout->CurrentIndex, 2);
+}
+
+// Each menu asks for the store review on its first frame (the service spaces the prompts);
+// leaving the menu cancels a request still pending.
+TEST_F(MainMenuTest, EachMenuAsksForTheStoreReviewOnItsFirstFrame) {
+    auto* root = engine::SceneObject::Create("Menu");
+    menu = root->AddComponent<MainMenu>();
+    menu->inAppReviewController = root->AddComponent<Tamblin::InAppReview::InAppReviewController>();
+    EXPECT_TRUE(review->calls.empty());
+    Frames(1);
+    EXPECT_EQ(review->calls, (std::vector<std::string>{"show"}));
+    engine::Object::Destroy(root);
+    Frames(1);
+    Make({Pack(PackId::VeradaDudov, "A")});
+    EXPECT_EQ(review->calls, (std::vector<std::string>{"show", "cancel 7", "show"}));
 }
 
 // A pack id in the mailbox centres its entry; one no entry has centres the first.

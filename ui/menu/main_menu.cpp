@@ -168,6 +168,7 @@ void MainMenu::Start() {
     if (coverFlowView)
         coverFlowView->OnCellTapped = [this](float index) { HandleMenuIndexSet(index); };
     ScreenView("screen_main_menu", "MainMenu");
+    if (inAppReviewController) inAppReviewController->ShowInAppReview();
 }
 
 void MainMenu::OnDisable() {
@@ -272,4 +273,5 @@ ENGINE_REGISTER(Tamblin::UI::MainMenu, engine::GameBehaviour, "Tamblin.UI.MainMe
                 t.Field("bgMusicAudioSource", &Tamblin::UI::MainMenu::bgMusicAudioSource);
                 t.Field("coverFlowView", &Tamblin::UI::MainMenu::coverFlowView);
                 t.Field("coverFlowLayout", &Tamblin::UI::MainMenu::coverFlowLayout);
+                t.Field("inAppReviewController", &Tamblin::UI::MainMenu::inAppReviewController);
                 t.Field("defaultDragSpeed", &Tamblin::UI::MainMenu::defaultDragSpeed))

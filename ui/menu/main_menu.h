@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/review/in_app_review_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
@@ -76,6 +77,7 @@ public:
     engine::Ref<engine::AudioSource> bgMusicAudioSource;
     engine::Ref<CoverFlowView> coverFlowView;
     engine::Ref<CoverFlowLayout> coverFlowLayout;
+    engine::Ref<Tamblin::InAppReview::InAppReviewController> inAppReviewController;
     float defaultDragSpeed = 5;
 
 private:

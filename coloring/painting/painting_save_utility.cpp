@@ -1,5 +1,7 @@
 #include "coloring/painting/painting_save_utility.h"
 
+#include <algorithm>
+
 #include "coloring/painting/painting_helpers.h"
 #include "coloring/stores/coloring_page_settings.h"
 #include "coloring/stores/i_coloring_gallery.h"
@@ -57,6 +59,18 @@ void PaintingSaveUtility::OnEndCameraRendering() {
 std::shared_ptr<engine::Texture2D> PaintingSaveUtility::FlipTexture(
     const engine::Texture2D& texture, int w, int h) {
     auto flipped = std::make_shared<engine::Texture2D>(w, h, texture.format(), texture.mipChain());
+    if (w == texture.width() && h == texture.height() &&
+        texture.format() != engine::TextureFormat::RGBAFloat) {
+        // Whole rows of bytes, as stored, swapped in place.
+        std::vector<engine::Color32> rows = texture.GetPixels32();
+        const auto row = static_cast<std::ptrdiff_t>(w);
+        for (std::ptrdiff_t y = 0, other = h - 1; y < other; ++y, --other)
+            std::swap_ranges(rows.begin() + y * row, rows.begin() + (y + 1) * row,
+                             rows.begin() + other * row);
+        flipped->SetPixels32(rows);
+        flipped->Apply();
+        return flipped;
+    }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) flipped->SetPixel(x, h - 1 - y, texture.GetPixel(x, y));
     flipped->Apply();
@@ -84,18 +98,16 @@ void PaintingSaveUtility::Compose() {
     DrawRenderTextureToTexture2D(a.get(), userColor.get(), colorSize, colorSize);
 
     if (lineArt_) {
-        engine::Texture2D* art = lineArt_.get();
         const bool openGL = PaintingConstants::IsOpenGL();
-        if (openGL) {
-            flippedLineArt_ = FlipTexture(*art, art->width(), art->height());
-            art = flippedLineArt_.get();
-        }
         a->MarkRestoreExpected();
         engine::RenderTexture::SetActive(a.get());
         engine::GL::PushMatrix();
         engine::GL::LoadProjectionMatrix(
             engine::Matrix4x4::Ortho(0, 1, openGL ? 0.0f : 1.0f, openGL ? 1.0f : 0.0f, -1, 1));
-        engine::Graphics::DrawTexture(engine::Rect(0, 0, 1, 1), art);
+        // OpenGL wants the line art flipped: a rectangle running upwards draws it mirrored, the
+        // same picture as a flipped copy, without making one.
+        engine::Graphics::DrawTexture(openGL ? engine::Rect(0, 1, 1, -1) : engine::Rect(0, 0, 1, 1),
+                                      lineArt_.get());
         engine::RenderTexture::SetActive(nullptr);
         engine::GL::PopMatrix();
     }

@@ -54,7 +54,6 @@ private:
 
     engine::Ref<engine::RenderTexture> userDrawing_;
     engine::Ref<engine::Texture2D> lineArt_;
-    std::shared_ptr<engine::Texture2D> flippedLineArt_;
     std::function<void(bool)> onSaveCallback_;
     bool called_ = false;
     bool answered_ = false;

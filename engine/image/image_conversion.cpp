@@ -165,7 +165,8 @@ std::vector<std::uint8_t> TopDownBytes(const Texture2D& texture, int channels) {
     return out;
 }
 
-bool EncodeJpegInto(const std::vector<std::uint8_t>& rgb, int width, int height, int quality,
+// `pixels` rows from the bottom; each is turned into `row` (3 bytes a pixel) as libjpeg asks.
+bool EncodeJpegInto(const Color32* pixels, int width, int height, int quality, std::uint8_t* row,
                     unsigned char*& buffer, unsigned long& size, JpegError& err) {
     jpeg_compress_struct cinfo;
     cinfo.err = jpeg_std_error(&err.mgr);
@@ -185,9 +186,14 @@ bool EncodeJpegInto(const std::vector<std::uint8_t>& rgb, int width, int height,
     jpeg_set_quality(&cinfo, quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.data()) +
-                       static_cast<std::size_t>(cinfo.next_scanline) * width * 3;
-        jpeg_write_scanlines(&cinfo, &row, 1);
+        const Color32* from =
+            pixels + static_cast<std::size_t>(height - 1 - static_cast<int>(cinfo.next_scanline)) *
+                         static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x) {
+            row[3 * x] = from[x].r, row[3 * x + 1] = from[x].g, row[3 * x + 2] = from[x].b;
+        }
+        JSAMPROW rows[1] = {row};
+        jpeg_write_scanlines(&cinfo, rows, 1);
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
@@ -249,12 +255,14 @@ std::vector<std::uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture)
 std::vector<std::uint8_t> ImageConversion::EncodeToJPG(const Texture2D& texture, int quality) {
     const int w = texture.width(), h = texture.height();
     if (w <= 0 || h <= 0) return {};
-    const std::vector<std::uint8_t> rgb = TopDownBytes(texture, 3);
+    const std::vector<Color32> pixels = texture.GetPixels32();
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(w) * 3);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     JpegError err;
     err.message[0] = '\0';
-    const bool ok = EncodeJpegInto(rgb, w, h, std::clamp(quality, 1, 100), buffer, size, err);
+    const bool ok = EncodeJpegInto(pixels.data(), w, h, std::clamp(quality, 1, 100), row.data(),
+                                   buffer, size, err);
     std::vector<std::uint8_t> out;
     if (ok && buffer) out.assign(buffer, buffer + size);
     std::free(buffer);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/render/fragment_pass.h"
 #include "engine/render/material.h"
@@ -65,11 +66,14 @@ struct AlphaBlendFragment {
     Color tint;
 };
 
-// The brush runs for every dab of a stroke, so its span loop is written out: a plain pattern and
-// a colour that does not vary across the span fold into one tint. A dab whose colour is white
-// everywhere (the usual shape-only dab) only shapes alpha, so each pixel samples one channel and
-// blends one constant colour; the arithmetic is the general path's, step for step, so the pixels
-// are the same.
+// The brush runs for every dab of a stroke, so its span loop is written out and blends in fixed
+// point (FixedBlend): a plain pattern and a colour that does not vary across the span fold into
+// one tint. A dab whose colour is white everywhere (the usual shape-only dab) only shapes alpha,
+// so each pixel samples one channel and blends one constant colour: an upright dab's texel columns
+// are found once per dab (every row shares them) and its texel rows once per row, and pixels that
+// already hold the brush's colour are passed over four at a time, since the blend would store that
+// colour again.
+// The shape's arithmetic is the general path's, step for step, so both store the same bytes.
 class BrushPass final : public ShaderPass {
 public:
     explicit BrushPass(const Material& m)
@@ -86,31 +90,30 @@ public:
     }
 
     void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const override {
-        const auto& t = color_space::tables();
+        const FixedBlend blend(color_space::tables(), target.sRGB);
         const FragmentInput& d = span.step;
+        std::uint32_t* __restrict out = target.pixels;
         const bool flat =
             plainPattern_ && d.color.r == 0 && d.color.g == 0 && d.color.b == 0 && d.color.a == 0;
         if (flat) {
             const color_space::Float4 tint =
                 color_space::ToFloat4(patternColor_ * span.start.color);
             if (shapeOnly_) {
-                ShadeShape(span, target, tint, t);
+                ShadeShape(span, out, tint, blend);
                 return;
             }
             const Vector2 uv = span.start.uv0, duv = d.uv0;
             for (int i = 0; i < span.count; ++i) {
                 const float f = static_cast<float>(i);
-                BlendPixel4(target.pixels[i],
-                            dab_.Sample4({uv.x + duv.x * f, uv.y + duv.y * f}) * tint,
-                            BlendMode::Alpha, target.sRGB, t);
+                BlendOne(out[i], dab_.Sample4({uv.x + duv.x * f, uv.y + duv.y * f}) * tint, blend);
             }
             return;
         }
         for (int i = 0; i < span.count; ++i) {
             const FragmentInput in = At(span, static_cast<float>(i));
             const Color pattern = plainPattern_ ? patternColor_ : pattern_.Sample(in.uv1);
-            BlendPixel(target.pixels[i], dab_.Sample(in.uv0) * pattern * in.color, BlendMode::Alpha,
-                       target.sRGB, t);
+            BlendOne(out[i], color_space::ToFloat4(dab_.Sample(in.uv0) * pattern * in.color),
+                     blend);
         }
     }
 
@@ -123,87 +126,72 @@ private:
         return (all & 0xffffffu) == 0xffffffu;
     }
 
-    // Encode4 without the clamp, for values known to be within a rounding step of 0..1.
-    ENGINE_PIXEL_INLINE static std::uint32_t EncodeInRange(const color_space::Tables& t,
-                                                           color_space::Float4 v, bool sRGB) {
-        using color_space::Int4;
-        const color_space::Float4 scale =
-            sRGB ? color_space::Float4{4095.0f, 4095.0f, 4095.0f, 255.0f}
-                 : color_space::Float4{255.0f, 255.0f, 255.0f, 255.0f};
-        const Int4 i = __builtin_convertvector(v * scale + 0.5f, Int4);
-        if (!sRGB)
-            return color_space::Pack(
-                static_cast<std::uint32_t>(i[0]), static_cast<std::uint32_t>(i[1]),
-                static_cast<std::uint32_t>(i[2]), static_cast<std::uint32_t>(i[3]));
-        return color_space::Pack(t.linearToSrgb[static_cast<std::uint32_t>(i[0])],
-                                 t.linearToSrgb[static_cast<std::uint32_t>(i[1])],
-                                 t.linearToSrgb[static_cast<std::uint32_t>(i[2])],
-                                 static_cast<std::uint32_t>(i[3]));
+    ENGINE_PIXEL_INLINE static void BlendOne(std::uint32_t& dst, color_space::Float4 src,
+                                             const FixedBlend& blend) {
+        const std::int32_t a = FixedBlend::Alpha(src[3]);
+        if (a == 0) return;
+        const std::int32_t colour[3] = {FixedBlend::Channel(src[0]), FixedBlend::Channel(src[1]),
+                                        FixedBlend::Channel(src[2])};
+        dst = blend.Blend(dst, colour, a);
     }
 
     // A white dab times a flat tint: the colour is the tint, the alpha the dab's times the tint's.
-    void ShadeShape(const FragmentSpan& span, const SpanTarget& target, color_space::Float4 tint,
-                    const color_space::Tables& t) const {
-        using color_space::Float4;
-        const bool sRGB = target.sRGB;
-        Float4 src = tint;
-        src[3] = 1.0f;
-        const std::uint32_t solid = color_space::Encode4(t, src, sRGB);
-        // A blend between a stored colour and a colour in 0..1 stays within a rounding step of
-        // 0..1, which encodes as clamping would: the clamp can go.
-        const Float4 zero = {0, 0, 0, 0}, one = {1, 1, 1, 1};
-        const auto within = (src >= zero) & (src <= one);
-        const bool inRange = within[0] && within[1] && within[2];
+    void ShadeShape(const FragmentSpan& span, std::uint32_t* __restrict out,
+                    color_space::Float4 tint, const FixedBlend& blend) const {
+        const std::int32_t src[3] = {FixedBlend::Channel(tint[0]), FixedBlend::Channel(tint[1]),
+                                     FixedBlend::Channel(tint[2])};
+        const std::uint32_t solid = blend.Solid(src);
+        const float tintAlpha = tint[3];
         const Vector2 uv = span.start.uv0, duv = span.step.uv0;
-        std::uint32_t* __restrict out = target.pixels;
-        // Consecutive pixels often lie on the same stored colour: decode it once.
-        std::uint32_t last = 0;
-        Float4 lastLinear = color_space::Decode4(t, last, sRGB);
         // Spans of an upright dab keep v: its texel rows are found once.
         const bool oneRow = duv.y == 0.0f;
         const TextureSampler::AlphaRow row =
             oneRow ? dab_.AlphaRowAt(dab_.Transform(uv).y) : TextureSampler::AlphaRow{};
-        // The shape first, four pixels a step where the span stays inside the dab's rows.
-        constexpr int kChunk = 64;
-        float shapes[kChunk];
-        for (int base = 0; base < span.count; base += kChunk) {
-            const int n = std::min(kChunk, span.count - base);
-            auto shapeAt = [&](int k) {
-                const float f = static_cast<float>(base + k);
-                const Vector2 at{uv.x + duv.x * f, uv.y + duv.y * f};
-                const Vector2 st = dab_.Transform(at);
-                float shape;
-                const bool inside = oneRow ? dab_.AlphaInRow(row, st.x, shape)
-                                           : dab_.AlphaInRow(dab_.AlphaRowAt(st.y), st.x, shape);
-                shapes[k] = inside ? shape : dab_.Sample4(at)[3];
-            };
-            int k = 0;
-            if (oneRow && row.below) {
-                const color_space::Float4 lane = {0, 1, 2, 3};
-                for (; k + 4 <= n; k += 4) {
-                    const Float4 f = lane + static_cast<float>(base + k);
-                    if (!dab_.AlphaInRow4(row, uv.x + duv.x * f, shapes + k))
-                        shapeAt(k), shapeAt(k + 1), shapeAt(k + 2), shapeAt(k + 3);
-                }
-            }
-            for (; k < n; ++k) shapeAt(k);
-            for (int j = 0; j < n; ++j) {
-                const int i = base + j;
-                const float shape = shapes[j];
-                const float a = shape * tint[3];
-                if (!(a > 0.0f)) continue;
-                if (a >= 1.0f) {
-                    out[i] = solid;
-                    continue;
-                }
-                const std::uint32_t stored = out[i];
-                if (stored != last)
-                    last = stored, lastLinear = color_space::Decode4(t, stored, sRGB);
-                const Float4 mixed = lastLinear + (src - lastLinear) * a;
-                out[i] =
-                    inRange ? EncodeInRange(t, mixed, sRGB) : color_space::Encode4(t, mixed, sRGB);
-            }
+        const bool rowInside = oneRow && row.below;
+        auto shapeAt = [&](int i) {
+            const float f = static_cast<float>(i);
+            const Vector2 at{uv.x + duv.x * f, uv.y + duv.y * f};
+            const Vector2 st = dab_.Transform(at);
+            float shape;
+            const bool inside = oneRow ? dab_.AlphaInRow(row, st.x, shape)
+                                       : dab_.AlphaInRow(dab_.AlphaRowAt(st.y), st.x, shape);
+            return inside ? shape : dab_.Sample4(at)[3];
+        };
+        // The shape's columns, kept while the spans of one dab ask for the same ones.
+        struct Columns {
+            float u = 0.0f, du = 0.0f;
+            float sx = 0.0f, sz = 0.0f;
+            int width = 0, count = 0;
+            std::vector<TextureSampler::AlphaColumn> at;
+        };
+        thread_local Columns columns;
+        const Vector4& so = dab_.scaleOffset();
+        if (rowInside &&
+            (columns.u != uv.x || columns.du != duv.x || columns.sx != so.x || columns.sz != so.z ||
+             columns.width != dab_.view().width || columns.count < span.count)) {
+            columns.u = uv.x, columns.du = duv.x, columns.sx = so.x, columns.sz = so.z;
+            columns.width = dab_.view().width;
+            columns.count = span.count;
+            columns.at.resize(static_cast<std::size_t>(span.count));
+            dab_.AlphaColumns(uv.x, duv.x, span.count, columns.at.data());
         }
+        auto shapeOf = [&](int k) {
+            if (rowInside) {
+                const TextureSampler::AlphaColumn c = columns.at[static_cast<std::size_t>(k)];
+                if (c.x0 >= 0) return dab_.AlphaAt(row, c);
+            }
+            return shapeAt(k);
+        };
+        int i = 0;
+        for (; i + 4 <= span.count; i += 4) {
+            std::uint32_t* __restrict p = out + i;
+            if (((p[0] ^ solid) | (p[1] ^ solid) | (p[2] ^ solid) | (p[3] ^ solid)) == 0) continue;
+            for (int k = 0; k < 4; ++k)
+                p[k] = blend.Blend(p[k], src, FixedBlend::Alpha(shapeOf(i + k) * tintAlpha));
+        }
+        for (; i < span.count; ++i)
+            if (out[i] != solid)
+                out[i] = blend.Blend(out[i], src, FixedBlend::Alpha(shapeOf(i) * tintAlpha));
     }
 
     TextureSampler dab_, pattern_;
@@ -259,6 +247,19 @@ public:
     void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const override {
         if (CopyExact(span, target)) return;
         const auto& t = color_space::tables();
+        if (span.step.uv0.y == 0.0f) {
+            // A scaled copy's rows keep v: the samples of a row share their texels.
+            constexpr int kChunk = 64;
+            color_space::Float4 samples[kChunk];
+            for (int base = 0; base < span.count; base += kChunk) {
+                const int n = std::min(kChunk, span.count - base);
+                main_.SampleRow4(span.start.uv0, span.step.uv0.x, base, n, samples);
+                for (int k = 0; k < n; ++k)
+                    BlendPixel4(target.pixels[base + k], samples[k], BlendMode::Opaque, target.sRGB,
+                                t);
+            }
+            return;
+        }
         for (int i = 0; i < span.count; ++i)
             BlendPixel(target.pixels[i], main_.Sample(At(span, static_cast<float>(i)).uv0),
                        BlendMode::Opaque, target.sRGB, t);

@@ -3,6 +3,11 @@
 // values; encoding looks up a linear value quantised to 12 bits (4096 entries, small enough to stay
 // in the nearest cache), which still keeps every byte's round
 // trip exact. Alpha is never encoded.
+//
+// The brush blends in fixed point: linear light as an integer 0..kFixedOne (16 steps to each of
+// the encode table's), alpha 0..kFixedAlphaOne. A stored byte decodes to a value that encodes
+// back to it, so a blend between a stored colour and the brush's, which never leaves the range
+// between the two, stores the brush's colour again wherever the pixel already holds it.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,10 +17,18 @@
 
 namespace engine::color_space {
 
+constexpr int kFixedOne = 65520;  // 16 × 4095
+constexpr int kFixedAlphaOne = 4096;
+
 struct Tables {
     std::array<float, 256> srgbToLinear;
     std::array<float, 256> byteToUnit;  // b / 255
     std::array<std::uint8_t, 4096> linearToSrgb;
+    // Fixed point: byte to 0..kFixedOne (sRGB decoded, or as a unit value), and back from
+    // (v + 8) >> 4 (sRGB encoded, or as a unit value).
+    std::array<std::int32_t, 256> srgbToFixed;
+    std::array<std::int32_t, 256> byteToFixed;
+    std::array<std::uint8_t, 4096> fixedToByte;
 };
 const Tables& tables();
 

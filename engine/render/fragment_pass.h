@@ -73,32 +73,31 @@ public:
         ty = ty < kSnap ? 0.0f : (ty > 1.0f - kSnap ? 1.0f : ty);
         return {linear_ + static_cast<std::size_t>(y0) * static_cast<std::size_t>(view_.width), ty};
     }
-    // AlphaInRow at four untransformed u at once; false (nothing written) unless all are inside.
-    ENGINE_PIXEL_INLINE bool AlphaInRow4(const AlphaRow& row, color_space::Float4 u,
-                                         float* alpha) const {
-        using color_space::Float4;
-        using color_space::Int4;
-        const Float4 fx =
-            (u * scaleOffset_.x + scaleOffset_.z) * static_cast<float>(view_.width) - 0.5f;
-        const auto sane = (fx > -1.0e9f) & (fx <= 1.0e9f);
-        if (!(sane[0] && sane[1] && sane[2] && sane[3])) return false;
-        Int4 x0 = __builtin_convertvector(fx, Int4);
-        x0 += (fx < __builtin_convertvector(x0, Float4));  // down for negatives (true is -1)
-        const auto in = (x0 >= 0) & (x0 + 1 < view_.width);
-        if (!(in[0] && in[1] && in[2] && in[3])) return false;
-        Float4 tx = fx - __builtin_convertvector(x0, Float4);
-        tx = tx < kSnap ? Float4{0, 0, 0, 0} : (tx > 1.0f - kSnap ? Float4{1, 1, 1, 1} : tx);
-        Float4 a00, a10, a01, a11;
-        for (int k = 0; k < 4; ++k) {
-            const Color* p = row.below + x0[k];
-            a00[k] = p[0].a, a10[k] = p[1].a, a01[k] = p[view_.width].a,
-            a11[k] = p[view_.width + 1].a;
+    // Where the samples of an upright row fall, as AlphaInRow finds them: per pixel the texel
+    // column left of the sample (-1 where the pixel is not inside) and the weight of the next.
+    // They depend only on the untransformed u of each pixel, not on v: every row of an upright
+    // dab shares them.
+    struct AlphaColumn {
+        int x0 = -1;
+        float tx = 0.0f;
+    };
+    void AlphaColumns(float u, float du, int count, AlphaColumn* out) const {
+        for (int i = 0; i < count; ++i) {
+            const float st = (u + du * static_cast<float>(i)) * scaleOffset_.x + scaleOffset_.z;
+            const float fx = st * static_cast<float>(view_.width) - 0.5f;
+            const int x0 = FloorToInt(fx);
+            float tx = fx - static_cast<float>(x0);
+            tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
+            out[i] = x0 < 0 || x0 + 1 >= view_.width ? AlphaColumn{} : AlphaColumn{x0, tx};
         }
-        const Float4 bottom = a00 + (a10 - a00) * tx;
-        const Float4 top = a01 + (a11 - a01) * tx;
-        const Float4 r = bottom + (top - bottom) * row.ty;
-        std::memcpy(alpha, &r, sizeof r);
-        return true;
+    }
+    // AlphaInRow at a column found by AlphaColumns (inside).
+    ENGINE_PIXEL_INLINE float AlphaAt(const AlphaRow& row, AlphaColumn c) const {
+        const Color* p = row.below + c.x0;
+        const float a00 = p[0].a, a10 = p[1].a, a01 = p[view_.width].a, a11 = p[view_.width + 1].a;
+        const float bottom = a00 + (a10 - a00) * c.tx;
+        const float top = a01 + (a11 - a01) * c.tx;
+        return bottom + (top - bottom) * row.ty;
     }
     // False where the sample is not inside.
     ENGINE_PIXEL_INLINE bool AlphaInRow(const AlphaRow& row, float u, float& alpha) const {
@@ -124,6 +123,8 @@ private:
     static constexpr float kSnap = 1.0f / 1024.0f;
     int WrapIndex(int i, int n) const {
         if (clamp_) return i < 0 ? 0 : (i >= n ? n - 1 : i);
+        // Filtering steps at most one texel past an edge: no division there.
+        if (i >= -1 && i <= n) return i < 0 ? n - 1 : (i == n ? 0 : i);
         int r = i % n;
         return r < 0 ? r + n : r;
     }
@@ -162,6 +163,55 @@ public:
                        : color_space::Decode4(*tables_, Nearest(uv), view_.sRGB);
     }
 
+    // Sample4 at {uv.x + du × i, uv.y} for i in [first, first + count), into out[i - first]: the
+    // same values, with each stored texel of the two rows decoded once while the samples step
+    // through them.
+    void SampleRow4(Vector2 uv, float du, int first, int count, color_space::Float4* out) const {
+        using color_space::Float4;
+        if (view_.empty() || !bilinear_ || linear_) {
+            for (int i = 0; i < count; ++i)
+                out[i] = Sample4({uv.x + du * static_cast<float>(first + i), uv.y});
+            return;
+        }
+        const float fy =
+            (uv.y * scaleOffset_.y + scaleOffset_.w) * static_cast<float>(view_.height) - 0.5f;
+        const int y0 = FloorToInt(fy);
+        float ty = fy - static_cast<float>(y0);
+        ty = ty < kSnap ? 0.0f : (ty > 1.0f - kSnap ? 1.0f : ty);
+        const bool rowsInside = y0 >= 0 && y0 + 1 < view_.height;
+        const std::uint32_t* below =
+            rowsInside ? view_.data + static_cast<std::size_t>(y0) * view_.width : nullptr;
+        const std::uint32_t* above = below ? below + view_.width : nullptr;
+        auto decode = [this](std::uint32_t p) {
+            return color_space::Decode4(*tables_, p, view_.sRGB);
+        };
+        int at = -2;  // the column c00 and c01 were decoded from
+        Float4 c00{}, c10{}, c01{}, c11{};
+        for (int i = 0; i < count; ++i) {
+            const Vector2 st = Transform({uv.x + du * static_cast<float>(first + i), uv.y});
+            const float fx = st.x * static_cast<float>(view_.width) - 0.5f;
+            const int x0 = FloorToInt(fx);
+            float tx = fx - static_cast<float>(x0);
+            tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
+            if (!below || x0 < 0 || x0 + 1 >= view_.width ||
+                ((tx == 0.0f || tx == 1.0f) && (ty == 0.0f || ty == 1.0f))) {
+                out[i] = Bilinear4(st);
+                continue;
+            }
+            if (x0 == at + 1) {
+                c00 = c10, c01 = c11;
+                c10 = decode(below[x0 + 1]), c11 = decode(above[x0 + 1]);
+            } else if (x0 != at) {
+                c00 = decode(below[x0]), c10 = decode(below[x0 + 1]);
+                c01 = decode(above[x0]), c11 = decode(above[x0 + 1]);
+            }
+            at = x0;
+            const Float4 bottom = c00 + (c10 - c00) * tx;
+            const Float4 top = c01 + (c11 - c01) * tx;
+            out[i] = bottom + (top - bottom) * ty;
+        }
+    }
+
 private:
     ENGINE_PIXEL_INLINE color_space::Float4 Linear4(int x, int y) const {
         return linear_ ? color_space::ToFloat4(linear_[Index(x, y)])
@@ -176,9 +226,11 @@ private:
         tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
         ty = ty < kSnap ? 0.0f : (ty > 1.0f - kSnap ? 1.0f : ty);
         Float4 c00, c10, c01, c11;
-        if (linear_ && x0 >= 0 && y0 >= 0 && x0 + 1 < view_.width && y0 + 1 < view_.height) {
+        const bool inside = x0 >= 0 && y0 >= 0 && x0 + 1 < view_.width && y0 + 1 < view_.height;
+        const std::size_t at = inside ? static_cast<std::size_t>(y0) * view_.width + x0 : 0;
+        if (linear_ && inside) {
             // Inside: no wrapping.
-            const Color* p = linear_ + static_cast<std::size_t>(y0) * view_.width + x0;
+            const Color* p = linear_ + at;
             std::memcpy(&c00, p, sizeof c00);
             std::memcpy(&c10, p + 1, sizeof c10);
             std::memcpy(&c01, p + view_.width, sizeof c01);
@@ -186,8 +238,17 @@ private:
         } else {
             if ((tx == 0.0f || tx == 1.0f) && (ty == 0.0f || ty == 1.0f))
                 return Linear4(x0 + (tx == 1.0f), y0 + (ty == 1.0f));
-            c00 = Linear4(x0, y0), c10 = Linear4(x0 + 1, y0);
-            c01 = Linear4(x0, y0 + 1), c11 = Linear4(x0 + 1, y0 + 1);
+            if (inside) {
+                // The stored texels, no wrapping.
+                const std::uint32_t* p = view_.data + at;
+                c00 = color_space::Decode4(*tables_, p[0], view_.sRGB);
+                c10 = color_space::Decode4(*tables_, p[1], view_.sRGB);
+                c01 = color_space::Decode4(*tables_, p[view_.width], view_.sRGB);
+                c11 = color_space::Decode4(*tables_, p[view_.width + 1], view_.sRGB);
+            } else {
+                c00 = Linear4(x0, y0), c10 = Linear4(x0 + 1, y0);
+                c01 = Linear4(x0, y0 + 1), c11 = Linear4(x0 + 1, y0 + 1);
+            }
         }
         const Float4 bottom = c00 + (c10 - c00) * tx;
         const Float4 top = c01 + (c11 - c01) * tx;
@@ -228,6 +289,60 @@ ENGINE_PIXEL_INLINE void BlendPixel(std::uint32_t& dst, const Color& src, BlendM
                                     const color_space::Tables& t) {
     BlendPixel4(dst, color_space::ToFloat4(src), mode, sRGB, t);
 }
+
+// Alpha blending in fixed point (see color_space.h), for passes that blend many pixels of one
+// colour: the colour's channels and the tables are set up once, each pixel costs integer steps
+// and table reads.
+class FixedBlend {
+public:
+    FixedBlend(const color_space::Tables& t, bool sRGB)
+        : decode_(sRGB ? t.srgbToFixed.data() : t.byteToFixed.data()),
+          encode_(sRGB ? t.linearToSrgb.data() : t.fixedToByte.data()) {}
+
+    // A linear colour channel (clamped to 0..1) in fixed point.
+    ENGINE_PIXEL_INLINE static std::int32_t Channel(float v) {
+        return v > 0.0f ? (v < 1.0f ? static_cast<std::int32_t>(
+                                          v * static_cast<float>(color_space::kFixedOne) + 0.5f)
+                                    : color_space::kFixedOne)
+                        : 0;
+    }
+    // An alpha (clamped to 0..1; not a number is 0) in fixed point.
+    ENGINE_PIXEL_INLINE static std::int32_t Alpha(float a) {
+        return a > 0.0f
+                   ? (a < 1.0f ? static_cast<std::int32_t>(
+                                     a * static_cast<float>(color_space::kFixedAlphaOne) + 0.5f)
+                               : color_space::kFixedAlphaOne)
+                   : 0;
+    }
+    // The stored pixel of a fixed colour, opaque.
+    ENGINE_PIXEL_INLINE std::uint32_t Solid(const std::int32_t* src) const {
+        return color_space::Pack(Encode(src[0]), Encode(src[1]), Encode(src[2]), 255u);
+    }
+    // dst × (1 - a) + src × a on colour, dst.a + (1 - dst.a) × a on alpha. a = 0 keeps the pixel,
+    // a = kFixedAlphaOne stores Solid(src).
+    ENGINE_PIXEL_INLINE std::uint32_t Blend(std::uint32_t dst, const std::int32_t* src,
+                                            std::int32_t a) const {
+        const std::int32_t da = static_cast<std::int32_t>(dst >> 24);
+        const std::uint32_t r = Encode(Mix(decode_[dst & 255u], src[0], a));
+        const std::uint32_t g = Encode(Mix(decode_[(dst >> 8) & 255u], src[1], a));
+        const std::uint32_t b = Encode(Mix(decode_[(dst >> 16) & 255u], src[2], a));
+        const auto alpha = static_cast<std::uint32_t>(da + (((255 - da) * a + 2048) >> 12));
+        return color_space::Pack(r, g, b, alpha);
+    }
+
+private:
+    // Never outside the range between d and s (the shift rounds down), so the encode stays in
+    // its table.
+    ENGINE_PIXEL_INLINE static std::int32_t Mix(std::int32_t d, std::int32_t s, std::int32_t a) {
+        return d + (((s - d) * a + 2048) >> 12);
+    }
+    ENGINE_PIXEL_INLINE std::uint32_t Encode(std::int32_t v) const {
+        return encode_[static_cast<std::uint32_t>(v + 8) >> 4];
+    }
+
+    const std::int32_t* decode_;
+    const std::uint8_t* encode_;
+};
 
 // The inputs `i` pixels along a span.
 ENGINE_PIXEL_INLINE FragmentInput At(const FragmentSpan& s, float i) {

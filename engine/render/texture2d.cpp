@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/app/system_info.h"
@@ -13,13 +14,16 @@
 namespace engine {
 
 namespace {
-float Byte(float v) {
-    return std::round(std::clamp(v, 0.0f, 1.0f) * 255.0f) / 255.0f;
-}
 int Wrap(int i, int n, TextureWrapMode mode) {
     if (mode == TextureWrapMode::Clamp) return std::clamp(i, 0, n - 1);
     int r = i % n;
     return r < 0 ? r + n : r;
+}
+std::vector<Color> ToColors(const std::vector<std::uint32_t>& bytes) {
+    std::vector<Color> out(bytes.size());
+    std::transform(bytes.begin(), bytes.end(), out.begin(),
+                   [](std::uint32_t p) { return Color(color_space::UnpackColor32(p)); });
+    return out;
 }
 }  // namespace
 
@@ -32,24 +36,31 @@ void Texture2D::Reinitialize(int width, int height, TextureFormat format) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     format_ = format;
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-                   Quantise(Color::clear()));
+    if (floats()) {
+        floats_.assign(size(), Color::clear());
+        bytes_ = {};
+        uploadedBytes_ = {};
+    } else {
+        bytes_.assign(size(), ToBytes(Color::clear()));
+        floats_ = {};
+        uploadedFloats_ = {};
+    }
     texelsValid_ = false;
 }
 
-Color Texture2D::Quantise(const Color& c) const {
-    switch (format_) {
-        case TextureFormat::RGBAFloat:
-            return c;
-        case TextureFormat::Alpha8:
-            return {1, 1, 1, Byte(c.a)};
-        case TextureFormat::RGB24:
-            return {Byte(c.r), Byte(c.g), Byte(c.b), 1};
-        case TextureFormat::RGBA32:
-        case TextureFormat::ARGB32:
-            break;
-    }
-    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+std::uint32_t Texture2D::FormatBytes(std::uint32_t p) const {
+    if (format_ == TextureFormat::Alpha8) return p | 0x00ffffffu;
+    if (format_ == TextureFormat::RGB24) return p | 0xff000000u;
+    return p;
+}
+
+std::uint32_t Texture2D::ToBytes(const Color& c) const {
+    // Not a number stores as 0.
+    auto byte = [](float v) {
+        return static_cast<std::uint32_t>(
+            std::round((v > 0.0f ? std::min(v, 1.0f) : 0.0f) * 255.0f));
+    };
+    return FormatBytes(color_space::Pack(byte(c.r), byte(c.g), byte(c.b), byte(c.a)));
 }
 
 std::size_t Texture2D::Index(int x, int y) const {
@@ -64,20 +75,24 @@ void Texture2D::CheckReadable() const {
 
 Color Texture2D::GetPixel(int x, int y) const {
     CheckReadable();
-    if (pixels_.empty()) return Color::clear();
-    return pixels_[Index(x, y)];
+    if (size() == 0) return Color::clear();
+    if (floats()) return floats_[Index(x, y)];
+    return color_space::UnpackColor32(bytes_[Index(x, y)]);
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     CheckReadable();
-    if (pixels_.empty()) return;
-    pixels_[Index(x, y)] = Quantise(color);
+    if (size() == 0) return;
+    if (floats())
+        floats_[Index(x, y)] = color;
+    else
+        bytes_[Index(x, y)] = ToBytes(color);
     texelsValid_ = false;
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
     CheckReadable();
-    if (pixels_.empty()) return Color::clear();
+    if (size() == 0) return Color::clear();
     float fx = u * static_cast<float>(width_) - 0.5f;
     float fy = v * static_cast<float>(height_) - 0.5f;
     int x0 = static_cast<int>(std::floor(fx));
@@ -89,60 +104,95 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
     return Color::LerpUnclamped(bottom, top, ty);
 }
 
+std::vector<Color> Texture2D::GetPixels() const {
+    CheckReadable();
+    if (floats()) return floats_;
+    return ToColors(bytes_);
+}
+
 void Texture2D::SetPixels(const std::vector<Color>& colors) {
     CheckReadable();
-    if (colors.size() != pixels_.size())
+    if (colors.size() != size())
         throw std::invalid_argument("Texture2D.SetPixels: wrong number of colours");
-    std::transform(colors.begin(), colors.end(), pixels_.begin(),
-                   [this](const Color& c) { return Quantise(c); });
+    if (floats())
+        floats_ = colors;
+    else
+        std::transform(colors.begin(), colors.end(), bytes_.begin(),
+                       [this](const Color& c) { return ToBytes(c); });
     texelsValid_ = false;
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
     CheckReadable();
-    return {pixels_.begin(), pixels_.end()};
+    if (floats()) return {floats_.begin(), floats_.end()};
+    std::vector<Color32> out(bytes_.size());
+    std::transform(bytes_.begin(), bytes_.end(), out.begin(), color_space::UnpackColor32);
+    return out;
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
-    SetPixels(std::vector<Color>(colors.begin(), colors.end()));
+    if (floats()) return SetPixels(std::vector<Color>(colors.begin(), colors.end()));
+    CheckReadable();
+    if (colors.size() != size())
+        throw std::invalid_argument("Texture2D.SetPixels: wrong number of colours");
+    std::transform(colors.begin(), colors.end(), bytes_.begin(),
+                   [this](const Color32& c) { return FormatBytes(color_space::PackColor32(c)); });
+    texelsValid_ = false;
 }
 
 void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
     CheckReadable();
-    uploaded_ = pixels_;
+    uploadedBytes_ = bytes_;
+    uploadedFloats_ = floats_;
     ++applyCount_;
     texelsValid_ = false;
     if (makeNoLongerReadable) readable_ = false;
 }
 
+std::vector<Color> Texture2D::uploadedPixels() const {
+    if (floats()) return uploadedFloats_;
+    return ToColors(uploadedBytes_);
+}
+
 TexelView Texture2D::texels() const {
-    if (!texelsValid_) {
-        // What Apply uploaded, unless the texture was resized since (then its own pixels).
-        const std::vector<Color>& from =
-            applyCount_ > 0 && uploaded_.size() == pixels_.size() ? uploaded_ : pixels_;
-        texels_.resize(from.size());
-        for (std::size_t i = 0; i < from.size(); ++i) {
-            const Color& c = from[i];
-            texels_[i] =
-                color_space::Pack(color_space::UnitToByte(c.r), color_space::UnitToByte(c.g),
-                                  color_space::UnitToByte(c.b), color_space::UnitToByte(c.a));
+    // What Apply uploaded, unless the texture was resized since (then its own pixels).
+    const bool uploaded = applyCount_ > 0 && (floats() ? uploadedFloats_.size() == floats_.size()
+                                                       : uploadedBytes_.size() == bytes_.size());
+    const std::uint32_t* data = nullptr;
+    if (floats()) {
+        if (!texelsValid_) {
+            const std::vector<Color>& from = uploaded ? uploadedFloats_ : floats_;
+            texels_.resize(from.size());
+            for (std::size_t i = 0; i < from.size(); ++i) {
+                const Color& c = from[i];
+                texels_[i] =
+                    color_space::Pack(color_space::UnitToByte(c.r), color_space::UnitToByte(c.g),
+                                      color_space::UnitToByte(c.b), color_space::UnitToByte(c.a));
+            }
         }
+        data = texels_.size() == size() ? texels_.data() : nullptr;
+    } else {
+        data = (uploaded ? uploadedBytes_ : bytes_).data();
+    }
+    if (!texelsValid_) {
         texelsValid_ = true;
         linearValid_ = false;
     }
-    if (texels_.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))
-        return {};
-    return {texels_.data(), width_, height_, true};
+    if (!data || size() == 0) return {};
+    return {data, width_, height_, true};
 }
 
 const Color* Texture2D::linearTexels() const {
     const TexelView view = texels();
-    if (view.empty()) return nullptr;
+    // Four times the texels' bytes: kept for dabs and patterns, not for whole pictures (line art,
+    // images), which a draw samples about once per texel.
+    constexpr std::size_t kMostKept = 512 * 512;
+    if (view.empty() || size() > kMostKept) return nullptr;
     if (!linearValid_) {
         const auto& t = color_space::tables();
-        linear_.resize(texels_.size());
-        for (std::size_t i = 0; i < texels_.size(); ++i)
-            linear_[i] = color_space::Decode(t, texels_[i], true);
+        linear_.resize(size());
+        for (std::size_t i = 0; i < linear_.size(); ++i)
+            linear_[i] = color_space::Decode(t, view.data[i], true);
         linearValid_ = true;
     }
     return linear_.data();
@@ -173,16 +223,25 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*reca
     const bool topDown = SystemInfo::graphicsUVStartsAtTop();
     const auto& t = color_space::tables();
     auto pixels = target->pixels();
+    const bool asStored = format_ == TextureFormat::RGBA32 || format_ == TextureFormat::ARGB32;
     for (int y = y0; y < y1; ++y) {
         const int row = topDown ? th - 1 - y : y;
-        const std::uint32_t* from = pixels.data() + static_cast<std::size_t>(row) * tw;
-        Color* to = pixels_.data() + static_cast<std::size_t>(y - sy + destY) * width_;
-        for (int x = x0; x < x1; ++x) {
-            const std::uint32_t p = from[x];
-            to[x - sx + destX] = Quantise({t.byteToUnit[color_space::Channel(p, 0)],
-                                           t.byteToUnit[color_space::Channel(p, 1)],
-                                           t.byteToUnit[color_space::Channel(p, 2)],
-                                           t.byteToUnit[color_space::Channel(p, 3)]});
+        const std::uint32_t* from = pixels.data() + static_cast<std::size_t>(row) * tw + x0;
+        const std::size_t to =
+            static_cast<std::size_t>(y - sy + destY) * width_ + (x0 - sx + destX);
+        const auto n = static_cast<std::size_t>(x1 - x0);
+        if (asStored) {
+            std::memcpy(bytes_.data() + to, from, n * sizeof(std::uint32_t));
+        } else if (!floats()) {
+            for (std::size_t i = 0; i < n; ++i) bytes_[to + i] = FormatBytes(from[i]);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::uint32_t p = from[i];
+                floats_[to + i] = {t.byteToUnit[color_space::Channel(p, 0)],
+                                   t.byteToUnit[color_space::Channel(p, 1)],
+                                   t.byteToUnit[color_space::Channel(p, 2)],
+                                   t.byteToUnit[color_space::Channel(p, 3)]};
+            }
         }
     }
     texelsValid_ = false;

@@ -1,10 +1,11 @@
 #pragma once
 // A 2D texture as a CPU pixel buffer. Set/GetPixel work on the CPU copy; Apply uploads it, and
 // `uploadedPixels` is what a draw would sample. Pixels are stored at the format's precision: the
-// 8-bit formats round every channel to 1/255, RGB24 has no alpha (it reads as 1), Alpha8 keeps
-// only alpha (colour reads as white). Rows go from the bottom up; x, y = 0, 0 is lower left.
-// Colour is sRGB-encoded: draws decode it when they sample (see texture.h). A draw samples what
-// Apply uploaded; a texture never applied draws with its CPU pixels.
+// 8-bit formats round every channel to 1/255 and keep bytes (r, g, b, a, as draws read them),
+// RGB24 has no alpha (it reads as 1), Alpha8 keeps only alpha (colour reads as white). Rows go from
+// the bottom up; x, y = 0, 0 is lower left. Colour is sRGB-encoded: draws decode it when they
+// sample (see texture.h). A draw samples what Apply uploaded; a texture never applied draws with
+// its CPU pixels.
 #include <cstdint>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     // Bilinear sample at u, v in 0..1 (pixel centres at (i + 0.5) / size).
     Color GetPixelBilinear(float u, float v) const;
     // Row by row from the bottom.
-    std::vector<Color> GetPixels() const { return pixels_; }
+    std::vector<Color> GetPixels() const;
     // Throws std::invalid_argument unless there are exactly width × height colours.
     void SetPixels(const std::vector<Color>& colors);
     std::vector<Color32> GetPixels32() const;
@@ -47,7 +48,7 @@ public:
 
     // Copies the CPU pixels to the drawable copy.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
-    const std::vector<Color>& uploadedPixels() const { return uploaded_; }
+    std::vector<Color> uploadedPixels() const;
     int applyCount() const { return applyCount_; }
     // Once Apply was asked to make it unreadable, pixel reads and writes throw std::logic_error.
     bool isReadable() const { return readable_; }
@@ -65,9 +66,15 @@ public:
     const Color* linearTexels() const override;
 
 private:
-    Color Quantise(const Color& c) const;
+    bool floats() const { return format_ == TextureFormat::RGBAFloat; }
+    // A stored byte pixel as the format keeps it (Alpha8: white colour, RGB24: opaque).
+    std::uint32_t FormatBytes(std::uint32_t p) const;
+    std::uint32_t ToBytes(const Color& c) const;
     std::size_t Index(int x, int y) const;
     void CheckReadable() const;
+    std::size_t size() const {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    }
 
     int width_ = 0;
     int height_ = 0;
@@ -75,13 +82,14 @@ private:
     bool mipChain_ = false;
     bool readable_ = true;
     int applyCount_ = 0;
-    std::vector<Color> pixels_;
-    std::vector<Color> uploaded_;
-    // The 8-bit texels draws sample, packed from uploaded_ (or pixels_ before the first Apply)
-    // when first needed after a change.
+    // The CPU pixels and the uploaded copy: bytes for the 8-bit formats, floats for RGBAFloat
+    // (the other pair stays empty).
+    std::vector<std::uint32_t> bytes_, uploadedBytes_;
+    std::vector<Color> floats_, uploadedFloats_;
+    // RGBAFloat's texels as the 8-bit ones draws sample, packed when first needed after a change.
     mutable std::vector<std::uint32_t> texels_;
     mutable bool texelsValid_ = false;
-    mutable std::vector<Color> linear_;  // texels_ decoded; rebuilt with them
+    mutable std::vector<Color> linear_;  // the texels decoded (small textures); rebuilt with them
     mutable bool linearValid_ = false;
 };
 

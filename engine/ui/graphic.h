@@ -10,8 +10,8 @@
 // frame, linearly, the end value set exactly at the end; a new fade replaces the running one,
 // and on an inactive graphic (or with duration 0) the end value is set at once.
 #include "engine/math/color.h"
-#include "engine/routines/routine.h"
 #include "engine/render/material.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 
 namespace engine {

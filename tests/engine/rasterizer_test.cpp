@@ -102,6 +102,9 @@ TEST_F(RasterTest, EverySByteSurvivesDecodeAndEncode) {
     for (int b = 0; b < 256; ++b) {
         const auto p = color_space::Pack(b, b, b, b);
         EXPECT_EQ(color_space::Encode(t, color_space::Decode(t, p, true), true), p) << b;
+        // The brush's fixed point too: a pixel that holds its colour is passed over on that.
+        EXPECT_EQ(t.linearToSrgb[static_cast<std::size_t>(t.srgbToFixed[b] + 8) >> 4], b) << b;
+        EXPECT_EQ(t.fixedToByte[static_cast<std::size_t>(t.byteToFixed[b] + 8) >> 4], b) << b;
     }
 }
 
@@ -322,12 +325,30 @@ TEST_F(RasterTest, CopiesAreExactAndBlitsScale) {
     Fill(white, Color::white());
     Graphics::Blit(&white, &small);
     EXPECT_EQ(small.GetPixel32(0, 0), Color32(255, 255, 255, 255));
+
+    // Scaled rows, down and up: each pixel lies between the two columns it samples, on a ramp.
+    RenderTexture ramp(24, 2);
+    auto r = ramp.pixels();
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = color_space::Pack(10 * (i % 24), 0, 0, 255);
+    for (int width : {17, 31}) {
+        RenderTexture scaled(width, 1);
+        Graphics::Blit(&ramp, &scaled);
+        for (int x = 0; x < width; ++x) {
+            const float fx = (x + 0.5f) / static_cast<float>(width) * 24 - 0.5f;
+            if (fx < 0 || fx >= 23) continue;  // the edges wrap round
+            const int column = static_cast<int>(fx);
+            const int red = scaled.GetPixel32(x, 0).r;
+            EXPECT_GE(red, 10 * column) << width << ": " << x;
+            EXPECT_LE(red, 10 * (column + 1)) << width << ": " << x;
+        }
+    }
 }
 
 TEST_F(RasterTest, WhiteDabStoresWhatAnyBrushPathStores) {
     // A white dab only shapes alpha and takes the brush's shape path; a white pattern texture sends
     // the same dab down the general path. Both must store the same bytes over a varied canvas,
-    // where the dab hangs off the canvas, wraps past its texture's edge and reaches full alpha.
+    // where the dab hangs off the canvas, wraps past its texture's edge and reaches full alpha,
+    // and where it goes over pixels that already hold its colour (the shape path passes them by).
     Texture2D dab(8, 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
@@ -360,6 +381,9 @@ TEST_F(RasterTest, WhiteDabStoresWhatAnyBrushPathStores) {
         Graphics::Blit(&background, canvas);
         DrawQuads(*canvas, *brush, Rect(-0.2f, 0.13f, 0.57f, 0.91f), Color(0.3f, 0.6f, 0.9f, 0.7f));
         DrawQuads(*canvas, *brush, Rect(0.41f, -0.05f, 1.1f, 0.6f), Color(0.9f, 0.2f, 0.1f, 1));
+        for (int i = 0; i < 3; ++i)
+            DrawQuads(*canvas, *brush, Rect(0.3f + 0.05f * i, 0.2f, 0.9f, 0.8f),
+                      Color(0.3f, 0.6f, 0.9f, 1));
     }
     int changed = 0;
     for (int y = 0; y < 16; ++y)

@@ -24,8 +24,8 @@ const std::string_view kTourSession =
     R"(# The built-in tour: start-up, bootstrap, the splash chain (the
 # second logo skipped by a tap), the main menu; a drag brings the sample level to the carousel's
 # centre and a tap on it opens it through the loading scene; its scenery, its lever walking the
-# leader into the second activity, Home back to the menu; then the back key: No, and again: Yes
-# quits.
+# leader into the second activity, its bell completing that one with the heroes' cheer, Home back
+# to the menu; then the back key: No, and again: Yes quits.
 expect-scene SCN_00_Bootstrap
 expect-log ^GameLoader::DisableEngineAnalytics - disabling Engine Analytics at runtime!$
 expect-log ^App Setup\.\.\.$
@@ -61,9 +61,14 @@ expect-log ^\[Audio\] PlaySound "SFX_Sample_Chime" .*: played
 tap Level/Activities/Activity_First/Actors/Lever
 wait 5
 expect-log ^\[Level::ActivateActivity\] \(sample_second\)$
+# The bell completes the second activity: the heroes cheer, the large sound once for each.
+tap Level/Activities/Activity_Second/Actors/Bell
+expect-log ^\[Audio\] PlaySound "SFX_Heroes_BigCheer" .*: played
 tap Level/LevelView/Home
 wait 3
 expect-scene SCN_MainMenu
+# Leaving the level disposed of its party.
+expect-log ^<b>\[CharacterPartySystem::Dispose\]</b>$
 back
 wait 0.5
 tap NegativeButton

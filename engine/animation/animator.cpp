@@ -272,6 +272,11 @@ void Animator::SetTrigger(int id) {
     if (auto* p = FindParam({}, id, AnimatorControllerParameterType::Trigger, "SetTrigger"))
         p->b = true;
 }
+bool Animator::IsTriggerSet(std::string_view name) const {
+    auto* p = FindParam(name, StringToHash(name), AnimatorControllerParameterType::Trigger,
+                        "IsTriggerSet");
+    return p && p->b;
+}
 void Animator::ResetTrigger(std::string_view name) {
     if (auto* p = FindParam(name, StringToHash(name), AnimatorControllerParameterType::Trigger,
                             "ResetTrigger"))

@@ -154,6 +154,9 @@ public:
     void ResetTrigger(std::string_view name);
     void ResetTrigger(int id);
     bool HasParameter(std::string_view name) const;
+    // Whether a trigger is set now (waiting for a transition to use it). Host and test side: the
+    // game never reads its triggers back.
+    bool IsTriggerSet(std::string_view name) const;
 
     static constexpr float kUnsetTime = -std::numeric_limits<float>::infinity();
     // Deferred to the next animation pass; a second Play in the same frame is ignored. Layer -1

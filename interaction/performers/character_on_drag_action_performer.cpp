@@ -9,6 +9,11 @@ bool CharacterOnDragActionPerformer::CanPerform(const ActionInfoPtr&) {
 void CharacterOnDragActionPerformer::SetDragToPosition(Touch::TouchInfo*, engine::Vector3,
                                                        RaycastedDragContext) {}
 
+void CharacterOnDragActionPerformer::SetDragged(bool isBeingDragged) {
+    SetIsBeingDragged(isBeingDragged);
+    OnDragChangedEvent.Invoke(isBeingDragged);
+}
+
 ENGINE_REGISTER(CharacterOnDragActionPerformer, DragActionPerformerBase,
                 "Game.Interaction.Performers.CharacterOnDragActionPerformer")
 

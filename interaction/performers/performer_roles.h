@@ -36,4 +36,11 @@ public:
     virtual void RemoveTouch(int touchId) = 0;
 };
 
+// Where a hero walks to (the go-to target role): its actor, and whether the heroes walking there
+// share a party formation around it.
+class ITargetable : public IPerformerAlias {
+public:
+    virtual bool CanCreatePartyFormation() const = 0;
+};
+
 }  // namespace Game::Interaction::Performers

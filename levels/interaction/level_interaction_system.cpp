@@ -119,7 +119,8 @@ void LevelInteractionSystem::SetTriggers(TriggerConfig* tap, TriggerConfig* virt
 }
 
 bool LevelInteractionSystem::IsHeroAvailable() const {
-    IActor* leader = nullptr;
+    Game::Levels::Internal::Systems::Characters::Interfaces::ICharacterPartySystem::
+        CharacterComponent* leader = nullptr;
     return _characterParty && _characterParty->TryGetPartyLeaderOrAvailableVorbo(leader);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
 #include "engine/render/renderer.h"
+#include "interaction/actors/actor.h"
 #include "interaction/actors/i_actor.h"
 #include "interaction/actors/i_actors_provider.h"
 #include "interaction/affordances/i_affordance_resolver_system.h"
@@ -19,6 +20,7 @@
 #include "levels/activities/i_activity.h"
 #include "levels/activities/i_activity_switch_system.h"
 #include "levels/audio/sound_config.h"
+#include "levels/heroes/character_component.h"
 #include "levels/heroes/party/i_character_party_system.h"
 #include "levels/heroes/party/i_character_visibility_system.h"
 #include "levels/level/i_level_view.h"
@@ -42,7 +44,7 @@ void Level::Awake() {
     }
     RegisterActivities();
     if (_characterPartySystem) {
-        IActor* leader = nullptr;
+        Tamblin::Levels::Characters::CharacterComponent* leader = nullptr;
         _characterPartySystem->TryGetPartyLeaderOrAvailableVorbo(leader);
     }
     InitializeSystems();
@@ -201,8 +203,10 @@ void Level::StopPlaylist(const std::string& playlistName) {
 
 void Level::SetHeroesShown(bool shown) {
     if (!_characterPartySystem) return;
-    for (IActor* hero : _characterPartySystem->Characters()) {
-        engine::SceneObject* object = hero ? hero->ActorObject() : nullptr;
+    for (Tamblin::Levels::Characters::CharacterComponent* hero :
+         _characterPartySystem->Characters()) {
+        IActor* actor = hero ? hero->Actor() : nullptr;
+        engine::SceneObject* object = actor ? actor->ActorObject() : nullptr;
         if (!object) continue;
         for (auto* renderer : object->GetComponentsInChildren<engine::Renderer>(true))
             renderer->SetEnabled(shown);
@@ -227,15 +231,17 @@ void Level::ActivateVorbos() {
 // A hero without a final position is logged and skipped; the others are still placed.
 void Level::CutsceneComplete() {
     if (!_characterPartySystem) return;
-    for (IActor* hero : _characterPartySystem->Characters()) {
-        if (!hero) continue;
+    for (Tamblin::Levels::Characters::CharacterComponent* hero :
+         _characterPartySystem->Characters()) {
+        IActor* actor = hero ? hero->Actor() : nullptr;
+        if (!actor) continue;
         const auto* position = _actorFinalPositionsMap.find(hero->Name());
         if (!position || !*position) {
             engine::Debug::LogError("[Level::CutsceneComplete] No final position for: " +
                                     hero->Name());
             continue;
         }
-        if (auto* transform = hero->Transform()) transform->SetPosition((*position)->position());
+        if (auto* transform = actor->Transform()) transform->SetPosition((*position)->position());
     }
 }
 

@@ -17,8 +17,11 @@ void SampleActivity::OnDestroy() {
     ActivityBase::OnDestroy();
 }
 
+// The party cheers (a large celebration), then the lead passes on.
 void SampleActivity::OnCompleted(const std::string& activityId) {
-    if (_nextLeaderName.empty() || !_characterParty) return;
+    if (!_characterParty) return;
+    _characterParty->AllVorbosCelebrateAsync(nullptr, CelebrationKind::Large).Forget();
+    if (_nextLeaderName.empty()) return;
     try {
         _characterParty->SetPartyLeader(_nextLeaderName);
     } catch (const std::invalid_argument&) {

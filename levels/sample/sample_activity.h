@@ -1,7 +1,7 @@
 #pragma once
-// The sample level's activity: nothing to play. Completed, it hands the party's lead to the hero
-// named `_nextLeaderName`, so the area where that hero stands takes over: the smallest chain that
-// shows one activity leading into the next.
+// The sample level's activity: nothing to play. Completed, the party cheers (a large celebration)
+// and it hands the party's lead to the hero named `_nextLeaderName`, so the area where that hero
+// stands takes over: the smallest chain that shows one activity leading into the next.
 #include <string>
 
 #include "levels/activities/activity_base.h"

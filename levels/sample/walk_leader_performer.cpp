@@ -21,9 +21,7 @@ void WalkLeaderPerformer::SetTarget(engine::Transform* target) {
 }
 
 Characters::CharacterComponent* WalkLeaderPerformer::Leader() const {
-    auto* leader = _characterPartySystem ? _characterPartySystem->GetPartyLeader() : nullptr;
-    auto* object = leader ? leader->ActorObject() : nullptr;
-    auto* hero = object ? object->GetComponent<Characters::CharacterComponent>() : nullptr;
+    auto* hero = _characterPartySystem ? _characterPartySystem->GetPartyLeaderCharacter() : nullptr;
     return hero && hero->Movement() ? hero : nullptr;
 }
 

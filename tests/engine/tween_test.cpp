@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/material.h"
+#include "engine/render/particle_system_renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_effects.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/tween/tween_material.h"
 #include "engine/tween/tween_path.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/tween/tween_wait.h"
@@ -705,4 +708,25 @@ TEST_F(TweenTest, ACallbackThrowingOutsideSafeModeLeavesTheManagerAbleToKill) {
     other->Kill();
     const auto& list = TweenManager::Current().tweens();
     EXPECT_EQ(std::count(list.begin(), list.end(), other), 0);
+}
+
+TEST_F(TweenTest, BlendableColoursOfOneMaterialAddUpAndDieWithTheMaterialsKill) {
+    // A particle renderer's own copy of its material, as game code fades it.
+    auto* renderer = Spawn<ParticleSystemRenderer>("Flame");
+    renderer->SetSharedMaterial(Material::Create("Particles"));
+    Material* material = renderer->material();
+    material->SetColor(Color(0.2f, 0.2f, 0.2f, 0));
+    TweenBlendableColor(material, Color(0.2f, 0.2f, 0.2f, 1), 1)->SetEase(Ease::Linear);
+    TweenBlendableColor(material, Color(0.7f, 0.2f, 0.2f, 0), 1)->SetEase(Ease::Linear);
+    Frames(2, 0.25f);
+    EXPECT_NEAR(material->color().a, 0.5f, 1e-5f);
+    EXPECT_NEAR(material->color().r, 0.45f, 1e-5f);
+    // Another writer between steps is kept: only increments are added.
+    material->SetColor(material->color() + Color(0, 0.1f, 0, 0));
+    Frames(1, 0.25f);
+    EXPECT_NEAR(material->color().a, 0.75f, 1e-5f);
+    EXPECT_NEAR(material->color().g, 0.3f, 1e-5f);
+    EXPECT_EQ(Tween::KillTweens(material), 2);
+    Frames(2, 0.25f);
+    EXPECT_NEAR(material->color().a, 0.75f, 1e-5f);
 }

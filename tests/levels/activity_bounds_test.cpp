@@ -8,6 +8,7 @@
 #include "levels/activities/activity_bounds_component.h"
 #include "levels/heroes/party/i_character_party_system.h"
 #include "tests/levels/activity_fixture.h"
+#include "tests/levels/null_party.h"
 
 namespace LevelsTests {
 namespace {
@@ -15,40 +16,24 @@ namespace {
 using Game::Levels::Activities::Bounds::ActivityBoundsComponent;
 using Game::Levels::Internal::Systems::Characters::Interfaces::ICharacterPartySystem;
 
-class FakeParty : public ICharacterPartySystem {
+class FakeParty : public LevelsTests::NullParty {
 public:
     std::string leader;
     bool IsPartyLeader(const std::string& name) const override { return name == leader; }
+    bool HasPartyLeader() const override { return !leader.empty(); }
+    void SetPartyLeader(const std::string& name) override { SetLeader(name); }
     void AddOnPartyLeaderSetEvent(OnPartyLeaderSetDelegate handler) override {
         onLeaderSet_.Add(std::move(handler));
     }
     void RemoveOnPartyLeaderSetEvent(const OnPartyLeaderSetDelegate& handler) override {
         onLeaderSet_.Remove(handler);
     }
-    void Dispose() override {}
-    void Register(IActor*) override {}
-    void Unregister(IActor*) override {}
-    void SetPartyLeader(const std::string& name) override { SetLeader(name); }
-    bool TryGetPartyLeaderOrAvailableVorbo(IActor*& newLeader) override {
-        newLeader = nullptr;
-        return false;
-    }
-    bool HasPartyLeader() const override { return !leader.empty(); }
-    IActor* GetPartyLeader() const override { return nullptr; }
-    std::vector<IActor*> GetAllNonPartyLeaderCharacters() const override { return {}; }
-    const std::vector<IActor*>& Characters() const override { return characters_; }
-    bool TryGetCharacter(const std::string&, IActor*& found) const override {
-        found = nullptr;
-        return false;
-    }
-    bool IsCharacter(const std::string&) const override { return false; }
     void SetLeader(const std::string& name) {
         leader = name;
         onLeaderSet_.Invoke(name);
     }
 
 private:
-    std::vector<IActor*> characters_;
     Quillmoth::Core::DelegateList<const std::string&> onLeaderSet_;
 };
 

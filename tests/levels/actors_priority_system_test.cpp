@@ -10,6 +10,7 @@
 #include "engine/core/errors.h"
 #include "levels/heroes/party/i_character_party_system.h"
 #include "tests/kit/world_test.h"
+#include "tests/levels/null_party.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ using Game::Levels::Internal::Systems::PrioritySystem::ActorsPriorityConfig;
 using Game::Levels::Internal::Systems::PrioritySystem::ActorsPrioritySystem;
 
 // Only the leader: who it is, and its event.
-class FakeParty
-    : public Game::Levels::Internal::Systems::Characters::Interfaces::ICharacterPartySystem {
+class FakeParty : public LevelsTests::NullParty {
 public:
     std::string leader;
     void SetLeader(const std::string& name) {
@@ -26,33 +26,17 @@ public:
         onLeaderSet_.Invoke(name);
     }
 
-    void Register(IActor*) override {}
-    void Unregister(IActor*) override {}
     void SetPartyLeader(const std::string& name) override { SetLeader(name); }
-    bool TryGetPartyLeaderOrAvailableVorbo(IActor*& newLeader) override {
-        newLeader = nullptr;
-        return false;
-    }
     bool IsPartyLeader(const std::string& name) const override { return name == leader; }
     bool HasPartyLeader() const override { return !leader.empty(); }
-    IActor* GetPartyLeader() const override { return nullptr; }
-    std::vector<IActor*> GetAllNonPartyLeaderCharacters() const override { return {}; }
-    const std::vector<IActor*>& Characters() const override { return characters_; }
-    bool TryGetCharacter(const std::string&, IActor*& found) const override {
-        found = nullptr;
-        return false;
-    }
-    bool IsCharacter(const std::string&) const override { return false; }
     void AddOnPartyLeaderSetEvent(OnPartyLeaderSetDelegate handler) override {
         onLeaderSet_.Add(std::move(handler));
     }
     void RemoveOnPartyLeaderSetEvent(const OnPartyLeaderSetDelegate& handler) override {
         onLeaderSet_.Remove(handler);
     }
-    void Dispose() override {}
 
 private:
-    std::vector<IActor*> characters_;
     Quillmoth::Core::DelegateList<const std::string&> onLeaderSet_;
 };
 

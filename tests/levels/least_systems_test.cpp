@@ -1,5 +1,5 @@
-// The party's leader and its pick of an available hero, the cutscene registry, and the
-// endowment system's look-up of its targets.
+// The cutscene registry and the endowment system's look-up of its targets. (The party's tests
+// are with the heroes'.)
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -13,113 +13,15 @@
 #include "interaction/actors/actor.h"
 #include "interaction/endowments/actor_endowment_base.h"
 #include "interaction/endowments/actor_endowment_system.h"
-#include "interaction/performers/drag_action_performer_base.h"
 #include "levels/cutscenes/cutscenes_system.h"
-#include "levels/heroes/party/character_party_system.h"
 #include "tests/interaction/fake_level.h"
 #include "tests/kit/world_test.h"
 
-namespace LevelTests {
-
-class HeroDrag : public Game::Interaction::Performers::DragActionPerformerBase {
-    ENGINE_OBJECT(HeroDrag, Game::Interaction::Performers::DragActionPerformerBase)
-public:
-    void SetDragged(bool value) { SetIsBeingDragged(value); }
-    bool CanPerform(const ActionInfoPtr&) override { return true; }
-    void SetDragToPosition(Game::Interaction::Touch::TouchInfo*, engine::Vector3,
-                           Game::Interaction::Performers::RaycastedDragContext) override {}
-};
-ENGINE_REGISTER(HeroDrag, Game::Interaction::Performers::DragActionPerformerBase,
-                "LevelTests.HeroDrag")
-
-}  // namespace LevelTests
-
 namespace {
 
-using Game::Interaction::Actors::Actor;
-using Game::Interaction::Actors::IActor;
-using Game::Levels::Internal::Systems::Characters::CharacterPartySystem;
 using Game::Levels::Internal::Systems::Cutscenes::CutscenesSystem;
 using Game::Levels::Internal::Systems::Cutscenes::Interfaces::ICutscene;
 using Game::Levels::Internal::Systems::Cutscenes::Interfaces::ICutsceneConfig;
-using LevelTests::HeroDrag;
-
-class PartyTest : public testkit::WorldTest {
-protected:
-    CharacterPartySystem* party = Spawn<CharacterPartySystem>("Party");
-    std::vector<std::string> leaderEvents;
-
-    struct Hero {
-        Actor* actor;
-        HeroDrag* drag;
-    };
-    Hero Add(const std::string& name) {
-        auto* go = engine::SceneObject::Create(name);
-        go->SetActive(false);  // wakes once its performers are listed
-        auto* actor = go->AddComponent<Actor>();
-        actor->SetName(name);
-        auto* drag = go->AddComponent<HeroDrag>();
-        auto* action =
-            engine::ConfigAsset::CreateInstance<Game::Interaction::Actors::Actions::ActionConfig>();
-        action->SetId("drag");
-        drag->SetActionConfig(action);
-        actor->SetActionPerformers(
-            {engine::Ref<Game::Interaction::Performers::ActionPerformerBase>(drag)});
-        go->SetActive(true);
-        party->Register(actor);
-        return {actor, drag};
-    }
-    void SetUp() override {
-        party->AddOnPartyLeaderSetEvent(
-            [this](const std::string& name) { leaderEvents.push_back(name); });
-    }
-};
-
-TEST_F(PartyTest, TheLeaderOrAnAvailableHero) {
-    Hero pibbo = Add("actor_character_pibbo");
-    Hero bunjo = Add("actor_character_bunjo");
-    Hero zinni = Add("actor_character_zinni");
-    EXPECT_FALSE(party->HasPartyLeader());
-    EXPECT_EQ(party->GetAllNonPartyLeaderCharacters().size(), 3u);
-    EXPECT_THROW(party->SetPartyLeader("actor_user"), std::invalid_argument);
-    EXPECT_FALSE(party->HasPartyLeader());
-
-    party->SetPartyLeader("actor_character_pibbo");
-    IActor* picked = nullptr;
-    EXPECT_TRUE(party->TryGetPartyLeaderOrAvailableVorbo(picked));
-    EXPECT_EQ(picked, pibbo.actor);
-
-    // The leader dragged, the others locked: nothing, and the leader stays.
-    pibbo.drag->SetDragged(true);
-    bunjo.actor->Lock();
-    zinni.actor->Lock();
-    EXPECT_FALSE(party->TryGetPartyLeaderOrAvailableVorbo(picked));
-    EXPECT_EQ(picked, nullptr);
-    EXPECT_TRUE(party->IsPartyLeader("actor_character_pibbo"));
-
-    // One free hero: it becomes leader, and the event names it.
-    zinni.actor->Unlock();
-    leaderEvents.clear();
-    EXPECT_TRUE(party->TryGetPartyLeaderOrAvailableVorbo(picked));
-    EXPECT_EQ(picked, zinni.actor);
-    EXPECT_EQ(party->GetPartyLeader(), zinni.actor);
-    EXPECT_EQ(leaderEvents, std::vector<std::string>{"actor_character_zinni"});
-    EXPECT_FALSE(party->IsPartyLeader("actor_character_pibbo"));
-
-    party->Dispose();
-    EXPECT_FALSE(party->HasPartyLeader());
-    EXPECT_TRUE(log.Has("<b>[CharacterPartySystem::Dispose]</b>"));
-}
-
-TEST_F(PartyTest, WithoutALeaderARandomAvailableHeroLeads) {
-    Add("actor_character_pibbo");
-    Add("actor_character_bunjo");
-    IActor* picked = nullptr;
-    ASSERT_TRUE(party->TryGetPartyLeaderOrAvailableVorbo(picked));
-    EXPECT_TRUE(party->IsPartyLeader(picked->Name()));
-    EXPECT_EQ(leaderEvents, std::vector<std::string>{picked->Name()});
-    EXPECT_THROW(Add("actor_character_pibbo"), std::invalid_argument);
-}
 
 class FakeCutscene : public ICutscene, public ICutsceneConfig {
 public:

@@ -20,6 +20,7 @@
 #include "interaction/performers/action_performer_base.h"
 #include "levels/fun/object_incidental_fun_controller.h"
 #include "tests/kit/world_test.h"
+#include "tests/levels/null_party.h"
 
 using namespace engine;
 using Game::GameEvents::EventArgs::Overlap::OverlapEventArgs;
@@ -160,28 +161,13 @@ ENGINE_REGISTER(CountingPerformer, Game::Interaction::Performers::ActionPerforme
                 "LevelsTests.CountingPerformer")
 
 // The party's answer to "leader or an available hero", as the test sets it.
-class FakeParty : public ICharacterPartySystem {
+class FakeParty : public LevelsTests::NullParty {
 public:
-    bool TryGetPartyLeaderOrAvailableVorbo(IActor*& newLeader) override {
+    bool TryGetPartyLeaderOrAvailableVorbo(CharacterComponent*& newLeader) override {
         newLeader = nullptr;
         ++asked;
         return available;
     }
-    void Register(IActor*) override {}
-    void Unregister(IActor*) override {}
-    void SetPartyLeader(const std::string&) override {}
-    bool IsPartyLeader(const std::string&) const override { return false; }
-    bool HasPartyLeader() const override { return false; }
-    IActor* GetPartyLeader() const override { return nullptr; }
-    std::vector<IActor*> GetAllNonPartyLeaderCharacters() const override { return {}; }
-    const std::vector<IActor*>& Characters() const override { return characters; }
-    bool TryGetCharacter(const std::string&, IActor*&) const override { return false; }
-    bool IsCharacter(const std::string&) const override { return false; }
-    void AddOnPartyLeaderSetEvent(OnPartyLeaderSetDelegate) override {}
-    void RemoveOnPartyLeaderSetEvent(const OnPartyLeaderSetDelegate&) override {}
-    void Dispose() override {}
-
-    std::vector<IActor*> characters;
 
     bool available = true;
     int asked = 0;

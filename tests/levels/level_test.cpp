@@ -33,6 +33,7 @@
 #include "levels/cutscenes/cutscenes_system.h"
 #include "levels/environment/actors_priority_system.h"
 #include "levels/environment/environment_system.h"
+#include "levels/heroes/character_component.h"
 #include "levels/heroes/party/character_party_system.h"
 #include "levels/heroes/party/character_visibility_system.h"
 #include "levels/heroes/party/party_member.h"
@@ -178,8 +179,11 @@ protected:
                 actors->AddComponent<Game::Interaction::Affordances::ActorsProvider>();
             for (const std::string& name : kHeroes) {
                 auto* hero = Child(name, actors);
-                hero->AddComponent<Actor>()->SetName(name);
+                auto* actor = hero->AddComponent<Actor>();
+                actor->SetName(name);
                 hero->AddComponent<engine::Renderer>();
+                hero->AddComponent<Tamblin::Levels::Characters::CharacterComponent>()->SetActor(
+                    actor);
                 hero->AddComponent<Game::Levels::Internal::Systems::Characters::PartyMember>();
             }
             auto* activities = Child("Activities", root);
@@ -246,8 +250,8 @@ protected:
     static engine::PlaylistController& Controller(std::string_view name) {
         return *engine::PlaylistController::InstanceByName(name);
     }
-    static bool RenderersOn(IActor* hero) {
-        return hero->ActorObject()->GetComponent<engine::Renderer>()->enabled();
+    static bool RenderersOn(Tamblin::Levels::Characters::CharacterComponent* hero) {
+        return hero->Actor()->ActorObject()->GetComponent<engine::Renderer>()->enabled();
     }
 };
 
@@ -336,7 +340,7 @@ TEST_F(LevelTest, TheIntroHoldsTheGateAndTheHeroesUntilItsHooks) {
     systems.levelInteractionSystem->Unlock();
     EXPECT_TRUE(systems.levelInteractionSystem->IsLocked());
     EXPECT_FALSE(Controller(SoundConfig::PlaylistController1).isPlaying());
-    for (IActor* hero : systems.characterPartySystem->Characters()) EXPECT_FALSE(RenderersOn(hero));
+    for (auto* hero : systems.characterPartySystem->Characters()) EXPECT_FALSE(RenderersOn(hero));
 
     level->ActivateActivity("wash");  // closed: ignored without a word
     EXPECT_FALSE(log.Matches("ActivateActivity"));
@@ -349,7 +353,7 @@ TEST_F(LevelTest, TheIntroHoldsTheGateAndTheHeroesUntilItsHooks) {
     level->ActivateVorbos();
     EXPECT_FALSE(systems.levelInteractionSystem->IsLocked());
     EXPECT_FALSE(systems.characterVisibilitySystem->IsLocked());
-    for (IActor* hero : systems.characterPartySystem->Characters()) EXPECT_TRUE(RenderersOn(hero));
+    for (auto* hero : systems.characterPartySystem->Characters()) EXPECT_TRUE(RenderersOn(hero));
 
     // Zinni, Bunjo, Pibbo stand at the first, second and third position.
     level->CutsceneComplete();

@@ -20,8 +20,12 @@
 #include "levels/cutscenes/cutscenes_system.h"
 #include "levels/environment/actors_priority_system.h"
 #include "levels/environment/environment_system.h"
+#include "levels/heroes/animation/animation_events.h"
+#include "levels/heroes/animation/blink_controller.h"
+#include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
 #include "levels/heroes/movement/character_movement.h"
+#include "levels/heroes/party/active_character_indicator.h"
 #include "levels/heroes/party/character_party_system.h"
 #include "levels/heroes/party/character_visibility_system.h"
 #include "levels/interaction/level_interaction_system.h"
@@ -40,6 +44,8 @@ using Game::Levels::Internal::Systems::ActivitySwitch::ActivitySwitchSystem;
 using Game::Levels::Internal::Systems::Characters::CharacterPartySystem;
 using Tamblin::Levels::Activities::Sample::CompleteActivityPerformer;
 using Tamblin::Levels::Activities::Sample::SampleActivity;
+using Tamblin::Levels::Characters::Animation::AnimationEventsBase;
+using Tamblin::Levels::Characters::Animation::BlinkController;
 
 class SampleLevelTest : public testkit::WorldTest {
 protected:
@@ -150,6 +156,36 @@ TEST_F(SampleLevelTest, TheLeverCompletesTheFirstActivityWhichHandsTheLeadToTheS
                         "not in the party"))
         << log.Dump();
     EXPECT_TRUE(party->IsPartyLeader("actor_character_bunjo"));
+}
+
+// Each hero carries its marker, blinking, looking and gadget events; a completed activity makes
+// them all cheer, the large sound once for each.
+TEST_F(SampleLevelTest, TheHeroesCarryTheirPartsAndCheerWhenAnActivityIsCompleted) {
+    level = Load();
+    ASSERT_NE(level, nullptr) << log.Dump();
+    auto* party = System<CharacterPartySystem>();
+    for (auto* hero : party->Characters()) {
+        auto* marker = hero->ActiveIndicator();
+        ASSERT_NE(marker, nullptr) << hero->Name();
+        EXPECT_EQ(marker->sceneObject()->activeSelf(), party->IsPartyLeader(hero->Name()));
+        EXPECT_NE(hero->Animation()->Looking(), nullptr);
+        EXPECT_TRUE(hero->sceneObject()->GetComponent<BlinkController>()->IsBlinking());
+        EXPECT_NE(hero->sceneObject()->GetComponent<AnimationEventsBase>(), nullptr);
+    }
+    Tamblin::Levels::Characters::CharacterComponent* pibbo = nullptr;
+    ASSERT_TRUE(party->TryGetCharacter("actor_character_pibbo", pibbo));
+    auto* gadgets = pibbo->transform()->Find("Gadgets");
+    ASSERT_NE(gadgets, nullptr);
+    EXPECT_FALSE(gadgets->sceneObject()->activeSelf());  // hidden from the start
+
+    log.Clear();
+    Activity(Current() == "sample_first" ? "Activity_First" : "Activity_Second")->Complete();
+    int cheers = 0;
+    for (const auto& line : log.Messages())
+        cheers += line.starts_with("[Audio] PlaySound \"SFX_Heroes_BigCheer\"");
+    EXPECT_EQ(cheers, 3) << log.Dump();
+    for (auto* hero : party->Characters())
+        EXPECT_TRUE(hero->Animator()->IsTriggerSet("BigCheer")) << hero->Name();
 }
 
 // The heroes walk on the floor's surface: the leader sent into the second area (what the lever

@@ -1,24 +1,25 @@
 #include "levels/heroes/party/party_member.h"
 
 #include "engine/di/di_container.h"
-#include "interaction/actors/i_actor.h"
+#include "levels/heroes/character_component.h"
 
 namespace Game::Levels::Internal::Systems::Characters {
 
 void PartyMember::OnEnable() {
-    auto* actor = sceneObject()->GetComponent<Interaction::Actors::IActor>();
-    if (!actor || !_characterPartySystem) return;
-    _characterPartySystem->Register(actor);
-    registered_ = actor;
+    if (!_character)
+        _character = GetComponent<Interfaces::ICharacterPartySystem::CharacterComponent>();
+    if (auto* character = _character.get(); character && _characterPartySystem)
+        _characterPartySystem->Register(character);
 }
 
 void PartyMember::OnDisable() {
-    if (registered_ && _characterPartySystem) _characterPartySystem->Unregister(registered_);
-    registered_ = nullptr;
+    if (auto* character = _character.get(); character && _characterPartySystem)
+        _characterPartySystem->Unregister(character);
 }
 
 ENGINE_REGISTER(PartyMember, QXVCore::Harrowfen::Components::ComponentBase,
                 "Game.Levels.Internal.Systems.Characters.PartyMember",
+                t.InjectOptional("_character", &PartyMember::_character);
                 t.Inject("_characterPartySystem", &PartyMember::_characterPartySystem))
 
 }  // namespace Game::Levels::Internal::Systems::Characters

@@ -1,8 +1,10 @@
 #pragma once
-// Puts the hero whose actor is on this object into the party while the component is enabled.
+// Puts its hero into the party while the component is enabled: the hero its context binds, else
+// the hero component on its own object.
 #include <memory>
 
 #include "core/views/component_base.h"
+#include "engine/core/object.h"
 #include "levels/heroes/party/i_character_party_system.h"
 
 namespace Game::Levels::Internal::Systems::Characters {
@@ -14,8 +16,8 @@ public:
     void OnDisable() override;
 
 private:
+    engine::Ref<Interfaces::ICharacterPartySystem::CharacterComponent> _character;
     std::shared_ptr<Interfaces::ICharacterPartySystem> _characterPartySystem;
-    Interfaces::ICharacterPartySystem::IActor* registered_ = nullptr;
 };
 
 }  // namespace Game::Levels::Internal::Systems::Characters

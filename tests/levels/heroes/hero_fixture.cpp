@@ -38,6 +38,30 @@ private:
 };
 }  // namespace
 
+engine::AnimatorController* MakeHeroController() {
+    using Type = engine::AnimatorControllerParameterType;
+    auto* controller = ConfigAsset::CreateInstance<engine::AnimatorController>();
+    using A = AnimationConsts;
+    for (auto name :
+         {A::IsZinniFlyingIdle, A::IsPibboSkating, A::IsMoving, A::IsForcedGrounded, A::IsGrounded,
+          A::IsVorboPickedUpLooping, A::IsBeingDragged, A::IsHosing, A::IsCleaning, A::IsSad,
+          A::IsHoldingDoorOpen, A::PibboHoldDoorOpenV2, A::IsStretchyArmsPulling})
+        controller->AddParameter(std::string(name), Type::Bool);
+    for (auto name : {A::RunSpeedFactor, A::RunSpeedMultiplier, A::MouthSpeaking,
+                      A::HeadRotationHorizontal, A::HeadRotationVertical})
+        controller->AddParameter(std::string(name), Type::Float);
+    for (auto name : {A::SmallCheer, A::MediumCheer, A::BigCheer, A::PushButton, A::Surprise,
+                      A::Wave, A::Laugh, A::HoseStart, A::CleaningStart, A::StretchyArmsGrab,
+                      A::PibboConfetti, std::string_view("Blink")})
+        controller->AddParameter(std::string(name), Type::Trigger);
+    // One state with no transitions, so triggers stay set for the test to read.
+    engine::AnimatorState idle;
+    idle.name = "Idle";
+    idle.loop = true;
+    controller->AddLayer("Base Layer").states.push_back(idle);
+    return controller;
+}
+
 TestHero MakeHero(const HeroOptions& options) {
     TestHero h;
     h.object = engine::SceneObject::Create("Hero");
@@ -60,20 +84,16 @@ TestHero MakeHero(const HeroOptions& options) {
     h.groundCheck->SetCollidersProvider(h.colliders);
     h.drag = h.object->AddComponent<DraggedPerformer>();
     h.animator = h.object->AddComponent<engine::Animator>();
-    auto* controller = ConfigAsset::CreateInstance<engine::AnimatorController>();
-    for (auto name : {AnimationConsts::IsZinniFlyingIdle, AnimationConsts::IsPibboSkating})
-        controller->AddParameter(std::string(name), engine::AnimatorControllerParameterType::Bool);
-    engine::AnimatorState idle;
-    idle.name = "Idle";
-    idle.loop = true;
-    controller->AddLayer("Base Layer").states.push_back(idle);
-    h.animator->SetRuntimeAnimatorController(controller);
+    h.animator->SetRuntimeAnimatorController(MakeHeroController());
     h.animation =
         h.object
             ->AddComponent<Tamblin::Levels::Characters::Animation::CharacterAnimationComponent>();
     h.animation->SetAnimator(h.animator);
     h.animation->SetDragActionPerformer(h.drag);
+    h.animation->SetGroundCheck(h.groundCheck);
     h.character->SetAnimation(h.animation);
+    h.character->SetAnimator(h.animator);
+    h.character->SetOnDragActionPerformer(h.drag);
 
     h.speedModifier = h.object->AddComponent<HeroParts::SpeedModifierComponent>();
     h.speedModifier->SetConfig(ConfigAsset::CreateInstance<HeroParts::SpeedModifierConfig>());

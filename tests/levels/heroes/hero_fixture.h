@@ -32,11 +32,11 @@
 
 namespace LevelsTests {
 
-// The dragged flag is the drag performer's own; tests set it directly.
+// The dragged flag and its change event are the drag performer's own; tests set them directly.
 class DraggedPerformer : public Game::Interaction::Performers::CharacterOnDragActionPerformer {
     ENGINE_OBJECT(DraggedPerformer, Game::Interaction::Performers::CharacterOnDragActionPerformer)
 public:
-    void SetDragged(bool value) { SetIsBeingDragged(value); }
+    using CharacterOnDragActionPerformer::SetDragged;
 };
 
 namespace HeroParts = Tamblin::Levels::Characters::Movement;
@@ -80,6 +80,10 @@ struct HeroOptions {
 // A 20 by 20 floor whose top is at y = 0, on the floor layer with the floor marker, and a
 // navigation surface built from that layer only.
 engine::NavMeshSurface* MakeFloor();
+
+// The hero animator's parameters the animation and the party write, on one idle state without
+// transitions (so triggers stay set).
+engine::AnimatorController* MakeHeroController();
 
 // Builds the hero inactive, wires it, then activates it (the movement enters Ground mode).
 TestHero MakeHero(const HeroOptions& options = {});

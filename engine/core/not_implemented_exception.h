@@ -1,0 +1,13 @@
+#pragma once
+// A case the code does not handle: a name that content gives and no branch knows. Beside the
+// other engine exception types (errors.h), in a file of its own.
+#include <stdexcept>
+
+namespace engine {
+
+class NotImplementedException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+}  // namespace engine

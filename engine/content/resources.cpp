@@ -13,9 +13,12 @@
 #include "engine/content/content_library.h"
 #include "engine/content/object_builder.h"
 #include "engine/content/text_asset.h"
+#include "engine/core/ascii.h"
+#include "engine/image/image_conversion.h"
 #include "engine/log/log.h"
 #include "engine/log/run_logged.h"
 #include "engine/loop/world.h"
+#include "engine/render/texture2d.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -24,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class FileKind { Asset, Template, Text };
+enum class FileKind { Asset, Template, Text, Image };
 constexpr std::string_view kAssetSuffix = ".asset.json";
 constexpr std::string_view kTemplateSuffix = ".prefab.json";
 // Templates holding instances of templates, and so on (see content_library.h).
@@ -62,6 +65,9 @@ std::optional<ResourceFile> Describe(const fs::path& file) {
         rf.kind = FileKind::Template;
         cut = kTemplateSuffix.size();
     } else if (file.has_extension()) {
+        std::string extension = Ascii::ToLower(file.extension().string());
+        if (extension == ".png" || extension == ".jpg" || extension == ".jpeg")
+            rf.kind = FileKind::Image;
         cut = file.extension().string().size();
     } else {
         return std::nullopt;
@@ -81,7 +87,7 @@ std::optional<ResourceFile> FindFile(std::string_view path, FileKind kind) {
     fs::path dir = root / rel.parent_path();
     std::string stem = rel.filename().string();
     std::error_code ec;
-    if (kind != FileKind::Text) {
+    if (kind == FileKind::Asset || kind == FileKind::Template) {
         fs::path file =
             dir / (stem + std::string(kind == FileKind::Asset ? kAssetSuffix : kTemplateSuffix));
         return fs::is_regular_file(file, ec) ? Describe(file) : std::nullopt;
@@ -93,7 +99,7 @@ std::optional<ResourceFile> FindFile(std::string_view path, FileKind kind) {
             matches.push_back(entry.path());
     std::sort(matches.begin(), matches.end());
     for (auto& m : matches)
-        if (auto rf = Describe(m); rf && rf->kind == FileKind::Text) return rf;
+        if (auto rf = Describe(m); rf && rf->kind == kind) return rf;
     return std::nullopt;
 }
 
@@ -101,8 +107,9 @@ std::vector<FileKind> KindsFor(const TypeInfo& type) {
     if (type.IsSubclassOf(SceneObject::StaticType()) || type.kind == TypeKind::Component)
         return {FileKind::Template};
     if (type.IsSubclassOf(TextAsset::StaticType())) return {FileKind::Text};
+    if (type.IsSubclassOf(Texture2D::StaticType())) return {FileKind::Image};
     if (type.IsSubclassOf(ConfigAsset::StaticType())) return {FileKind::Asset};
-    return {FileKind::Asset, FileKind::Template, FileKind::Text};
+    return {FileKind::Asset, FileKind::Template, FileKind::Text, FileKind::Image};
 }
 
 // A template stands for its root's components too.
@@ -173,12 +180,23 @@ Object* LoadFile(const ResourceFile& rf) {
         case FileKind::Template:
             return LoadTemplate(rf, key);
         case FileKind::Text:
+        case FileKind::Image:
             break;
     }
     std::ifstream in(rf.file, std::ios::binary);
     if (!in) throw ContentError(rf.display, "", "", "the file cannot be read");
-    auto asset = std::make_unique<TextAsset>(
-        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::unique_ptr<Object> asset;
+    if (rf.kind == FileKind::Image) {
+        try {
+            asset = ImageConversion::DecodeImage(
+                {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, rf.name);
+        } catch (const ImageDecodeError& e) {
+            throw ContentError(rf.display, rf.name, "", e.what());
+        }
+    } else {
+        asset = std::make_unique<TextAsset>(std::move(bytes));
+    }
     asset->SetName(rf.name);
     Object* o = store.Adopt(std::move(asset));
     store.Cache(key, o, rf.resourcePath);

@@ -2,6 +2,8 @@
 // Resources by path below `<content>/Resources/`, without extension and "/"-separated:
 //   <path>.asset.json    a configuration asset: {"type": "Full.Type.Name", "fields": {...}}
 //   <path>.prefab.json   a template: one object in the scene form (see content_library.h)
+//   <path>.png, .jpg     a Texture2D of the image's size (an image that does not decode is
+//                        malformed)
 //   <path>.<other>       a TextAsset with the file's contents
 // Loading a path twice returns the same object. A missing resource is null, quietly; a
 // malformed one is reported as a content error (the player fails the run) and is null too.

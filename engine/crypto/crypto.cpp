@@ -109,4 +109,24 @@ Bytes SecureRandom::GetBytes(std::size_t count) {
     return out;
 }
 
+Bytes Sha256::Hash(std::span<const std::uint8_t> data) {
+    Bytes digest(DigestSize);
+    unsigned int length = 0;
+    if (EVP_Digest(data.data(), data.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1 ||
+        length != DigestSize)
+        Fail("SHA-256 failed");
+    return digest;
+}
+
+std::string Sha256::HexDigest(std::span<const std::uint8_t> data) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(DigestSize * 2);
+    for (std::uint8_t byte : Hash(data)) {
+        hex.push_back(kDigits[byte >> 4]);
+        hex.push_back(kDigits[byte & 0x0f]);
+    }
+    return hex;
+}
+
 }  // namespace engine

@@ -1,12 +1,13 @@
 #pragma once
-// Symmetric encryption for short values kept on the device: AES-256 in CBC mode with PKCS#7
-// padding, PBKDF2 key derivation with HMAC-SHA1, and random bytes for IVs, on OpenSSL. Every
-// failure (wrong sizes, a wrong key or damaged data, a library error) is a CryptoError whose
-// message says what went wrong; nothing here returns a half-done result.
+// SHA-256 digests, and symmetric encryption for short values kept on the device: AES-256 in CBC
+// mode with PKCS#7 padding, PBKDF2 key derivation with HMAC-SHA1, and random bytes for IVs, on
+// OpenSSL. Every failure (wrong sizes, a wrong key or damaged data, a library error) is a
+// CryptoError whose message says what went wrong; nothing here returns a half-done result.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,15 @@ public:
     static Bytes DeriveHmacSha1(std::span<const std::uint8_t> password,
                                 std::span<const std::uint8_t> salt, int iterations,
                                 std::size_t length);
+};
+
+class Sha256 {
+public:
+    static constexpr std::size_t DigestSize = 32;
+
+    static Bytes Hash(std::span<const std::uint8_t> data);
+    // The digest as 64 lower-case hexadecimal digits, two per byte in byte order.
+    static std::string HexDigest(std::span<const std::uint8_t> data);
 };
 
 class SecureRandom {

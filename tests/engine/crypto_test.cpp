@@ -111,6 +111,16 @@ TEST(CryptoTest, Pbkdf2HmacSha1MatchesThePublishedVectors) {
     EXPECT_THROW(Pbkdf2::DeriveHmacSha1(AsBytes("p"), AsBytes("s"), 1, 0), CryptoError);
 }
 
+TEST(CryptoTest, Sha256MatchesThePublishedVectors) {
+    EXPECT_EQ(Sha256::HexDigest(AsBytes("")),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Sha256::HexDigest(AsBytes("abc")),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(
+        ToHex(Sha256::Hash(AsBytes("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"))),
+        "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+}
+
 TEST(CryptoTest, RandomBytesDifferBetweenDraws) {
     Bytes a = SecureRandom::GetBytes(16);
     Bytes b = SecureRandom::GetBytes(16);

@@ -2,11 +2,17 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
+#include "engine/content/content_library.h"
+#include "engine/content/resources.h"
+#include "engine/content/text_asset.h"
 #include "engine/image/image_conversion.h"
 #include "engine/render/texture2d.h"
+#include "tests/kit/temp_path.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -84,6 +90,36 @@ TEST_F(ImageTest, DataThatDoesNotDecodeIsAnErrorNamingTheImage) {
             EXPECT_TRUE(std::string(e.what()).starts_with("Image 'Icons/Star.png' could not"));
         }
     }
+}
+
+TEST_F(ImageTest, ImageFilesInContentLoadAsTexturesOfTheirSize) {
+    namespace fs = std::filesystem;
+    const fs::path root = testkit::TestTempPath("image_content_");
+    fs::remove_all(root);
+    fs::create_directories(root / "Resources/Icons");
+    auto png = ImageConversion::EncodeToPNG(*Pattern(5, 3));
+    auto jpg = ImageConversion::EncodeToJPG(*Pattern(4, 6), 90);
+    std::ofstream(root / "Resources/Icons/Star.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::ofstream(root / "Resources/Icons/Moon.JPG", std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpg.data()), static_cast<std::streamsize>(jpg.size()));
+    std::ofstream(root / "Resources/Icons/Broken.png") << "not an image";
+    Content::Mount(root);
+
+    auto* star = Resources::Load<Texture2D>("Icons/Star");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->width(), 5);
+    EXPECT_EQ(star->height(), 3);
+    EXPECT_EQ(star->name(), "Star");
+    EXPECT_EQ(Resources::Load<Texture2D>("Icons/Star"), star) << "loaded once";
+    auto* moon = Resources::Load<Texture2D>("Icons/Moon");
+    ASSERT_NE(moon, nullptr);
+    EXPECT_EQ(moon->height(), 6);
+    EXPECT_EQ(Resources::Load<TextAsset>("Icons/Star"), nullptr) << "an image is no text";
+    EXPECT_EQ(Resources::LoadAll<Texture2D>("Icons").size(), 2u);
+    EXPECT_TRUE(log.Matches("Broken.png.*Image 'Broken' could not be decoded")) << log.Dump();
+    EXPECT_EQ(world.contentErrors().size(), 1u) << "malformed content";
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kSection = "## Directories and layers";
 constexpr std::string_view kPackPattern = "<pack>";
+constexpr std::string_view kKeptApart = "Kept apart: ";
 // Folders whose own rule is "anything goes".
 const std::set<std::string> kExempt = {"tests", "bench", "fuzz"};
 
@@ -67,6 +68,17 @@ public:
                 inSection = line == kSection;
                 continue;
             }
+            if (inSection && line.starts_with(kKeptApart)) {
+                // "Kept apart: `a/b/` → `c/`, `d/e/`."
+                std::string_view rule = std::string_view(line).substr(kKeptApart.size());
+                std::size_t arrow = rule.find("→");
+                if (arrow == std::string_view::npos)
+                    throw std::runtime_error("a kept-apart rule needs an arrow: " + line);
+                auto from = BacktickedFolders(rule.substr(0, arrow));
+                auto to = BacktickedFolders(rule.substr(arrow));
+                for (const auto& f : from) table.only_[f].insert(to.begin(), to.end());
+                continue;
+            }
             if (!inSection || !line.starts_with("|")) continue;
             auto cells = SplitCells(line);
             if (cells.size() != 3)
@@ -100,12 +112,26 @@ public:
                     table.entries_[from].row != table.entries_[to].row)
                     throw std::runtime_error(
                         "a within-row entry names folders of two rows: " + from + " → " + to);
+        for (const auto& [from, targets] : table.only_) {
+            if (!table.entries_.contains(from))
+                throw std::runtime_error("a kept-apart rule names a folder of no row: " + from);
+            for (const auto& to : targets)
+                if (!table.FolderOf(to + "/"))
+                    throw std::runtime_error("a kept-apart rule names a folder of no row: " + to);
+        }
         return table;
     }
 
     // The table folder a project path lies in ("ui/x.h": "ui"; "activities/pond/a.h":
-    // "activities/pond"), or nothing when the table does not name it.
+    // "activities/pond"; a folder the table names inside another is its own: "ui/sub/y.h" is
+    // "ui/sub" when the table names `ui/sub/`), or nothing when the table does not name it.
     std::optional<std::string> FolderOf(std::string_view path) const {
+        std::optional<std::string> nested;
+        for (const auto& [entry, row] : entries_)
+            if (entry.find('/') != std::string::npos && path.starts_with(entry + "/") &&
+                (!nested || entry.size() > nested->size()))
+                nested = entry;
+        if (nested) return nested;
         std::string top(path.substr(0, path.find('/')));
         if (entries_.contains(top)) return top;
         if (!entries_.contains(top + "/" + std::string(kPackPattern))) return std::nullopt;
@@ -118,9 +144,19 @@ public:
         return top + "/" + std::string(rest.substr(0, end));
     }
 
-    bool MayInclude(const std::string& from, const std::string& to) const {
+    // `header` is the included path; empty for a link, which names only the library's folder.
+    bool MayInclude(const std::string& from, const std::string& to,
+                    std::string_view header = {}) const {
         if (from == to) return true;
         const std::string fromEntry = EntryOf(from);
+        if (auto only = only_.find(fromEntry); only != only_.end()) {
+            for (const auto& allowed : only->second) {
+                if (header.empty() ? FolderOf(allowed + "/") == to
+                                   : header.starts_with(allowed + "/"))
+                    return true;
+            }
+            return false;
+        }
         const std::string toEntry = EntryOf(to);
         int fromRow = entries_.at(fromEntry).row;
         int toRow = entries_.at(toEntry).row;
@@ -141,6 +177,8 @@ private:
 
     std::map<std::string, Entry> entries_;
     std::map<std::string, std::set<std::string>> within_;
+    // Folders kept apart: what each may include, as path prefixes.
+    std::map<std::string, std::set<std::string>> only_;
 };
 
 struct SourceFile {
@@ -189,7 +227,7 @@ std::vector<std::string> IncludeFaults(const LayerTable& table,
         if (!table.FolderOf(file.path))
             faults.push_back(file.path + " lies in no folder of the layer table");
     for (const auto& include : ProjectIncludes(table, files, topFolders))
-        if (!include.to || !table.MayInclude(include.from, *include.to))
+        if (!include.to || !table.MayInclude(include.from, *include.to, include.header))
             faults.push_back(include.where + " includes " + include.header);
     return faults;
 }
@@ -286,8 +324,10 @@ Words.
 |---|---|---|
 | 4 | `top/` | |
 | 3 | `packs/<pack>/`, `hub/` | `hub/` → `packs/<pack>/` |
-| 2 | `mid/`, `side/` | none |
+| 2 | `mid/`, `mid/apart/`, `side/` | `mid/` → `mid/apart/` |
 | 1 | `base/` | |
+
+Kept apart: `mid/apart/` → `base/core/`.
 
 ## Next section
 | 9 | `ignored/` | |
@@ -345,11 +385,38 @@ TEST(LayerTableTest, ALinkAboveTheTableOrAnIncludedFolderLeftUnlinkedIsAFault) {
                     "side includes base (side/s.cpp:1) but its library does not link it"));
 }
 
+TEST(LayerTableTest, AFolderKeptApartIncludesOnlyWhatItsRuleNames) {
+    auto table = LayerTable::Parse(kFixtureTable);
+    std::vector<SourceFile> files = {
+        {"mid/apart/a.cpp",
+         "#include \"mid/apart/a.h\"\n"
+         "#include \"base/core/x.h\"\n"
+         "#include \"base/other/y.h\"\n"
+         "#include \"mid/m.h\"\n"},
+        {"mid/m.cpp", "#include \"mid/apart/a.h\"\n#include \"base/other/y.h\"\n"},
+        {"mid/apartment/b.cpp", "#include \"base/other/y.h\"\n"},
+        {"side/s.cpp", "#include \"mid/apart/a.h\"\n"},
+    };
+    EXPECT_THAT(IncludeFaults(table, files, kFixtureFolders),
+                ::testing::UnorderedElementsAre("mid/apart/a.cpp:3 includes base/other/y.h",
+                                                "mid/apart/a.cpp:4 includes mid/m.h",
+                                                "side/s.cpp:1 includes mid/apart/a.h"));
+    const std::string links =
+        "apart mid/apart: base\n"
+        "mid mid: mid/apart base\n"
+        "wide mid/apart: side\n";
+    EXPECT_THAT(LinkFaults(table, links, {}),
+                ::testing::UnorderedElementsAre("wide links the library of side"));
+}
+
 TEST(LayerTableTest, AWithinRowEntryAcrossRowsIsRefused) {
     EXPECT_THROW(LayerTable::Parse(
                      "## Directories and layers\n| 2 | `a/` | `a/` → `b/` |\n| 1 | `b/` | |\n"),
                  std::runtime_error);
     EXPECT_THROW(LayerTable::Parse("## Other\n| 1 | `a/` | |\n"), std::runtime_error);
+    EXPECT_THROW(LayerTable::Parse("## Directories and layers\n| 1 | `a/` | |\n"
+                                   "Kept apart: `b/` → `a/`.\n"),
+                 std::runtime_error);
 }
 
 class ProjectLayersTest : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "engine/content/config_asset.h"
 #include "engine/l10n/localization_manager.h"
 #include "tests/core/core_test.h"
+#include "ui/crosspromo/campaign.h"
 #include "ui/crosspromo_host/host_service.h"
 #include "ui/crosspromo_host/standard_localization_service.h"
 #include "ui/menu/main_menu_gate.h"
@@ -175,16 +176,11 @@ TEST_F(CrossPromoTest, ShowAgeGateThenRunsOnlyTheMatchingAction) {
 
 // --- Localised names ------------------------------------------------------------------------
 
-class Product final : public Quillmoth::Crosspromo::IProduct {
-public:
-    Product(std::string name, std::string bundleId)
-        : name_(std::move(name)), bundleId_(std::move(bundleId)) {}
-    std::string Name() const override { return name_; }
-    std::string BundleId() const override { return bundleId_; }
-
-private:
-    std::string name_, bundleId_;
-};
+// A campaign's product with only the name and store id that the titles read.
+Quillmoth::Crosspromo::Product Product(std::string name, std::string bundleId) {
+    return Quillmoth::Crosspromo::Product(std::move(name), std::move(bundleId), "", "", {}, {},
+                                          false, false, 0);
+}
 
 class LocalizedNamesTest : public CrossPromoTest {
 protected:

@@ -1,6 +1,8 @@
 #pragma once
 // Role interfaces: performers implement them so that templates, preconditions and other
 // performers find them on an actor by type (IActor::GetPerformer).
+#include <string>
+
 #include "engine/math/vector3.h"
 #include "interaction/performers/raycasted_drag_context.h"
 
@@ -36,11 +38,43 @@ public:
     virtual void RemoveTouch(int touchId) = 0;
 };
 
-// Where a hero walks to (the go-to target role): its actor, and whether the heroes walking there
-// share a party formation around it.
+// Who outranks whom when two performers want one object (a drag taking a held thing away).
+class IPrioritized {
+public:
+    virtual ~IPrioritized() = default;
+    virtual int Priority() const = 0;
+};
+
+// The holding side of a capture.
+class ICapturer : public IPerformerAlias, public IPrioritized {
+public:
+    virtual bool IsCapturing(const std::string& actorName) const = 0;
+};
+
+// The held side of a capture: whether it is held, by whom and at what priority.
+class ICapturable : public IPerformerAlias {
+public:
+    virtual bool IsBeingCaptured() const = 0;
+    virtual int CapturerPriority() const = 0;
+    // Null while not held.
+    virtual ICapturer* Capturer() const = 0;
+};
+
+// Where a hero walks to (the go-to target role): its actor, whether a walk there follows it when
+// it moves, and whether the heroes walking there share a party formation around it.
 class ITargetable : public IPerformerAlias {
 public:
+    virtual bool CanTrackPositionChanges() const = 0;
     virtual bool CanCreatePartyFormation() const = 0;
 };
+
+// Kinds of the performers that only report their action; templates, preconditions and other
+// performers find them by these roles.
+class ITappable : public IPerformerAlias {};
+class ITapper : public IPerformerAlias {};
+class IInteractable : public IPerformerAlias {};
+class IHitter : public IPerformerAlias {};
+class IHittable : public IPerformerAlias {};
+class IStealer : public IPerformerAlias {};
 
 }  // namespace Game::Interaction::Performers

@@ -1,0 +1,25 @@
+#include "interaction/preconditions/precondition_lookups.h"
+
+#include "core/util/g_debug.h"
+
+namespace Game::Interaction::Preconditions::Lookups {
+
+using Core::Util::GDebug::GDebug;
+
+bool FindByRole(const ActionInfo& info, const Actors::Roles::ActorRoleConfig* role,
+                IActor*& actor) {
+    actor = nullptr;
+    if (role && info.TryGetSingleActorByRole(role, actor)) return true;
+    GDebug::LogError("Unable to find:" + (role ? role->Id() : std::string()));
+    return false;
+}
+
+bool FindByAlias(const ActionInfo& info, const std::string& alias, const std::string& field,
+                 IActor*& actor) {
+    actor = nullptr;
+    if (info.TryGetActorByAlias(alias, actor) && actor) return true;
+    GDebug::LogError("Unable to find:" + field);
+    return false;
+}
+
+}  // namespace Game::Interaction::Preconditions::Lookups

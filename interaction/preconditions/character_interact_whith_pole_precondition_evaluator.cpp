@@ -15,13 +15,8 @@ bool CharacterInteractWhithPolePreconditionEvaluator::EvaluateInternal(
         !Lookups::FindByAlias(*actionInfo, _wheelAlias, "_wheelAlias", wheel) ||
         !Lookups::FindByAlias(*actionInfo, _poleAlias, "_poleAlias", pole))
         return false;
-    bool inSlot = false;
-    if (auto* held = hero->GetPerformer<Performers::ICapturable>();
-        held && held->IsBeingCaptured()) {
-        auto* capturer = held->Capturer();
-        auto* slot = capturer ? capturer->Actor() : nullptr;
-        inSlot = slot && slot->HasTag(_slotTag);
-    }
+    const bool inSlot =
+        Lookups::IsHeldByTagged(hero->GetPerformer<Performers::ICapturable>(), _slotTag);
     auto* capturer = hero->GetPerformer<Performers::ICapturer>();
     return capturer && inSlot && capturer->IsCapturing(wheel->Name());
 }

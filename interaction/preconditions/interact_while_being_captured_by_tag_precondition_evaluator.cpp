@@ -11,11 +11,9 @@ bool InteractWhileBeingCapturedByTagPreconditionEvaluator::EvaluateInternal(
     Actors::IActor* capturable = nullptr;
     if (!Lookups::FindByAlias(*actionInfo, _capturableAlias, "_capturableAlias", capturable))
         return false;
-    auto& held = Lookups::RequirePerformer<Performers::ICapturable>(*capturable, "ICapturable");
-    if (!held.IsBeingCaptured()) return false;
-    auto* capturer = held.Capturer();
-    auto* holder = capturer ? capturer->Actor() : nullptr;
-    return holder && holder->HasTag(_capturerTag);
+    return Lookups::IsHeldByTagged(
+        &Lookups::RequirePerformer<Performers::ICapturable>(*capturable, "ICapturable"),
+        _capturerTag);
 }
 
 ENGINE_REGISTER(

@@ -22,4 +22,11 @@ bool FindByAlias(const ActionInfo& info, const std::string& alias, const std::st
     return false;
 }
 
+bool IsHeldByTagged(const Performers::ICapturable* held, const std::string& tag) {
+    if (!held || !held->IsBeingCaptured()) return false;
+    auto* capturer = held->Capturer();
+    auto* holder = capturer ? capturer->Actor() : nullptr;
+    return holder && holder->HasTag(tag);
+}
+
 }  // namespace Game::Interaction::Preconditions::Lookups

@@ -8,6 +8,7 @@
 #include "interaction/actors/actions/collections/action_info.h"
 #include "interaction/actors/roles/actor_role_config.h"
 #include "interaction/performers/i_action_performer.h"
+#include "interaction/performers/performer_roles.h"
 
 namespace Game::Interaction::Preconditions::Lookups {
 
@@ -19,6 +20,9 @@ bool FindByRole(const ActionInfo& info, const Actors::Roles::ActorRoleConfig* ro
 // Logs "Unable to find:<field>" when the alias names no actor.
 bool FindByAlias(const ActionInfo& info, const std::string& alias, const std::string& field,
                  IActor*& actor);
+
+// Held, by a capturer whose actor carries the tag.
+bool IsHeldByTagged(const Performers::ICapturable* held, const std::string& tag);
 
 // The performer of role T that the evaluator's actors must carry; its absence is a content fault
 // that ends the resolution (the resolver logs the exception).

@@ -25,6 +25,12 @@ inline std::string ToLower(std::string_view text) {
     return out;
 }
 
+inline std::string ToUpper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = ToUpper(c);
+    return out;
+}
+
 constexpr bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return ToLower(x) == ToLower(y);

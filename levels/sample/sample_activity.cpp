@@ -4,6 +4,7 @@
 
 #include "engine/content/field_codec.h"
 #include "engine/log/log.h"
+#include "levels/drone/vorbo_modeler_ui_controller.h"
 #include "levels/heroes/party/i_character_party_system.h"
 
 namespace Tamblin::Levels::Activities::Sample {
@@ -15,6 +16,21 @@ void SampleActivity::Awake() {
 void SampleActivity::OnDestroy() {
     RemoveOnCompleteEvent({this, &SampleActivity::OnCompleted});
     ActivityBase::OnDestroy();
+}
+
+void SampleActivity::Activate() {
+    const bool wasActive = IsActive();
+    ActivityBase::Activate();
+    if (auto* drone = _drone.get(); drone && !wasActive && IsActive())
+        drone->ShowButton(drone->WasShown());
+}
+
+void SampleActivity::Deactivate() {
+    if (auto* drone = _drone.get(); drone && IsActive()) {
+        drone->CloseModal();
+        drone->HideButton();
+    }
+    ActivityBase::Deactivate();
 }
 
 // The party cheers (a large celebration), then the lead passes on.
@@ -32,6 +48,7 @@ void SampleActivity::OnCompleted(const std::string& activityId) {
 }
 
 ENGINE_REGISTER(SampleActivity, ActivityBase, "Tamblin.Levels.Activities.Sample.SampleActivity",
-                t.Field("_nextLeaderName", &SampleActivity::_nextLeaderName))
+                t.Field("_nextLeaderName", &SampleActivity::_nextLeaderName);
+                t.Field("_drone", &SampleActivity::_drone))
 
 }  // namespace Tamblin::Levels::Activities::Sample

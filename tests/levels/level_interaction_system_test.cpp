@@ -20,6 +20,7 @@
 #include "interaction/performers/action_performer_base.h"
 #include "levels/fun/object_incidental_fun_controller.h"
 #include "tests/kit/world_test.h"
+#include "tests/levels/fake_camera_system.h"
 #include "tests/levels/null_party.h"
 
 using namespace engine;
@@ -124,25 +125,7 @@ private:
     }
 };
 
-class FakeCameraSystem : public ICameraSystem {
-public:
-    Camera* MainCamera() const override { return camera; }
-    CameraBrain* RigBrain() const override { return nullptr; }
-    MainTargetGroupType* MainTargetGroup() const override { return nullptr; }
-    bool IsDollyUpdating() const override { return false; }
-    void Register(const std::vector<VirtualCameraComponent*>&) override {}
-    void Unregister(const std::vector<VirtualCameraComponent*>&) override {}
-    VirtualCamera* SwitchToCamera(const std::string&) override { return nullptr; }
-    VirtualCamera* EnableCamera(const std::string&) override { return nullptr; }
-    void DisableCamera(const std::string&) override {}
-    void Shake() override {}
-    Routine WaitForCameraBlendingFinished() override { co_return; }
-    void SetIsDollyUpdating(bool) override {}
-    void Initialize() override {}
-    void Dispose() override {}
-
-    Camera* camera = nullptr;
-};
+using LevelsTests::FakeCameraSystem;
 
 // Counts the performs it is asked for.
 class CountingPerformer : public Game::Interaction::Performers::ActionPerformerBase {

@@ -1,0 +1,33 @@
+#pragma once
+// A camera system that only hands out the main camera a test gives it.
+#include <string>
+#include <vector>
+
+#include "engine/camera/camera.h"
+#include "engine/routines/routine.h"
+#include "levels/cameras/i_camera_system.h"
+
+namespace LevelsTests {
+
+class FakeCameraSystem
+    : public Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem {
+public:
+    engine::Camera* MainCamera() const override { return camera; }
+    engine::CameraBrain* RigBrain() const override { return nullptr; }
+    MainTargetGroupType* MainTargetGroup() const override { return nullptr; }
+    bool IsDollyUpdating() const override { return false; }
+    void Register(const std::vector<VirtualCameraComponent*>&) override {}
+    void Unregister(const std::vector<VirtualCameraComponent*>&) override {}
+    engine::VirtualCamera* SwitchToCamera(const std::string&) override { return nullptr; }
+    engine::VirtualCamera* EnableCamera(const std::string&) override { return nullptr; }
+    void DisableCamera(const std::string&) override {}
+    void Shake() override {}
+    engine::Routine WaitForCameraBlendingFinished() override { co_return; }
+    void SetIsDollyUpdating(bool) override {}
+    void Initialize() override {}
+    void Dispose() override {}
+
+    engine::Camera* camera = nullptr;
+};
+
+}  // namespace LevelsTests

@@ -179,15 +179,21 @@ engine::Routine ModelerController::ToCenter() {
 }
 
 void ModelerController::StartSignaling() {
-    // SIGNALING_REGISTER
+    auto* visual = _modelerVisual.get();
+    if (!_signaling || !visual) return;
+    _signaling->RegisterForCustomSignaling(
+        visual, {this, &ModelerController::OnSignal}, SignalingPeriod, true, 0);
 }
 
 void ModelerController::StopSignaling() {
-    // SIGNALING_UNREGISTER
+    if (auto* visual = _modelerVisual.get(); _signaling && visual)
+        _signaling->UnregisterForSignaling(visual);
 }
 
-void ModelerController::OnSignal() {
+void ModelerController::OnSignal(engine::Object*) {
     if (auto* visual = _modelerVisual.get()) visual->Signal();
+    if (auto* sound = _signaling ? _signaling->PunchScaleSound() : nullptr)
+        sound->PlaySoundAndForget();
 }
 
 ENGINE_REGISTER(ModelerController, engine::GameBehaviour, "Tamblin.Levels.Drone.ModelerController",

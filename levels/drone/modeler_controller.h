@@ -92,7 +92,7 @@ private:
     void LookAtCamera() const;
     engine::Routine ToCorner(engine::Vector3 start, float duration);
     engine::Routine ToCenter();
-    void OnSignal();
+    void OnSignal(engine::Object* target);
 
     std::shared_ptr<ICharacterPartySystem> _characterParty;
     std::shared_ptr<ICameraSystem> _camera;

@@ -11,6 +11,7 @@
 #include "engine/loop/world.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/transform.h"
+#include "interaction/gestures/i_transition_system.h"
 
 namespace Tamblin::Cameras::Effects {
 namespace {
@@ -43,7 +44,17 @@ void CameraEffects::Awake() {
     Slot().instance = this;
 }
 
+void CameraEffects::Start() {
+    if (auto* carousel = ITransitionSystem::Instance()) {
+        engine::Ref<CameraEffects> self(this);
+        transitionStart_ = carousel->OnTransitionStart().Subscribe([self] {
+            if (self) self->ResetCamera();
+        });
+    }
+}
+
 void CameraEffects::OnDestroy() {
+    transitionStart_ = {};
     auto& slot = Slot();
     if (slot.instance.get() == this) slot.instance = nullptr;
 }

@@ -5,8 +5,10 @@
 // generation counter: each takes a new number when it starts and a routine whose number is no
 // longer current ends at its next step without restoring anything, so the newest wins. Offset
 // changes have their own counter and run beside them. All steps use the scaled frame delta.
+// When the hub's carousel exists as the component starts, every slide start resets the camera.
 #include "engine/animation/animation_curve.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -26,6 +28,7 @@ public:
     static CameraEffects* Instance();
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     void ShakeCamera() { ShakeCamera(1, 1); }
@@ -75,6 +78,7 @@ private:
     float zoomCamRotationVelocity = 0;
     engine::Vector3 cameraOffset;
     int setCameraOffsetCoroutineID = 0;
+    engine::Subscription transitionStart_;
 };
 
 // Parallax: the wrapper drifts a little with the device's tilt while nothing is touched, and

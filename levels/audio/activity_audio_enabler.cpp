@@ -1,6 +1,7 @@
 #include "levels/audio/activity_audio_enabler.h"
 
 #include "engine/content/field_codec.h"
+#include "engine/di/di_container.h"
 #include "engine/scene/scene_object.h"
 #include "levels/activities/i_activity.h"
 

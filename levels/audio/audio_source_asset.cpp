@@ -1,12 +1,12 @@
 #include "levels/audio/audio_source_asset.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/core/ascii.h"
-#include "core/util/g_debug.h"
 #include "engine/loop/time.h"
 #include "engine/random/random.h"
 #include "engine/scene/scene_object.h"
@@ -54,7 +54,7 @@ engine::SceneObject* AudioSourceAsset::Play(const std::string& id, bool setParen
     _audioSourceInstances.push_back({upper, source});
 
     engine::AudioClip* clip = set->AudioClip01.get();
-    if (set->AudioAssetType == AudioAssetType::RandomShot) {
+    if (set->AudioAssetType == AssetType::RandomShot) {
         std::vector<engine::AudioClip*> present;
         for (const auto* c : {&set->AudioClip01, &set->AudioClip02, &set->AudioClip03})
             if (c->get()) present.push_back(c->get());
@@ -63,12 +63,11 @@ engine::SceneObject* AudioSourceAsset::Play(const std::string& id, bool setParen
                    : present[engine::Random::Range(0, static_cast<int>(present.size()))];
     }
     source->SetClip(clip);
-    source->SetLoop(set->AudioAssetType == AudioAssetType::Loop);
+    source->SetLoop(set->AudioAssetType == AssetType::Loop);
     source->SetVolume(set->Volume);
     source->Stop();
     source->Play();
-    if (set->AudioAssetType == AudioAssetType::OneShot ||
-        set->AudioAssetType == AudioAssetType::RandomShot)
+    if (set->AudioAssetType == AssetType::OneShot || set->AudioAssetType == AssetType::RandomShot)
         StartCoroutine(RemoveWhenPlayed(source, clip ? clip->length() : 0));
     return child;
 }
@@ -86,8 +85,8 @@ engine::Routine AudioSourceAsset::RemoveWhenPlayed(engine::Ref<engine::AudioSour
 void AudioSourceAsset::Toggle(const std::string& id, bool state) {
     const AudioAsset* set = Find(id);
     if (!set) {
-        Core::Util::GDebug::GDebug::LogError(fmt::format("AudioAsset id [{0}] not found. SceneObject [{1}]", id,
-                                            sceneObject()->name()));
+        Core::Util::GDebug::GDebug::LogError(fmt::format(
+            "AudioAsset id [{0}] not found. SceneObject [{1}]", id, sceneObject()->name()));
         return;
     }
     if (state == toggle) return;
@@ -139,7 +138,8 @@ engine::Routine AudioSourceAsset::FadeOut(std::string upperId, float duration) {
     };
     std::vector<Faded> faded;
     for (const auto& i : _audioSourceInstances)
-        if (i.name == upperId && i.AudioSource) faded.push_back({i.AudioSource, i.AudioSource->volume()});
+        if (i.name == upperId && i.AudioSource)
+            faded.push_back({i.AudioSource, i.AudioSource->volume()});
     float elapsed = 0;
     while (elapsed < duration) {
         co_await engine::WaitForEndOfFrame{};

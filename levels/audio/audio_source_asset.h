@@ -16,13 +16,14 @@ namespace Quillmoth::Audio {
 class AudioSourceAsset : public engine::GameBehaviour {
     ENGINE_OBJECT(AudioSourceAsset, engine::GameBehaviour)
 public:
-    enum class AudioAssetType : int { OneShot = 0, Loop = 1, RandomShot = 2, Toggle = 3 };
+    // The kind of a set (its field AudioAssetType).
+    enum class AssetType : int { OneShot = 0, Loop = 1, RandomShot = 2, Toggle = 3 };
 
     struct AudioAsset {
         ENGINE_STRUCT(AudioAsset)
 
         std::string AudioDescription;
-        AudioAssetType AudioAssetType = AudioAssetType::OneShot;
+        AssetType AudioAssetType = AssetType::OneShot;
         bool isAudioToggle = false;  // editor only
         engine::Ref<engine::AudioClip> AudioClip01;
         engine::Ref<engine::AudioClip> AudioClip02;
@@ -55,9 +56,7 @@ public:
 
     void SetAssets(std::vector<AudioAsset> assets) { Assets = std::move(assets); }
     void SetPlayOnAwake(bool value) { playOnAwake = value; }
-    const std::vector<AudioInstance>& AudioSourceInstances() const {
-        return _audioSourceInstances;
-    }
+    const std::vector<AudioInstance>& AudioSourceInstances() const { return _audioSourceInstances; }
     engine::AudioSource* OwnAudioSource() const { return AudioSource.get(); }
     bool IsToggled() const { return toggle; }
 

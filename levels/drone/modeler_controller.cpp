@@ -5,6 +5,7 @@
 #include "core/util/g_debug.h"
 #include "engine/camera/camera.h"
 #include "engine/content/field_codec.h"
+#include "engine/di/di_container.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/scene_object.h"
@@ -47,8 +48,7 @@ engine::Vector3 ModelerController::AnchorToWorld(std::size_t index) const {
     if (!camera || index >= _animateFromHudPoints.size() || !_animateFromHudPoints[index])
         return engine::Vector3::zero();
     const engine::Vector3 screen = _animateFromHudPoints[index]->position();
-    return camera->ScreenToWorldPoint(
-        {screen.x, screen.y, camera->nearClipPlane() + _objectDepth});
+    return camera->ScreenToWorldPoint({screen.x, screen.y, camera->nearClipPlane() + _objectDepth});
 }
 
 void ModelerController::LookAtCamera() const {
@@ -164,7 +164,8 @@ engine::Routine ModelerController::ToCenter() {
                               d = AnchorToWorld(3);
         time += engine::Time::fixedDeltaTime();
         const float t = engine::Mathf::Clamp01(time / _durationToCorner);
-        if (engine::Transform* drone = ModelerTransform()) drone->SetPosition(Bezier(a, b, c, d, t));
+        if (engine::Transform* drone = ModelerTransform())
+            drone->SetPosition(Bezier(a, b, c, d, t));
         LookAtCamera();
         co_await engine::WaitForFixedUpdate{};
     }
@@ -181,8 +182,8 @@ engine::Routine ModelerController::ToCenter() {
 void ModelerController::StartSignaling() {
     auto* visual = _modelerVisual.get();
     if (!_signaling || !visual) return;
-    _signaling->RegisterForCustomSignaling(
-        visual, {this, &ModelerController::OnSignal}, SignalingPeriod, true, 0);
+    _signaling->RegisterForCustomSignaling(visual, {this, &ModelerController::OnSignal},
+                                           SignalingPeriod, true, 0);
 }
 
 void ModelerController::StopSignaling() {

@@ -13,6 +13,7 @@
 #include "engine/math/vector3.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
+#include "levels/drone/modeler_visual_component.h"
 
 namespace engine {
 class Transform;
@@ -28,8 +29,6 @@ class ISignalingSystem;
 }
 
 namespace Tamblin::Levels::Drone {
-
-class ModelerVisualComponent;
 
 class ModelerController : public engine::GameBehaviour {
     ENGINE_OBJECT(ModelerController, engine::GameBehaviour)

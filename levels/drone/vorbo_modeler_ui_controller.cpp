@@ -1,6 +1,7 @@
 #include "levels/drone/vorbo_modeler_ui_controller.h"
 
 #include "engine/content/field_codec.h"
+#include "engine/di/di_container.h"
 #include "engine/loop/time.h"
 #include "engine/random/random.h"
 #include "engine/scene/scene_object.h"
@@ -50,13 +51,26 @@ void VorboModelerUIController::Start() {
     SetViewActive(_fadingPanel.get(), false);
     SetViewActive(_modalContainer.get(), false);
     engine::Ref<VorboModelerUIController> self(this);
-    if (auto* button = _droneButton.get()) button->onClick().AddListener([self] {
+    if (auto* button = _droneButton.get())
+        button->onClick().AddListener([self] {
             if (self) self->OnShowModalClicked();
         });
-    if (auto* button = _closeButton.get()) button->onClick().AddListener([self] {
+    if (auto* button = _closeButton.get())
+        button->onClick().AddListener([self] {
             if (self) self->CloseModal();
         });
     originalTimeScale = engine::Time::timeScale();
+    if (auto* owner = dynamic_cast<engine::Object*>(_interactionSystem.get())) {
+        interactionOwner_ = owner;
+        interactionIsObject_ = true;
+    }
+}
+
+void VorboModelerUIController::ReleaseHold() {
+    if (!_holdsInteraction) return;
+    _holdsInteraction = false;
+    if (_interactionSystem && (!interactionIsObject_ || interactionOwner_))
+        _interactionSystem->Unlock(InteractionHold);
 }
 
 void VorboModelerUIController::OnDisable() {
@@ -77,10 +91,7 @@ void VorboModelerUIController::ReleaseOpenModal() {
         _isModalOpen = false;
         engine::Time::SetTimeScale(originalTimeScale);
     }
-    if (_holdsInteraction) {
-        _holdsInteraction = false;
-        if (_interactionSystem) _interactionSystem->Unlock(InteractionHold);
-    }
+    ReleaseHold();
 }
 
 engine::Transform* VorboModelerUIController::GetVisualTransform() const {
@@ -177,10 +188,7 @@ void VorboModelerUIController::CloseModal() {
     _isModalOpen = false;
     if (auto* controller = _modelerController.get()) controller->SetModelerToCorner();
     if (auto* line = _explanationPlayedSound.get()) line->StopSound();
-    if (_holdsInteraction) {
-        _holdsInteraction = false;
-        if (_interactionSystem) _interactionSystem->Unlock(InteractionHold);
-    }
+    ReleaseHold();
     if (auto* panel = _fadingPanel.get()) {
         engine::Tween::KillTweens(panel);
         engine::Color clear = panel->color();

@@ -86,6 +86,9 @@ private:
     // Lets go of what an open modal holds (the pause and the interaction hold) without playing
     // anything: the component is going away.
     void ReleaseOpenModal();
+    // Lets go of the hold, unless the system is an engine object destroyed already (the level
+    // going away before the drone).
+    void ReleaseHold();
 
     std::shared_ptr<ICharacterPartySystem> _characterParty;
     std::shared_ptr<ILevelInteractionSystem> _interactionSystem;
@@ -103,6 +106,8 @@ private:
     bool _wasShown = false;
     bool _isModalOpen = false;
     bool _holdsInteraction = false;
+    engine::Ref<engine::Object> interactionOwner_;
+    bool interactionIsObject_ = false;
     float originalTimeScale = 1;
 };
 

@@ -1,6 +1,8 @@
 // The clip-set player and the small audio components: children made like the own source,
 // one-shots that leave once played, loops stopped by id or faded, the start-loop-end toggle, the
 // animation-event sound lists and the activity's sound objects.
+#include "levels/audio/audio_source_asset.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,13 +16,12 @@
 #include "engine/scene/transform.h"
 #include "levels/audio/activity_audio_enabler.h"
 #include "levels/audio/animation_sounds.h"
-#include "levels/audio/audio_source_asset.h"
 #include "tests/kit/world_test.h"
 #include "tests/levels/stub_activity.h"
 
 using namespace engine;
 using Quillmoth::Audio::AudioSourceAsset;
-using AssetType = AudioSourceAsset::AudioAssetType;
+using AssetType = AudioSourceAsset::AssetType;
 
 namespace {
 

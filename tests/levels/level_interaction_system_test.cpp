@@ -20,8 +20,8 @@
 #include "interaction/performers/action_performer_base.h"
 #include "levels/fun/object_incidental_fun_controller.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/fake_camera_system.h"
 #include "tests/levels/fake_touch_service.h"
+#include "tests/levels/main_camera_system.h"
 #include "tests/levels/null_party.h"
 
 using namespace engine;
@@ -81,7 +81,7 @@ private:
     }
 };
 
-using LevelsTests::FakeCameraSystem;
+using FakeCameraSystem = LevelsTests::MainCameraSystem;
 
 // Counts the performs it is asked for.
 class CountingPerformer : public Game::Interaction::Performers::ActionPerformerBase {

@@ -5,6 +5,7 @@
 
 #include "core/geometry/geometry_classes.h"
 #include "core/tweens/tween.h"
+#include "engine/animation/animation_fields.h"
 #include "engine/content/field_codec.h"
 #include "engine/input/input.h"
 #include "engine/loop/time.h"
@@ -76,7 +77,8 @@ engine::Routine CameraEffects::Shake(float m, float z) {
     cam->SetLocalRotation(engine::Quaternion::identity());
     while (time < shakeDuration && generation == camEffectCorouitneID) {
         const float u = time / shakeDuration;
-        cam->SetLocalPosition(base + shakeDir * shakeMagnitude * verticalShakeCurve.Evaluate(u) * m +
+        cam->SetLocalPosition(base +
+                              shakeDir * shakeMagnitude * verticalShakeCurve.Evaluate(u) * m +
                               engine::Vector3(0, 0, -1) * zPosShakeCurve.Evaluate(u) * z);
         time += engine::Time::deltaTime();
         co_await engine::NextFrame{};
@@ -92,13 +94,13 @@ void CameraEffects::ZoomFocus(const engine::Vector3& lookAtPosition, float dista
     ZoomFocus(lookAtPosition, distance, duration, defaultZoomSmoothTime, defaultZoomSmoothTime);
 }
 
-void CameraEffects::ZoomFocus(const engine::Vector3& lookAtPosition, float distance,
-                              float duration, float smoothTime) {
+void CameraEffects::ZoomFocus(const engine::Vector3& lookAtPosition, float distance, float duration,
+                              float smoothTime) {
     ZoomFocus(lookAtPosition, distance, duration, smoothTime, defaultZoomSmoothTime);
 }
 
-void CameraEffects::ZoomFocus(const engine::Vector3& lookAtPosition, float distance,
-                              float duration, float smoothTime, float resetSmoothTime) {
+void CameraEffects::ZoomFocus(const engine::Vector3& lookAtPosition, float distance, float duration,
+                              float smoothTime, float resetSmoothTime) {
     StartCoroutine(Zoom(lookAtPosition, distance, duration, smoothTime, resetSmoothTime));
 }
 
@@ -116,9 +118,8 @@ engine::Routine CameraEffects::Zoom(engine::Vector3 lookAt, float distance, floa
         engine::Transform* cam = camTransform.get();
         if (!cam) co_return;
         const float dt = engine::Time::deltaTime();
-        cam->SetPosition(engine::Vector3::SmoothDamp(cam->position(), target,
-                                                     zoomCamPositionVelocity, smooth,
-                                                     engine::Mathf::Infinity, dt));
+        cam->SetPosition(engine::Vector3::SmoothDamp(
+            cam->position(), target, zoomCamPositionVelocity, smooth, engine::Mathf::Infinity, dt));
         cam->SetRotation(Tamblin::GeometryClasses::SmoothDampRotation(
             cam->rotation(), engine::Quaternion::LookRotation(direction), zoomCamRotationVelocity,
             smooth));
@@ -218,13 +219,12 @@ ENGINE_REGISTER(CameraEffects, engine::GameBehaviour, "Tamblin.Cameras.Effects.C
                 t.Field("verticalShakeCurve", &CameraEffects::verticalShakeCurve);
                 t.Field("zPosShakeCurve", &CameraEffects::zPosShakeCurve);
                 t.Field("defaultZoomSmoothTime", &CameraEffects::defaultZoomSmoothTime);
-                t.Method("ShakeCamera", static_cast<void (CameraEffects::*)()>(
-                                            &CameraEffects::ShakeCamera));
-                t.Method("ResetCamera", static_cast<void (CameraEffects::*)()>(
-                                            &CameraEffects::ResetCamera)))
+                t.Method("ShakeCamera",
+                         static_cast<void (CameraEffects::*)()>(&CameraEffects::ShakeCamera));
+                t.Method("ResetCamera",
+                         static_cast<void (CameraEffects::*)()>(&CameraEffects::ResetCamera)))
 
-ENGINE_REGISTER(CameraGyroEffect, engine::GameBehaviour,
-                "Tamblin.Cameras.Effects.CameraGyroEffect",
+ENGINE_REGISTER(CameraGyroEffect, engine::GameBehaviour, "Tamblin.Cameras.Effects.CameraGyroEffect",
                 t.Field("camWrapper", &CameraGyroEffect::camWrapper);
                 t.Field("camPivot", &CameraGyroEffect::camPivot);
                 t.Field("gyroEffectExtent", &CameraGyroEffect::gyroEffectExtent);

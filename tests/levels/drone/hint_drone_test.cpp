@@ -16,6 +16,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "interaction/levels/i_level_interaction_system.h"
@@ -25,14 +26,18 @@
 #include "levels/drone/modeler_visual_component.h"
 #include "levels/drone/vorbo_modeler_ui_controller.h"
 #include "levels/heroes/character_component.h"
+#include "levels/signaling/signaling_system.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/fake_camera_system.h"
+#include "tests/levels/fake_touch_service.h"
+#include "tests/levels/main_camera_system.h"
 #include "tests/levels/null_party.h"
 
 using namespace engine;
 using Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem;
 using Game::Levels::Internal::Systems::Characters::Interfaces::ICharacterPartySystem;
 using Game::Levels::Internal::Systems::Interactions::Interfaces::ILevelInteractionSystem;
+using Game::Levels::Internal::Systems::Signaling::SignalingSystem;
+using Game::Levels::Internal::Systems::Signaling::Interfaces::ISignalingSystem;
 using Tamblin::Audio::CharacterAudio;
 using Tamblin::Audio::SoundConfig;
 using Tamblin::Levels::Characters::CharacterComponent;
@@ -105,6 +110,11 @@ protected:
         container.Bind<ICharacterPartySystem>().FromInstance(party).AsSingle();
         container.Bind<ICameraSystem>().FromInstance(cameras).AsSingle();
         container.Bind<ILevelInteractionSystem>().FromInstance(interaction).AsSingle();
+        signaling = Spawn<SignalingSystem>("Signaling");
+        signaling->SetServices(touch, cameras);
+        signaling->SetSounds(Sound("SFX_Wobble"), Sound("SFX_Punch"));
+        signaling->Initialize();
+        container.Bind<ISignalingSystem>().FromInstance(signaling).AsSingle();
 
         controller = Spawn<ModelerController>("Controller");
         container.Inject(*controller);
@@ -140,8 +150,8 @@ protected:
     bool ButtonShown() const { return droneButton->sceneObject()->activeSelf(); }
     int Plays(const std::string& key) const {
         const auto& plays = AudioMiddleware::plays();
-        return static_cast<int>(std::count_if(plays.begin(), plays.end(),
-                                              [&](const auto& p) { return p.key == key; }));
+        return static_cast<int>(
+            std::count_if(plays.begin(), plays.end(), [&](const auto& p) { return p.key == key; }));
     }
     bool Playing(const std::string& key) const {
         const auto& voices = AudioMiddleware::PlayingVoices();
@@ -156,10 +166,13 @@ protected:
     }
 
     Camera* camera = nullptr;
-    std::shared_ptr<LevelsTests::FakeCameraSystem> cameras =
-        std::make_shared<LevelsTests::FakeCameraSystem>();
+    std::shared_ptr<LevelsTests::MainCameraSystem> cameras =
+        std::make_shared<LevelsTests::MainCameraSystem>();
     std::shared_ptr<ZinniParty> party = std::make_shared<ZinniParty>();
     std::shared_ptr<HoldingInteraction> interaction = std::make_shared<HoldingInteraction>();
+    std::shared_ptr<LevelsTests::FakeTouchService> touch =
+        std::make_shared<LevelsTests::FakeTouchService>();
+    SignalingSystem* signaling = nullptr;
     DiContainer container;
     CharacterAudio* voiceSet = nullptr;
     ModelerVisualComponent* visual = nullptr;
@@ -261,7 +274,7 @@ TEST_F(HintDroneTest, AVoiceSetWithoutTheCheckLineStillFliesAndOpens) {
 TEST_F(HintDroneTest, ACloseDuringTheOpeningCancelsThePendingPause) {
     view->ShowButton(true);
     droneButton->onClick().Invoke();
-    Frames(78, 0.02f);  // flown down (1.5 s), the modal scaling in
+    Frames(80, 0.02f);  // flown down (1.5 s), the modal scaling in
     ASSERT_TRUE(view->IsModalOpen());
     ASSERT_EQ(Time::timeScale(), 1);
     view->CloseModal();
@@ -289,6 +302,24 @@ TEST_F(HintDroneTest, DisablingOrDestroyingWhileOpenRestoresTimeAndLetsTheHoldGo
             view->SetEnabled(true);
         }
     }
+}
+
+TEST_F(HintDroneTest, TheButtonSignalsEveryEightIdleSecondsUntilTapped) {
+    view->ShowButton(true);
+    EXPECT_EQ(signaling->AmountSignaling(), 1);
+    const Vector3 scale = visual->transform()->localScale();
+    Frames(395, 0.02f);  // 7.9 s
+    EXPECT_EQ(Plays("SFX_Punch"), 0);
+    Frames(10, 0.02f);
+    EXPECT_EQ(Plays("SFX_Punch"), 1);
+    EXPECT_TRUE(Tween::IsTweening(visual->transform()));
+    Frames(60, 0.02f);  // the spin and the punch are over
+    EXPECT_LT(Vector3::Distance(visual->transform()->localScale(), scale), 1e-4f);
+    droneButton->onClick().Invoke();
+    EXPECT_EQ(signaling->AmountSignaling(), 0);
+    OpenModal();
+    view->CloseModal();
+    EXPECT_EQ(signaling->AmountSignaling(), 1);
 }
 
 TEST_F(HintDroneTest, HideStopsTheFlightAndTheButtonButLeavesAnOpenModal) {

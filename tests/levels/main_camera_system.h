@@ -9,7 +9,7 @@
 
 namespace LevelsTests {
 
-class FakeCameraSystem
+class MainCameraSystem
     : public Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem {
 public:
     engine::Camera* MainCamera() const override { return camera; }

@@ -58,6 +58,11 @@ void OverlapEventNotifier::OnDisable() {
     ComponentBase::OnDisable();
 }
 
+void OverlapEventNotifier::OnDestroy() {
+    ClearPickup();  // the hero's movement must not call a destroyed notifier
+    ComponentBase::OnDestroy();
+}
+
 void OverlapEventNotifier::Notify(IActor* other) {
     Actor* actor = _actor.get();
     if (!actor || !_gameEventService || !_overlapEventConfig) return;
@@ -99,6 +104,7 @@ void OverlapEventNotifier::DelayCaptureEnded() {
 void OverlapEventNotifier::OnTapped() {
     CharacterComponent* leader = _partySystem ? _partySystem->GetPartyLeaderCharacter() : nullptr;
     if (!leader) return;
+    ClearPickup();  // a former leader's handlers would disarm the new pick-up
     _actorToPickupName = leader->Name();
     Unsubscribe(leader);
     StartCoroutine(SubscribeAtEndOfFrame(leader));
@@ -110,6 +116,7 @@ engine::Routine OverlapEventNotifier::SubscribeAtEndOfFrame(engine::Ref<Characte
     CharacterComponent* character = hero.get();
     auto* movement = character ? character->Movement() : nullptr;
     if (!movement) co_return;
+    Unsubscribe(character);  // two taps in one frame subscribe once
     movement->AddOnDestinationChanged({this, &OverlapEventNotifier::OnDestinationChanged});
     movement->AddOnDestinationReachedEvent({this, &OverlapEventNotifier::OnDestinationReached});
 }
@@ -143,6 +150,7 @@ void OverlapEventNotifier::Unsubscribe(CharacterComponent* hero) {
 
 void OverlapEventNotifier::VorboTapped(CharacterComponent* hero) {
     if (!hero) return;
+    ClearPickup();
     _actorToPickupName = hero->Name();
     if (auto* movement = hero->Movement()) {
         movement->RemoveOnDestinationReachedEvent(

@@ -71,6 +71,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Disarms a pick-up, so no hero's movement keeps calling this component.
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerStay(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;

@@ -132,6 +132,13 @@ TEST_F(OverlapEventNotifierTest, TheLeaderSentByATapIsPickedUpOnArrivalInTheTrig
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].actors, (std::vector<IActor*>{box, bunjo.actor}));
     EXPECT_TRUE(notifier->ActorToPickupName().empty());
+
+    // Destroyed while armed, it is no longer called by the hero's movement.
+    box->NotifyOnTapped();
+    Frames(1);
+    engine::Object::DestroyImmediate(notifier);
+    ASSERT_TRUE(walk(bunjo, {1, 0, 0}));
+    EXPECT_EQ(sent.size(), 1u);
 }
 
 TEST_F(OverlapEventNotifierTest, AnArmingFromOutsideWaitsForTheArrivalOnly) {

@@ -105,7 +105,7 @@ public:
     const SignalingTarget* FindTarget(engine::Object* target) const;
     // The area effects alive now.
     std::vector<engine::SceneObject*> AreaPulses() const;
-    // Taps seen since initialisation.
+    // Count resets so far (every tap is one).
     int TimerResets() const { return _timerResets; }
 
     // Injected and editor data, settable for scenes made in code.

@@ -100,6 +100,7 @@ public:
 class ITappable : public IPerformerAlias {};
 class ITapper : public IPerformerAlias {};
 class IInteractable : public IPerformerAlias {};
+class IInteractor : public IPerformerAlias {};
 class IHitter : public IPerformerAlias {};
 class IHittable : public IPerformerAlias {};
 class IStealer : public IPerformerAlias {};

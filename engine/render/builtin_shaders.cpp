@@ -71,10 +71,9 @@ struct AlphaBlendFragment {
 // The brush runs for every dab of a stroke, so its span loop is written out and blends in fixed
 // point (FixedBlend): a plain pattern and a colour that does not vary across the span fold into
 // one tint. A dab whose colour is white everywhere (the usual shape-only dab) only shapes alpha,
-// so each pixel samples one channel and blends one constant colour: an upright dab's texel columns
-// are found once per dab (every row shares them) and its texel rows once per row, and pixels that
-// already hold the brush's colour are passed over four at a time, since the blend would store that
-// colour again.
+// so each pixel samples one channel and blends one constant colour, a span at a time on the span
+// loops of span_lanes.h: an upright dab's texel columns are found once per dab (every row shares
+// them) and its texel rows once per row, and pixels the blend would store again are passed over.
 // The shape's arithmetic is the general path's, step for step, so both store the same bytes.
 class BrushPass final : public ShaderPass {
 public:

@@ -36,6 +36,8 @@ public:
     virtual ~IDragger() = default;
     // Forget the drag of that touch.
     virtual void RemoveTouch(int touchId) = 0;
+    // End every running drag and forget them all.
+    virtual void CancelAllDrags() = 0;
 };
 
 // Who outranks whom when two performers want one object (a drag taking a held thing away).
@@ -49,6 +51,8 @@ public:
 class ICapturer : public IPerformerAlias, public IPrioritized {
 public:
     virtual bool IsCapturing(const std::string& actorName) const = 0;
+    // The actor held now; null while holding nothing.
+    virtual Actors::IActor* Captured() const = 0;
 };
 
 // The held side of a capture: whether it is held, by whom and at what priority.

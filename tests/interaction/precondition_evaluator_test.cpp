@@ -37,6 +37,7 @@ public:
     IActor* Actor() const override { return TestPerformer::Actor(); }
     int Priority() const override { return priority; }
     bool IsCapturing(const std::string& name) const override { return holding.count(name) > 0; }
+    IActor* Captured() const override { return nullptr; }
 };
 
 class FakeCapturable : public TestPerformer, public ICapturable {
@@ -54,6 +55,7 @@ class FakeDragger : public TestPerformer, public IDragger, public IPrioritized {
 public:
     int priority = 0;
     void RemoveTouch(int) override {}
+    void CancelAllDrags() override {}
     int Priority() const override { return priority; }
 };
 

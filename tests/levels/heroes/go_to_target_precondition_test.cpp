@@ -36,6 +36,7 @@ struct Hand : Game::Interaction::Performers::ICapturer {
     Game::Interaction::Actors::IActor* Actor() const override { return nullptr; }
     int Priority() const override { return 0; }
     bool IsCapturing(const std::string&) const override { return true; }
+    Game::Interaction::Actors::IActor* Captured() const override { return nullptr; }
 };
 
 class LeaderParty : public NullParty {

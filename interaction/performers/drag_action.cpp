@@ -133,8 +133,7 @@ DragAction::RaycastedDragContext DragAction::FindDragPoint(engine::Vector2 scree
     const engine::Vector3 cameraPosition = camera->transform()->position();
     std::vector<engine::RaycastHit> hits =
         engine::Physics::RaycastAll(ray, kDragRaycastDistance, kDragLayerMask);
-    Core::Engine::Extensions::RaycastHitExtensions::OrderHitsByCameraDistance(hits,
-                                                                              cameraPosition);
+    Core::Engine::Extensions::RaycastHitExtensions::OrderHitsByCameraDistance(hits, cameraPosition);
     const bool airborne = camera->ScreenToViewportPoint(screen).y >= _flyingYViewportThreshold;
     const bool seeThrough = std::any_of(hits.begin(), hits.end(), [](const auto& hit) {
         auto* collider = hit.collider();

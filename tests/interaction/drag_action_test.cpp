@@ -108,7 +108,6 @@ public:
     void Dispose() override {}
 };
 
-
 engine::SceneObject* Box(const std::string& name, int layer, Vector3 position, Vector3 size) {
     auto* go = engine::SceneObject::Create(name);
     go->SetLayer(layer);
@@ -278,7 +277,8 @@ TEST_F(DragActionTest, ARefusedDragStartLeavesNothingHeldAndTheActorReportsIt) {
             toy = MakeActor(c.name, {"onDragged"});
         }
         user->PerformAction("drag", Start(toy, ++touch));
-        EXPECT_THAT(trace, ElementsAre("actor_user drag PreStart", "actor_user drag UnableToStart"));
+        EXPECT_THAT(trace,
+                    ElementsAre("actor_user drag PreStart", "actor_user drag UnableToStart"));
         EXPECT_EQ(drag->DragCount(), 0);
         if (c.error)
             EXPECT_TRUE(log.Has(engine::LogType::Error, c.error)) << log.Dump();
@@ -323,17 +323,28 @@ TEST_F(DragActionTest, TheRayWalkFindsTheKindOfPlaceUnderTheFinger) {
         {"floor", 100, 0.6f, true, false, false, RaycastedDragContext::Ground, {0, 0.5f, floorZ}},
         {"floor_airborne", 100, 0.05f, true, false, false, RaycastedDragContext::Sky,
          nearPoint(down) + down * 7.0f},
-        {"wall", 540, 0.6f, true, false, false, RaycastedDragContext::InfrontOfDragColliderRegular,
+        {"wall",
+         540,
+         0.6f,
+         true,
+         false,
+         false,
+         RaycastedDragContext::InfrontOfDragColliderRegular,
          {0, 2, -0.1f}},
-        {"wall_airborne", 540, 0.4f, true, false, false, RaycastedDragContext::Sky,
-         {0, 2, -1.1f}},
+        {"wall_airborne", 540, 0.4f, true, false, false, RaycastedDragContext::Sky, {0, 2, -1.1f}},
         {"wall_off", 540, 0.6f, false, false, false, RaycastedDragContext::Sky,
          nearPoint(ahead) + ahead * 7.0f},
         {"see_through", 540, 0.6f, true, true, false, RaycastedDragContext::Sky,
          nearPoint(ahead) + ahead * 7.0f},
         // Last: the agent stays.
-        {"wall_agent", 540, 0.6f, true, false, true,
-         RaycastedDragContext::InfrontOfColliderNavMeshAgent, {0, 0, -0.1f}},
+        {"wall_agent",
+         540,
+         0.6f,
+         true,
+         false,
+         true,
+         RaycastedDragContext::InfrontOfColliderNavMeshAgent,
+         {0, 0, -0.1f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -362,8 +373,8 @@ TEST_F(DragActionTest, TheFreeAirPointStaysInFrontOfACameraPlacedBeyondTheOrigin
     EXPECT_EQ(drag->FindDragPoint({960, 800}, toy.draggable, point), RaycastedDragContext::Sky);
     const Vector3 toPoint = point - cameraTransform->position();
     EXPECT_GT(Vector3::Dot(toPoint, cameraTransform->forward()), 0.0f);
-    EXPECT_NEAR(toPoint.magnitude(), 7.0f + 0.3f / Vector3::Dot(Vector3::Normalize(toPoint),
-                                                                 cameraTransform->forward()),
+    EXPECT_NEAR(toPoint.magnitude(),
+                7.0f + 0.3f / Vector3::Dot(Vector3::Normalize(toPoint), cameraTransform->forward()),
                 1e-3f);
 }
 
@@ -427,10 +438,10 @@ TEST_F(PropDragTest, ADraggedPropFollowsTheFingerWithItsCollidersSwitchedForTheD
     EXPECT_FALSE(dragged->IsBeingDragged());
     EXPECT_EQ(colliders->GetColliderStates().ToString(),
               States(true, true, false, true).ToString());
-    EXPECT_THAT(trace, ElementsAre("actor_user drag PreStart", "actor_user drag Started",
-                                   "prop onDragged PreStart", "prop onDragged Started",
-                                   "drag started", "drag updated", "prop onDragged Finished",
-                                   "drag ended"));
+    EXPECT_THAT(trace,
+                ElementsAre("actor_user drag PreStart", "actor_user drag Started",
+                            "prop onDragged PreStart", "prop onDragged Started", "drag started",
+                            "drag updated", "prop onDragged Finished", "drag ended"));
 }
 
 TEST_F(PropDragTest, APropWithoutItsDraggerLogsAndDoesNotStart) {
@@ -459,18 +470,48 @@ TEST_F(PropDragTest, TheStrategiesTurnAndOffsetThePropAndOnlyUnknownValuesLog) {
     };
     const Case cases[] = {
         {"none", R::None, P::None, RaycastedDragContext::Ground, {1, 0, 0}, {}, nullptr},
-        {"identity_global", R::Identity, P::GlobalOffset, RaycastedDragContext::Sky, {0, 0, 1},
-         {1, 2, 3}, nullptr},
-        // Turned by 90 degrees about y: right is -z, forward is +x.
-        {"global_local", R::GlobalRotation, P::LocalOffset, RaycastedDragContext::Sky,
-         {1, 0, 0}, {3, 2, -1}, nullptr},
-        {"on_ground", R::None, P::GlobalOffsetOnGround, RaycastedDragContext::Ground, {1, 0, 0},
-         {1, 2, 3}, nullptr},
-        {"off_ground", R::None, P::GlobalOffsetOnGround, RaycastedDragContext::Sky, {1, 0, 0}, {},
+        {"identity_global",
+         R::Identity,
+         P::GlobalOffset,
+         RaycastedDragContext::Sky,
+         {0, 0, 1},
+         {1, 2, 3},
          nullptr},
-        {"unknown_rotation", static_cast<R>(7), P::None, RaycastedDragContext::Sky, {1, 0, 0}, {},
+        // Turned by 90 degrees about y: right is -z, forward is +x.
+        {"global_local",
+         R::GlobalRotation,
+         P::LocalOffset,
+         RaycastedDragContext::Sky,
+         {1, 0, 0},
+         {3, 2, -1},
+         nullptr},
+        {"on_ground",
+         R::None,
+         P::GlobalOffsetOnGround,
+         RaycastedDragContext::Ground,
+         {1, 0, 0},
+         {1, 2, 3},
+         nullptr},
+        {"off_ground",
+         R::None,
+         P::GlobalOffsetOnGround,
+         RaycastedDragContext::Sky,
+         {1, 0, 0},
+         {},
+         nullptr},
+        {"unknown_rotation",
+         static_cast<R>(7),
+         P::None,
+         RaycastedDragContext::Sky,
+         {1, 0, 0},
+         {},
          "RotationStrategy not implemented: 7"},
-        {"unknown_position", R::None, static_cast<P>(9), RaycastedDragContext::Sky, {1, 0, 0}, {},
+        {"unknown_position",
+         R::None,
+         static_cast<P>(9),
+         RaycastedDragContext::Sky,
+         {1, 0, 0},
+         {},
          "PositionStrategy not implemented: 9"},
     };
     for (const auto& c : cases) {

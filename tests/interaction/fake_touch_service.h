@@ -27,20 +27,22 @@ public:
     void AddDragEndEvent(TouchInfoDelegate h) override { dragEnds.Add(std::move(h)); }
     void RemoveDragEndEvent(const TouchInfoDelegate& h) override { dragEnds.Remove(h); }
     engine::Vector2 GetTouchScreenPosById(int) const override { return {}; }
-    bool IsLocked() const override { return false; }
-    void Lock() override {}
-    void Unlock() override {}
+    bool IsLocked() const override { return locked; }
+    void Lock() override { locked = true; }
+    void Unlock() override { locked = false; }
     void Lock(const std::string&) override {}
     void Unlock(const std::string&) override {}
     void Dispose() override {}
 
-    void Tap(engine::Vector2 at, int id = 1) { Raise(taps, id, at, at, false); }
+    void Tap(engine::Vector2 at = {}, int id = 1) { Raise(taps, id, at, at, false); }
     void DragStart(engine::Vector2 start, engine::Vector2 current, int id = 2) {
         Raise(dragStarts, id, start, current, true);
     }
     void DragMove(int id, engine::Vector2 at) { Raise(dragsPerformed, id, at, at, true); }
     void DragEnd(int id) { Raise(dragEnds, id, {}, {}, true); }
 
+    // The one-flag lock only; the named holds are accepted and change nothing.
+    bool locked = false;
     Quillmoth::Core::DelegateList<TouchInfo&> taps;
     Quillmoth::Core::DelegateList<TouchInfo&> dragStarts;
     Quillmoth::Core::DelegateList<TouchInfo&> dragsPerformed;

@@ -78,7 +78,8 @@ protected:
                           .DistanceAtWhichMaxSpeedFactor = 4,
                           .MaxNavMeshQueryDistance = 2};
         config->Sky.SpeedFactor = 2;
-        auto* characterConfig = ConfigAsset::CreateInstance<Tamblin::Levels::Characters::CharacterConfig>();
+        auto* characterConfig =
+            ConfigAsset::CreateInstance<Tamblin::Levels::Characters::CharacterConfig>();
         characterConfig->SetDrag({.SkyOffset = {0, 1, 0}, .GroundOffset = {0, 0, 0}});
 
         // The held thing: colliders on, a falling body.
@@ -94,25 +95,26 @@ protected:
         held->ActivateAll();
         held->SetGravity(true);
 
-        hero = MakeHero({.name = "actor_character_pibbo",
-                         .beforeActivation = [&](TestHero& h) {
-                             h.colliders->MainCollider = h.object->AddComponent<engine::BoxCollider>();
-                             hand = h.object->AddComponent<Hand>();
-                             hand->SetActionConfig(capture);
-                             hand->held = thingActor;
-                             h.actor->SetActionPerformers({h.drag, hand});
-                             auto* configs = h.object->AddComponent<
-                                 Tamblin::Levels::Characters::CharacterConfigComponent>();
-                             configs->SetConfig(characterConfig);
-                             h.drag->SetParts({.characterParty = party,
-                                               .characterMovement = h.movement,
-                                               .groundCheck = h.groundCheck,
-                                               .collidersProvider = h.colliders,
-                                               .characterConfig = configs});
-                             h.drag->SetConfig(config);
-                             h.drag->SetDraggerRole(draggerRole);
-                             h.drag->SetCaptureAction(capture);
-                         }});
+        hero = MakeHero(
+            {.name = "actor_character_pibbo", .beforeActivation = [&](TestHero& h) {
+                 h.colliders->MainCollider = h.object->AddComponent<engine::BoxCollider>();
+                 hand = h.object->AddComponent<Hand>();
+                 hand->SetActionConfig(capture);
+                 hand->held = thingActor;
+                 h.actor->SetActionPerformers({h.drag, hand});
+                 auto* configs =
+                     h.object
+                         ->AddComponent<Tamblin::Levels::Characters::CharacterConfigComponent>();
+                 configs->SetConfig(characterConfig);
+                 h.drag->SetParts({.characterParty = party,
+                                   .characterMovement = h.movement,
+                                   .groundCheck = h.groundCheck,
+                                   .collidersProvider = h.colliders,
+                                   .characterConfig = configs});
+                 h.drag->SetConfig(config);
+                 h.drag->SetDraggerRole(draggerRole);
+                 h.drag->SetCaptureAction(capture);
+             }});
         hero.drag->AddOnDragChangedEvent(
             [this](bool dragged) { changes.push_back(dragged ? "lifted" : "dropped"); });
 
@@ -185,7 +187,8 @@ TEST_F(HeroDragTest, TheHeroFliesToAirPointsAndWarpsOntoTheMeshNearFloorPoints) 
     // In the air: the point plus the sky offset, flying; the onlookers look once per lift.
     hero.drag->SetDragToPosition(nullptr, {1, 3, 2}, RaycastedDragContext::Sky);
     EXPECT_EQ(hero.movement->CurrentMode(), Mode::Free);
-    hero.drag->SetDragToPosition(nullptr, {1, 3, 2}, RaycastedDragContext::InfrontOfDragColliderRegular);
+    hero.drag->SetDragToPosition(nullptr, {1, 3, 2},
+                                 RaycastedDragContext::InfrontOfDragColliderRegular);
     Seconds(2);
     EXPECT_LT((hero.object->transform()->position() - Vector3{1, 4, 2}).magnitude(), 0.1f);
     // On the floor: onto the mesh point nearest the floor point, warping.

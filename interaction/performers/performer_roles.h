@@ -3,6 +3,8 @@
 // performers find them on an actor by type (IActor::GetPerformer).
 #include <string>
 
+#include "core/views/constrain_to.h"
+#include "core/views/dibs.h"
 #include "engine/math/vector3.h"
 #include "interaction/performers/raycasted_drag_context.h"
 
@@ -11,6 +13,9 @@ class IActor;
 }
 namespace Game::Interaction::Touch {
 class TouchInfo;
+}
+namespace engine {
+class Transform;
 }
 
 namespace Game::Interaction::Performers {
@@ -47,20 +52,40 @@ public:
     virtual int Priority() const = 0;
 };
 
-// The holding side of a capture.
-class ICapturer : public IPerformerAlias, public IPrioritized {
+// A holder of several things, each at its own point.
+class IMultiTarget {
+public:
+    virtual ~IMultiTarget() = default;
+    // The transform `actor` attaches to; std::invalid_argument for an actor not held here.
+    virtual engine::Transform* GetTransformForActor(Actors::IActor* actor) = 0;
+};
+
+class ICapturable;
+
+// The holding side of a capture. Constrained to a capturable, it accepts only contexts holding
+// that capturable's actor.
+class ICapturer : public IPerformerAlias,
+                  public IMultiTarget,
+                  public IPrioritized,
+                  public Core::Interfaces::IConstrainToOf<ICapturable*> {
 public:
     virtual bool IsCapturing(const std::string& actorName) const = 0;
-    // The actor held now; null while holding nothing.
+    virtual void SetPriority(int priority) = 0;
+    // Something is held.
+    virtual bool IsFull() const = 0;
+    // The held actor; null while nothing is.
     virtual Actors::IActor* Captured() const = 0;
 };
 
-// The held side of a capture: whether it is held, by whom and at what priority.
-class ICapturable : public IPerformerAlias {
+// The held side of a capture: whether it is held, by whom and at what priority. A capturer
+// reserves it (CallDibs) before its captured action starts; the reservation ends with that
+// action or with UncallDibs.
+class ICapturable : public IPerformerAlias, public Core::Interfaces::IDibsOf<ICapturer*> {
 public:
     virtual bool IsBeingCaptured() const = 0;
+    // Read only while held.
     virtual int CapturerPriority() const = 0;
-    // Null while not held.
+    // The reserving capturer; null while not reserved.
     virtual ICapturer* Capturer() const = 0;
 };
 
@@ -80,5 +105,8 @@ class IInteractable : public IPerformerAlias {};
 class IHitter : public IPerformerAlias {};
 class IHittable : public IPerformerAlias {};
 class IStealer : public IPerformerAlias {};
+
+// Waits for its hero's next arrival and then fires a virtual overlap with its target.
+class IVirtualOverlapScheduler : public IPerformerAlias {};
 
 }  // namespace Game::Interaction::Performers

@@ -72,6 +72,12 @@ public:
     int Priority() const override { return priority; }
     bool IsCapturing(const std::string&) const override { return held != nullptr; }
     IActor* Captured() const override { return held; }
+    void SetPriority(int value) override { priority = value; }
+    bool IsFull() const override { return held != nullptr; }
+    engine::Transform* GetTransformForActor(IActor*) override { return nullptr; }
+    bool IsConstraining() const override { return false; }
+    void ConstrainTo(ICapturable*) override {}
+    void Unconstrain() override {}
 };
 
 class Held : public TestPerformer, public ICapturable {
@@ -82,6 +88,9 @@ public:
     bool IsBeingCaptured() const override { return holder != nullptr; }
     int CapturerPriority() const override { return holder ? holder->Priority() : 0; }
     ICapturer* Capturer() const override { return holder; }
+    void CallDibs(ICapturer*) override {}
+    void UncallDibs() override {}
+    bool WasDibsCalled() const override { return holder != nullptr; }
 };
 
 ENGINE_REGISTER(RecordingDraggable, DragActionPerformerBase, "InteractionTests.RecordingDraggable")

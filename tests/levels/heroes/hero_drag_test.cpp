@@ -45,6 +45,12 @@ public:
     int Priority() const override { return 0; }
     bool IsCapturing(const std::string&) const override { return held != nullptr; }
     IActor* Captured() const override { return held; }
+    void SetPriority(int) override {}
+    bool IsFull() const override { return held != nullptr; }
+    engine::Transform* GetTransformForActor(IActor*) override { return nullptr; }
+    bool IsConstraining() const override { return false; }
+    void ConstrainTo(Game::Interaction::Performers::ICapturable*) override {}
+    void Unconstrain() override {}
 };
 
 ENGINE_REGISTER(Hand, Game::Interaction::Performers::ActionPerformerBase, "LevelsTests.Hand",

@@ -102,9 +102,11 @@ public:
 class ITappable : public IPerformerAlias {};
 class ITapper : public IPerformerAlias {};
 class IInteractable : public IPerformerAlias {};
+class IInteractor : public IPerformerAlias {};
 class IHitter : public IPerformerAlias {};
 class IHittable : public IPerformerAlias {};
 class IStealer : public IPerformerAlias {};
+class IStealable : public IPerformerAlias {};
 
 // Waits for its hero's next arrival and then fires a virtual overlap with its target.
 class IVirtualOverlapScheduler : public IPerformerAlias {};

@@ -19,8 +19,8 @@
 #include "interaction/game_events/game_event_args.h"
 #include "interaction/performers/action_performer_base.h"
 #include "levels/fun/object_incidental_fun_controller.h"
+#include "tests/interaction/fake_touch_service.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/fake_touch_service.h"
 #include "tests/levels/main_camera_system.h"
 #include "tests/levels/null_party.h"
 
@@ -47,7 +47,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-using LevelsTests::FakeTouchService;
+using InteractionTests::FakeTouchService;
 
 // Records each resolution as "<trigger> <owner> touch|none [candidate,...]|registered".
 class FakeResolver : public IAffordanceResolverSystem {

@@ -43,8 +43,8 @@
 #include "levels/level/ui/level_view.h"
 #include "levels/level/ui/level_view_controller.h"
 #include "levels/signaling/signaling_system.h"
+#include "tests/interaction/fake_touch_service.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/fake_touch_service.h"
 #include "tests/levels/stub_activity.h"
 
 namespace LevelTests {
@@ -53,7 +53,7 @@ using engine::SceneObject;
 using Game::Interaction::Touch::ITouchInputService;
 using Game::Interaction::Touch::TouchInfo;
 
-using LevelsTests::FakeTouchService;
+using InteractionTests::FakeTouchService;
 
 class CountingNavigation : public Tamblin::UI::INavigationService {
 public:

@@ -18,8 +18,8 @@
 #include "levels/cameras/camera_system.h"
 #include "levels/heroes/character_component.h"
 #include "levels/signaling/signaling_system.h"
+#include "tests/interaction/fake_touch_service.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/fake_touch_service.h"
 
 namespace {
 
@@ -81,8 +81,8 @@ protected:
     }
     ISignalingSystem& signaling() { return *system; }
 
-    std::shared_ptr<LevelsTests::FakeTouchService> touch =
-        std::make_shared<LevelsTests::FakeTouchService>();
+    std::shared_ptr<InteractionTests::FakeTouchService> touch =
+        std::make_shared<InteractionTests::FakeTouchService>();
     Game::Levels::Internal::Systems::Cameras::CameraSystem* cameraSystem = nullptr;
     SignalingSystem* system = nullptr;
     SoundConfig* wobbleSound = nullptr;

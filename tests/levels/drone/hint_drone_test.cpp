@@ -27,8 +27,8 @@
 #include "levels/drone/vorbo_modeler_ui_controller.h"
 #include "levels/heroes/character_component.h"
 #include "levels/signaling/signaling_system.h"
+#include "tests/interaction/fake_touch_service.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/fake_touch_service.h"
 #include "tests/levels/main_camera_system.h"
 #include "tests/levels/null_party.h"
 
@@ -170,8 +170,8 @@ protected:
         std::make_shared<LevelsTests::MainCameraSystem>();
     std::shared_ptr<ZinniParty> party = std::make_shared<ZinniParty>();
     std::shared_ptr<HoldingInteraction> interaction = std::make_shared<HoldingInteraction>();
-    std::shared_ptr<LevelsTests::FakeTouchService> touch =
-        std::make_shared<LevelsTests::FakeTouchService>();
+    std::shared_ptr<InteractionTests::FakeTouchService> touch =
+        std::make_shared<InteractionTests::FakeTouchService>();
     SignalingSystem* signaling = nullptr;
     DiContainer container;
     CharacterAudio* voiceSet = nullptr;

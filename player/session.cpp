@@ -74,6 +74,13 @@ tap Level/Activities/Activity_Second/Actors/Bell
 wait 1
 expect-no-log ^\[Audio\] PlaySound "SFX_Heroes_BigCheer"
 wait 2
+# The hint drone of the second activity: its button, its explanation, its close.
+tap Level/DroneView/DroneButton
+wait 2
+expect-log ^\[Audio\] PlaySound "VO_Zinni_DroneExplain" .*: played
+tap Level/DroneView/Modal/Close
+wait 1
+expect-log ^\[Audio\] PlaySound "SFX_Sample_DroneClose" 2D: played
 # The bell completes the second activity: the heroes cheer, the large sound once for each.
 tap Level/Activities/Activity_Second/Actors/Bell
 expect-log ^\[Audio\] PlaySound "SFX_Heroes_BigCheer" .*: played

@@ -291,17 +291,17 @@ protected:
     Ease ease_ = Ease::Unset;
     float overshoot_ = Easing::kDefaultOvershoot;
     float period_ = 0;
+
+public:
+    // The callback slots sit right after the fields a step reads (the compact step reads
+    // onUpdate, in the same cache line as the timeline), the rarely read ones after them.
+    TweenCallback onUpdate, onStart, onPlay, onStepComplete, onComplete, onKill, onPause, onRewind;
+
+protected:
     // Placement inside a sequence.
     float sequencedPosition_ = 0;
     float sequencedEndPosition_ = 0;
     std::uint64_t order_ = 0;
-
-public:
-    // The callback slots sit right after the fields a step reads, the rarely read ones after
-    // them: a step touches few cache lines.
-    TweenCallback onUpdate, onStart, onPlay, onStepComplete, onComplete, onKill, onPause, onRewind;
-
-protected:
     EaseFunction customEase_;
     const void* target_ = nullptr;
     const void* objectId_ = nullptr;
@@ -371,12 +371,13 @@ private:
     template <class F>
     static void WritePlain(Tween& self, float f, int k);
 
-    // What a step reads first; the getter and the start-up hook run once.
-    Setter setter_;
+    // What a step reads first, in one cache line for a float (the setter's captures sit inside
+    // setter_); the getter and the start-up hook run once.
     void* typedSetter_ = nullptr;  // setter_'s own callable (or setter_), for WritePlain
     T start_{};
-    T end_{};
     T change_{};
+    Setter setter_;
+    T end_{};
     Evaluator evaluate_;
     Getter getter_;
     StartupHook startupHook_;

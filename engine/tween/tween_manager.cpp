@@ -117,9 +117,7 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
                     reinterpret_cast<const char*>(tweens_[i + kPrefetchAhead].get());
                 __builtin_prefetch(ahead);
                 __builtin_prefetch(ahead + 64);
-                __builtin_prefetch(ahead + 128);
                 __builtin_prefetch(ahead + sizeof(Tween));
-                __builtin_prefetch(ahead + sizeof(Tween) + 48);
             }
             // Held by the list: despawns wait for the pass to end.
             Tween* t = tweens_[i].get();

@@ -1,8 +1,14 @@
 #pragma once
-// Endowments in their least form: each target actor is looked up in the level (a missing one
-// is an error naming it) and nothing is applied yet; the applicators per kind come with the
-// add-ons they attach.
+// Applies an endowment to each of its target actors in the level through the applicator of its
+// kind (none for Affordance), and takes it away again. Every target is its own attempt: a
+// missing actor, a kind without applicator or a failure inside the applicator is logged and the
+// next target is still served.
+#include <map>
+#include <memory>
+
 #include "core/views/component_base.h"
+#include "interaction/endowments/actor_endowment_base.h"
+#include "interaction/endowments/i_actor_endowment_applicator.h"
 #include "interaction/endowments/i_actor_endowment_system.h"
 
 namespace Game::Levels::Internal::Interfaces {
@@ -15,14 +21,19 @@ class ActorEndowmentSystem : public QXVCore::Harrowfen::Components::ComponentBas
                              public IActorEndowmentSystem {
     ENGINE_OBJECT(ActorEndowmentSystem, QXVCore::Harrowfen::Components::ComponentBase)
 public:
+    ActorEndowmentSystem();
+    ~ActorEndowmentSystem() override;
+
     void Endow(ActorEndowmentBase* config) override;
     void Disendow(ActorEndowmentBase* config) override;
-    void Dispose() override {}
+    // Drops the applicators; every later target is a kind without applicator.
+    void Dispose() override;
 
 private:
-    void FindTargets(ActorEndowmentBase* config);
+    void Apply(ActorEndowmentBase* config, bool endow);
 
     Levels::Internal::Interfaces::ILevel* _level = nullptr;
+    std::map<ActorEndowmentKind, std::unique_ptr<IActorEndowmentApplicator>> _applicators;
 };
 
 }  // namespace Game::Interaction::Endowments

@@ -3,6 +3,8 @@
 // performers find them on an actor by type (IActor::GetPerformer).
 #include <string>
 
+#include "core/views/constrain_to.h"
+#include "core/views/dibs.h"
 #include "engine/math/vector3.h"
 #include "interaction/performers/raycasted_drag_context.h"
 
@@ -11,6 +13,9 @@ class IActor;
 }
 namespace Game::Interaction::Touch {
 class TouchInfo;
+}
+namespace engine {
+class Transform;
 }
 
 namespace Game::Interaction::Performers {
@@ -36,6 +41,8 @@ public:
     virtual ~IDragger() = default;
     // Forget the drag of that touch.
     virtual void RemoveTouch(int touchId) = 0;
+    // End every running drag and forget them all.
+    virtual void CancelAllDrags() = 0;
 };
 
 // Who outranks whom when two performers want one object (a drag taking a held thing away).
@@ -45,18 +52,40 @@ public:
     virtual int Priority() const = 0;
 };
 
-// The holding side of a capture.
-class ICapturer : public IPerformerAlias, public IPrioritized {
+// A holder of several things, each at its own point.
+class IMultiTarget {
 public:
-    virtual bool IsCapturing(const std::string& actorName) const = 0;
+    virtual ~IMultiTarget() = default;
+    // The transform `actor` attaches to; std::invalid_argument for an actor not held here.
+    virtual engine::Transform* GetTransformForActor(Actors::IActor* actor) = 0;
 };
 
-// The held side of a capture: whether it is held, by whom and at what priority.
-class ICapturable : public IPerformerAlias {
+class ICapturable;
+
+// The holding side of a capture. Constrained to a capturable, it accepts only contexts holding
+// that capturable's actor.
+class ICapturer : public IPerformerAlias,
+                  public IMultiTarget,
+                  public IPrioritized,
+                  public Core::Interfaces::IConstrainToOf<ICapturable*> {
+public:
+    virtual bool IsCapturing(const std::string& actorName) const = 0;
+    virtual void SetPriority(int priority) = 0;
+    // Something is held.
+    virtual bool IsFull() const = 0;
+    // The held actor; null while nothing is.
+    virtual Actors::IActor* Captured() const = 0;
+};
+
+// The held side of a capture: whether it is held, by whom and at what priority. A capturer
+// reserves it (CallDibs) before its captured action starts; the reservation ends with that
+// action or with UncallDibs.
+class ICapturable : public IPerformerAlias, public Core::Interfaces::IDibsOf<ICapturer*> {
 public:
     virtual bool IsBeingCaptured() const = 0;
+    // Read only while held.
     virtual int CapturerPriority() const = 0;
-    // Null while not held.
+    // The reserving capturer; null while not reserved.
     virtual ICapturer* Capturer() const = 0;
 };
 
@@ -73,8 +102,13 @@ public:
 class ITappable : public IPerformerAlias {};
 class ITapper : public IPerformerAlias {};
 class IInteractable : public IPerformerAlias {};
+class IInteractor : public IPerformerAlias {};
 class IHitter : public IPerformerAlias {};
 class IHittable : public IPerformerAlias {};
 class IStealer : public IPerformerAlias {};
+class IStealable : public IPerformerAlias {};
+
+// Waits for its hero's next arrival and then fires a virtual overlap with its target.
+class IVirtualOverlapScheduler : public IPerformerAlias {};
 
 }  // namespace Game::Interaction::Performers

@@ -76,26 +76,6 @@ ActionConfig* ActorFixture::Action(const std::string& id) {
     return slot;
 }
 
-ActorFixture::Actor* ActorFixture::MakeActor(const std::string& name,
-                                             const std::vector<std::string>& actionIds,
-                                             std::vector<std::string> tags) {
-    auto* go = engine::SceneObject::Create(name);
-    go->SetActive(false);  // wakes once injected
-    auto* actor = go->AddComponent<Actor>();
-    actor->SetName(name);
-    actor->SetTags(std::move(tags));
-    std::vector<engine::Ref<Game::Interaction::Performers::ActionPerformerBase>> performers;
-    for (const auto& id : actionIds) {
-        auto* performer = go->AddComponent<TestPerformer>();
-        performer->SetActionConfig(Action(id));
-        performers.emplace_back(performer);
-    }
-    actor->SetActionPerformers(std::move(performers));
-    container.Inject(*actor);
-    go->SetActive(true);
-    return actor;
-}
-
 std::vector<TestPerformer*> ActorFixture::Performers(Actor* actor) {
     return actor->sceneObject()->GetComponents<TestPerformer>();
 }

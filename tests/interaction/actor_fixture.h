@@ -83,9 +83,30 @@ protected:
 
     // One asset per id, made on first use.
     Game::Interaction::Actors::Actions::ActionConfig* Action(const std::string& id);
-    // An injected, awake actor whose performers serve `actionIds` in list order.
+    // An injected, awake actor whose performers (of type P) serve `actionIds` in list order.
+    template <class P = TestPerformer>
+    Actor* MakeActorOf(const std::string& name, const std::vector<std::string>& actionIds,
+                       std::vector<std::string> tags = {}) {
+        auto* go = engine::SceneObject::Create(name);
+        go->SetActive(false);  // wakes once injected
+        auto* actor = go->AddComponent<Actor>();
+        actor->SetName(name);
+        actor->SetTags(std::move(tags));
+        std::vector<engine::Ref<Game::Interaction::Performers::ActionPerformerBase>> performers;
+        for (const auto& id : actionIds) {
+            auto* performer = go->AddComponent<P>();
+            performer->SetActionConfig(Action(id));
+            performers.emplace_back(performer);
+        }
+        actor->SetActionPerformers(std::move(performers));
+        container.Inject(*actor);
+        go->SetActive(true);
+        return actor;
+    }
     Actor* MakeActor(const std::string& name, const std::vector<std::string>& actionIds,
-                     std::vector<std::string> tags = {});
+                     std::vector<std::string> tags = {}) {
+        return MakeActorOf<TestPerformer>(name, actionIds, std::move(tags));
+    }
     // The actor's performers in list order.
     static std::vector<TestPerformer*> Performers(Actor* actor);
     static TestPerformer* PerformerOf(Actor* actor, std::size_t index = 0) {

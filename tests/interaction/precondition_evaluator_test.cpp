@@ -37,6 +37,13 @@ public:
     IActor* Actor() const override { return TestPerformer::Actor(); }
     int Priority() const override { return priority; }
     bool IsCapturing(const std::string& name) const override { return holding.count(name) > 0; }
+    void SetPriority(int value) override { priority = value; }
+    bool IsFull() const override { return !holding.empty(); }
+    IActor* Captured() const override { return nullptr; }
+    engine::Transform* GetTransformForActor(IActor*) override { return nullptr; }
+    bool IsConstraining() const override { return false; }
+    void ConstrainTo(ICapturable*) override {}
+    void Unconstrain() override {}
 };
 
 class FakeCapturable : public TestPerformer, public ICapturable {
@@ -47,6 +54,9 @@ public:
     bool IsBeingCaptured() const override { return capturer != nullptr; }
     int CapturerPriority() const override { return capturer ? capturer->Priority() : 0; }
     ICapturer* Capturer() const override { return capturer; }
+    void CallDibs(ICapturer* by) override { capturer = by; }
+    void UncallDibs() override { capturer = nullptr; }
+    bool WasDibsCalled() const override { return capturer != nullptr; }
 };
 
 class FakeDragger : public TestPerformer, public IDragger, public IPrioritized {
@@ -54,6 +64,7 @@ class FakeDragger : public TestPerformer, public IDragger, public IPrioritized {
 public:
     int priority = 0;
     void RemoveTouch(int) override {}
+    void CancelAllDrags() override {}
     int Priority() const override { return priority; }
 };
 

@@ -7,17 +7,21 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/content/resources.h"
 #include "engine/loop/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "interaction/actors/actor.h"
 #include "interaction/actors/animation/animation_state.h"
 #include "interaction/actors/i_actor.h"
 #include "interaction/affordances/affordance_resolver_system.h"
+#include "interaction/affordances/trigger_config.h"
 #include "interaction/touch/touch_input_composite.h"
 #include "levels/activities/activity_switch_system.h"
 #include "levels/cameras/camera_system.h"
 #include "levels/cutscenes/cutscenes_system.h"
+#include "levels/cutscenes/timeline_cutscene.h"
 #include "levels/environment/actors_priority_system.h"
 #include "levels/environment/environment_system.h"
 #include "levels/heroes/animation/animation_events.h"
@@ -69,6 +73,13 @@ protected:
     std::string Current() const {
         auto* current = System<ActivitySwitchSystem>()->CurrentActivity();
         return current ? current->Id() : "";
+    }
+    // Zinni stands in the first area: leading there starts the first activity (areas are muted
+    // for a second after each switch).
+    void LeadFromTheFirstArea() {
+        if (Current() == "sample_first") return;
+        Seconds(1.1);
+        System<CharacterPartySystem>()->SetPartyLeader("actor_character_zinni");
     }
 };
 
@@ -131,12 +142,7 @@ TEST_F(SampleLevelTest, TheLeverCompletesTheFirstActivityWhichHandsTheLeadToTheS
     auto* lever = SceneObject::Find("Level/Activities/Activity_First/Actors/Lever")
                       ->GetComponent<CompleteActivityPerformer>();
     ASSERT_NE(lever, nullptr);
-    // Zinni stands in the first area: leading there starts the first activity (areas are muted
-    // for a second after each switch).
-    if (Current() != "sample_first") {
-        Seconds(1.1);
-        party->SetPartyLeader("actor_character_zinni");
-    }
+    LeadFromTheFirstArea();
     ASSERT_EQ(Current(), "sample_first") << log.Dump();
     EXPECT_TRUE(lever->CanPerform(nullptr));
 
@@ -194,10 +200,7 @@ TEST_F(SampleLevelTest, TheLeaderWalksIntoTheSecondAreaWhoseActivityTakesOver) {
     level = Load();
     ASSERT_NE(level, nullptr) << log.Dump();
     auto* party = System<CharacterPartySystem>();
-    if (Current() != "sample_first") {
-        Seconds(1.1);
-        party->SetPartyLeader("actor_character_zinni");
-    }
+    LeadFromTheFirstArea();
     ASSERT_EQ(Current(), "sample_first") << log.Dump();
     auto* walker = SceneObject::Find("Level/Activities/Activity_First/Actors/Lever")
                        ->GetComponent<Tamblin::Levels::Activities::Sample::WalkLeaderPerformer>();
@@ -221,6 +224,73 @@ TEST_F(SampleLevelTest, TheLeaderWalksIntoTheSecondAreaWhoseActivityTakesOver) {
     EXPECT_TRUE(walk.GetResult());
     EXPECT_EQ(Current(), "sample_second") << log.Dump();
     EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
+}
+
+// Each area lists the floor of the other: a tap there places its marker and walks the leader
+// into that area, whose activity then takes over.
+TEST_F(SampleLevelTest, AFloorTapWalksTheLeaderIntoTheOtherArea) {
+    level = Load();
+    ASSERT_NE(level, nullptr) << log.Dump();
+    LeadFromTheFirstArea();
+    ASSERT_EQ(Current(), "sample_first") << log.Dump();
+    Seconds(1.1);
+    auto* floor = SceneObject::Find("Level/Activities/Activity_First/Actors/FloorForSecond")
+                      ->GetComponent<Game::Interaction::Actors::Actor>();
+    ASSERT_NE(floor, nullptr);
+    auto* tap = engine::Resources::Load<Game::Interaction::Affordances::TriggerConfig>(
+        "Levels/Sample/Triggers/Tap");
+    ASSERT_NE(tap, nullptr);
+    int resolved = 0;
+    // Without a touch the marker stays where the content put it.
+    System<Game::Interaction::Affordances::AffordanceResolverSystem>()->Resolve(nullptr, tap, floor,
+                                                                                resolved);
+    EXPECT_EQ(resolved, 1) << log.Dump();
+    ASSERT_TRUE(RunUntil([&] { return Current() == "sample_second"; }, 10.0)) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
+}
+
+// The second activity, while active, keeps its idle hints (the bell wobbles with the hint sound,
+// an area pulse shows) and plays its sign's cutscene, which locks the level's interaction for its
+// length.
+TEST_F(SampleLevelTest, TheSecondActivityHintsWhileIdleAndItsCutsceneLocksTheLevel) {
+    level = Load();
+    ASSERT_NE(level, nullptr) << log.Dump();
+    auto* party = System<CharacterPartySystem>();
+    if (Current() != "sample_second") {
+        Seconds(1.1);
+        party->SetPartyLeader("actor_character_bunjo");
+    }
+    ASSERT_EQ(Current(), "sample_second") << log.Dump();
+    auto* signaling = System<Game::Levels::Internal::Systems::Signaling::SignalingSystem>();
+    EXPECT_EQ(signaling->AmountSignaling(), 2);
+    log.Clear();
+    Seconds(8.2);
+    EXPECT_TRUE(log.Matches(R"(^\[Audio\] PlaySound "SFX_Sample_Hint" .*: played)")) << log.Dump();
+    EXPECT_EQ(signaling->AreaPulses().size(), 1u);
+
+    auto* interaction = System<Tamblin::Levels::Systems::Interactions::LevelInteractionSystem>();
+    // Inactive until it plays, so found below its activity.
+    auto* cutscene =
+        Activity("Activity_Second")
+            ->transform()
+            ->Find("Cutscene")
+            ->GetComponent<Game::Levels::Internal::Systems::Cutscenes::TimelineCutscene>();
+    ASSERT_NE(cutscene, nullptr);
+    EXPECT_FALSE(interaction->IsLocked());
+    Activity("Activity_Second")->PlayCutscene();
+    EXPECT_TRUE(interaction->IsLocked());
+    Seconds(1);
+    EXPECT_TRUE(log.Matches(R"(^\[Audio\] PlaySound "SFX_Sample_Cutscene" .*: played)"))
+        << log.Dump();
+    Seconds(2.2);
+    EXPECT_FALSE(interaction->IsLocked());
+    EXPECT_FALSE(cutscene->sceneObject()->activeSelf());
+
+    // Deactivated, the activity takes its hints (and so the pulse) away.
+    Activity("Activity_Second")->Deactivate();
+    Frames(1);
+    EXPECT_EQ(signaling->AmountSignaling(), 0);
+    EXPECT_TRUE(signaling->AreaPulses().empty());
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ public:
     bool IsBeingCaptured() const override { return capturer != nullptr; }
     int CapturerPriority() const override { return 0; }
     Game::Interaction::Performers::ICapturer* Capturer() const override { return capturer; }
+    void CallDibs(Game::Interaction::Performers::ICapturer* by) override { capturer = by; }
+    void UncallDibs() override { capturer = nullptr; }
+    bool WasDibsCalled() const override { return capturer != nullptr; }
 };
 
 ENGINE_REGISTER(HeldThing, Game::Interaction::Performers::ActionPerformerBase,
@@ -36,6 +39,15 @@ struct Hand : Game::Interaction::Performers::ICapturer {
     Game::Interaction::Actors::IActor* Actor() const override { return nullptr; }
     int Priority() const override { return 0; }
     bool IsCapturing(const std::string&) const override { return true; }
+    void SetPriority(int) override {}
+    bool IsFull() const override { return true; }
+    Game::Interaction::Actors::IActor* Captured() const override { return nullptr; }
+    engine::Transform* GetTransformForActor(Game::Interaction::Actors::IActor*) override {
+        return nullptr;
+    }
+    bool IsConstraining() const override { return false; }
+    void ConstrainTo(Game::Interaction::Performers::ICapturable*) override {}
+    void Unconstrain() override {}
 };
 
 class LeaderParty : public NullParty {

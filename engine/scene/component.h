@@ -2,7 +2,9 @@
 // Components: the parts of a scene object. GameBehaviour is the base of game components and
 // receives the lifecycle callbacks in the order written down in docs/lifecycle.md.
 #include <any>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -86,6 +88,19 @@ public:
     bool IsInvoking(std::string_view method) const;
 
     bool started() const { return started_; }
+
+    // Behaviours are cut from one store in creation order, each size reusing its own freed
+    // slots: a frame pass over many walks memory forwards, not across the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) {
+        return ::operator new(size, align);
+    }
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(p, size, align);
+    }
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept {}
 
     // Lifecycle; called by the engine only.
     virtual void Awake() {}

@@ -93,7 +93,7 @@ float BounceIn(float time, float duration) {
     return 1 - BounceOut(duration - time, duration);
 }
 
-float Evaluate(Ease ease, float time, float duration, float s, float period) {
+float EvaluateAny(Ease ease, float time, float duration, float s, float period) {
     float u = time / duration;
     switch (ease) {
         case Ease::Linear:
@@ -109,7 +109,7 @@ float Evaluate(Ease ease, float time, float duration, float s, float period) {
             return u * u;
         case Ease::Unset:
         case Ease::OutQuad:
-            return -u * (u - 2);
+            return OutQuad(u);
         case Ease::InOutQuad:
             return InOutQuad(u);
         case Ease::InCubic:

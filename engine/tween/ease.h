@@ -54,10 +54,20 @@ namespace Easing {
 
 inline constexpr float kDefaultOvershoot = 1.70158f;
 
+inline float OutQuad(float u) {
+    return -u * (u - 2);
+}
+
+// Every ease but the default one, which Evaluate reads inline.
+float EvaluateAny(Ease ease, float time, float duration, float overshootOrAmplitude, float period);
+
 // The fraction of `ease` at `time` of `duration`. Unset evaluates as OutQuad and INTERNAL_Custom
 // (without a function) as Linear.
-float Evaluate(Ease ease, float time, float duration,
-               float overshootOrAmplitude = kDefaultOvershoot, float period = 0.0f);
+inline float Evaluate(Ease ease, float time, float duration,
+                      float overshootOrAmplitude = kDefaultOvershoot, float period = 0.0f) {
+    if (ease == Ease::OutQuad || ease == Ease::Unset) return OutQuad(time / duration);
+    return EvaluateAny(ease, time, duration, overshootOrAmplitude, period);
+}
 
 // Bounce halves, shared by the In, Out and InOut forms.
 float BounceOut(float time, float duration);

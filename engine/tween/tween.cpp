@@ -286,14 +286,6 @@ ENGINE_TWEEN_CALLBACK(OnRewind, onRewind)
 
 // ---- timeline ---------------------------------------------------------------------------------
 
-float Tween::EaseAt(float position, float duration) const {
-    if (ease_ == Ease::INTERNAL_Custom && customEase_)
-        return customEase_(position, duration, overshoot_, period_);
-    Ease e = ease_;
-    if (e == Ease::Unset && type_ == TweenType::Sequence) e = Ease::Linear;
-    return Easing::Evaluate(e, position, duration, overshoot_, period_);
-}
-
 bool Tween::SafeMode() const {
     return manager_ ? manager_->safeMode : detail::TweenSafeMode();
 }

@@ -105,6 +105,14 @@ public:
     static TweenerPtr<T> To(std::type_identity_t<std::function<T()>> getter,
                             std::type_identity_t<std::function<void(T)>> setter, T endValue,
                             float duration);
+    // A setter of its own callable type (a lambda, a function): the compact step calls it
+    // directly, not through the function object.
+    template <class T, class Setter>
+    requires(!std::is_same_v<std::remove_cvref_t<Setter>, std::function<void(T)>> &&
+             std::is_invocable_v<
+                 std::remove_cvref_t<Setter>&,
+                 T>) static TweenerPtr<T> To(std::type_identity_t<std::function<T()>> getter,
+                                             Setter&& setter, T endValue, float duration);
     static SequencePtr NewSequence();
     // Sets up the library in the current world once; later calls do nothing. Unset arguments
     // keep the defaults (no recycling, safe mode on, errors only).
@@ -225,7 +233,13 @@ protected:
     virtual void OnRewindChildren(bool /*includeDelay*/) {}
     virtual void ForEachChild(const std::function<void(Tween&)>&) {}
 
-    float EaseAt(float position, float duration) const;
+    float EaseAt(float position, float duration) const {
+        if (ease_ == Ease::INTERNAL_Custom && customEase_)
+            return customEase_(position, duration, overshoot_, period_);
+        Ease e = ease_;
+        if (e == Ease::Unset && type_ == TweenType::Sequence) e = Ease::Linear;
+        return Easing::Evaluate(e, position, duration, overshoot_, period_);
+    }
     // The safe-mode setting of the manager that steps this tween.
     bool SafeMode() const;
     // Runs a callback slot, catching in safe mode; an empty slot costs one check here.
@@ -243,8 +257,14 @@ protected:
     friend class TweenManager;
     friend class Sequence;
 
+    // The compact step of a tweener of a plain value with the default evaluation: writes the
+    // value at eased fraction f of loop k, with no virtual call and no evaluator. Null for the
+    // rest, which take the whole timeline step.
+    using PlainWrite = void (*)(Tween& self, float f, int k);
+
     TweenType type_;
     TweenManager* manager_ = nullptr;
+    PlainWrite plainWrite_ = nullptr;
     Sequence* sequenceParent_ = nullptr;
     bool active_ = true;
     bool isPlaying_ = true;
@@ -271,17 +291,17 @@ protected:
     Ease ease_ = Ease::Unset;
     float overshoot_ = Easing::kDefaultOvershoot;
     float period_ = 0;
+
+public:
+    // The callback slots sit right after the fields a step reads (the compact step reads
+    // onUpdate, in the same cache line as the timeline), the rarely read ones after them.
+    TweenCallback onUpdate, onStart, onPlay, onStepComplete, onComplete, onKill, onPause, onRewind;
+
+protected:
     // Placement inside a sequence.
     float sequencedPosition_ = 0;
     float sequencedEndPosition_ = 0;
     std::uint64_t order_ = 0;
-
-public:
-    // The callback slots sit right after the fields a step reads, the rarely read ones after
-    // them: a step touches few cache lines.
-    TweenCallback onUpdate, onStart, onPlay, onStepComplete, onComplete, onKill, onPause, onRewind;
-
-protected:
     EaseFunction customEase_;
     const void* target_ = nullptr;
     const void* objectId_ = nullptr;
@@ -319,8 +339,14 @@ public:
     void SetStartValue(const T& v) { start_ = v; }
     void SetEndValue(const T& v) { end_ = v; }
     void SetChangeValue(const T& v) { change_ = v; }
-    void SetEvaluator(Evaluator e) { evaluate_ = std::move(e); }
+    void SetEvaluator(Evaluator e) {
+        evaluate_ = std::move(e);
+        plainWrite_ = evaluate_ ? nullptr : PlainWriteOf();
+    }
     void SetStartupHook(StartupHook h) { startupHook_ = std::move(h); }
+    // The compact step calls the setter as its own type F (the type it was made with).
+    template <class F>
+    void UseTypedSetter();
     // Fixes the ease: later SetEase calls are ignored.
     void LockEase(Ease ease) {
         SetEase(ease);
@@ -334,12 +360,24 @@ protected:
 
 private:
     T Evaluate(const T& start, float f) const;
+    // The compact step through the function object (made from one, or given an evaluator back).
+    PlainWrite PlainWriteOf() {
+        typedSetter_ = &setter_;
+        if constexpr (std::is_same_v<T, Quaternion>)
+            return nullptr;
+        else
+            return &WritePlain<Setter>;
+    }
+    template <class F>
+    static void WritePlain(Tween& self, float f, int k);
 
-    // What a step reads first; the getter and the start-up hook run once.
-    Setter setter_;
+    // What a step reads first, in one cache line for a float (the setter's captures sit inside
+    // setter_); the getter and the start-up hook run once.
+    void* typedSetter_ = nullptr;  // setter_'s own callable (or setter_), for WritePlain
     T start_{};
-    T end_{};
     T change_{};
+    Setter setter_;
+    T end_{};
     Evaluator evaluate_;
     Getter getter_;
     StartupHook startupHook_;

@@ -60,6 +60,27 @@ float TweenManager::RealDelta(UpdateType type) {
     return d;
 }
 
+// Moves the timeline and writes the value as MoveTimeline and ApplyTween would for a step inside
+// one loop that fires nothing. Inline in the pass: it runs for most tweens of most frames.
+[[gnu::always_inline]] inline bool TweenManager::StepPlain(Tween& t, float toPosition) {
+    t.position_ = toPosition;
+    int loops = t.completedLoops_;
+    // Inside a loop (0 < position < duration): a yoyo runs backwards on odd loops.
+    bool inverse = t.loopType_ == LoopType::Yoyo && loops % 2 != 0;
+    float f = t.EaseAt(inverse ? t.duration_ - toPosition : toPosition, t.duration_);
+    if (!safeMode) {
+        t.plainWrite_(t, f, loops);
+        return false;
+    }
+    try {
+        t.plainWrite_(t, f, loops);
+    } catch (const std::exception& e) {
+        t.ReportSafeModeError("writing the value", &e);
+        return true;
+    }
+    return false;
+}
+
 void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaTime) {
     // Real time since this update type last ran; manual updates bring their own.
     if (type == UpdateType::Normal || type == UpdateType::Late) unscaledDeltaTime = RealDelta(type);
@@ -96,9 +117,7 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
                     reinterpret_cast<const char*>(tweens_[i + kPrefetchAhead].get());
                 __builtin_prefetch(ahead);
                 __builtin_prefetch(ahead + 64);
-                __builtin_prefetch(ahead + 128);
                 __builtin_prefetch(ahead + sizeof(Tween));
-                __builtin_prefetch(ahead + sizeof(Tween) + 48);
             }
             // Held by the list: despawns wait for the pass to end.
             Tween* t = tweens_[i].get();
@@ -113,6 +132,20 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
                                                 : deltaTime * timeScale) *
                        t->timeScale_;
             if (std::fabs(dt) < 1e-6f) continue;
+            // Most steps of a plain tweener stay inside one loop with no callback due (after its
+            // first step, OnStart and OnPlay are behind it; only OnUpdate fires inside a loop):
+            // the compact step. Resting exactly on a loop's end (shown as D) is the next loop's 0.
+            if (t->plainWrite_ && t->playedOnce_ && t->delayComplete_ && !t->isComplete_ &&
+                !t->onUpdate) {
+                float to = (t->position_ >= t->duration_ ? 0 : t->position_) + dt;
+                if (to > 0 && to < t->duration_) {
+                    if (StepPlain(*t, to)) {
+                        t->active_ = false;
+                        finish(t);
+                    }
+                    continue;
+                }
+            }
             if (!t->delayComplete_) {
                 t->elapsedDelay_ += dt;
                 if (t->elapsedDelay_ <= t->delay_) continue;

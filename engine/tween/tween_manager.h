@@ -54,6 +54,8 @@ public:
     TweenDefaults defaults;
 
 private:
+    // The compact step of a plain tweener moving inside a loop; true when it must be killed.
+    bool StepPlain(Tween& t, float toPosition);
     void Despawn(Tween& t);
     void DespawnMarked();
     // Off the list already: inactive, OnKill, then the same for its children.

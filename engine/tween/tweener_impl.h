@@ -31,10 +31,53 @@ TweenerPtr<T> Tween::To(std::type_identity_t<std::function<T()>> getter,
     return t;
 }
 
+template <class T, class Setter>
+requires(!std::is_same_v<std::remove_cvref_t<Setter>, std::function<void(T)>> &&
+         std::is_invocable_v<std::remove_cvref_t<Setter>&, T>)
+    TweenerPtr<T> Tween::To(std::type_identity_t<std::function<T()>> getter, Setter&& setter,
+                            T endValue, float duration) {
+    static_assert(Tweenable<T>, "no tween plugin for this value type");
+    auto t = std::make_shared<Tweener<T>>(std::move(getter),
+                                          std::function<void(T)>(std::forward<Setter>(setter)),
+                                          endValue, duration);
+    t->template UseTypedSetter<std::remove_cvref_t<Setter>>();
+    detail::RegisterTween(t);
+    return t;
+}
+
 template <class T>
 Tweener<T>::Tweener(Getter g, Setter s, T end, float duration)
     : Tween(TweenType::Tweener), setter_(std::move(s)), end_(end), getter_(std::move(g)) {
     duration_ = duration;
+    plainWrite_ = PlainWriteOf();
+}
+
+template <class T>
+template <class F>
+void Tweener<T>::UseTypedSetter() {
+    if constexpr (!std::is_same_v<T, Quaternion>) {
+        // The function object keeps the callable where it was put: the pointer stays valid.
+        if (auto* f = setter_.template target<F>(); f && !evaluate_) {
+            typedSetter_ = f;
+            plainWrite_ = &WritePlain<F>;
+        }
+    }
+}
+
+template <class T>
+template <class F>
+void Tweener<T>::WritePlain(Tween& self, float f, int k) {
+    auto& t = static_cast<Tweener&>(self);
+    F& set = *static_cast<F*>(t.typedSetter_);
+    if constexpr (!std::is_same_v<T, Quaternion>) {
+        // The same arithmetic as ApplyTween with the default evaluation, so both write the same.
+        if (t.loopType_ == LoopType::Incremental) {
+            T start = t.start_ + t.change_ * static_cast<float>(k);
+            set(start + t.change_ * f);
+        } else {
+            set(t.start_ + t.change_ * f);
+        }
+    }
 }
 
 template <class T>

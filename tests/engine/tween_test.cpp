@@ -138,6 +138,47 @@ INSTANTIATE_TEST_SUITE_P(Types, TweenLoopTest,
                                            LoopCase{LoopType::Incremental,
                                                     {2, 4, 6, 8, 10, 12, 14, 16}}));
 
+// A tween with no callback due takes the pass's compact step; one with OnUpdate takes the whole
+// timeline step. Both must write the same values and report the same state every frame.
+TEST_F(TweenTest, CompactStepMatchesTheWholeStep) {
+    struct Case {
+        LoopType type;
+        Ease ease;
+        int loops;
+    } cases[] = {{LoopType::Restart, Ease::Unset, 3},
+                 {LoopType::Yoyo, Ease::InOutSine, 3},
+                 {LoopType::Incremental, Ease::OutBack, 3},
+                 {LoopType::Yoyo, Ease::Linear, -1},
+                 {LoopType::Incremental, Ease::Unset, -1}};
+    for (const auto& c : cases) {
+        Vector3 plain, watched;
+        auto make = [](Vector3& v) {
+            return Tween::To<Vector3>([&v] { return v; }, [&v](const Vector3& x) { v = x; },
+                                      Vector3(3, -2, 1), 0.7f);
+        };
+        auto a = make(plain);
+        auto b = make(watched);
+        int updates = 0;
+        b->OnUpdate([&] { ++updates; });
+        for (auto& t : {a, b}) {
+            t->SetLoops(c.loops, c.type);
+            if (c.ease != Ease::Unset) t->SetEase(c.ease);
+        }
+        for (int frame = 0; frame < 20; ++frame) {
+            Frames(1, 0.13f);
+            SCOPED_TRACE(testing::Message()
+                         << "loop type " << static_cast<int>(c.type) << ", frame " << frame);
+            ASSERT_TRUE(plain.x == watched.x && plain.y == watched.y && plain.z == watched.z);
+            ASSERT_EQ(a->IsActive(), b->IsActive());
+            ASSERT_EQ(a->CompletedLoops(), b->CompletedLoops());
+            ASSERT_EQ(a->Elapsed(), b->Elapsed());
+        }
+        EXPECT_GT(updates, 0);
+        EXPECT_EQ(a->IsActive(), c.loops == -1);
+        Tween::KillAllTweens();
+    }
+}
+
 TEST_F(TweenTest, CallbacksRunInTheLibraryOrder) {
     auto t = FloatTween(1, 0.5f);
     Record(t);

@@ -20,7 +20,9 @@ bool ActorUtils::TryFindActorByFilter(const ActorFilter& filter, const ActionInf
         case ActorFilterKind::Alias:
             return context.TryGetActorByAlias(filter.Alias, actor);
         case ActorFilterKind::Role:
-            return context.TryGetSingleActorByRole(filter.Role.get(), actor);
+            // A filter left without its role finds nobody.
+            actor = nullptr;
+            return filter.Role && context.TryGetSingleActorByRole(filter.Role.get(), actor);
         case ActorFilterKind::Name:
             return context.TryGetActorByName(filter.Name, actor);
         case ActorFilterKind::Tag:

@@ -12,6 +12,10 @@ public:
     bool CanTrackPositionChanges() const override { return _canTrackPositionChanges; }
     bool CanCreatePartyFormation() const override { return _canCreatePartyFormation; }
     bool CanPerform(const ActionInfoPtr&) override { return true; }
+    void SetTargetFlags(bool canTrackPositionChanges, bool canCreatePartyFormation) {
+        _canTrackPositionChanges = canTrackPositionChanges;
+        _canCreatePartyFormation = canCreatePartyFormation;
+    }
 
 private:
     bool _canTrackPositionChanges = true;

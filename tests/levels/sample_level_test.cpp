@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/content/resources.h"
 #include "engine/loop/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "interaction/actors/actor.h"
 #include "interaction/actors/animation/animation_state.h"
 #include "interaction/actors/i_actor.h"
 #include "interaction/affordances/affordance_resolver_system.h"
+#include "interaction/affordances/trigger_config.h"
 #include "interaction/touch/touch_input_composite.h"
 #include "levels/activities/activity_switch_system.h"
 #include "levels/cameras/camera_system.h"
@@ -69,6 +72,13 @@ protected:
     std::string Current() const {
         auto* current = System<ActivitySwitchSystem>()->CurrentActivity();
         return current ? current->Id() : "";
+    }
+    // Zinni stands in the first area: leading there starts the first activity (areas are muted
+    // for a second after each switch).
+    void LeadFromTheFirstArea() {
+        if (Current() == "sample_first") return;
+        Seconds(1.1);
+        System<CharacterPartySystem>()->SetPartyLeader("actor_character_zinni");
     }
 };
 
@@ -131,12 +141,7 @@ TEST_F(SampleLevelTest, TheLeverCompletesTheFirstActivityWhichHandsTheLeadToTheS
     auto* lever = SceneObject::Find("Level/Activities/Activity_First/Actors/Lever")
                       ->GetComponent<CompleteActivityPerformer>();
     ASSERT_NE(lever, nullptr);
-    // Zinni stands in the first area: leading there starts the first activity (areas are muted
-    // for a second after each switch).
-    if (Current() != "sample_first") {
-        Seconds(1.1);
-        party->SetPartyLeader("actor_character_zinni");
-    }
+    LeadFromTheFirstArea();
     ASSERT_EQ(Current(), "sample_first") << log.Dump();
     EXPECT_TRUE(lever->CanPerform(nullptr));
 
@@ -194,10 +199,7 @@ TEST_F(SampleLevelTest, TheLeaderWalksIntoTheSecondAreaWhoseActivityTakesOver) {
     level = Load();
     ASSERT_NE(level, nullptr) << log.Dump();
     auto* party = System<CharacterPartySystem>();
-    if (Current() != "sample_first") {
-        Seconds(1.1);
-        party->SetPartyLeader("actor_character_zinni");
-    }
+    LeadFromTheFirstArea();
     ASSERT_EQ(Current(), "sample_first") << log.Dump();
     auto* walker = SceneObject::Find("Level/Activities/Activity_First/Actors/Lever")
                        ->GetComponent<Tamblin::Levels::Activities::Sample::WalkLeaderPerformer>();
@@ -220,6 +222,29 @@ TEST_F(SampleLevelTest, TheLeaderWalksIntoTheSecondAreaWhoseActivityTakesOver) {
     ASSERT_TRUE(RunUntil([&] { return walk.IsCompleted(); }, 10.0)) << log.Dump();
     EXPECT_TRUE(walk.GetResult());
     EXPECT_EQ(Current(), "sample_second") << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
+}
+
+// Each area lists the floor of the other: a tap there places its marker and walks the leader
+// into that area, whose activity then takes over.
+TEST_F(SampleLevelTest, AFloorTapWalksTheLeaderIntoTheOtherArea) {
+    level = Load();
+    ASSERT_NE(level, nullptr) << log.Dump();
+    LeadFromTheFirstArea();
+    ASSERT_EQ(Current(), "sample_first") << log.Dump();
+    Seconds(1.1);
+    auto* floor = SceneObject::Find("Level/Activities/Activity_First/Actors/FloorForSecond")
+                      ->GetComponent<Game::Interaction::Actors::Actor>();
+    ASSERT_NE(floor, nullptr);
+    auto* tap = engine::Resources::Load<Game::Interaction::Affordances::TriggerConfig>(
+        "Levels/Sample/Triggers/Tap");
+    ASSERT_NE(tap, nullptr);
+    int resolved = 0;
+    // Without a touch the marker stays where the content put it.
+    System<Game::Interaction::Affordances::AffordanceResolverSystem>()->Resolve(nullptr, tap, floor,
+                                                                                resolved);
+    EXPECT_EQ(resolved, 1) << log.Dump();
+    ASSERT_TRUE(RunUntil([&] { return Current() == "sample_second"; }, 10.0)) << log.Dump();
     EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
 }
 

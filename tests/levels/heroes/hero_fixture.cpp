@@ -158,6 +158,7 @@ TestHero MakeHero(const HeroOptions& options) {
                           .character = h.character,
                           .groundCheck = h.groundCheck,
                           .dragActionPerformer = h.drag});
+    if (options.beforeActivation) options.beforeActivation(h);
     h.object->SetActive(true);
     return h;
 }

@@ -2,6 +2,7 @@
 // One hero built in code with every part its movement reads: actor, hub component, the three
 // handlers with their configs, ground probe, colliders provider with a rigid body, animation
 // with an animator, drag performer and speed modifier.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,8 @@ struct HeroOptions {
         prioritySystem{};
     // The carving variant, with an obstacle, rebuilding this surface.
     engine::NavMeshSurface* carvingSurface = nullptr;
+    // Runs on the wired, still inactive hero: the place to add performers the actor lists.
+    std::function<void(TestHero&)> beforeActivation{};
 };
 
 // A 20 by 20 floor whose top is at y = 0, on the floor layer with the floor marker, and a

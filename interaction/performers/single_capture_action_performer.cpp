@@ -133,15 +133,19 @@ engine::Transform* SingleCaptureActionPerformer::GetTransformForActor(IActor* ac
     auto* onCaptured = actor ? actor->GetPerformer<OnCapturedActionPerformerBase>() : nullptr;
     if (onCaptured && _oneHandTransform && _twoHandsTransform) {
         switch (onCaptured->HoldPosition()) {
-            case CapturedHoldPosition::TwoHands: UseTwoHands(); break;
-            case CapturedHoldPosition::OneHand: UseOneHand(); break;
-            case CapturedHoldPosition::None: break;
+            case CapturedHoldPosition::TwoHands:
+                UseTwoHands();
+                break;
+            case CapturedHoldPosition::OneHand:
+                UseOneHand();
+                break;
+            case CapturedHoldPosition::None:
+                break;
         }
     }
     if (!actor || !IsCapturing(actor->Name()))
         throw std::invalid_argument(
-            "Cannot provide Transform for actor:" +
-            (actor ? actor->Name() : std::string("null")) +
+            "Cannot provide Transform for actor:" + (actor ? actor->Name() : std::string("null")) +
             " since we're not currently capturing it.");
     return _capturer._captureTransform.get();
 }

@@ -2,10 +2,11 @@
 // BM_PaintingStroke feeds one long brush stroke a point per frame, each frame drawing that
 // point's dabs into the canvas as the painting manager does; its bytes per second count four
 // bytes per canvas pixel its dabs cover, read against BM_MemcpySameBytes (raster_bench.cpp), a
-// bare memcpy of the bytes of four such dabs, about one frame's. BM_PaintingSave runs one whole
-// save (composition on the rasteriser, three read-backs, three JPEG files written by the picture
-// store), read against BM_PaintingBareJpeg, libjpeg-turbo encoding the same three images' pixels
-// into memory.
+// bare memcpy of the bytes of four such dabs, about one frame's (BM_PaintingStrokeOneByOne: the
+// same with the span loops one pixel a step, as without 8-wide lanes). BM_PaintingSave runs one
+// whole save (composition on the rasteriser, three read-backs, three JPEG files written by the
+// picture store), read against BM_PaintingBareJpeg, libjpeg-turbo encoding the same three images'
+// pixels into memory.
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
 
@@ -28,6 +29,7 @@
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/span_lanes.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
@@ -58,7 +60,7 @@ double DabBytes() {
     return side * side * 4.0;
 }
 
-void BM_PaintingStroke(benchmark::State& state) {
+void PaintStroke(benchmark::State& state) {
     engine::World world;
     engine::Screen::SetResolution(1920, kCanvas, true);
     auto canvas = PaintingHelpers::CreateRenderTexture(kCanvas, kCanvas);
@@ -97,7 +99,20 @@ void BM_PaintingStroke(benchmark::State& state) {
     state.counters["dabs_per_frame"] =
         static_cast<double>(dabs) / static_cast<double>(state.iterations());
 }
+
+void BM_PaintingStroke(benchmark::State& state) {
+    PaintStroke(state);
+}
 BENCHMARK(BM_PaintingStroke);
+
+// The same stroke with the span loops one pixel a step, as on processors without 8-wide lanes.
+void BM_PaintingStrokeOneByOne(benchmark::State& state) {
+    const bool wide = engine::span_lanes::Wide();
+    engine::span_lanes::SetWide(false);
+    PaintStroke(state);
+    engine::span_lanes::SetWide(wide);
+}
+BENCHMARK(BM_PaintingStrokeOneByOne);
 
 namespace Data = Tamblin::Activities::VorboCrayonFactory::Data;
 

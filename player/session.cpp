@@ -61,9 +61,37 @@ expect-log ^\[Audio\] PlaySound "SFX_Sample_Chime" .*: played
 tap Level/Activities/Activity_First/Actors/Lever
 wait 5
 expect-log ^\[Level::ActivateActivity\] \(sample_second\)$
+# On its way the leader steps into the puddle, whose overlap plays its placeholder step.
+expect-log ^NullActionPerformer - ActionConfig:puddle_splash$
+# Left idle, the second activity hints at its bell with a sound.
+wait 9
+expect-log ^\[Audio\] PlaySound "SFX_Sample_Hint" .*: played
+# The sign plays a cutscene that locks the level: a tap on the bell meanwhile does nothing.
+tap Level/Activities/Activity_Second/Actors/Sign
+wait 1
+expect-log ^\[Audio\] PlaySound "SFX_Sample_Cutscene" .*: played
+tap Level/Activities/Activity_Second/Actors/Bell
+wait 1
+expect-no-log ^\[Audio\] PlaySound "SFX_Heroes_BigCheer"
+wait 2
 # The bell completes the second activity: the heroes cheer, the large sound once for each.
 tap Level/Activities/Activity_Second/Actors/Bell
 expect-log ^\[Audio\] PlaySound "SFX_Heroes_BigCheer" .*: played
+# A tapped hero rolls for its reaction.
+wait 3
+tap Level/Heroes/Hero_Bunjo
+expect-log ^ROLL=[0-9.e-]+ -> rare 0 \| sometime 0\.4$
+# The first area's floor, tapped from the second: the leader walks back and the first activity
+# takes over.
+tap Level/Activities/Activity_Second/Actors/FloorForFirst
+wait 6
+expect-log ^\[Level::ActivateActivity\] \(sample_first\)$
+# A hero dragged up is dropped in the air; another dragged across the floor lands on it.
+drag Level/Heroes/Hero_Pibbo 700 1000 1
+expect-log ^\[DropReporter\] actor_character_pibbo dropped in the air at \(-?\d+\.\d, [2-9]\.\d,
+drag Level/Heroes/Hero_Zinni 1263 474 2
+expect-log ^\[DropReporter\] actor_character_zinni dropped on the floor at \([1-8]\.\d, 0\.0,
+wait 2
 tap Level/LevelView/Home
 wait 3
 expect-scene SCN_MainMenu

@@ -1,11 +1,13 @@
 #include "engine/render/builtin_shaders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "engine/render/fragment_pass.h"
 #include "engine/render/material.h"
+#include "engine/render/span_lanes.h"
 
 namespace engine {
 
@@ -69,10 +71,9 @@ struct AlphaBlendFragment {
 // The brush runs for every dab of a stroke, so its span loop is written out and blends in fixed
 // point (FixedBlend): a plain pattern and a colour that does not vary across the span fold into
 // one tint. A dab whose colour is white everywhere (the usual shape-only dab) only shapes alpha,
-// so each pixel samples one channel and blends one constant colour: an upright dab's texel columns
-// are found once per dab (every row shares them) and its texel rows once per row, and pixels that
-// already hold the brush's colour are passed over four at a time, since the blend would store that
-// colour again.
+// so each pixel samples one channel and blends one constant colour, a span at a time on the span
+// loops of span_lanes.h: an upright dab's texel columns are found once per dab (every row shares
+// them) and its texel rows once per row, and pixels the blend would store again are passed over.
 // The shape's arithmetic is the general path's, step for step, so both store the same bytes.
 class BrushPass final : public ShaderPass {
 public:
@@ -85,8 +86,17 @@ public:
         const TexelView& p = pattern_.view();
         plainPattern_ = !pattern_.hasTexture() || (p.width == 1 && p.height == 1);
         if (plainPattern_) patternColor_ = pattern_.Sample({0.5f, 0.5f});
-        shapeOnly_ =
-            dab_.hasTexture() && dab_.bilinear() && dab_.linearTexels() && WhiteColour(dab_.view());
+        shapeOnly_ = dab_.hasTexture() && dab_.bilinear() && dab_.linearTexels() &&
+                     WhiteColour(dab_.view(), shapeRows_);
+        if (shapeOnly_) {
+            // The decoded alphas by themselves, the rows one after another.
+            const Color* linear = dab_.linearTexels();
+            const TexelView& v = dab_.view();
+            const std::size_t n =
+                static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height);
+            alphas_.assign(n + span_lanes::kPlanePadding, 0.0f);
+            for (std::size_t i = 0; i < n; ++i) alphas_[i] = linear[i].a;
+        }
     }
 
     void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const override {
@@ -118,12 +128,28 @@ public:
     }
 
 private:
-    static bool WhiteColour(const TexelView& v) {
+    // The texel columns of a row from its first to its last of alpha above 0 (first > last where
+    // there is none).
+    struct ShapeRowRange {
+        int first = 0, last = -1;
+    };
+    // Whether every texel is white; and each row's range of texels that shape.
+    static bool WhiteColour(const TexelView& v, std::vector<ShapeRowRange>& rows) {
         const std::size_t n =
             static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height);
         std::uint32_t all = 0xffffffu;
         for (std::size_t i = 0; i < n; ++i) all &= v.data[i];
-        return (all & 0xffffffu) == 0xffffffu;
+        if ((all & 0xffffffu) != 0xffffffu) return false;
+        rows.assign(static_cast<std::size_t>(v.height), ShapeRowRange{v.width, -1});
+        for (int y = 0; y < v.height; ++y) {
+            const std::uint32_t* row = v.data + static_cast<std::size_t>(y) * v.width;
+            ShapeRowRange& r = rows[static_cast<std::size_t>(y)];
+            int first = 0, last = v.width - 1;
+            while (first < v.width && (row[first] >> 24) == 0) ++first;
+            while (last > first && (row[last] >> 24) == 0) --last;
+            if (first < v.width) r = {first, last};
+        }
+        return true;
     }
 
     ENGINE_PIXEL_INLINE static void BlendOne(std::uint32_t& dst, color_space::Float4 src,
@@ -143,58 +169,83 @@ private:
         const std::uint32_t solid = blend.Solid(src);
         const float tintAlpha = tint[3];
         const Vector2 uv = span.start.uv0, duv = span.step.uv0;
-        // Spans of an upright dab keep v: its texel rows are found once.
-        const bool oneRow = duv.y == 0.0f;
-        const TextureSampler::AlphaRow row =
-            oneRow ? dab_.AlphaRowAt(dab_.Transform(uv).y) : TextureSampler::AlphaRow{};
-        const bool rowInside = oneRow && row.below;
         auto shapeAt = [&](int i) {
             const float f = static_cast<float>(i);
-            const Vector2 at{uv.x + duv.x * f, uv.y + duv.y * f};
-            const Vector2 st = dab_.Transform(at);
-            float shape;
-            const bool inside = oneRow ? dab_.AlphaInRow(row, st.x, shape)
-                                       : dab_.AlphaInRow(dab_.AlphaRowAt(st.y), st.x, shape);
-            return inside ? shape : dab_.Sample4(at)[3];
+            return dab_.BilinearAlpha(dab_.Transform({uv.x + duv.x * f, uv.y + duv.y * f}));
         };
-        // The shape's columns, kept while the spans of one dab ask for the same ones.
-        struct Columns {
+        // The shape's columns, kept while the spans of one dab ask for the same ones, and the
+        // span's alphas.
+        struct Scratch {
             float u = 0.0f, du = 0.0f;
             float sx = 0.0f, sz = 0.0f;
             int width = 0, count = 0;
-            std::vector<TextureSampler::AlphaColumn> at;
+            std::vector<int> x0;
+            std::vector<float> tx;
+            std::vector<int> bases;    // span_lanes::ColumnGroups
+            std::vector<int> outside;  // the columns not inside, in order
+            std::vector<std::int32_t> alpha;
         };
-        thread_local Columns columns;
+        thread_local Scratch scratch;
+        if (scratch.alpha.size() < static_cast<std::size_t>(span.count))
+            scratch.alpha.resize(static_cast<std::size_t>(span.count));
+        std::int32_t* alpha = scratch.alpha.data();
+        // Spans of an upright dab keep v: its texel rows are found once per span and its columns
+        // once per dab. A row that wraps (or clamps) past the texture's edge takes the same steps,
+        // unless it falls on a texel row, where a sample on a texel's centre is that texel alone.
+        const TextureSampler::RowPair rows =
+            duv.y == 0.0f ? dab_.RowsAt(dab_.Transform(uv).y) : TextureSampler::RowPair{};
+        const bool upright = duv.y == 0.0f && (rows.inside || (rows.ty != 0.0f && rows.ty != 1.0f));
+        if (!upright) {
+            for (int i = 0; i < span.count; ++i)
+                alpha[i] = FixedBlend::Alpha(shapeAt(i) * tintAlpha);
+            span_lanes::BlendAlphas(blend, src, solid, alpha, span.count, out);
+            return;
+        }
         const Vector4& so = dab_.scaleOffset();
-        if (rowInside &&
-            (columns.u != uv.x || columns.du != duv.x || columns.sx != so.x || columns.sz != so.z ||
-             columns.width != dab_.view().width || columns.count < span.count)) {
-            columns.u = uv.x, columns.du = duv.x, columns.sx = so.x, columns.sz = so.z;
-            columns.width = dab_.view().width;
-            columns.count = span.count;
-            columns.at.resize(static_cast<std::size_t>(span.count));
-            dab_.AlphaColumns(uv.x, duv.x, span.count, columns.at.data());
+        const int width = dab_.view().width;
+        if (scratch.u != uv.x || scratch.du != duv.x || scratch.sx != so.x || scratch.sz != so.z ||
+            scratch.width != width || scratch.count < span.count) {
+            scratch.u = uv.x, scratch.du = duv.x, scratch.sx = so.x, scratch.sz = so.z;
+            scratch.width = width;
+            scratch.count = span.count;
+            scratch.x0.resize(static_cast<std::size_t>(span.count));
+            scratch.tx.resize(static_cast<std::size_t>(span.count));
+            dab_.AlphaColumns(uv.x, duv.x, span.count, scratch.x0.data(), scratch.tx.data());
+            scratch.bases.resize(static_cast<std::size_t>(span.count / 8));
+            span_lanes::ColumnGroups(scratch.x0.data(), span.count, scratch.bases.data());
+            scratch.outside.clear();
+            for (int i = 0; i < span.count; ++i)
+                if (scratch.x0[static_cast<std::size_t>(i)] < 0) scratch.outside.push_back(i);
         }
-        auto shapeOf = [&](int k) {
-            if (rowInside) {
-                const TextureSampler::AlphaColumn c = columns.at[static_cast<std::size_t>(k)];
-                if (c.x0 >= 0) return dab_.AlphaAt(row, c);
-            }
-            return shapeAt(k);
+        // Pixels whose four texels all have alpha 0 keep their colour: the row is trimmed to the
+        // columns that reach a texel that shapes (pixels not inside stay in, as they wrap), in
+        // whole groups of columns from the left (the blank pixels added have alpha 0).
+        const ShapeRowRange& r0 = shapeRows_[static_cast<std::size_t>(rows.below)];
+        const ShapeRowRange& r1 = shapeRows_[static_cast<std::size_t>(rows.above)];
+        const int first = std::min(r0.first, r1.first) - 1, last = std::max(r0.last, r1.last);
+        const int* x0 = scratch.x0.data();
+        auto blank = [&](int i) { return x0[i] >= 0 && (x0[i] < first || x0[i] > last); };
+        int lo = 0, hi = span.count;
+        while (lo < hi && blank(lo)) ++lo;
+        while (hi > lo && blank(hi - 1)) --hi;
+        lo -= lo % 8;
+        auto rowAt = [&](int y) {
+            return alphas_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         };
-        int i = 0;
-        for (; i + 4 <= span.count; i += 4) {
-            std::uint32_t* __restrict p = out + i;
-            if (((p[0] ^ solid) | (p[1] ^ solid) | (p[2] ^ solid) | (p[3] ^ solid)) == 0) continue;
-            for (int k = 0; k < 4; ++k)
-                p[k] = blend.Blend(p[k], src, FixedBlend::Alpha(shapeOf(i + k) * tintAlpha));
+        const span_lanes::ShapeRow shapeRow{rowAt(rows.below), rowAt(rows.above), rows.ty,
+                                            tintAlpha};
+        span_lanes::ShapeAlphas(shapeRow, x0 + lo, scratch.tx.data() + lo,
+                                scratch.bases.data() + lo / 8, hi - lo, alpha + lo);
+        for (const int k : scratch.outside) {
+            if (k >= span.count) break;
+            alpha[k] = FixedBlend::Alpha(shapeAt(k) * tintAlpha);
         }
-        for (; i < span.count; ++i)
-            if (out[i] != solid)
-                out[i] = blend.Blend(out[i], src, FixedBlend::Alpha(shapeOf(i) * tintAlpha));
+        span_lanes::BlendAlphas(blend, src, solid, alpha + lo, hi - lo, out + lo);
     }
 
     TextureSampler dab_, pattern_;
+    std::vector<ShapeRowRange> shapeRows_;
+    std::vector<float> alphas_;  // the dab's alphas for the shape path
     bool plainPattern_ = true;
     bool shapeOnly_ = false;
     Color patternColor_ = Color::white();

@@ -58,60 +58,60 @@ public:
     ENGINE_PIXEL_INLINE Vector2 Transform(Vector2 uv) const {
         return {uv.x * scaleOffset_.x + scaleOffset_.z, uv.y * scaleOffset_.y + scaleOffset_.w};
     }
-    // Bilinear alpha along a row of one transformed v, the same values Sample4 gives where the
-    // four texels are decoded and inside (no wrapping): the two rows and their weight are found
-    // once per row.
-    struct AlphaRow {
-        const Color* below = nullptr;  // null: the row is not inside
+    // The two texel rows a bilinear sample at transformed v blends (wrapped or clamped as the
+    // texture is) and its weight towards the upper one; `inside` where neither had to be.
+    struct RowPair {
+        int below = 0, above = 0;
         float ty = 0.0f;
+        bool inside = false;
     };
-    ENGINE_PIXEL_INLINE AlphaRow AlphaRowAt(float v) const {
+    RowPair RowsAt(float v) const {
         const float fy = v * static_cast<float>(view_.height) - 0.5f;
         const int y0 = FloorToInt(fy);
-        if (!linear_ || y0 < 0 || y0 + 1 >= view_.height) return {};
         float ty = fy - static_cast<float>(y0);
         ty = ty < kSnap ? 0.0f : (ty > 1.0f - kSnap ? 1.0f : ty);
-        return {linear_ + static_cast<std::size_t>(y0) * static_cast<std::size_t>(view_.width), ty};
+        return {WrapIndex(y0, view_.height), WrapIndex(y0 + 1, view_.height), ty,
+                y0 >= 0 && y0 + 1 < view_.height};
     }
-    // Where the samples of an upright row fall, as AlphaInRow finds them: per pixel the texel
+    // Where the samples of an upright row fall, as BilinearAlpha finds them: per pixel the texel
     // column left of the sample (-1 where the pixel is not inside) and the weight of the next.
     // They depend only on the untransformed u of each pixel, not on v: every row of an upright
     // dab shares them.
-    struct AlphaColumn {
-        int x0 = -1;
-        float tx = 0.0f;
-    };
-    void AlphaColumns(float u, float du, int count, AlphaColumn* out) const {
+    void AlphaColumns(float u, float du, int count, int* x0, float* tx) const {
         for (int i = 0; i < count; ++i) {
             const float st = (u + du * static_cast<float>(i)) * scaleOffset_.x + scaleOffset_.z;
             const float fx = st * static_cast<float>(view_.width) - 0.5f;
-            const int x0 = FloorToInt(fx);
-            float tx = fx - static_cast<float>(x0);
-            tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
-            out[i] = x0 < 0 || x0 + 1 >= view_.width ? AlphaColumn{} : AlphaColumn{x0, tx};
+            const int column = FloorToInt(fx);
+            float t = fx - static_cast<float>(column);
+            t = t < kSnap ? 0.0f : (t > 1.0f - kSnap ? 1.0f : t);
+            const bool inside = column >= 0 && column + 1 < view_.width;
+            x0[i] = inside ? column : -1;
+            tx[i] = inside ? t : 0.0f;
         }
     }
-    // AlphaInRow at a column found by AlphaColumns (inside).
-    ENGINE_PIXEL_INLINE float AlphaAt(const AlphaRow& row, AlphaColumn c) const {
-        const Color* p = row.below + c.x0;
-        const float a00 = p[0].a, a10 = p[1].a, a01 = p[view_.width].a, a11 = p[view_.width + 1].a;
-        const float bottom = a00 + (a10 - a00) * c.tx;
-        const float top = a01 + (a11 - a01) * c.tx;
-        return bottom + (top - bottom) * row.ty;
-    }
-    // False where the sample is not inside.
-    ENGINE_PIXEL_INLINE bool AlphaInRow(const AlphaRow& row, float u, float& alpha) const {
-        const float fx = u * static_cast<float>(view_.width) - 0.5f;
-        const int x0 = FloorToInt(fx);
-        if (!row.below || x0 < 0 || x0 + 1 >= view_.width) return false;
-        float tx = fx - static_cast<float>(x0);
+    // The alpha channel of Sample4 at transformed coordinates, for a bilinear texture whose
+    // texels are kept decoded: the same steps on one channel.
+    ENGINE_PIXEL_INLINE float BilinearAlpha(Vector2 st) const {
+        const float fx = st.x * static_cast<float>(view_.width) - 0.5f;
+        const float fy = st.y * static_cast<float>(view_.height) - 0.5f;
+        const int x0 = FloorToInt(fx), y0 = FloorToInt(fy);
+        float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
         tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
-        const Color* p = row.below + x0;
-        const float a00 = p[0].a, a10 = p[1].a, a01 = p[view_.width].a, a11 = p[view_.width + 1].a;
+        ty = ty < kSnap ? 0.0f : (ty > 1.0f - kSnap ? 1.0f : ty);
+        const bool inside = x0 >= 0 && y0 >= 0 && x0 + 1 < view_.width && y0 + 1 < view_.height;
+        float a00, a10, a01, a11;
+        if (inside) {
+            const Color* p = linear_ + static_cast<std::size_t>(y0) * view_.width + x0;
+            a00 = p[0].a, a10 = p[1].a, a01 = p[view_.width].a, a11 = p[view_.width + 1].a;
+        } else {
+            if ((tx == 0.0f || tx == 1.0f) && (ty == 0.0f || ty == 1.0f))
+                return linear_[Index(x0 + (tx == 1.0f), y0 + (ty == 1.0f))].a;
+            a00 = linear_[Index(x0, y0)].a, a10 = linear_[Index(x0 + 1, y0)].a;
+            a01 = linear_[Index(x0, y0 + 1)].a, a11 = linear_[Index(x0 + 1, y0 + 1)].a;
+        }
         const float bottom = a00 + (a10 - a00) * tx;
         const float top = a01 + (a11 - a01) * tx;
-        alpha = bottom + (top - bottom) * row.ty;
-        return true;
+        return bottom + (top - bottom) * ty;
     }
     const Vector4& scaleOffset() const { return scaleOffset_; }
     bool bilinear() const { return bilinear_; }
@@ -322,13 +322,27 @@ public:
     // a = kFixedAlphaOne stores Solid(src).
     ENGINE_PIXEL_INLINE std::uint32_t Blend(std::uint32_t dst, const std::int32_t* src,
                                             std::int32_t a) const {
-        const std::int32_t da = static_cast<std::int32_t>(dst >> 24);
-        const std::uint32_t r = Encode(Mix(decode_[dst & 255u], src[0], a));
-        const std::uint32_t g = Encode(Mix(decode_[(dst >> 8) & 255u], src[1], a));
-        const std::uint32_t b = Encode(Mix(decode_[(dst >> 16) & 255u], src[2], a));
-        const auto alpha = static_cast<std::uint32_t>(da + (((255 - da) * a + 2048) >> 12));
-        return color_space::Pack(r, g, b, alpha);
+        return BlendDecoded(dst, decode_[dst & 255u], decode_[(dst >> 8) & 255u],
+                            decode_[(dst >> 16) & 255u], src, a);
     }
+    // Blend of a pixel whose colour channels were decoded to d0, d1, d2.
+    ENGINE_PIXEL_INLINE std::uint32_t BlendDecoded(std::uint32_t dst, std::int32_t d0,
+                                                   std::int32_t d1, std::int32_t d2,
+                                                   const std::int32_t* src, std::int32_t a) const {
+        const std::int32_t da = static_cast<std::int32_t>(dst >> 24);
+        const auto alpha = static_cast<std::uint32_t>(da + (((255 - da) * a + 2048) >> 12));
+        return color_space::Pack(MixChannel(d0, src[0], a), MixChannel(d1, src[1], a),
+                                 MixChannel(d2, src[2], a), alpha);
+    }
+    // The stored byte of one colour channel decoded to d blended towards s by a.
+    ENGINE_PIXEL_INLINE std::uint32_t MixChannel(std::int32_t d, std::int32_t s,
+                                                 std::int32_t a) const {
+        return Encode(Mix(d, s, a));
+    }
+
+    // The tables, for loops that do these steps many pixels at once.
+    const std::int32_t* decodeTable() const { return decode_; }
+    const std::uint8_t* encodeTable() const { return encode_; }
 
 private:
     // Never outside the range between d and s (the shift rounds down), so the encode stays in

@@ -141,7 +141,8 @@ void ResultProcessor::Dispose() {
     if (!_finishedSuccessfully) {
         auto performed = std::move(data->PerformedActionsStack);
         for (auto it = performed.rbegin(); it != performed.rend(); ++it) {
-            if (!IsAlive(*it)) continue;
+            // A performer destroyed before its actor (a scene unloading) has nothing to cancel.
+            if (!IsAlive(*it) || !it->Actor->HasPerformerForAction(it->ActionId)) continue;
             try {
                 it->Actor->CancelAction(it->ActionId);
             } catch (const std::exception& e) {

@@ -41,6 +41,8 @@ public:
     virtual ~IDragger() = default;
     // Forget the drag of that touch.
     virtual void RemoveTouch(int touchId) = 0;
+    // End every running drag and forget them all.
+    virtual void CancelAllDrags() = 0;
 };
 
 // Who outranks whom when two performers want one object (a drag taking a held thing away).

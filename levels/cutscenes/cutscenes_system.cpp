@@ -14,12 +14,14 @@ void CutscenesSystem::LogUnknown(const std::string& cutsceneId) {
 
 void CutscenesSystem::Play(ICutscene* cutscene) {
     if (!cutscene) throw std::invalid_argument("cutscene");
-    ICutsceneConfig* config = cutscene->Config();
-    _onStart.Invoke(config);
     if (!_activeCutscenes) throw std::logic_error("CutscenesSystem was disposed");
+    ICutsceneConfig* config = cutscene->Config();
     const std::string id = config->Id();
-    if (!_activeCutscenes->try_emplace(id, cutscene))
+    // Refused before the start event, so its listeners (the input lock) never see it.
+    if (_activeCutscenes->contains(id))
         throw std::invalid_argument("An item with the same key has already been added. Key: " + id);
+    _onStart.Invoke(config);
+    _activeCutscenes->try_emplace(id, cutscene);
     cutscene->AddOnCutsceneEndEvent(CutsceneDelegate(this, &CutscenesSystem::OnCutsceneEnd));
     cutscene->AddOnSignalEmmitedEvent(
         OnSignalEmmitedDelegate(this, &CutscenesSystem::OnCutsceneSignal));
@@ -52,6 +54,14 @@ void CutscenesSystem::OnCutsceneEnd(ICutsceneConfig* config) {
 
 void CutscenesSystem::OnCutsceneSignal(ICutsceneConfig* config, const std::string& signalId) {
     _onSignal.Invoke(config, signalId);
+}
+
+void CutscenesSystem::PrepareForCutscene(ICutsceneConfig* config) {
+    _onStart.Invoke(config);
+}
+
+void CutscenesSystem::RestoreAfterCutscene(ICutsceneConfig* config) {
+    _onEnd.Invoke(config);
 }
 
 void CutscenesSystem::Dispose() {

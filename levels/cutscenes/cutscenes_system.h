@@ -22,6 +22,10 @@ public:
 
     void Play(ICutscene* cutscene) override;
     void Stop(const std::string& cutsceneId) override;
+    // The start, respectively end, event alone, for sequences played outside the registry that
+    // still want what listens (the input lock).
+    void PrepareForCutscene(ICutsceneConfig* config);
+    void RestoreAfterCutscene(ICutsceneConfig* config);
     // Stops each cutscene registered when it begins, then drops the registry.
     void Dispose() override;
 

@@ -10,7 +10,7 @@ namespace Game::Levels::Internal::Systems::Cutscenes::Interfaces {
 class ICutscenesSystem : public Core::Systems::Interfaces::ISystem {
 public:
     // Raises the start event, registers the cutscene and plays it. An id already registered:
-    // std::invalid_argument after the start event; that cutscene is not played.
+    // std::invalid_argument before the start event; that cutscene is not played.
     virtual void Play(ICutscene* cutscene) = 0;
     // Stops the registered cutscene; its end arrives through its end report. An unknown id is
     // an error logged.

@@ -4,7 +4,11 @@
 
 #include "engine/content/field_codec.h"
 #include "engine/log/log.h"
+#include "levels/audio/sound_config.h"
+#include "levels/cutscenes/i_cutscenes_system.h"
+#include "levels/cutscenes/timeline_cutscene.h"
 #include "levels/heroes/party/i_character_party_system.h"
+#include "levels/signaling/i_signaling_system.h"
 
 namespace Tamblin::Levels::Activities::Sample {
 
@@ -15,6 +19,35 @@ void SampleActivity::Awake() {
 void SampleActivity::OnDestroy() {
     RemoveOnCompleteEvent({this, &SampleActivity::OnCompleted});
     ActivityBase::OnDestroy();
+}
+
+void SampleActivity::Activate() {
+    const bool wasActive = IsActive();
+    ActivityBase::Activate();
+    if (wasActive || !_signaling) return;
+    if (_wobbleHintTarget)
+        _signaling->RegisterForSignaling(
+            _wobbleHintTarget.get(),
+            Game::Levels::Internal::Systems::Signaling::Interfaces::SignalingKind::RotateWobble,
+            _hintPeriod, true, _wobbleHintSound.get());
+    if (_areaHintTarget) _signaling->RegisterForAreaSignaling(_areaHintTarget.get(), _hintPeriod);
+}
+
+void SampleActivity::Deactivate() {
+    const bool wasActive = IsActive();
+    ActivityBase::Deactivate();
+    if (!wasActive || !_signaling) return;
+    if (_wobbleHintTarget) _signaling->UnregisterForSignaling(_wobbleHintTarget.get());
+    if (_areaHintTarget) _signaling->UnregisterForSignaling(_areaHintTarget.get());
+}
+
+void SampleActivity::PlayCutscene() {
+    if (!_cutscene || !_cutscenesSystem) return;
+    try {
+        _cutscenesSystem->Play(_cutscene.get());
+    } catch (const std::invalid_argument& e) {
+        engine::Debug::LogError(std::string("[SampleActivity::PlayCutscene] ") + e.what(), this);
+    }
 }
 
 // The party cheers (a large celebration), then the lead passes on.
@@ -32,6 +65,12 @@ void SampleActivity::OnCompleted(const std::string& activityId) {
 }
 
 ENGINE_REGISTER(SampleActivity, ActivityBase, "Tamblin.Levels.Activities.Sample.SampleActivity",
-                t.Field("_nextLeaderName", &SampleActivity::_nextLeaderName))
+                t.Field("_nextLeaderName", &SampleActivity::_nextLeaderName);
+                t.Field("_wobbleHintTarget", &SampleActivity::_wobbleHintTarget);
+                t.Field("_wobbleHintSound", &SampleActivity::_wobbleHintSound);
+                t.Field("_areaHintTarget", &SampleActivity::_areaHintTarget);
+                t.Field("_hintPeriod", &SampleActivity::_hintPeriod);
+                t.Field("_cutscene", &SampleActivity::_cutscene);
+                t.InjectOptional("_cutscenesSystem", &SampleActivity::_cutscenesSystem))
 
 }  // namespace Tamblin::Levels::Activities::Sample

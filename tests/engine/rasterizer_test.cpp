@@ -15,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_pipeline_manager.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/span_lanes.h"
 #include "engine/render/texture2d.h"
 #include "tests/kit/world_test.h"
 
@@ -348,7 +349,9 @@ TEST_F(RasterTest, WhiteDabStoresWhatAnyBrushPathStores) {
     // A white dab only shapes alpha and takes the brush's shape path; a white pattern texture sends
     // the same dab down the general path. Both must store the same bytes over a varied canvas,
     // where the dab hangs off the canvas, wraps past its texture's edge and reaches full alpha,
-    // and where it goes over pixels that already hold its colour (the shape path passes them by).
+    // where it goes over pixels that already hold its colour (the shape path passes them by), over
+    // a plain background and turned; and the shape path must store them whether its loops run 8
+    // pixels a step or one by one.
     Texture2D dab(8, 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
@@ -375,23 +378,51 @@ TEST_F(RasterTest, WhiteDabStoresWhatAnyBrushPathStores) {
         m->SetMainTexture(&dab);
         m->SetMainTextureScale(Vector2(1.3f, 1.1f));
     }
-    RenderTexture a(16, 16), b(16, 16), before(16, 16);
-    Graphics::Blit(&background, &before);
-    for (auto [canvas, brush] : {std::pair{&a, &shape}, std::pair{&b, &general}}) {
-        Graphics::Blit(&background, canvas);
-        DrawQuads(*canvas, *brush, Rect(-0.2f, 0.13f, 0.57f, 0.91f), Color(0.3f, 0.6f, 0.9f, 0.7f));
-        DrawQuads(*canvas, *brush, Rect(0.41f, -0.05f, 1.1f, 0.6f), Color(0.9f, 0.2f, 0.1f, 1));
-        for (int i = 0; i < 3; ++i)
-            DrawQuads(*canvas, *brush, Rect(0.3f + 0.05f * i, 0.2f, 0.9f, 0.8f),
-                      Color(0.3f, 0.6f, 0.9f, 1));
-    }
-    int changed = 0;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            ASSERT_EQ(a.GetPixel32(x, y), b.GetPixel32(x, y)) << x << ", " << y;
-            changed += !(a.GetPixel32(x, y) == before.GetPixel32(x, y));
+    struct Restore {
+        bool wide = span_lanes::Wide();
+        ~Restore() { span_lanes::SetWide(wide); }
+    } restore;
+    std::vector<std::uint32_t> shapeBytes[2];
+    for (const bool lanes : {true, false}) {
+        span_lanes::SetWide(lanes && restore.wide);
+        const std::pair<int, bool> canvases[] = {{16, false}, {53, false}, {53, true}};
+        for (const auto& [side, plain] : canvases) {
+            RenderTexture a(side, side), b(side, side), before(side, side);
+            auto paint = [&, plain = plain](RenderTexture* canvas) {
+                if (plain)
+                    Fill(*canvas, Color(0.5f, 0.5f, 0.5f, 1));
+                else
+                    Graphics::Blit(&background, canvas);
+            };
+            paint(&before);
+            for (auto [canvas, brush] : {std::pair{&a, &shape}, std::pair{&b, &general}}) {
+                paint(canvas);
+                DrawQuads(*canvas, *brush, Rect(-0.2f, 0.13f, 0.57f, 0.91f),
+                          Color(0.3f, 0.6f, 0.9f, 0.7f));
+                DrawQuads(*canvas, *brush, Rect(0.41f, -0.05f, 1.1f, 0.6f),
+                          Color(0.9f, 0.2f, 0.1f, 1));
+                for (int i = 0; i < 3; ++i)
+                    DrawQuads(*canvas, *brush, Rect(0.3f + 0.05f * i, 0.2f, 0.9f, 0.8f),
+                              Color(0.3f, 0.6f, 0.9f, 1));
+                DrawQuads(*canvas, *brush,
+                          {{0.1f, 0.5f, 0, 1},
+                           {0.5f, 0.9f, 1, 1},
+                           {0.9f, 0.5f, 1, 0},
+                           {0.5f, 0.1f, 0, 0}},
+                          Color(0.8f, 0.7f, 0.1f, 0.8f));
+            }
+            int changed = 0;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    ASSERT_EQ(a.GetPixel32(x, y), b.GetPixel32(x, y)) << x << ", " << y;
+                    changed += !(a.GetPixel32(x, y) == before.GetPixel32(x, y));
+                }
+            EXPECT_GT(changed, side * side * 2 / 5);
+            auto bytes = a.pixels();
+            shapeBytes[lanes].insert(shapeBytes[lanes].end(), bytes.begin(), bytes.end());
         }
-    EXPECT_GT(changed, 100);
+    }
+    EXPECT_EQ(shapeBytes[0], shapeBytes[1]);
 }
 
 TEST_F(RasterTest, PaintingProgramsShapeMaskFillAndCompose) {

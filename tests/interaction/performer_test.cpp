@@ -38,6 +38,7 @@ public:
     void RemoveTouch(int touchId) override {
         if (trace) trace->push_back("forget " + std::to_string(touchId));
     }
+    void CancelAllDrags() override {}
 };
 
 ENGINE_REGISTER(TestDragPerformer, DragActionPerformerBase, "InteractionTests.TestDragPerformer")

@@ -64,6 +64,7 @@ class FakeDragger : public TestPerformer, public IDragger, public IPrioritized {
 public:
     int priority = 0;
     void RemoveTouch(int) override {}
+    void CancelAllDrags() override {}
     int Priority() const override { return priority; }
 };
 

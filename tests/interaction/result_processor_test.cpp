@@ -133,6 +133,17 @@ TEST_F(ResultProcessorTest, DisposingTwiceCancelsOnceAndTellsEachTime) {
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "a hold Finished"), 1);
 }
 
+// A scene unloading destroys a waiting step's performer before the execution ends: the end
+// cancels nothing and reports nothing.
+TEST_F(ResultProcessorTest, DisposingAfterTheWaitingPerformerIsGoneCancelsNothing) {
+    auto* a = MakeActor("a", {"hold"});
+    auto processor = Run({Step("a", "hold", ActionStatus::Finished)}, {{"a", a}});
+    engine::Object::DestroyImmediate(PerformerOf(a));
+    ASSERT_FALSE(a->HasPerformerForAction("hold"));
+    processor->Dispose();
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0) << log.Dump();
+}
+
 TEST_F(ResultProcessorTest, ASecondRescheduleWhileTheSchedulerStillHoldsTheFirstFails) {
     Reschedulable("walk");
     Reschedulable("run");

@@ -19,6 +19,7 @@
 #include "interaction/game_events/game_event_args.h"
 #include "interaction/performers/action_performer_base.h"
 #include "levels/fun/object_incidental_fun_controller.h"
+#include "tests/interaction/fake_touch_service.h"
 #include "tests/kit/world_test.h"
 #include "tests/levels/null_party.h"
 
@@ -45,52 +46,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-// Raises taps and drag starts as the touch service would; counts subscriptions.
-class FakeTouchService : public ITouchInputService {
-public:
-    void AddPressed(TouchInputDelegate) override {}
-    void RemovePressed(const TouchInputDelegate&) override {}
-    void AddReleased(ReleasedDelegate) override {}
-    void RemoveReleased(const ReleasedDelegate&) override {}
-    void AddCancelled(TouchInputDelegate) override {}
-    void RemoveCancelled(const TouchInputDelegate&) override {}
-    void AddTapEvent(TouchInfoDelegate handler) override { taps.Add(std::move(handler)); }
-    void RemoveTapEvent(const TouchInfoDelegate& handler) override { taps.Remove(handler); }
-    void AddDragStartEvent(TouchInfoDelegate handler) override {
-        dragStarts.Add(std::move(handler));
-    }
-    void RemoveDragStartEvent(const TouchInfoDelegate& handler) override {
-        dragStarts.Remove(handler);
-    }
-    void AddDragPerformedEvent(TouchInfoDelegate) override {}
-    void RemoveDragPerformedEvent(const TouchInfoDelegate&) override {}
-    void AddDragEndEvent(TouchInfoDelegate) override {}
-    void RemoveDragEndEvent(const TouchInfoDelegate&) override {}
-    Vector2 GetTouchScreenPosById(int) const override { return {}; }
-    bool IsLocked() const override { return false; }
-    void Lock() override {}
-    void Unlock() override {}
-    void Lock(const std::string&) override {}
-    void Unlock(const std::string&) override {}
-    void Dispose() override {}
-
-    void Tap(Vector2 at) {
-        TouchInfo touch;
-        touch.Init(1, at);
-        touch.SetCurrentPos(at);
-        taps.Invoke(touch);
-    }
-    void DragStart(Vector2 start, Vector2 current) {
-        TouchInfo touch;
-        touch.Init(2, start);
-        touch.SetCurrentPos(current);
-        touch.SetIsDragging(true);
-        dragStarts.Invoke(touch);
-    }
-
-    Quillmoth::Core::DelegateList<TouchInfo&> taps;
-    Quillmoth::Core::DelegateList<TouchInfo&> dragStarts;
-};
+using InteractionTests::FakeTouchService;
 
 // Records each resolution as "<trigger> <owner> touch|none [candidate,...]|registered".
 class FakeResolver : public IAffordanceResolverSystem {

@@ -43,6 +43,7 @@
 #include "levels/level/ui/level_view.h"
 #include "levels/level/ui/level_view_controller.h"
 #include "levels/signaling/signaling_system.h"
+#include "tests/interaction/fake_touch_service.h"
 #include "tests/kit/world_test.h"
 #include "tests/levels/stub_activity.h"
 
@@ -52,38 +53,7 @@ using engine::SceneObject;
 using Game::Interaction::Touch::ITouchInputService;
 using Game::Interaction::Touch::TouchInfo;
 
-// Taps raised by the test; every other event is accepted and never raised.
-class FakeTouchService : public ITouchInputService {
-public:
-    Quillmoth::Core::DelegateList<TouchInfo&> taps;
-    bool locked = false;
-
-    void Tap() {
-        TouchInfo touch;
-        taps.Invoke(touch);
-    }
-    void AddPressed(TouchInputDelegate) override {}
-    void RemovePressed(const TouchInputDelegate&) override {}
-    void AddReleased(ReleasedDelegate) override {}
-    void RemoveReleased(const ReleasedDelegate&) override {}
-    void AddCancelled(TouchInputDelegate) override {}
-    void RemoveCancelled(const TouchInputDelegate&) override {}
-    void AddTapEvent(TouchInfoDelegate handler) override { taps.Add(std::move(handler)); }
-    void RemoveTapEvent(const TouchInfoDelegate& handler) override { taps.Remove(handler); }
-    void AddDragStartEvent(TouchInfoDelegate) override {}
-    void RemoveDragStartEvent(const TouchInfoDelegate&) override {}
-    void AddDragPerformedEvent(TouchInfoDelegate) override {}
-    void RemoveDragPerformedEvent(const TouchInfoDelegate&) override {}
-    void AddDragEndEvent(TouchInfoDelegate) override {}
-    void RemoveDragEndEvent(const TouchInfoDelegate&) override {}
-    engine::Vector2 GetTouchScreenPosById(int) const override { return {}; }
-    bool IsLocked() const override { return locked; }
-    void Lock() override { locked = true; }
-    void Unlock() override { locked = false; }
-    void Lock(const std::string&) override {}
-    void Unlock(const std::string&) override {}
-    void Dispose() override {}
-};
+using InteractionTests::FakeTouchService;
 
 class CountingNavigation : public Tamblin::UI::INavigationService {
 public:

@@ -21,6 +21,7 @@
 #include "levels/activities/activity_switch_system.h"
 #include "levels/cameras/camera_system.h"
 #include "levels/cutscenes/cutscenes_system.h"
+#include "levels/cutscenes/timeline_cutscene.h"
 #include "levels/environment/actors_priority_system.h"
 #include "levels/environment/environment_system.h"
 #include "levels/heroes/animation/animation_events.h"
@@ -246,6 +247,50 @@ TEST_F(SampleLevelTest, AFloorTapWalksTheLeaderIntoTheOtherArea) {
     EXPECT_EQ(resolved, 1) << log.Dump();
     ASSERT_TRUE(RunUntil([&] { return Current() == "sample_second"; }, 10.0)) << log.Dump();
     EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
+}
+
+// The second activity, while active, keeps its idle hints (the bell wobbles with the hint sound,
+// an area pulse shows) and plays its sign's cutscene, which locks the level's interaction for its
+// length.
+TEST_F(SampleLevelTest, TheSecondActivityHintsWhileIdleAndItsCutsceneLocksTheLevel) {
+    level = Load();
+    ASSERT_NE(level, nullptr) << log.Dump();
+    auto* party = System<CharacterPartySystem>();
+    if (Current() != "sample_second") {
+        Seconds(1.1);
+        party->SetPartyLeader("actor_character_bunjo");
+    }
+    ASSERT_EQ(Current(), "sample_second") << log.Dump();
+    auto* signaling = System<Game::Levels::Internal::Systems::Signaling::SignalingSystem>();
+    EXPECT_EQ(signaling->AmountSignaling(), 2);
+    log.Clear();
+    Seconds(8.2);
+    EXPECT_TRUE(log.Matches(R"(^\[Audio\] PlaySound "SFX_Sample_Hint" .*: played)")) << log.Dump();
+    EXPECT_EQ(signaling->AreaPulses().size(), 1u);
+
+    auto* interaction = System<Tamblin::Levels::Systems::Interactions::LevelInteractionSystem>();
+    // Inactive until it plays, so found below its activity.
+    auto* cutscene =
+        Activity("Activity_Second")
+            ->transform()
+            ->Find("Cutscene")
+            ->GetComponent<Game::Levels::Internal::Systems::Cutscenes::TimelineCutscene>();
+    ASSERT_NE(cutscene, nullptr);
+    EXPECT_FALSE(interaction->IsLocked());
+    Activity("Activity_Second")->PlayCutscene();
+    EXPECT_TRUE(interaction->IsLocked());
+    Seconds(1);
+    EXPECT_TRUE(log.Matches(R"(^\[Audio\] PlaySound "SFX_Sample_Cutscene" .*: played)"))
+        << log.Dump();
+    Seconds(2.2);
+    EXPECT_FALSE(interaction->IsLocked());
+    EXPECT_FALSE(cutscene->sceneObject()->activeSelf());
+
+    // Deactivated, the activity takes its hints (and so the pulse) away.
+    Activity("Activity_Second")->Deactivate();
+    Frames(1);
+    EXPECT_EQ(signaling->AmountSignaling(), 0);
+    EXPECT_TRUE(signaling->AreaPulses().empty());
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/transform.h"
-#include "interaction/performers/character_on_drag_action_performer.h"
 #include "levels/heroes/animation/looking_controller.h"
 #include "levels/heroes/consts.h"
 #include "levels/heroes/movement/character_movement.h"
 #include "levels/heroes/movement/ground_check_component.h"
+#include "levels/heroes/performers/character_on_drag_action_performer.h"
 
 namespace Tamblin::Levels::Characters::Animation {
 

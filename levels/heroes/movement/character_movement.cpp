@@ -8,7 +8,6 @@
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 #include "engine/scene/transform.h"
-#include "interaction/performers/character_on_drag_action_performer.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
 #include "levels/heroes/consts.h"
@@ -16,6 +15,7 @@
 #include "levels/heroes/movement/ground_check_component.h"
 #include "levels/heroes/movement/ground_movement_handler.h"
 #include "levels/heroes/movement/warp_movement_handler.h"
+#include "levels/heroes/performers/character_on_drag_action_performer.h"
 
 namespace Tamblin::Levels::Characters::Movement {
 

@@ -39,6 +39,7 @@ public:
 
     // Probing on or off; no event.
     void SetEnabled(bool value) { isEnabled = value; }
+    bool IsProbing() const { return isEnabled; }
     // Sets the state with its event, even when it does not change.
     void SetIsGroundedInternal(bool isGrounded);
     // The free handler let the hero fall: freeze it again at once when it already stands.

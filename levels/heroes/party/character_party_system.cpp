@@ -14,7 +14,6 @@
 #include "engine/random/random.h"
 #include "engine/scene/transform.h"
 #include "interaction/actors/actor.h"
-#include "interaction/performers/character_on_drag_action_performer.h"
 #include "interaction/performers/performer_roles.h"
 #include "levels/audio/character_audio.h"
 #include "levels/audio/sound_config.h"
@@ -28,6 +27,7 @@
 #include "levels/heroes/party/active_character_indicator.h"
 #include "levels/heroes/party/party_formation.h"
 #include "levels/heroes/party/party_formation_config.h"
+#include "levels/heroes/performers/character_on_drag_action_performer.h"
 
 namespace Game::Levels::Internal::Systems::Characters {
 

@@ -83,6 +83,11 @@ TestHero MakeHero(const HeroOptions& options) {
     h.groundCheck = h.object->AddComponent<HeroParts::GroundCheckComponent>();
     h.groundCheck->SetCollidersProvider(h.colliders);
     h.drag = h.object->AddComponent<DraggedPerformer>();
+    auto* onDragged =
+        ConfigAsset::CreateInstance<Game::Interaction::Actors::Actions::ActionConfig>();
+    onDragged->SetId("onDragged");
+    h.drag->SetActionConfig(onDragged);
+    h.actor->SetActionPerformers({h.drag});
     h.animator = h.object->AddComponent<engine::Animator>();
     h.animator->SetRuntimeAnimatorController(MakeHeroController());
     h.animation =
@@ -158,6 +163,9 @@ TestHero MakeHero(const HeroOptions& options) {
                           .character = h.character,
                           .groundCheck = h.groundCheck,
                           .dragActionPerformer = h.drag});
+    h.drag->SetParts({.characterMovement = h.movement,
+                      .groundCheck = h.groundCheck,
+                      .collidersProvider = h.colliders});
     if (options.beforeActivation) options.beforeActivation(h);
     h.object->SetActive(true);
     return h;

@@ -13,9 +13,9 @@
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/rigidbody.h"
+#include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/actor.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
-#include "interaction/performers/character_on_drag_action_performer.h"
 #include "levels/environment/i_actors_priority_system.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
@@ -29,11 +29,13 @@
 #include "levels/heroes/movement/speed_modifier_component.h"
 #include "levels/heroes/movement/speed_modifier_config.h"
 #include "levels/heroes/movement/warp_movement_handler.h"
+#include "levels/heroes/performers/character_on_drag_action_performer.h"
 #include "tests/kit/world_test.h"
 
 namespace LevelsTests {
 
-// The dragged flag and its change event are the drag performer's own; tests set them directly.
+// The hero's drag performer; tests may also set its dragged flag directly. The hero's actor lists
+// it for "onDragged".
 class DraggedPerformer : public Game::Interaction::Performers::CharacterOnDragActionPerformer {
     ENGINE_OBJECT(DraggedPerformer, Game::Interaction::Performers::CharacterOnDragActionPerformer)
 public:

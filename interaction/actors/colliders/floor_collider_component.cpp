@@ -1,4 +1,4 @@
-#include "levels/environment/floor_collider_component.h"
+#include "interaction/actors/colliders/floor_collider_component.h"
 
 namespace Game::Levels::Internal::Systems::Environment {
 

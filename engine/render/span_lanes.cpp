@@ -1,0 +1,306 @@
+#include "engine/render/span_lanes.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define ENGINE_SPAN_LANES_X86 1
+#endif
+
+namespace engine::span_lanes {
+
+namespace {
+
+bool HasWide() {
+#ifdef ENGINE_SPAN_LANES_X86
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
+std::atomic<bool>& WideOn() {
+    static std::atomic<bool> on{HasWide()};
+    return on;
+}
+
+ENGINE_PIXEL_INLINE std::int32_t ShapeAlpha(const ShapeRow& row, int x0, float tx) {
+    const float* p = row.below + x0;
+    const float* q = row.above + x0;
+    const float a00 = p[0], a10 = p[1], a01 = q[0], a11 = q[1];
+    const float bottom = a00 + (a10 - a00) * tx;
+    const float top = a01 + (a11 - a01) * tx;
+    return FixedBlend::Alpha((bottom + (top - bottom) * row.ty) * row.tintAlpha);
+}
+
+void ShapeAlphasOneByOne(const ShapeRow& row, const int* x0, const float* tx, int first, int count,
+                         std::int32_t* out) {
+    for (int i = first; i < count; ++i)
+        if (x0[i] >= 0) out[i] = ShapeAlpha(row, x0[i], tx[i]);
+}
+
+// For one colour, per channel and stored byte: the byte decoded (bits 0 to 15) and the least
+// alpha that blends it to another byte (from bit 16; kFixedAlphaOne + 1 where none does). The
+// blend of a channel only moves as its alpha grows, so below that alpha the byte is kept.
+struct ColourSteps {
+    std::array<std::uint32_t, 256> channel[3];
+};
+
+std::uint32_t LeastAlphaThatMoves(const FixedBlend& blend, std::int32_t d, std::int32_t s,
+                                  std::uint32_t byte) {
+    int lo = 1, hi = color_space::kFixedAlphaOne + 1;  // the answer is in [lo, hi]
+    if (blend.MixChannel(d, s, color_space::kFixedAlphaOne) == byte) return hi;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (blend.MixChannel(d, s, mid) == byte)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return static_cast<std::uint32_t>(lo);
+}
+
+// The steps of the last colour blended on this thread (a stroke keeps one colour).
+const ColourSteps& StepsOf(const FixedBlend& blend, const std::int32_t* src) {
+    struct Cached {
+        const std::int32_t* decode = nullptr;
+        std::int32_t src[3] = {};
+        ColourSteps steps;
+    };
+    thread_local Cached cached;
+    if (cached.decode == blend.decodeTable() && cached.src[0] == src[0] &&
+        cached.src[1] == src[1] && cached.src[2] == src[2])
+        return cached.steps;
+    cached.decode = blend.decodeTable();
+    for (int c = 0; c < 3; ++c) {
+        cached.src[c] = src[c];
+        for (std::uint32_t b = 0; b < 256; ++b) {
+            const std::int32_t d = blend.decodeTable()[b];
+            cached.steps.channel[c][b] =
+                static_cast<std::uint32_t>(d) | (LeastAlphaThatMoves(blend, d, src[c], b) << 16);
+        }
+    }
+    return cached.steps;
+}
+
+void BlendAlphasOneByOne(const FixedBlend& blend, const ColourSteps& steps, const std::int32_t* src,
+                         std::uint32_t solid, const std::int32_t* alpha, int first, int count,
+                         std::uint32_t* pixels) {
+    for (int i = first; i < count; ++i) {
+        const std::int32_t a = alpha[i];
+        const std::uint32_t p = pixels[i];
+        if (a == 0 || p == solid) continue;
+        const std::uint32_t r = steps.channel[0][p & 255u];
+        const std::uint32_t g = steps.channel[1][(p >> 8) & 255u];
+        const std::uint32_t b = steps.channel[2][(p >> 16) & 255u];
+        const auto least = static_cast<std::int32_t>(std::min({r, g, b}) >> 16);
+        if (a < least && (255 - static_cast<std::int32_t>(p >> 24)) * a < 2048) continue;
+        pixels[i] = blend.BlendDecoded(p, static_cast<std::int32_t>(r & 0xffffu),
+                                       static_cast<std::int32_t>(g & 0xffffu),
+                                       static_cast<std::int32_t>(b & 0xffffu), src, a);
+    }
+}
+
+#ifdef ENGINE_SPAN_LANES_X86
+
+// The encode tables with room to read four bytes at the last entry, as the lanes' gathers do.
+struct PaddedEncode {
+    alignas(64) std::array<std::uint8_t, 4096 + 4> srgb{};
+    alignas(64) std::array<std::uint8_t, 4096 + 4> unit{};
+};
+const PaddedEncode& Padded() {
+    static const PaddedEncode p = [] {
+        PaddedEncode e;
+        const auto& t = color_space::tables();
+        std::memcpy(e.srgb.data(), t.linearToSrgb.data(), 4096);
+        std::memcpy(e.unit.data(), t.fixedToByte.data(), 4096);
+        return e;
+    }();
+    return p;
+}
+
+// Eight texel alphas of one row at `index` (0 to 15) from its 16 alphas at `block`.
+__attribute__((target("avx2"), always_inline)) inline __m256 FromBlock(const float* block,
+                                                                       __m256i index) {
+    const __m256 lo = _mm256_loadu_ps(block), hi = _mm256_loadu_ps(block + 8);
+    const __m256 high = _mm256_castsi256_ps(_mm256_cmpgt_epi32(index, _mm256_set1_epi32(7)));
+    return _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, index),
+                            _mm256_permutevar8x32_ps(hi, index), high);
+}
+
+// The steps of ShapeAlpha, eight pixels at once; returns how many pixels it did (a multiple of 8).
+__attribute__((target("avx2"))) int ShapeAlphasWide(const ShapeRow& row, const int* x0,
+                                                    const float* tx, const int* bases, int count,
+                                                    std::int32_t* out) {
+    const __m256i none = _mm256_set1_epi32(-1);
+    const __m256i next = _mm256_set1_epi32(1);
+    const __m256 ty = _mm256_set1_ps(row.ty);
+    const __m256 tint = _mm256_set1_ps(row.tintAlpha);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 scale = _mm256_set1_ps(static_cast<float>(color_space::kFixedAlphaOne));
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256i full = _mm256_set1_epi32(color_space::kFixedAlphaOne);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x0 + i));
+        const int base = bases[i / 8];
+        __m256 a00, a10, a01, a11;
+        __m256i inside = none;
+        if (base >= 0) {
+            // All inside, within a block of 16 texels: read as blocks, no gathers.
+            const __m256i at = _mm256_sub_epi32(x, _mm256_set1_epi32(base));
+            const __m256i atNext = _mm256_add_epi32(at, next);
+            a00 = FromBlock(row.below + base, at), a10 = FromBlock(row.below + base, atNext);
+            a01 = FromBlock(row.above + base, at), a11 = FromBlock(row.above + base, atNext);
+        } else {
+            inside = _mm256_cmpgt_epi32(x, none);
+            if (_mm256_testz_si256(inside, inside)) continue;
+            const __m256i at = _mm256_and_si256(x, inside);
+            const __m256 in = _mm256_castsi256_ps(inside);
+            a00 = _mm256_mask_i32gather_ps(zero, row.below, at, in, 4);
+            a10 = _mm256_mask_i32gather_ps(zero, row.below, _mm256_add_epi32(at, next), in, 4);
+            a01 = _mm256_mask_i32gather_ps(zero, row.above, at, in, 4);
+            a11 = _mm256_mask_i32gather_ps(zero, row.above, _mm256_add_epi32(at, next), in, 4);
+        }
+        const __m256 t = _mm256_loadu_ps(tx + i);
+        const __m256 bottom = _mm256_add_ps(a00, _mm256_mul_ps(_mm256_sub_ps(a10, a00), t));
+        const __m256 top = _mm256_add_ps(a01, _mm256_mul_ps(_mm256_sub_ps(a11, a01), t));
+        const __m256 shape = _mm256_add_ps(bottom, _mm256_mul_ps(_mm256_sub_ps(top, bottom), ty));
+        const __m256 a = _mm256_mul_ps(shape, tint);
+        // FixedBlend::Alpha: rounded inside (0, 1), 0 at or below 0 (and for not a number), full
+        // at or above 1.
+        __m256i fixed = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(a, scale), half));
+        fixed =
+            _mm256_blendv_epi8(full, fixed, _mm256_castps_si256(_mm256_cmp_ps(a, one, _CMP_LT_OQ)));
+        fixed = _mm256_and_si256(fixed, _mm256_castps_si256(_mm256_cmp_ps(a, zero, _CMP_GT_OQ)));
+        const __m256i kept = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_blendv_epi8(kept, fixed, inside));
+    }
+    return i;
+}
+
+// FixedBlend's Mix and Encode of one channel of eight pixels: `d` decoded, `a` their alphas.
+__attribute__((target("avx2"), always_inline)) inline __m256i MixEncoded(const int* encode,
+                                                                         __m256i d, __m256i s,
+                                                                         __m256i a) {
+    const __m256i mix = _mm256_add_epi32(
+        d, _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(s, d), a),
+                                              _mm256_set1_epi32(2048)),
+                             12));
+    const __m256i at = _mm256_srli_epi32(_mm256_add_epi32(mix, _mm256_set1_epi32(8)), 4);
+    return _mm256_and_si256(_mm256_i32gather_epi32(encode, at, 1), _mm256_set1_epi32(255));
+}
+
+// The steps of BlendAlphasOneByOne, eight pixels at once; returns how many pixels it did.
+__attribute__((target("avx2"))) int BlendAlphasWide(const ColourSteps& steps,
+                                                    const std::uint8_t* encodeTable,
+                                                    const std::int32_t* src, std::uint32_t solid,
+                                                    const std::int32_t* alpha, int count,
+                                                    std::uint32_t* pixels) {
+    const __m256i solidLanes = _mm256_set1_epi32(static_cast<int>(solid));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i byte = _mm256_set1_epi32(255);
+    const __m256i low = _mm256_set1_epi32(0xffff);
+    const __m256i moves = _mm256_set1_epi32(2047);
+    const __m256i r = _mm256_set1_epi32(src[0]), g = _mm256_set1_epi32(src[1]),
+                  b = _mm256_set1_epi32(src[2]);
+    const int* red = reinterpret_cast<const int*>(steps.channel[0].data());
+    const int* green = reinterpret_cast<const int*>(steps.channel[1].data());
+    const int* blue = reinterpret_cast<const int*>(steps.channel[2].data());
+    const int* encode = reinterpret_cast<const int*>(encodeTable);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(alpha + i));
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+        __m256i keep =
+            _mm256_or_si256(_mm256_cmpeq_epi32(a, zero), _mm256_cmpeq_epi32(dst, solidLanes));
+        if (_mm256_movemask_epi8(keep) == -1) continue;
+        __m256i er, eg, eb;
+        const std::uint32_t first = pixels[i];
+        if (_mm256_movemask_epi8(
+                _mm256_cmpeq_epi32(dst, _mm256_set1_epi32(static_cast<int>(first)))) == -1) {
+            // Eight pixels alike (a plain background, an even patch): their steps read once.
+            er = _mm256_set1_epi32(red[first & 255u]);
+            eg = _mm256_set1_epi32(green[(first >> 8) & 255u]);
+            eb = _mm256_set1_epi32(blue[(first >> 16) & 255u]);
+        } else {
+            er = _mm256_i32gather_epi32(red, _mm256_and_si256(dst, byte), 4);
+            eg =
+                _mm256_i32gather_epi32(green, _mm256_and_si256(_mm256_srli_epi32(dst, 8), byte), 4);
+            eb =
+                _mm256_i32gather_epi32(blue, _mm256_and_si256(_mm256_srli_epi32(dst, 16), byte), 4);
+        }
+        const __m256i da = _mm256_srli_epi32(dst, 24);
+        const __m256i cover = _mm256_mullo_epi32(_mm256_sub_epi32(byte, da), a);
+        const __m256i least = _mm256_srli_epi32(_mm256_min_epu32(_mm256_min_epu32(er, eg), eb), 16);
+        keep = _mm256_or_si256(
+            keep, _mm256_and_si256(_mm256_cmpgt_epi32(least, a), _mm256_cmpgt_epi32(moves, cover)));
+        if (_mm256_movemask_epi8(keep) == -1) continue;
+        const __m256i coverage = _mm256_add_epi32(
+            da, _mm256_srli_epi32(_mm256_add_epi32(cover, _mm256_set1_epi32(2048)), 12));
+        const __m256i result = _mm256_or_si256(
+            _mm256_or_si256(
+                MixEncoded(encode, _mm256_and_si256(er, low), r, a),
+                _mm256_slli_epi32(MixEncoded(encode, _mm256_and_si256(eg, low), g, a), 8)),
+            _mm256_or_si256(
+                _mm256_slli_epi32(MixEncoded(encode, _mm256_and_si256(eb, low), b, a), 16),
+                _mm256_slli_epi32(coverage, 24)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i),
+                            _mm256_blendv_epi8(result, dst, keep));
+    }
+    return i;
+}
+
+#endif
+
+}  // namespace
+
+bool Wide() {
+    return WideOn().load(std::memory_order_relaxed);
+}
+
+void SetWide(bool on) {
+    WideOn().store(on && HasWide(), std::memory_order_relaxed);
+}
+
+void ColumnGroups(const int* x0, int count, int* bases) {
+    for (int g = 0; g + 1 <= count / 8; ++g) {
+        int least = x0[8 * g], most = least;
+        for (int k = 1; k < 8; ++k)
+            least = std::min(least, x0[8 * g + k]), most = std::max(most, x0[8 * g + k]);
+        bases[g] = least >= 0 && most + 1 - least <= 15 ? least : -1;
+    }
+}
+
+void ShapeAlphas(const ShapeRow& row, const int* x0, const float* tx, const int* bases, int count,
+                 std::int32_t* out) {
+    int done = 0;
+#ifdef ENGINE_SPAN_LANES_X86
+    if (Wide()) done = ShapeAlphasWide(row, x0, tx, bases, count, out);
+#endif
+    ShapeAlphasOneByOne(row, x0, tx, done, count, out);
+}
+
+void BlendAlphas(const FixedBlend& blend, const std::int32_t* src, std::uint32_t solid,
+                 const std::int32_t* alpha, int count, std::uint32_t* pixels) {
+    if (count <= 0) return;
+    const ColourSteps& steps = StepsOf(blend, src);
+    int done = 0;
+#ifdef ENGINE_SPAN_LANES_X86
+    if (Wide()) {
+        const auto& t = color_space::tables();
+        const std::uint8_t* encode = blend.encodeTable() == t.linearToSrgb.data()
+                                         ? Padded().srgb.data()
+                                         : Padded().unit.data();
+        done = BlendAlphasWide(steps, encode, src, solid, alpha, count, pixels);
+    }
+#endif
+    BlendAlphasOneByOne(blend, steps, src, solid, alpha, done, count, pixels);
+}
+
+}  // namespace engine::span_lanes

@@ -1,0 +1,219 @@
+// The hero add-ons: the stealer's walk (it walks the hero with its go-to action, holds touch
+// and locks the hero's walking, tapping and dragging until the steal action finishes) and the
+// rocket pull.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/config_asset.h"
+#include "engine/di/di_container.h"
+#include "interaction/actors/actions/action_config.h"
+#include "interaction/actors/actions/collections/action_info.h"
+#include "interaction/actors/actor.h"
+#include "core/events/game_event.h"
+#include "core/events/game_event_config.h"
+#include "core/events/game_event_service.h"
+#include "interaction/performers/on_steal_from_character_action_performer.h"
+#include "interaction/performers/simple_interact_action_performer.h"
+#include "interaction/performers/steal_action_performer.h"
+#include "interaction/touch/touch_input_service.h"
+#include "levels/heroes/addons/character_interact_with_rocket_addon.h"
+#include "levels/heroes/addons/character_steal_addon.h"
+#include "levels/heroes/addons/character_steal_addon_endowment.h"
+#include "levels/heroes/movement/character_movement.h"
+#include "tests/kit/world_test.h"
+#include "tests/levels/heroes/hero_fixture.h"
+
+namespace LevelsTests {
+
+// Warps the hero to x = 3 and reports Started; it never finishes by itself.
+class WarpWalkPerformer : public Game::Interaction::Performers::ActionPerformerBase {
+    ENGINE_OBJECT(WarpWalkPerformer, Game::Interaction::Performers::ActionPerformerBase)
+public:
+    HeroParts::CharacterMovement* movement = nullptr;
+    bool CanPerform(const ActionInfoPtr&) override { return !IsPerforming(); }
+    void PerformAction(const ActionInfoPtr& info) override {
+        ActionPerformerBase::PerformAction(info);
+        RaiseActionEvent(Game::Interaction::Actors::Actions::ActionStatus::Started);
+        movement->SetWarpDestination(HeroParts::WarpMovementData({3, 0, 0}));
+    }
+};
+// Serves tap and drag so that their locks can be read.
+class IdlePerformer : public Game::Interaction::Performers::ActionPerformerBase {
+    ENGINE_OBJECT(IdlePerformer, Game::Interaction::Performers::ActionPerformerBase)
+public:
+    bool CanPerform(const ActionInfoPtr&) override { return true; }
+};
+
+ENGINE_REGISTER(WarpWalkPerformer, Game::Interaction::Performers::ActionPerformerBase,
+                "LevelsTests.WarpWalkPerformer")
+ENGINE_REGISTER(IdlePerformer, Game::Interaction::Performers::ActionPerformerBase,
+                "LevelsTests.IdlePerformer")
+
+namespace {
+
+namespace Addons = Tamblin::Levels::Characters::Addons;
+using Game::Interaction::Actors::Actions::ActionConfig;
+using Game::Interaction::Actors::Actions::Collections::ActionInfo;
+using Game::Interaction::Performers::StealActionPerformer;
+using Game::Interaction::Touch::ITouchInputService;
+
+class StealAddonTest : public testkit::WorldTest {
+protected:
+    StealAddonTest() : touch(nullptr, nullptr) {
+        endowment = engine::ConfigAsset::CreateInstance<Addons::CharacterStealAddonEndowment>();
+        endowment->SetId("walk-to-steal");
+        endowment->GoToAction = Action("goTo");
+        endowment->OnTapAction = Action("onTap");
+        endowment->OnDragAction = Action("onDragged");
+        HeroOptions options;
+        options.beforeActivation = [this](TestHero& h) {
+            steal = h.object->AddComponent<StealActionPerformer>();
+            steal->SetActionConfig(Action("steal"));
+            steal->SetWaitForAddons(true);
+            auto* walk = h.object->AddComponent<WarpWalkPerformer>();
+            walk->SetActionConfig(Action("goTo"));
+            walk->movement = h.movement;
+            auto* tap = h.object->AddComponent<IdlePerformer>();
+            tap->SetActionConfig(Action("onTap"));
+            auto* drag = h.object->AddComponent<IdlePerformer>();
+            drag->SetActionConfig(Action("onDragged"));
+            using Base = Game::Interaction::Performers::ActionPerformerBase;
+            h.actor->SetActionPerformers({engine::Ref<Base>(steal), engine::Ref<Base>(walk),
+                                          engine::Ref<Base>(tap), engine::Ref<Base>(drag)});
+        };
+        hero = MakeHero(options);
+        container.Bind<Game::Interaction::Actors::IActor>().FromInstance(hero.actor).AsSingle();
+        container.Bind<HeroParts::CharacterMovement>().FromInstance(hero.movement).AsSingle();
+        container.Bind<ITouchInputService>()
+            .FromInstance(static_cast<ITouchInputService*>(&touch))
+            .AsSingle();
+        steal->AddAddon(Addons::CharacterStealAddon::StaticType(), endowment);
+        addon = hero.object->GetComponent<Addons::CharacterStealAddon>();
+        container.Inject(*addon);
+        Frames(1);
+    }
+    ActionConfig* Action(const std::string& id) {
+        auto* config = engine::ConfigAsset::CreateInstance<ActionConfig>();
+        config->SetId(id);
+        return config;
+    }
+    bool HeroLocked() const {
+        return hero.actor->IsActionLocked("goTo") && hero.actor->IsActionLocked("onTap") &&
+               hero.actor->IsActionLocked("onDragged");
+    }
+    bool HeroFree() const {
+        return !hero.actor->IsActionLocked("goTo") && !hero.actor->IsActionLocked("onTap") &&
+               !hero.actor->IsActionLocked("onDragged");
+    }
+
+    engine::DiContainer container;
+    Game::Interaction::Touch::TouchInputService touch;
+    Addons::CharacterStealAddonEndowment* endowment = nullptr;
+    TestHero hero;
+    StealActionPerformer* steal = nullptr;
+    Addons::CharacterStealAddon* addon = nullptr;
+};
+
+TEST_F(StealAddonTest, WalksTheStealerWithTouchHeldAndFinishesTheStealOnArrival) {
+    // The steal-from side holds touch as well: it stays locked until both let go.
+    touch.Lock(Game::Interaction::Performers::OnStealFromCharacterActionPerformer::kTouchLockSource);
+    hero.actor->PerformAction("steal", std::make_shared<ActionInfo>());
+    EXPECT_TRUE(addon->IsActive());
+    EXPECT_TRUE(hero.actor->IsActionPerforming("goTo")) << "the walk goes through the hero";
+    EXPECT_TRUE(HeroLocked());
+    EXPECT_TRUE(touch.IsLocked());
+    ASSERT_TRUE(RunUntil([&] { return !steal->IsPerforming(); }));
+    EXPECT_FALSE(addon->IsActive());
+    EXPECT_TRUE(HeroFree());
+    EXPECT_TRUE(touch.IsLocked()) << "the steal-from hold stays";
+    touch.Unlock(
+        Game::Interaction::Performers::OnStealFromCharacterActionPerformer::kTouchLockSource);
+    EXPECT_FALSE(touch.IsLocked());
+}
+
+TEST_F(StealAddonTest, AStealThatDoesNotWaitReleasesTheLocksAtOnceAndTheWalkGoesOn) {
+    steal->SetWaitForAddons(false);
+    hero.actor->PerformAction("steal", std::make_shared<ActionInfo>());
+    EXPECT_FALSE(steal->IsPerforming());
+    EXPECT_TRUE(HeroFree());
+    EXPECT_FALSE(touch.IsLocked());
+    EXPECT_TRUE(hero.actor->IsActionPerforming("goTo"));
+}
+
+TEST_F(StealAddonTest, AnotherEndowmentTypeKeepsTheEditorValues) {
+    auto* other = engine::ConfigAsset::CreateInstance<
+        Game::Interaction::Endowments::ActionPerformerAddonEndowment>();
+    other->SetId("plain");
+    addon->Init(other);
+    EXPECT_TRUE(log.Has(engine::LogType::Error,
+                        "Expected: CharacterStealAddonEndowment. Got: " + other->GetType().name))
+        << log.Dump();
+    EXPECT_EQ(addon->Id(), "plain");
+    // The go-to it kept still decides: locked, the add-on cannot activate.
+    hero.actor->SetActionLocked("goTo", true);
+    EXPECT_FALSE(addon->CanActivate(std::make_shared<ActionInfo>()));
+}
+
+}  // namespace
+}  // namespace LevelsTests
+
+// The rocket pull: a game event, and the interaction it rides on finishes at once.
+namespace LevelsTests {
+namespace {
+
+TEST_F(StealAddonTest, ARocketPullIsAnnouncedAndFinishesTheInteractionAtOnce) {
+    auto events = std::make_shared<Tamblin::GameEvents::Service::GameEventService>();
+    std::vector<std::string> raised;
+    events->AddOnGameEvent([&](const Tamblin::GameEvents::GameEvent& e) {
+        raised.push_back(e.Id());
+    });
+    auto* pull = engine::ConfigAsset::CreateInstance<Tamblin::GameEvents::Config::GameEventConfig>();
+    pull->SetId("rocket_pull_attempt");
+    auto* rocketEndowment =
+        engine::ConfigAsset::CreateInstance<Addons::CharacterInteractWithRocketAddonEndowment>();
+    rocketEndowment->SetId("pull");
+    rocketEndowment->ActorRocketName = "rocket";
+    rocketEndowment->PullAttemptGameEvent = pull;
+
+    auto* go = engine::SceneObject::Create("puller");
+    go->SetActive(false);
+    auto* actor = go->AddComponent<Game::Interaction::Actors::Actor>();
+    actor->SetName("puller");
+    auto* interact = go->AddComponent<Game::Interaction::Performers::SimpleInteractActionPerformer>();
+    interact->SetActionConfig(Action("interact"));
+    actor->SetActionPerformers(
+        {engine::Ref<Game::Interaction::Performers::ActionPerformerBase>(interact)});
+    go->SetActive(true);
+    interact->AddAddon(Addons::CharacterInteractWithRocketAddon::StaticType(), rocketEndowment);
+    auto* rocketAddon = go->GetComponent<Addons::CharacterInteractWithRocketAddon>();
+    engine::DiContainer c;
+    c.Bind<Tamblin::GameEvents::Service::Interfaces::IGameEventService>()
+        .FromInstance(
+            std::static_pointer_cast<Tamblin::GameEvents::Service::Interfaces::IGameEventService>(
+                events))
+        .AsSingle();
+    c.Inject(*rocketAddon);
+
+    auto withRocket = std::make_shared<ActionInfo>();
+    withRocket->Add("rocket", hero.actor, {});
+    EXPECT_FALSE(rocketAddon->CanActivate(withRocket)) << "the hero is not named rocket";
+    auto* rocketGo = engine::SceneObject::Create("rocket");
+    auto* rocket = rocketGo->AddComponent<Game::Interaction::Actors::Actor>();
+    rocket->SetName("rocket");
+    auto context = std::make_shared<ActionInfo>();
+    context->Add("rocket", rocket, {});
+    actor->PerformAction("interact", context);
+    EXPECT_EQ(raised, (std::vector<std::string>{"rocket_pull_attempt"}));
+    EXPECT_FALSE(interact->IsPerforming());
+
+    rocketAddon->Init(endowment);
+    EXPECT_TRUE(log.Has(engine::LogType::Error,
+                        "Expected: CharacterInteractWithRocketAddonEndowment. Got: " +
+                            endowment->GetType().name));
+}
+
+}  // namespace
+}  // namespace LevelsTests

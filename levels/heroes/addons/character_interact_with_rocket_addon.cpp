@@ -56,13 +56,11 @@ ENGINE_REGISTER(CharacterInteractWithRocketAddonEndowment,
                 t.Field("PullAttemptGameEvent",
                         &CharacterInteractWithRocketAddonEndowment::PullAttemptGameEvent))
 
-ENGINE_REGISTER(CharacterInteractWithRocketAddon,
-                ::Game::Interaction::Performers::ActionPerformerAddonBase,
-                "Tamblin.Levels.Characters.Addons.CharacterInteractWithRocketAddon",
-                t.Field("_actorRocketName", &CharacterInteractWithRocketAddon::_actorRocketName);
-                t.Field("_pullAttemptGameEvent",
-                        &CharacterInteractWithRocketAddon::_pullAttemptGameEvent);
-                t.InjectOptional("_gameEventService",
-                                 &CharacterInteractWithRocketAddon::_gameEventService))
+ENGINE_REGISTER(
+    CharacterInteractWithRocketAddon, ::Game::Interaction::Performers::ActionPerformerAddonBase,
+    "Tamblin.Levels.Characters.Addons.CharacterInteractWithRocketAddon",
+    t.Field("_actorRocketName", &CharacterInteractWithRocketAddon::_actorRocketName);
+    t.Field("_pullAttemptGameEvent", &CharacterInteractWithRocketAddon::_pullAttemptGameEvent);
+    t.InjectOptional("_gameEventService", &CharacterInteractWithRocketAddon::_gameEventService))
 
 }  // namespace Tamblin::Levels::Characters::Addons

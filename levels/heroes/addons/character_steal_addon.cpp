@@ -22,7 +22,8 @@ std::string IdOf(const ::Game::Interaction::Actors::Actions::ActionConfig* confi
 }
 }  // namespace
 
-void CharacterStealAddon::Init(::Game::Interaction::Endowments::ActionPerformerAddonEndowment* config) {
+void CharacterStealAddon::Init(
+    ::Game::Interaction::Endowments::ActionPerformerAddonEndowment* config) {
     ActionPerformerAddonBase::Init(config);
     auto* own = dynamic_cast<CharacterStealAddonEndowment*>(config);
     if (!own) {

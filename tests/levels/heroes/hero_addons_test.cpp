@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/events/game_event.h"
+#include "core/events/game_event_config.h"
+#include "core/events/game_event_service.h"
 #include "engine/content/config_asset.h"
 #include "engine/di/di_container.h"
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/actions/collections/action_info.h"
 #include "interaction/actors/actor.h"
-#include "core/events/game_event.h"
-#include "core/events/game_event_config.h"
-#include "core/events/game_event_service.h"
 #include "interaction/performers/on_steal_from_character_action_performer.h"
 #include "interaction/performers/simple_interact_action_performer.h"
 #include "interaction/performers/steal_action_performer.h"
@@ -119,7 +119,8 @@ protected:
 
 TEST_F(StealAddonTest, WalksTheStealerWithTouchHeldAndFinishesTheStealOnArrival) {
     // The steal-from side holds touch as well: it stays locked until both let go.
-    touch.Lock(Game::Interaction::Performers::OnStealFromCharacterActionPerformer::kTouchLockSource);
+    touch.Lock(
+        Game::Interaction::Performers::OnStealFromCharacterActionPerformer::kTouchLockSource);
     hero.actor->PerformAction("steal", std::make_shared<ActionInfo>());
     EXPECT_TRUE(addon->IsActive());
     EXPECT_TRUE(hero.actor->IsActionPerforming("goTo")) << "the walk goes through the hero";
@@ -167,10 +168,10 @@ namespace {
 TEST_F(StealAddonTest, ARocketPullIsAnnouncedAndFinishesTheInteractionAtOnce) {
     auto events = std::make_shared<Tamblin::GameEvents::Service::GameEventService>();
     std::vector<std::string> raised;
-    events->AddOnGameEvent([&](const Tamblin::GameEvents::GameEvent& e) {
-        raised.push_back(e.Id());
-    });
-    auto* pull = engine::ConfigAsset::CreateInstance<Tamblin::GameEvents::Config::GameEventConfig>();
+    events->AddOnGameEvent(
+        [&](const Tamblin::GameEvents::GameEvent& e) { raised.push_back(e.Id()); });
+    auto* pull =
+        engine::ConfigAsset::CreateInstance<Tamblin::GameEvents::Config::GameEventConfig>();
     pull->SetId("rocket_pull_attempt");
     auto* rocketEndowment =
         engine::ConfigAsset::CreateInstance<Addons::CharacterInteractWithRocketAddonEndowment>();
@@ -182,7 +183,8 @@ TEST_F(StealAddonTest, ARocketPullIsAnnouncedAndFinishesTheInteractionAtOnce) {
     go->SetActive(false);
     auto* actor = go->AddComponent<Game::Interaction::Actors::Actor>();
     actor->SetName("puller");
-    auto* interact = go->AddComponent<Game::Interaction::Performers::SimpleInteractActionPerformer>();
+    auto* interact =
+        go->AddComponent<Game::Interaction::Performers::SimpleInteractActionPerformer>();
     interact->SetActionConfig(Action("interact"));
     actor->SetActionPerformers(
         {engine::Ref<Game::Interaction::Performers::ActionPerformerBase>(interact)});
@@ -210,9 +212,9 @@ TEST_F(StealAddonTest, ARocketPullIsAnnouncedAndFinishesTheInteractionAtOnce) {
     EXPECT_FALSE(interact->IsPerforming());
 
     rocketAddon->Init(endowment);
-    EXPECT_TRUE(log.Has(engine::LogType::Error,
-                        "Expected: CharacterInteractWithRocketAddonEndowment. Got: " +
-                            endowment->GetType().name));
+    EXPECT_TRUE(log.Has(
+        engine::LogType::Error,
+        "Expected: CharacterInteractWithRocketAddonEndowment. Got: " + endowment->GetType().name));
 }
 
 }  // namespace

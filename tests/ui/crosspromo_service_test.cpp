@@ -114,6 +114,18 @@ TEST_F(CampaignServiceTest, WithoutAServiceAddressNothingIsAskedAndTheDefaultSer
     EXPECT_TRUE(server.received().empty());
 }
 
+// The builder is an asset, unloaded with the scenes that used it; the services it built live on.
+TEST_F(CampaignServiceTest, AServiceOutlivesTheBuilderThatMadeIt) {
+    auto* fresh = engine::ConfigAsset::CreateInstance<CrossPromoBuilder>();
+    fresh->serviceUrl = "";
+    fresh->defaultPlaystoreCampaignJson = builder->defaultPlaystoreCampaignJson;
+    fresh->Init();
+    auto built = fresh->BuildCrossPromoService();
+    engine::Object::DestroyImmediate(fresh);
+    EXPECT_THAT(Names(Await(built->GetCampaign())), ::testing::ElementsAre("Fallback"));
+    EXPECT_TRUE(server.received().empty());
+}
+
 TEST_F(CampaignServiceTest, UnusableAnswersGiveTheDefaultCampaignAndTheRunGoesOn) {
     struct Case {
         const char* name;

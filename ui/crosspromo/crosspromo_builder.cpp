@@ -138,8 +138,10 @@ std::shared_ptr<IStringGetter> CrossPromoBuilder::DefaultStringGetter(
     return std::make_shared<ConditionalStringGetterDecorator>(
         std::move(getter), GetPlatformDefaultJson(),
         Log::AddTag(baseLogger, "InternetReachabilityStringGetterDecorator"),
-        // A build that names no campaign service asks none: the default campaign serves.
-        [this] { return !serviceUrl.empty() && IsInternetReachable(); });
+        // A build that names no campaign service asks none: the default campaign serves. The
+        // service outlives this asset (unloaded with the scenes that used it): nothing of it is
+        // captured.
+        [hasService = !serviceUrl.empty()] { return hasService && IsInternetReachable(); });
 }
 
 std::shared_ptr<IconTextureCache> CrossPromoBuilder::DefaultDownloadedIconCache() const {

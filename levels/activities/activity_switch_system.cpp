@@ -7,10 +7,10 @@
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/log/log.h"
+#include "interaction/levels/i_camera_system.h"
 #include "interaction/levels/i_level.h"
 #include "levels/activities/i_activity.h"
 #include "levels/activities/i_activity_bounds.h"
-#include "levels/cameras/i_camera_system.h"
 
 namespace Game::Levels::Internal::Systems::ActivitySwitch {
 

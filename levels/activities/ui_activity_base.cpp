@@ -3,7 +3,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
-#include "levels/cameras/i_camera_system.h"
+#include "interaction/levels/i_camera_system.h"
 
 namespace Tamblin::Levels::Activities {
 

@@ -11,7 +11,7 @@
 #include "core/views/component_base.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
-#include "levels/cameras/i_camera_system.h"
+#include "interaction/levels/i_camera_system.h"
 #include "levels/cameras/main_target_group.h"
 #include "levels/cameras/virtual_camera_component.h"
 

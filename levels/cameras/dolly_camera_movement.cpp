@@ -6,9 +6,9 @@
 #include "engine/camera/camera.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "interaction/levels/i_camera_system.h"
 #include "levels/activities/i_activity.h"
 #include "levels/activities/i_activity_bounds.h"
-#include "levels/cameras/i_camera_system.h"
 
 namespace Game::Levels::Internal::Systems::Cameras::VirtualCameras::Dolly {
 

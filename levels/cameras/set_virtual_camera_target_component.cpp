@@ -2,7 +2,7 @@
 
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
-#include "levels/cameras/i_camera_system.h"
+#include "interaction/levels/i_camera_system.h"
 #include "levels/cameras/main_target_group.h"
 
 namespace Game::Levels::Internal::Systems::Cameras::VirtualCameras {

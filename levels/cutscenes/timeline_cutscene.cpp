@@ -6,7 +6,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_object.h"
-#include "levels/cameras/i_camera_system.h"
+#include "interaction/levels/i_camera_system.h"
 #include "levels/cutscenes/cutscene_utils.h"
 
 namespace Game::Levels::Internal::Systems::Cutscenes {

@@ -22,9 +22,9 @@
 #include "engine/math/vector2.h"
 #include "interaction/affordances/i_affordance_resolver_system.h"
 #include "interaction/affordances/trigger_config.h"
+#include "interaction/levels/i_camera_system.h"
 #include "interaction/levels/i_level_interaction_system.h"
 #include "interaction/touch/i_touch_input_service.h"
-#include "levels/cameras/i_camera_system.h"
 #include "levels/heroes/party/i_character_party_system.h"
 
 namespace Tamblin::Levels::Systems::Interactions {

@@ -15,9 +15,9 @@
 #include "engine/tween/tween_effects.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "interaction/actors/actor.h"
+#include "interaction/levels/i_camera_system.h"
 #include "interaction/touch/i_touch_input_service.h"
 #include "levels/audio/sound_config.h"
-#include "levels/cameras/i_camera_system.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
 

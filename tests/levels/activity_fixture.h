@@ -7,10 +7,10 @@
 
 #include "core/events/delegate_list.h"
 #include "interaction/actors/i_actor.h"
+#include "interaction/levels/i_camera_system.h"
 #include "interaction/levels/i_level.h"
 #include "levels/activities/i_activity.h"
 #include "levels/activities/i_activity_bounds.h"
-#include "levels/cameras/i_camera_system.h"
 #include "levels/cameras/virtual_camera_component.h"
 #include "tests/kit/world_test.h"
 #include "tests/levels/stub_activity.h"

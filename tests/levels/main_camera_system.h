@@ -5,7 +5,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/routines/routine.h"
-#include "levels/cameras/i_camera_system.h"
+#include "interaction/levels/i_camera_system.h"
 
 namespace LevelsTests {
 

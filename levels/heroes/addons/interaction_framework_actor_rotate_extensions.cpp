@@ -6,7 +6,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/errors.h"
 #include "interaction/actors/i_actor.h"
-#include "levels/cameras/i_camera_system.h"
+#include "interaction/levels/i_camera_system.h"
 #include "levels/heroes/movement/character_movement.h"
 
 namespace Game::Interaction::Extensions {

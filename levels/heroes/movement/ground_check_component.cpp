@@ -6,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
-#include "levels/environment/floor_collider_component.h"
+#include "interaction/actors/colliders/floor_collider_component.h"
 #include "levels/heroes/movement/ground_check_config.h"
 
 namespace Tamblin::Levels::Characters::Movement {

@@ -5,8 +5,8 @@
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 #include "engine/scene/transform.h"
+#include "interaction/levels/i_camera_system.h"
 #include "levels/cameras/camera_extensions.h"
-#include "levels/cameras/i_camera_system.h"
 #include "levels/heroes/movement/speed_modifier_config.h"
 
 namespace Tamblin::Levels::Characters::Movement {

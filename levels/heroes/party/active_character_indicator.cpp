@@ -9,7 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "levels/cameras/i_camera_system.h"
+#include "interaction/levels/i_camera_system.h"
 #include "levels/heroes/performers/character_on_drag_action_performer.h"
 
 namespace Game::Levels::Internal::Systems::Characters {

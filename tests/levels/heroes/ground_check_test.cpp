@@ -8,7 +8,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/transform.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
-#include "levels/environment/floor_collider_component.h"
+#include "interaction/actors/colliders/floor_collider_component.h"
 #include "levels/heroes/movement/blob_shadow_controller.h"
 #include "levels/heroes/movement/ground_check_component.h"
 #include "levels/heroes/movement/ground_check_config.h"

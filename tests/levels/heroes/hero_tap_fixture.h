@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/camera/camera.h"
+#include "interaction/levels/i_camera_system.h"
 #include "interaction/levels/i_level_interaction_system.h"
-#include "levels/cameras/i_camera_system.h"
 #include "tests/levels/heroes/hero_fixture.h"
 #include "tests/levels/null_party.h"
 

@@ -22,6 +22,7 @@
 #include "interaction/touch/i_touch_input_service.h"
 #include "tests/interaction/actor_fixture.h"
 #include "tests/interaction/fake_touch_service.h"
+#include "tests/interaction/main_camera_system.h"
 
 namespace InteractionTests {
 namespace {
@@ -96,26 +97,6 @@ public:
 ENGINE_REGISTER(RecordingDraggable, DragActionPerformerBase, "InteractionTests.RecordingDraggable")
 ENGINE_REGISTER(Holder, TestPerformer, "InteractionTests.Holder", t.Interface<ICapturer>())
 ENGINE_REGISTER(Held, TestPerformer, "InteractionTests.Held", t.Interface<ICapturable>())
-
-class FakeCameraSystem : public ICameraSystem {
-public:
-    engine::Camera* camera = nullptr;
-    std::vector<bool> dolly;
-    engine::Camera* MainCamera() const override { return camera; }
-    engine::CameraBrain* RigBrain() const override { return nullptr; }
-    MainTargetGroupType* MainTargetGroup() const override { return nullptr; }
-    bool IsDollyUpdating() const override { return dolly.empty() || dolly.back(); }
-    void Register(const std::vector<VirtualCameraComponent*>&) override {}
-    void Unregister(const std::vector<VirtualCameraComponent*>&) override {}
-    engine::VirtualCamera* SwitchToCamera(const std::string&) override { return nullptr; }
-    engine::VirtualCamera* EnableCamera(const std::string&) override { return nullptr; }
-    void DisableCamera(const std::string&) override {}
-    void Shake() override {}
-    engine::Routine WaitForCameraBlendingFinished() override { co_return; }
-    void SetIsDollyUpdating(bool value) override { dolly.push_back(value); }
-    void Initialize() override {}
-    void Dispose() override {}
-};
 
 engine::SceneObject* Box(const std::string& name, int layer, Vector3 position, Vector3 size) {
     auto* go = engine::SceneObject::Create(name);
@@ -216,7 +197,7 @@ protected:
         toy.actor->PerformAction("onDragged", info);
     }
 
-    std::shared_ptr<FakeCameraSystem> cameras = std::make_shared<FakeCameraSystem>();
+    std::shared_ptr<MainCameraSystem> cameras = std::make_shared<MainCameraSystem>();
     std::shared_ptr<FakeTouchService> touches = std::make_shared<FakeTouchService>();
     ActorRoleConfig* draggableRole = engine::ConfigAsset::CreateInstance<ActorRoleConfig>();
     ActorRoleConfig* draggerRole = engine::ConfigAsset::CreateInstance<ActorRoleConfig>();

@@ -20,8 +20,8 @@
 #include "interaction/performers/action_performer_base.h"
 #include "levels/fun/object_incidental_fun_controller.h"
 #include "tests/interaction/fake_touch_service.h"
+#include "tests/interaction/main_camera_system.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/main_camera_system.h"
 #include "tests/levels/null_party.h"
 
 using namespace engine;
@@ -80,8 +80,6 @@ private:
                         candidates);
     }
 };
-
-using FakeCameraSystem = LevelsTests::MainCameraSystem;
 
 // Counts the performs it is asked for.
 class CountingPerformer : public Game::Interaction::Performers::ActionPerformerBase {
@@ -180,7 +178,8 @@ protected:
     Camera* camera = nullptr;
     std::shared_ptr<FakeTouchService> touch = std::make_shared<FakeTouchService>();
     std::shared_ptr<FakeResolver> resolver = std::make_shared<FakeResolver>();
-    std::shared_ptr<FakeCameraSystem> cameras = std::make_shared<FakeCameraSystem>();
+    std::shared_ptr<InteractionTests::MainCameraSystem> cameras =
+        std::make_shared<InteractionTests::MainCameraSystem>();
     std::shared_ptr<FakeParty> party = std::make_shared<FakeParty>();
     std::shared_ptr<GameEventService> bus = std::make_shared<GameEventService>();
     GameEventConfig* overlapEvent = nullptr;

@@ -28,8 +28,8 @@
 #include "levels/heroes/character_component.h"
 #include "levels/signaling/signaling_system.h"
 #include "tests/interaction/fake_touch_service.h"
+#include "tests/interaction/main_camera_system.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/main_camera_system.h"
 #include "tests/levels/null_party.h"
 
 using namespace engine;
@@ -166,8 +166,8 @@ protected:
     }
 
     Camera* camera = nullptr;
-    std::shared_ptr<LevelsTests::MainCameraSystem> cameras =
-        std::make_shared<LevelsTests::MainCameraSystem>();
+    std::shared_ptr<InteractionTests::MainCameraSystem> cameras =
+        std::make_shared<InteractionTests::MainCameraSystem>();
     std::shared_ptr<ZinniParty> party = std::make_shared<ZinniParty>();
     std::shared_ptr<HoldingInteraction> interaction = std::make_shared<HoldingInteraction>();
     std::shared_ptr<InteractionTests::FakeTouchService> touch =

@@ -11,6 +11,7 @@
 #include "engine/camera/camera.h"
 #include "interaction/levels/i_camera_system.h"
 #include "interaction/levels/i_level_interaction_system.h"
+#include "tests/interaction/main_camera_system.h"
 #include "tests/levels/heroes/hero_fixture.h"
 #include "tests/levels/null_party.h"
 
@@ -70,28 +71,6 @@ public:
     void Dispose() override {}
 };
 
-class ShakeCountingCameras
-    : public Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem {
-public:
-    engine::Camera* MainCamera() const override { return camera; }
-    engine::CameraBrain* RigBrain() const override { return nullptr; }
-    MainTargetGroupType* MainTargetGroup() const override { return nullptr; }
-    bool IsDollyUpdating() const override { return false; }
-    void Register(const std::vector<VirtualCameraComponent*>&) override {}
-    void Unregister(const std::vector<VirtualCameraComponent*>&) override {}
-    engine::VirtualCamera* SwitchToCamera(const std::string&) override { return nullptr; }
-    engine::VirtualCamera* EnableCamera(const std::string&) override { return nullptr; }
-    void DisableCamera(const std::string&) override {}
-    void Shake() override { ++shakes; }
-    engine::Routine WaitForCameraBlendingFinished() override { co_return; }
-    void SetIsDollyUpdating(bool) override {}
-    void Initialize() override {}
-    void Dispose() override {}
-
-    engine::Camera* camera = nullptr;
-    int shakes = 0;
-};
-
 class HeroTapFixture : public testkit::WorldTest {
 protected:
     HeroTapFixture();
@@ -101,7 +80,8 @@ protected:
     std::shared_ptr<TapParty> party = std::make_shared<TapParty>();
     std::shared_ptr<RecordingLevelInteraction> interaction =
         std::make_shared<RecordingLevelInteraction>();
-    std::shared_ptr<ShakeCountingCameras> cameras = std::make_shared<ShakeCountingCameras>();
+    std::shared_ptr<InteractionTests::MainCameraSystem> cameras =
+        std::make_shared<InteractionTests::MainCameraSystem>();
 };
 
 }  // namespace LevelsTests

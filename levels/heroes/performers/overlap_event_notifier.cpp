@@ -80,11 +80,11 @@ void OverlapEventNotifier::OnTriggerEnter(engine::Collider* other) {
 void OverlapEventNotifier::OnTriggerStay(engine::Collider* other) {
     IActor* actor = OwnActor(other);
     if (actor && !_actorToPickupName.empty() && actor->Name() == _actorToPickupName)
-        SetOverlapActor(actor);
+        _overlapActor = Game::Interaction::Actors::LiveActor(actor);
 }
 
 void OverlapEventNotifier::OnTriggerExit(engine::Collider*) {
-    SetOverlapActor(nullptr);
+    _overlapActor = Game::Interaction::Actors::LiveActor(nullptr);
 }
 
 void OverlapEventNotifier::OnDragOrCaptureStarted() {
@@ -122,11 +122,11 @@ engine::Routine OverlapEventNotifier::SubscribeAtEndOfFrame(engine::Ref<Characte
 }
 
 void OverlapEventNotifier::OnDestinationReached() {
-    IActor* arrived = OverlapActor();
+    IActor* arrived = _overlapActor.Get();
     if (_actorToPickupName.empty() || !arrived || arrived->Name() != _actorToPickupName) return;
     Notify(arrived);
     ClearPickup();
-    SetOverlapActor(nullptr);
+    _overlapActor = Game::Interaction::Actors::LiveActor(nullptr);
 }
 
 void OverlapEventNotifier::OnDestinationChanged(CharacterComponent*, bool, Mode,
@@ -166,16 +166,6 @@ void OverlapEventNotifier::VorboTapped(const std::string& heroActorName) {
         return;
     }
     _actorToPickupName = heroActorName;
-}
-
-OverlapEventNotifier::IActor* OverlapEventNotifier::OverlapActor() const {
-    return !overlapActorLife_ || overlapActorLife_->object ? _overlapActor : nullptr;
-}
-
-void OverlapEventNotifier::SetOverlapActor(IActor* actor) {
-    _overlapActor = actor;
-    auto* object = dynamic_cast<engine::Object*>(actor);
-    overlapActorLife_ = object ? object->life() : nullptr;
 }
 
 ENGINE_REGISTER(OverlapEventNotifier, QXVCore::Harrowfen::Components::ComponentBase,

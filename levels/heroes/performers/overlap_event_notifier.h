@@ -15,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/math/vector3.h"
 #include "engine/routines/routine.h"
+#include "interaction/actors/live_actor.h"
 #include "levels/heroes/movement/i_character_movement_handler.h"
 
 namespace Game::Interaction::Actors {
@@ -91,8 +92,6 @@ private:
                               const engine::Vector3& target);
     void ClearPickup();
     void Unsubscribe(CharacterComponent* hero);
-    IActor* OverlapActor() const;
-    void SetOverlapActor(IActor* actor);
 
     bool _bypassConstraintChecks = false;
     engine::Ref<Actor> _actor;
@@ -101,8 +100,8 @@ private:
     std::shared_ptr<IGameEventService> _gameEventService;
     std::string _actorToPickupName;
     bool _isCaptured = false;
-    IActor* _overlapActor = nullptr;
-    std::shared_ptr<engine::ObjectLife> overlapActorLife_;  // null, or the actor's object
+    // The expected hero while it stays in the trigger; reads null once its object is destroyed.
+    Game::Interaction::Actors::LiveActor _overlapActor{nullptr};
     // Whether the enabling subscribed to the actor's events, so disabling undoes exactly that.
     bool _watchingActor = false;
 };

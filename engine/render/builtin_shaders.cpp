@@ -19,6 +19,14 @@ const int kPatternTex = Shader::PropertyToID("_PatternTex");
 const int kFillMask = Shader::PropertyToID("_FillMask");
 const int kFillMaskColor = Shader::PropertyToID("_FillMaskColor");
 const int kLineArt = Shader::PropertyToID("_LineArt");
+const int kPrepareUV = Shader::PropertyToID("_PrepareUV");
+const int kPainterPosition = Shader::PropertyToID("_PainterPosition");
+const int kPainterColor = Shader::PropertyToID("_PainterColor");
+const int kHardness = Shader::PropertyToID("_Hardness");
+const int kStrength = Shader::PropertyToID("_Strength");
+const int kRadius = Shader::PropertyToID("_Radius");
+const int kUVIslands = Shader::PropertyToID("_UVIslands");
+const int kOffsetUV = Shader::PropertyToID("_OffsetUV");
 
 TextureSampler SamplerOf(const Material& m, int id, const Color& fallback = Color::white()) {
     return TextureSampler(m.GetTexture(id), m.GetTextureScaleOffset(id), fallback);
@@ -351,12 +359,127 @@ private:
     TextureSampler main_;
 };
 
+// A stored texel of one encoding in another.
+ENGINE_PIXEL_INLINE std::uint32_t Recode(std::uint32_t texel, bool fromSRGB, bool toSRGB,
+                                         const color_space::Tables& t) {
+    return fromSRGB == toSRGB
+               ? texel
+               : color_space::Encode4(t, color_space::Decode4(t, texel, fromSRGB), toSRGB);
+}
+
+// The mesh brush: one dab over every texel of the mesh, so texels out of reach are copied as
+// stored and only those the dab reaches are blended.
+class MeshBrushPass final : public ShaderPass {
+public:
+    explicit MeshBrushPass(const Material& m)
+        : main_(SamplerOf(m, kMainTex, Color::clear())),
+          prepareUV_(m.GetFloat(kPrepareUV) > 0.5f),
+          centre_(m.GetVector(kPainterPosition)),
+          colour_(color_space::ToFloat4(m.GetColor(kPainterColor))),
+          radius_(m.GetFloat(kRadius)),
+          hardness_(m.GetFloat(kHardness)),
+          strength_(m.GetFloat(kStrength)) {}
+
+    VertexStage vertexStage() const override { return VertexStage::TextureSpace; }
+    void Prepare() override { main_.Prepare(); }
+
+    void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const override {
+        const auto& t = color_space::tables();
+        if (prepareUV_) {
+            std::fill(target.pixels, target.pixels + span.count,
+                      color_space::Encode(t, Color::white(), target.sRGB));
+            return;
+        }
+        const bool fromSRGB = main_.hasTexture() ? main_.view().sRGB : true;
+        for (int i = 0; i < span.count; ++i) {
+            const FragmentInput in = At(span, static_cast<float>(i));
+            const std::uint32_t below = main_.Texel(in.uv0);
+            const float amount = Amount(in.position);
+            if (!(amount > 0.0f)) {
+                target.pixels[i] = Recode(below, fromSRGB, target.sRGB, t);
+                continue;
+            }
+            const color_space::Float4 base = color_space::Decode4(t, below, fromSRGB);
+            target.pixels[i] =
+                color_space::Encode4(t, base + (colour_ - base) * amount, target.sRGB);
+        }
+    }
+
+private:
+    // Strength inside the hard core, a smooth fall to 0 at the radius. A radius as large as a
+    // float goes reaches every finite point.
+    float Amount(const Vector3& p) const {
+        const float dx = p.x - centre_.x, dy = p.y - centre_.y, dz = p.z - centre_.z;
+        const float d = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (!(d < radius_)) return 0.0f;
+        const float core = radius_ * std::clamp(hardness_, 0.0f, 1.0f);
+        float edge = 1.0f;
+        if (d > core) {
+            const float f = (d - core) / (radius_ - core);
+            edge = 1.0f - f * f * (3.0f - 2.0f * f);
+        }
+        return std::clamp(edge * strength_, 0.0f, 1.0f);
+    }
+
+    TextureSampler main_;
+    bool prepareUV_;
+    Vector4 centre_;
+    color_space::Float4 colour_;
+    float radius_, hardness_, strength_;
+};
+
+class IslandSpreadPass final : public ShaderPass {
+public:
+    explicit IslandSpreadPass(const Material& m)
+        : main_(SamplerOf(m, kMainTex, Color::clear())),
+          islands_(SamplerOf(m, kUVIslands, Color::clear())),
+          offset_(m.GetFloat(kOffsetUV)) {}
+
+    void Prepare() override { main_.Prepare(), islands_.Prepare(); }
+
+    void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const override {
+        const auto& t = color_space::tables();
+        const TexelView& v = main_.view();
+        const bool fromSRGB = main_.hasTexture() ? v.sRGB : true;
+        const float du = v.width > 0 ? offset_ / static_cast<float>(v.width) : 0.0f;
+        const float dv = v.height > 0 ? offset_ / static_cast<float>(v.height) : 0.0f;
+        static constexpr int kDirections[8][2] = {{-1, 0},  {1, 0},  {0, -1}, {0, 1},
+                                                  {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+        for (int i = 0; i < span.count; ++i) {
+            const Vector2 uv = At(span, static_cast<float>(i)).uv0;
+            Vector2 from = uv;
+            if (!Island(uv)) {
+                for (const auto& d : kDirections) {
+                    const Vector2 near(uv.x + static_cast<float>(d[0]) * du,
+                                       uv.y + static_cast<float>(d[1]) * dv);
+                    if (Island(near)) {
+                        from = near;
+                        break;
+                    }
+                }
+            }
+            target.pixels[i] = Recode(main_.Texel(from), fromSRGB, target.sRGB, t);
+        }
+    }
+
+private:
+    bool Island(Vector2 uv) const {
+        return islands_.hasTexture() && (islands_.Texel(uv) >> 24) > 127u;
+    }
+
+    TextureSampler main_;
+    TextureSampler islands_;
+    float offset_;
+};
+
 using CopyProgram = OnePassProgram<MakePass<CopyPass>>;
 using AlphaBlendProgram = OnePassProgram<MakeFragmentPass<AlphaBlendFragment, BlendMode::Alpha>>;
 using BrushProgram = OnePassProgram<MakePass<BrushPass>>;
 using MaskedBrushProgram = OnePassProgram<MakeFragmentPass<MaskedBrushFragment, BlendMode::Opaque>>;
 using FillProgram = OnePassProgram<MakeFragmentPass<FillFragment, BlendMode::Alpha>>;
 using CanvasProgram = OnePassProgram<MakeFragmentPass<CanvasFragment, BlendMode::Opaque>>;
+using MeshBrushProgram = OnePassProgram<MakePass<MeshBrushPass>>;
+using IslandSpreadProgram = OnePassProgram<MakePass<IslandSpreadPass>>;
 
 }  // namespace
 
@@ -366,5 +489,7 @@ ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintBrush), BrushProgram);
 ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintMaskedBrush), MaskedBrushProgram);
 ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintFill), FillProgram);
 ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintCanvas), CanvasProgram);
+ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintMeshBrush), MeshBrushProgram);
+ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintIslandSpread), IslandSpreadProgram);
 
 }  // namespace engine

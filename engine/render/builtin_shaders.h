@@ -21,6 +21,18 @@ inline constexpr std::string_view kPaintMaskedBrush = "Painting/MaskedBrush";
 // Fill: where the region test passes, "_MainTex" (the pattern) at uv0 × vertex colour,
 // alpha-blended; elsewhere the target is left as it is.
 inline constexpr std::string_view kPaintFill = "Painting/Fill";
+// Painting a mesh's own texture: draws the mesh in texture space (VertexStage::TextureSpace).
+// With "_PrepareUV" above 0.5, every texel the mesh covers becomes opaque white (its UV
+// coverage). Otherwise each covered texel is "_MainTex"'s texel there (nearest), moved towards
+// "_PainterColor" by the amount: "_Strength" where the texel's world position lies within
+// "_Hardness" × "_Radius" of "_PainterPosition" (xyz), falling smoothly to 0 at "_Radius";
+// opaque, alpha included.
+inline constexpr std::string_view kPaintMeshBrush = "Painting/MeshBrush";
+// Spreading a mesh texture over the borders of its UV islands, for a copy (Blit) of the mask:
+// where "_UVIslands" (its alpha, nearest) shows an island, "_MainTex"'s texel; elsewhere the
+// texel "_OffsetUV" texels away in the first of the eight directions (left, right, down, up,
+// then the diagonals) that lands on an island, else its own texel. Opaque.
+inline constexpr std::string_view kPaintIslandSpread = "Painting/IslandSpread";
 // The canvas on screen: "_MainTex" (the painting) at uv0 with "_LineArt" at uv0 blended over it
 // by the line art's alpha (left out when missing); opaque.
 inline constexpr std::string_view kPaintCanvas = "Painting/Canvas";

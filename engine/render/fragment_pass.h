@@ -365,7 +365,9 @@ ENGINE_PIXEL_INLINE FragmentInput At(const FragmentSpan& s, float i) {
     return {{a.color.r + d.color.r * i, a.color.g + d.color.g * i, a.color.b + d.color.b * i,
              a.color.a + d.color.a * i},
             {a.uv0.x + d.uv0.x * i, a.uv0.y + d.uv0.y * i},
-            {a.uv1.x + d.uv1.x * i, a.uv1.y + d.uv1.y * i}};
+            {a.uv1.x + d.uv1.x * i, a.uv1.y + d.uv1.y * i},
+            {a.position.x + d.position.x * i, a.position.y + d.position.y * i,
+             a.position.z + d.position.z * i}};
 }
 
 // A pass from a fragment function `Fragment` (a copyable struct with

@@ -159,6 +159,7 @@ void GL::Vertex3(float x, float y, float z) {
     v.x = x, v.y = y, v.z = z;
     v.in = c.current;
     v.in.color = c.color;
+    v.in.position = {x, y, z};
     c.vertices.push_back(v);
 }
 

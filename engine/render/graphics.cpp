@@ -4,10 +4,14 @@
 #include <memory>
 
 #include "engine/render/builtin_shaders.h"
+#include "engine/render/command_buffer.h"
 #include "engine/render/gl.h"
 #include "engine/render/immediate_context.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 
@@ -121,6 +125,83 @@ void Graphics::DrawTexture(const Rect& screenRect, Texture* texture, Material* m
     m.SetMainTexture(texture);
     DrawQuad(m, pass, screenRect.xMin(), screenRect.yMin(), screenRect.xMax(), screenRect.yMax(), 1,
              0);
+}
+
+void Graphics::DrawMeshNow(const Mesh* mesh, const Matrix4x4& matrix, int submesh) {
+    auto& c = ImmediateContext::Current();
+    if (!mesh || !c.pass()) return;
+    const std::vector<int>& indices = mesh->GetTriangles(submesh);
+    const std::vector<Vector3>& positions = mesh->vertices();
+    const std::size_t whole = indices.size() / 3 * 3;
+    for (std::size_t i = 0; i < whole; ++i)
+        if (indices[i] < 0 || indices[i] >= mesh->vertexCount()) return;
+    const bool textureSpace = c.pass()->vertexStage() == VertexStage::TextureSpace;
+
+    // The batch of an unfinished Begin stays as it was.
+    std::vector<RasterVertex> batch;
+    batch.reserve(whole);
+    for (std::size_t i = 0; i < whole; ++i) {
+        const int index = indices[i];
+        const Vector3 world = matrix.MultiplyPoint3x4(positions[static_cast<std::size_t>(index)]);
+        const Vector2 uv = mesh->UVAt(index);
+        RasterVertex v;
+        if (textureSpace) {
+            v.x = uv.x * 2.0f - 1.0f, v.y = uv.y * 2.0f - 1.0f;
+        } else {
+            v.x = world.x, v.y = world.y, v.z = world.z;
+        }
+        v.in = {Color::white(), uv, uv, world};
+        batch.push_back(v);
+    }
+    const Matrix4x4 modelview = c.modelview, projection = c.projection;
+    const int mode = c.mode;
+    if (textureSpace) c.modelview = c.projection = Matrix4x4::identity();
+    c.mode = GL::TRIANGLES;
+    std::swap(c.vertices, batch);
+    c.Flush();
+    std::swap(c.vertices, batch);
+    c.mode = mode;
+    c.modelview = modelview, c.projection = projection;
+}
+
+void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) {
+    const Ref<RenderTexture> callerTarget(RenderTexture::active());
+    {
+        SavedState saved;
+        for (const CommandBuffer::Command& command : buffer.commands_) {
+            switch (command.kind) {
+                case CommandBuffer::Kind::SetTarget:
+                    RenderTexture::SetActive(command.target.get());
+                    break;
+                case CommandBuffer::Kind::ClearTarget:
+                    GL::Clear(false, command.clearColor, command.color);
+                    break;
+                case CommandBuffer::Kind::DrawRenderer: {
+                    Renderer* renderer = command.renderer.get();
+                    Material* material = command.material.get();
+                    if (!renderer || !material) break;
+                    auto* filter = renderer->sceneObject()->GetComponent<MeshFilter>();
+                    if (!filter || !filter->sharedMesh()) break;
+                    const Matrix4x4 toWorld = renderer->transform()->localToWorldMatrix();
+                    const int first = command.pass < 0 ? 0 : command.pass;
+                    const int last = command.pass < 0 ? material->passCount() - 1 : command.pass;
+                    for (int p = first; p <= last; ++p)
+                        if (material->SetPass(p))
+                            DrawMeshNow(filter->sharedMesh(), toWorld, command.submesh);
+                    break;
+                }
+                case CommandBuffer::Kind::Blit:
+                    if (!command.target) break;
+                    if (command.material)
+                        Blit(command.source.get(), command.target.get(), command.material.get(),
+                             command.pass);
+                    else
+                        Blit(command.source.get(), command.target.get());
+                    break;
+            }
+        }
+    }
+    RenderTexture::SetActive(callerTarget.get());
 }
 
 }  // namespace engine

@@ -1,13 +1,16 @@
 #pragma once
 // Drawing whole textures: scaled copies between textures (Blit) and a texture over a rectangle
-// of the active target (DrawTexture). Both go through the software rasteriser like any
-// immediate-mode draw.
+// of the active target (DrawTexture); meshes (DrawMeshNow); recorded command buffers. All go
+// through the software rasteriser like any immediate-mode draw.
+#include "engine/math/matrix4x4.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 
 namespace engine {
 
+class CommandBuffer;
 class Material;
+class Mesh;
 class RenderTexture;
 class Texture;
 
@@ -31,6 +34,18 @@ public:
     // texture draws nothing.
     static void DrawTexture(const Rect& screenRect, Texture* texture, Material* material = nullptr,
                             int pass = -1);
+
+    // Draws a sub-mesh's triangles into the active target with the pass last bound by
+    // Material::SetPass. The pixels get the mesh's texture coordinates (both channels), white
+    // and the world position (`matrix`, the mesh's space to the world, applied to the vertex).
+    // Where the pass puts vertices is the pass's vertex stage: under the loaded matrices, or at
+    // their texture coordinates. No depth is kept: later triangles cover earlier ones. A missing
+    // mesh or sub-mesh, or indices outside the mesh, draw nothing.
+    static void DrawMeshNow(const Mesh* mesh, const Matrix4x4& matrix, int submesh = 0);
+
+    // Runs the buffer's commands in order. The caller's active target, matrices and bound pass
+    // are as they were afterwards.
+    static void ExecuteCommandBuffer(const CommandBuffer& buffer);
 };
 
 }  // namespace engine

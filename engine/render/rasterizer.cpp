@@ -7,15 +7,16 @@ namespace engine {
 
 namespace {
 
-constexpr int kInputs = 8;
+constexpr int kInputs = 11;
 
 void ToArray(const FragmentInput& in, float* out) {
     out[0] = in.color.r, out[1] = in.color.g, out[2] = in.color.b, out[3] = in.color.a;
     out[4] = in.uv0.x, out[5] = in.uv0.y, out[6] = in.uv1.x, out[7] = in.uv1.y;
+    out[8] = in.position.x, out[9] = in.position.y, out[10] = in.position.z;
 }
 
 FragmentInput FromArray(const float* a) {
-    return {{a[0], a[1], a[2], a[3]}, {a[4], a[5]}, {a[6], a[7]}};
+    return {{a[0], a[1], a[2], a[3]}, {a[4], a[5]}, {a[6], a[7]}, {a[8], a[9], a[10]}};
 }
 
 bool Finite(const RasterVertex& v) {

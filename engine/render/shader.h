@@ -16,17 +16,20 @@
 #include "engine/core/type_info.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 
 namespace engine {
 
 class Material;
 
-// The interpolated inputs of one pixel: the vertex colour as given, and two sets of texture
-// coordinates.
+// The interpolated inputs of one pixel: the vertex colour as given, two sets of texture
+// coordinates, and a position: the world position on mesh draws, the vertex as given on
+// immediate-mode draws.
 struct FragmentInput {
     Color color;
     Vector2 uv0;
     Vector2 uv1;
+    Vector3 position;
 };
 
 // One row of covered pixels: `count` pixels from (x, y), the inputs at the first pixel's centre
@@ -51,10 +54,20 @@ enum class BlendMode {
     Alpha,   // colour: src × a + dst × (1 - a); alpha: a + dst.a × (1 - a)
 };
 
+// Where a mesh draw puts the mesh's vertices (immediate-mode draws place their own).
+enum class VertexStage {
+    // Through the loaded model-view and projection matrices, as immediate-mode vertices are.
+    Object,
+    // At their first texture coordinates: uv (0, 0) to (1, 1) covers the target, as clip space
+    // -1..1 would; for programs that paint a mesh's own texture.
+    TextureSpace,
+};
+
 // A program's pass bound to a material's values as they were when it was bound.
 class ShaderPass {
 public:
     virtual ~ShaderPass() = default;
+    virtual VertexStage vertexStage() const { return VertexStage::Object; }
     // Called once before a draw's spans, so textures are sampled as they are at the draw.
     virtual void Prepare() {}
     virtual void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const = 0;

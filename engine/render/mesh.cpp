@@ -1,0 +1,43 @@
+#include "engine/render/mesh.h"
+
+#include "engine/content/field_codec.h"
+
+namespace engine {
+
+Mesh* Mesh::Create() {
+    return ConfigAsset::CreateInstance<Mesh>();
+}
+
+Vector2 Mesh::UVAt(int vertex) const {
+    return vertex >= 0 && static_cast<std::size_t>(vertex) < m_UV.size()
+               ? m_UV[static_cast<std::size_t>(vertex)]
+               : Vector2();
+}
+
+void Mesh::SetTriangles(std::vector<int> triangles, int submesh) {
+    if (submesh < 0) return;
+    if (static_cast<std::size_t>(submesh) >= m_SubMeshes.size())
+        m_SubMeshes.resize(static_cast<std::size_t>(submesh) + 1);
+    m_SubMeshes[static_cast<std::size_t>(submesh)] = std::move(triangles);
+}
+
+const std::vector<int>& Mesh::GetTriangles(int submesh) const {
+    static const std::vector<int> kNone;
+    return submesh >= 0 && static_cast<std::size_t>(submesh) < m_SubMeshes.size()
+               ? m_SubMeshes[static_cast<std::size_t>(submesh)]
+               : kNone;
+}
+
+Bounds Mesh::bounds() const {
+    if (m_Vertices.empty()) return {};
+    Bounds b(m_Vertices.front(), Vector3::zero());
+    for (const Vector3& v : m_Vertices) b.Encapsulate(v);
+    return b;
+}
+
+}  // namespace engine
+
+ENGINE_REGISTER(engine::Mesh, engine::ConfigAsset, "Engine.Mesh",
+                t.Field("m_Vertices", &engine::Mesh::m_Vertices);
+                t.Field("m_UV", &engine::Mesh::m_UV);
+                t.Field("m_SubMeshes", &engine::Mesh::m_SubMeshes))

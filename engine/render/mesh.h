@@ -1,0 +1,47 @@
+#pragma once
+// A mesh: vertex positions with their texture coordinates, and sub-meshes, each a list of
+// triangles (three vertex indices apiece, in the mesh's own space). Nothing is drawn in a scene;
+// mesh draws (Graphics::DrawMeshNow, command buffers) rasterise it into render textures.
+//
+// Content: `<path>.asset.json` of type "Engine.Mesh", fields
+//   "m_Vertices": [[x, y, z], ..], "m_UV": [[u, v], ..] (one per vertex, or none),
+//   "m_SubMeshes": [[i0, i1, i2, ..], ..]
+#include <vector>
+
+#include "engine/content/config_asset.h"
+#include "engine/math/bounds.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+class Mesh : public ConfigAsset {
+    ENGINE_OBJECT(Mesh, ConfigAsset)
+public:
+    // A new empty mesh, owned by the asset store.
+    static Mesh* Create();
+
+    const std::vector<Vector3>& vertices() const { return m_Vertices; }
+    void SetVertices(std::vector<Vector3> vertices) { m_Vertices = std::move(vertices); }
+    int vertexCount() const { return static_cast<int>(m_Vertices.size()); }
+    // The first texture coordinates; a vertex without one reads (0, 0).
+    const std::vector<Vector2>& uv() const { return m_UV; }
+    void SetUVs(std::vector<Vector2> uv) { m_UV = std::move(uv); }
+    Vector2 UVAt(int vertex) const;
+
+    int subMeshCount() const { return static_cast<int>(m_SubMeshes.size()); }
+    // Replaces one sub-mesh's triangles, adding empty sub-meshes up to it.
+    void SetTriangles(std::vector<int> triangles, int submesh = 0);
+    // Empty for a sub-mesh that does not exist.
+    const std::vector<int>& GetTriangles(int submesh) const;
+
+    // The box around every vertex, in the mesh's space.
+    Bounds bounds() const;
+
+private:
+    std::vector<Vector3> m_Vertices;
+    std::vector<Vector2> m_UV;
+    std::vector<std::vector<int>> m_SubMeshes;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// A mesh in the scene: the filter holds which mesh, the renderer draws it with its materials
+// (Renderer). The headless engine draws meshes only where code asks (command buffers); the
+// renderer's bounds are its mesh's, carried through its object's transform.
+//
+// Content: "Engine.MeshFilter", field "m_Mesh" ({"asset": ..}); "Engine.MeshRenderer", the
+// renderer's fields.
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class MeshFilter : public Component {
+    ENGINE_OBJECT(MeshFilter, Component)
+public:
+    Mesh* sharedMesh() const { return m_Mesh.get(); }
+    void SetSharedMesh(Mesh* mesh) { m_Mesh = mesh; }
+
+private:
+    Ref<Mesh> m_Mesh;
+};
+
+class MeshRenderer : public Renderer {
+    ENGINE_OBJECT(MeshRenderer, Renderer)
+public:
+    // The mesh of the filter on its object; null when there is none.
+    Mesh* mesh() const;
+
+    // A point at its object's position without a mesh.
+    Bounds bounds() const override;
+};
+
+}  // namespace engine

@@ -12,12 +12,14 @@ class FakeTouchService : public Game::Interaction::Touch::ITouchInputService {
 public:
     using TouchInfo = Game::Interaction::Touch::TouchInfo;
 
-    void AddPressed(TouchInputDelegate) override {}
-    void RemovePressed(const TouchInputDelegate&) override {}
-    void AddReleased(ReleasedDelegate) override {}
-    void RemoveReleased(const ReleasedDelegate&) override {}
-    void AddCancelled(TouchInputDelegate) override {}
-    void RemoveCancelled(const TouchInputDelegate&) override {}
+    using TouchInput = Game::Interaction::Touch::TouchInput;
+
+    void AddPressed(TouchInputDelegate h) override { pressed.Add(std::move(h)); }
+    void RemovePressed(const TouchInputDelegate& h) override { pressed.Remove(h); }
+    void AddReleased(ReleasedDelegate h) override { released.Add(std::move(h)); }
+    void RemoveReleased(const ReleasedDelegate& h) override { released.Remove(h); }
+    void AddCancelled(TouchInputDelegate h) override { cancelled.Add(std::move(h)); }
+    void RemoveCancelled(const TouchInputDelegate& h) override { cancelled.Remove(h); }
     void AddTapEvent(TouchInfoDelegate h) override { taps.Add(std::move(h)); }
     void RemoveTapEvent(const TouchInfoDelegate& h) override { taps.Remove(h); }
     void AddDragStartEvent(TouchInfoDelegate h) override { dragStarts.Add(std::move(h)); }
@@ -40,6 +42,12 @@ public:
     }
     void DragMove(int id, engine::Vector2 at) { Raise(dragsPerformed, id, at, at, true); }
     void DragEnd(int id) { Raise(dragEnds, id, {}, {}, true); }
+    // The low-level reports: a finger down or moved while down, lifted, cancelled.
+    void Press(int id, engine::Vector2 at) { pressed.Invoke(TouchInput{true, id, at}); }
+    void Release(int id, engine::Vector2 at = {}) {
+        released.Invoke(TouchInput{false, id, at}, true);
+    }
+    void Cancel(int id) { cancelled.Invoke(TouchInput{false, id, {}}); }
 
     // The one-flag lock only; the named holds are accepted and change nothing.
     bool locked = false;
@@ -47,6 +55,9 @@ public:
     Quillmoth::Core::DelegateList<TouchInfo&> dragStarts;
     Quillmoth::Core::DelegateList<TouchInfo&> dragsPerformed;
     Quillmoth::Core::DelegateList<TouchInfo&> dragEnds;
+    Quillmoth::Core::DelegateList<const TouchInput&> pressed;
+    Quillmoth::Core::DelegateList<const TouchInput&, bool> released;
+    Quillmoth::Core::DelegateList<const TouchInput&> cancelled;
 
 private:
     static void Raise(Quillmoth::Core::DelegateList<TouchInfo&>& event, int id,

@@ -77,7 +77,8 @@ void CharacterInteractWithPoleAddon::Activate(const ActionInfoPtr& actionInfo) {
     if (!_actor) return GiveUp("no hero");
     auto* capturable = _actor->GetPerformer<ICapturable>();
     ICapturer* holder = capturable ? capturable->Capturer() : nullptr;
-    auto* holderPerformer = dynamic_cast<::Game::Interaction::Performers::IActionPerformer*>(holder);
+    auto* holderPerformer =
+        dynamic_cast<::Game::Interaction::Performers::IActionPerformer*>(holder);
     if (!holderPerformer) return GiveUp("nothing holds the hero");
     ListenToHero(true);
     // Locked before the holder lets go: its release may run the whole next step in this call.
@@ -94,8 +95,8 @@ void CharacterInteractWithPoleAddon::HandleHeroActionEvent(const IActor::ActionE
         actionEvent.ActionId != IdOf(_onCapturedAction.get()))
         return;
     ListenToHero(false);
-    InteractionFrameworkSilentExtensions::SetActionLockedSilent(
-        _poleActor.Get(), IdOf(_captureAction.get()), false);
+    InteractionFrameworkSilentExtensions::SetActionLockedSilent(_poleActor.Get(),
+                                                                IdOf(_captureAction.get()), false);
     PoleSequenceSteps::NotifyRocketPulley(_activitySwitch, _actor);
     if (_actor && _actor->Name() == Consts::VorboPibbo)
         _throw = StartCoroutine(ThrowRoutine());
@@ -120,8 +121,8 @@ void CharacterInteractWithPoleAddon::HandleReachedPole() {
 void CharacterInteractWithPoleAddon::HandleGroundedChanged(bool isGrounded) {
     if (!isGrounded) return;
     ListenToLanding(false);
-    InteractionFrameworkSilentExtensions::SetActionLockedSilent(
-        _poleActor.Get(), IdOf(_captureAction.get()), true);
+    InteractionFrameworkSilentExtensions::SetActionLockedSilent(_poleActor.Get(),
+                                                                IdOf(_captureAction.get()), true);
     SetHeroCaptureLocked(false);
     if (_actorAnimation && _airCarryAnimationParameter)
         _actorAnimation->SetAnimatorParameter(*_airCarryAnimationParameter, 0.0f);
@@ -132,8 +133,7 @@ void CharacterInteractWithPoleAddon::HandleGroundedChanged(bool isGrounded) {
 engine::Routine CharacterInteractWithPoleAddon::ThrowRoutine() {
     IActor* pole = _poleActor.Get();
     auto* heroCapturer = _actor->GetPerformer<ICapturer>();
-    ::Game::Interaction::Actors::LiveActor wheel(heroCapturer ? heroCapturer->Captured()
-                                                              : nullptr);
+    ::Game::Interaction::Actors::LiveActor wheel(heroCapturer ? heroCapturer->Captured() : nullptr);
     if (!pole || !wheel.Get()) {
         GiveUp(pole ? "the hero holds no wheel" : "there is no pole to throw to");
         co_return;
@@ -147,9 +147,9 @@ engine::Routine CharacterInteractWithPoleAddon::ThrowRoutine() {
 
     IActor* thrown = wheel.Get();
     auto* body = thrown ? thrown->GetComponent<engine::Rigidbody>() : nullptr;
-    auto* held = thrown ? dynamic_cast<SimpleOnCapturedActionPerformer*>(
-                              thrown->GetPerformer<ICapturable>())
-                        : nullptr;
+    auto* held =
+        thrown ? dynamic_cast<SimpleOnCapturedActionPerformer*>(thrown->GetPerformer<ICapturable>())
+               : nullptr;
     if (!held || !body) {
         GiveUp(held ? "the wheel has no rigid body" : "the wheel is no simple held object");
         co_return;
@@ -191,8 +191,7 @@ void CharacterInteractWithPoleAddon::Finish() {
 
 void CharacterInteractWithPoleAddon::GiveUp(const std::string& why) {
     GDebug::LogWarning("[CharacterInteractWithPoleAddon] The pole sequence of " +
-                           (_actor ? _actor->Name() : std::string("?")) +
-                           " cannot go on: " + why,
+                           (_actor ? _actor->Name() : std::string("?")) + " cannot go on: " + why,
                        this);
     StopListening();
     SetHeroCaptureLocked(false);

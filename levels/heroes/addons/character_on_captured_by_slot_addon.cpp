@@ -34,8 +34,7 @@ void CharacterOnCapturedBySlotAddon::Init(
 }
 
 void CharacterOnCapturedBySlotAddon::Init(const ActorFilter& slotActorFilter,
-                                          ActionConfig* gotoAction,
-                                          ActionConfig* onDraggedAction) {
+                                          ActionConfig* gotoAction, ActionConfig* onDraggedAction) {
     _slotActorFilter = slotActorFilter;
     _gotoAction = gotoAction;
     _onDraggedAction = onDraggedAction;

@@ -12,13 +12,16 @@ ENGINE_REGISTER(OnCapturedAddonEndowment,
 
 ENGINE_REGISTER(CharacterOnCapturedBySlotAddonEndowment, OnCapturedAddonEndowment,
                 "Tamblin.Levels.Characters.Addons.CharacterOnCapturedBySlotAddonEndowment",
-                t.Field("SlotActorFilter", &CharacterOnCapturedBySlotAddonEndowment::SlotActorFilter);
+                t.Field("SlotActorFilter",
+                        &CharacterOnCapturedBySlotAddonEndowment::SlotActorFilter);
                 t.Field("GotoAction", &CharacterOnCapturedBySlotAddonEndowment::GotoAction);
-                t.Field("OnDraggedAction", &CharacterOnCapturedBySlotAddonEndowment::OnDraggedAction))
+                t.Field("OnDraggedAction",
+                        &CharacterOnCapturedBySlotAddonEndowment::OnDraggedAction))
 
-ENGINE_REGISTER(CharacterOnCapturedByPullSlotAddonEndowment, CharacterOnCapturedBySlotAddonEndowment,
-                "Tamblin.Levels.Characters.Addons.CharacterOnCapturedByPullSlotAddonEndowment",
-                t.Field("PullRocketAnimationAddonConfig",
-                        &CharacterOnCapturedByPullSlotAddonEndowment::PullRocketAnimationAddonConfig))
+ENGINE_REGISTER(
+    CharacterOnCapturedByPullSlotAddonEndowment, CharacterOnCapturedBySlotAddonEndowment,
+    "Tamblin.Levels.Characters.Addons.CharacterOnCapturedByPullSlotAddonEndowment",
+    t.Field("PullRocketAnimationAddonConfig",
+            &CharacterOnCapturedByPullSlotAddonEndowment::PullRocketAnimationAddonConfig))
 
 }  // namespace Tamblin::Levels::Characters::Addons

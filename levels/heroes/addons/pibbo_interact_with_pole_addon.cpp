@@ -114,8 +114,7 @@ void PibboInteractWithPoleAddon::Finish() {
 
 void PibboInteractWithPoleAddon::GiveUp(const std::string& why) {
     GDebug::LogWarning("[PibboInteractWithPoleAddon] The pole sequence of " +
-                           (_actor ? _actor->Name() : std::string("?")) +
-                           " cannot go on: " + why,
+                           (_actor ? _actor->Name() : std::string("?")) + " cannot go on: " + why,
                        this);
     _isCelebrating = false;
     ListenToArrival(false);

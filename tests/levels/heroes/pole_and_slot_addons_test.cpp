@@ -126,7 +126,8 @@ using Game::Interaction::Affordances::ActorFilterKind;
 using Game::Interaction::Performers::SimpleInteractActionPerformer;
 using Game::Interaction::Performers::SimpleOnCapturedActionPerformer;
 using Game::Interaction::Performers::SingleCaptureActionPerformer;
-using ActivitySwitch = Game::Levels::Internal::Systems::ActivitySwitch::Interfaces::IActivitySwitchSystem;
+using ActivitySwitch =
+    Game::Levels::Internal::Systems::ActivitySwitch::Interfaces::IActivitySwitchSystem;
 using Game::Levels::Internal::Systems::Interactions::Interfaces::ILevelInteractionSystem;
 
 // Performs what the hero can perform, as the level's system does.
@@ -220,7 +221,8 @@ Prop MakeWheel(bool simple = true) {
     p.body->SetIsKinematic(true);
     p.body->SetUseGravity(false);
     auto* box = p.object->AddComponent<engine::BoxCollider>();
-    p.colliders = p.object->AddComponent<Game::Interaction::Actors::Colliders::CollidersProviderComponent>();
+    p.colliders =
+        p.object->AddComponent<Game::Interaction::Actors::Colliders::CollidersProviderComponent>();
     p.colliders->Rigidbody = p.body;
     p.colliders->MainCollider = box;
     if (simple) {
@@ -258,7 +260,8 @@ protected:
             heroHeld = h.object->AddComponent<SimpleOnCapturedActionPerformer>();
             heroHeld->SetActionConfig(Action("onCaptured"));
             heroHeld->SetCollidersProvider(h.colliders);
-            heroHeld->ChangePositionTarget(Game::Interaction::Performers::PositionTarget::DoNothing);
+            heroHeld->ChangePositionTarget(
+                Game::Interaction::Performers::PositionTarget::DoNothing);
             auto* tap = h.object->AddComponent<PoleIdlePerformer>();
             tap->SetActionConfig(Action("onTap"));
             auto* goTo = h.object->AddComponent<PoleIdlePerformer>();
@@ -266,12 +269,16 @@ protected:
             fly = h.object->AddComponent<PoleFlyPerformer>();
             fly->SetActionConfig(Action("flyTo"));
             fly->movement = h.movement;
-            actorAnimation = h.object->AddComponent<Game::Interaction::Actors::Animation::ActorAnimationComponent>();
+            actorAnimation =
+                h.object
+                    ->AddComponent<Game::Interaction::Actors::Animation::ActorAnimationComponent>();
             actorAnimation->SetAnimator(h.animator);
-            animationAddons = h.object->AddComponent<Game::Interaction::Endowments::ActorAnimationAddons>();
+            animationAddons =
+                h.object->AddComponent<Game::Interaction::Endowments::ActorAnimationAddons>();
             actorAnimation->SetAddons(animationAddons);
             h.actor->SetActionPerformers(
-                {engine::Ref<ActionPerformerBase>(interact), engine::Ref<ActionPerformerBase>(heroCapture),
+                {engine::Ref<ActionPerformerBase>(interact),
+                 engine::Ref<ActionPerformerBase>(heroCapture),
                  engine::Ref<ActionPerformerBase>(heroHeld), engine::Ref<ActionPerformerBase>(tap),
                  engine::Ref<ActionPerformerBase>(goTo), engine::Ref<ActionPerformerBase>(fly),
                  engine::Ref<ActionPerformerBase>(h.drag)});
@@ -339,9 +346,11 @@ protected:
         e->OnDraggedAction = Action("onDragged");
         e->CaptureAction = Action("capture");
         e->OnCapturedAction = Action("onCaptured");
-        auto* air = ConfigAsset::CreateInstance<Game::Interaction::Actors::Animation::AnimationParameterConfig>();
+        auto* air = ConfigAsset::CreateInstance<
+            Game::Interaction::Actors::Animation::AnimationParameterConfig>();
         air->Parameter.Kind = Game::Interaction::Actors::Animation::AnimatorParameterKind::Float;
-        air->Parameter.Name = std::string(Tamblin::Levels::Characters::AnimationConsts::MouthSpeaking);
+        air->Parameter.Name =
+            std::string(Tamblin::Levels::Characters::AnimationConsts::MouthSpeaking);
         e->AirCarryAnimationParameter = air;
         e->PoleActorReference = {"pole", "pole"};
         return Endow<Addons::CharacterInteractWithPoleAddon>(e);
@@ -399,7 +408,8 @@ TEST_F(PoleAndSlotTest, AHeroFliesTheWheelToThePoleAndFinishesWhenItLands) {
     EXPECT_TRUE(pole.actor->IsActionLocked("capture"));
     EXPECT_FALSE(hero.actor->IsActionLocked("capture"));
     EXPECT_TRUE(HeroLocked(false));
-    EXPECT_FLOAT_EQ(hero.animator->GetFloat(Tamblin::Levels::Characters::AnimationConsts::MouthSpeaking), 0.0f);
+    EXPECT_FLOAT_EQ(
+        hero.animator->GetFloat(Tamblin::Levels::Characters::AnimationConsts::MouthSpeaking), 0.0f);
     EXPECT_FALSE(interact->IsPerforming());
     EXPECT_FALSE(addon->IsActive());
     EXPECT_EQ(finishedReports, 1);
@@ -412,7 +422,8 @@ TEST_F(PoleAndSlotTest, PibboThrowsTheWheelToThePoleTopAndALaterLandingReportsNo
 
     PerformAtPole();
     EXPECT_FALSE(fly->IsPerforming()) << "Pibbo throws instead of flying";
-    EXPECT_TRUE(hero.animator->IsTriggerSet(Tamblin::Levels::Characters::AnimationConsts::PibboThrowUpward));
+    EXPECT_TRUE(hero.animator->IsTriggerSet(
+        Tamblin::Levels::Characters::AnimationConsts::PibboThrowUpward));
     Seconds(0.40);
     EXPECT_TRUE(heroCapture->IsCapturing("wheel")) << "still winding up";
     Seconds(0.10);
@@ -475,13 +486,12 @@ TEST_P(PoleGiveUpTest, ASequenceThatCannotGoOnUnlocksAndReportsFinished) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PoleGiveUpTest,
-    ::testing::Values(
-        GiveUpCase{"FlightCannotStart", "actor_character_zinni", true, true, true, 0.0,
-                   "the flight to the pole cannot start"},
-        GiveUpCase{"NothingHoldsTheHero", "actor_character_zinni", true, false, false, 0.0,
-                   "nothing holds the hero"},
-        GiveUpCase{"WheelIsNoSimpleHeldObject", "actor_character_pibbo", false, true, false, 0.5,
-                   "the wheel is no simple held object"}),
+    ::testing::Values(GiveUpCase{"FlightCannotStart", "actor_character_zinni", true, true, true,
+                                 0.0, "the flight to the pole cannot start"},
+                      GiveUpCase{"NothingHoldsTheHero", "actor_character_zinni", true, false, false,
+                                 0.0, "nothing holds the hero"},
+                      GiveUpCase{"WheelIsNoSimpleHeldObject", "actor_character_pibbo", false, true,
+                                 false, 0.5, "the wheel is no simple held object"}),
     [](const ::testing::TestParamInfo<GiveUpCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PoleAndSlotTest, PibboCelebratesThenFliesToTheTargetAndSwitchesTheWheelAffordanceOn) {
@@ -489,12 +499,14 @@ TEST_F(PoleAndSlotTest, PibboCelebratesThenFliesToTheTargetAndSwitchesTheWheelAf
     auto* target = MakeCapturer("target", "none", {3, 0, 0}).actor;
     level.RegisterActor(target);
     fly->targetAlias = "target";
-    auto* wheelAffordance = ConfigAsset::CreateInstance<Game::Interaction::Affordances::Affordance>();
+    auto* wheelAffordance =
+        ConfigAsset::CreateInstance<Game::Interaction::Affordances::Affordance>();
     wheelAffordance->SetId("wheel_next");
     wheel.actor->AffordanceReferences().push_back({});
     wheel.actor->AffordanceReferences().back().Affordance = wheelAffordance;
 
-    auto* celebrate = ConfigAsset::CreateInstance<Game::Interaction::Actors::Animation::AnimationConfig>();
+    auto* celebrate =
+        ConfigAsset::CreateInstance<Game::Interaction::Actors::Animation::AnimationConfig>();
     celebrate->Id = "celebrate";
     auto* e = ConfigAsset::CreateInstance<Addons::PibboInteractWithPoleAddonEndowment>();
     e->SetId("pibbo_pole");
@@ -516,7 +528,8 @@ TEST_F(PoleAndSlotTest, PibboCelebratesThenFliesToTheTargetAndSwitchesTheWheelAf
     EXPECT_TRUE(hero.actor->IsActionLocked("onTap"));
     EXPECT_TRUE(heroCapture->IsCapturing("wheel")) << "celebrating first";
 
-    auto* exit = ConfigAsset::CreateInstance<Game::Interaction::Actors::Animation::AnimEventConfig>();
+    auto* exit =
+        ConfigAsset::CreateInstance<Game::Interaction::Actors::Animation::AnimEventConfig>();
     exit->Animation = celebrate;
     exit->Event = Game::Interaction::Actors::Animation::AnimEventConfig::AnimEventKind::Exit;
     actorAnimation->Anim_Event(exit);
@@ -534,15 +547,19 @@ TEST_F(PoleAndSlotTest, PibboCelebratesThenFliesToTheTargetAndSwitchesTheWheelAf
 
 TEST_F(PoleAndSlotTest, AWrongEndowmentTypeIsNamedAndTheEditorValuesStay) {
     Build("actor_character_bunjo");
-    auto* plain = ConfigAsset::CreateInstance<Game::Interaction::Endowments::ActionPerformerAddonEndowment>();
+    auto* plain =
+        ConfigAsset::CreateInstance<Game::Interaction::Endowments::ActionPerformerAddonEndowment>();
     plain->SetId("plain");
     const std::string got = plain->GetType().name;
     interact->AddAddon(Addons::CharacterInteractWithPoleAddon::StaticType(), plain);
-    EXPECT_TRUE(log.Has(LogType::Error, "Expected: CharacterInteractWithPoleAddonEndowment. Got: " + got));
-    auto* other = ConfigAsset::CreateInstance<Game::Interaction::Endowments::ActionPerformerAddonEndowment>();
+    EXPECT_TRUE(
+        log.Has(LogType::Error, "Expected: CharacterInteractWithPoleAddonEndowment. Got: " + got));
+    auto* other =
+        ConfigAsset::CreateInstance<Game::Interaction::Endowments::ActionPerformerAddonEndowment>();
     other->SetId("other");
     interact->AddAddon(Addons::PibboInteractWithPoleAddon::StaticType(), other);
-    EXPECT_TRUE(log.Has(LogType::Error, "Expected: PibboInteractWithPoleAddonEndowment. Got: " + got));
+    EXPECT_TRUE(
+        log.Has(LogType::Error, "Expected: PibboInteractWithPoleAddonEndowment. Got: " + got));
 
     auto* slotOnly = ConfigAsset::CreateInstance<Addons::CharacterOnCapturedBySlotAddonEndowment>();
     slotOnly->SetId("slot_only");
@@ -551,7 +568,8 @@ TEST_F(PoleAndSlotTest, AWrongEndowmentTypeIsNamedAndTheEditorValuesStay) {
                         "Unrecognized endowmentConfig: CharacterOnCapturedBySlotAddonEndowment. "
                         "Expected:CharacterOnCapturedByPullSlotAddonEndowment"))
         << log.Dump();
-    auto* another = ConfigAsset::CreateInstance<Game::Interaction::Endowments::ActionPerformerAddonEndowment>();
+    auto* another =
+        ConfigAsset::CreateInstance<Game::Interaction::Endowments::ActionPerformerAddonEndowment>();
     another->SetId("another");
     heroHeld->AddAddon(Addons::CharacterOnCapturedBySlotAddon::StaticType(), another);
     EXPECT_TRUE(log.Has(LogType::Error, "Unrecognized endowmentConfig: " + got +
@@ -562,7 +580,8 @@ TEST_F(PoleAndSlotTest, AWrongEndowmentTypeIsNamedAndTheEditorValuesStay) {
 // switches the rope-pulling animation add-on.
 TEST_F(PoleAndSlotTest, AHeroHeldByASlotCannotWalkOrBeDraggedUntilItIsTakenOut) {
     Build("actor_character_bunjo");
-    auto* pull = ConfigAsset::CreateInstance<Game::Interaction::Endowments::AnimationAddonEndowment>();
+    auto* pull =
+        ConfigAsset::CreateInstance<Game::Interaction::Endowments::AnimationAddonEndowment>();
     pull->SetId("rope_pull");
     animationAddons->Add(PullAnimationAddon::StaticType(), pull);
     auto* pullAnimation = hero.object->GetComponent<PullAnimationAddon>();
@@ -571,8 +590,9 @@ TEST_F(PoleAndSlotTest, AHeroHeldByASlotCannotWalkOrBeDraggedUntilItIsTakenOut) 
     for (bool pullSlot : {false, true}) {
         SCOPED_TRACE(pullSlot ? "pull slot" : "slot");
         Addons::CharacterOnCapturedBySlotAddonEndowment* e =
-            pullSlot ? ConfigAsset::CreateInstance<Addons::CharacterOnCapturedByPullSlotAddonEndowment>()
-                     : ConfigAsset::CreateInstance<Addons::CharacterOnCapturedBySlotAddonEndowment>();
+            pullSlot
+                ? ConfigAsset::CreateInstance<Addons::CharacterOnCapturedByPullSlotAddonEndowment>()
+                : ConfigAsset::CreateInstance<Addons::CharacterOnCapturedBySlotAddonEndowment>();
         e->SetId(pullSlot ? "pull_slot" : "slot");
         e->SlotActorFilter = ByAlias("slot");
         e->GotoAction = Action("goTo");
@@ -580,8 +600,9 @@ TEST_F(PoleAndSlotTest, AHeroHeldByASlotCannotWalkOrBeDraggedUntilItIsTakenOut) 
         if (pullSlot)
             static_cast<Addons::CharacterOnCapturedByPullSlotAddonEndowment*>(e)
                 ->PullRocketAnimationAddonConfig = pull;
-        const engine::TypeInfo& type = pullSlot ? Addons::CharacterOnCapturedByPullSlotAddon::StaticType()
-                                                : Addons::CharacterOnCapturedBySlotAddon::StaticType();
+        const engine::TypeInfo& type =
+            pullSlot ? Addons::CharacterOnCapturedByPullSlotAddon::StaticType()
+                     : Addons::CharacterOnCapturedBySlotAddon::StaticType();
         heroHeld->AddAddon(type, e);
         for (auto* c : hero.object->GetComponents<Addons::CharacterOnCapturedBySlotAddon>())
             container.Inject(*c);
@@ -644,19 +665,25 @@ TEST_F(PoleAndSlotTest, EndowmentsGiveTheAddOnOfTheirExactTypeAndTakeItBack) {
         row.endowment->SetId("e" + std::to_string(n++));
         applicator.Endow(hero.actor, row.endowment);
         std::vector<std::string> added;
-        for (auto* c : hero.object->GetComponents<Game::Interaction::Performers::ActionPerformerAddonBase>())
+        for (auto* c :
+             hero.object->GetComponents<Game::Interaction::Performers::ActionPerformerAddonBase>())
             added.push_back(c->GetType().fullName);
         EXPECT_EQ(added, std::vector<std::string>{row.addon.fullName});
         applicator.Disendow(hero.actor, row.endowment);
         Frames(1);
-        EXPECT_TRUE(hero.object->GetComponents<Game::Interaction::Performers::ActionPerformerAddonBase>().empty());
+        EXPECT_TRUE(
+            hero.object->GetComponents<Game::Interaction::Performers::ActionPerformerAddonBase>()
+                .empty());
     }
     auto* derived = ConfigAsset::CreateInstance<DerivedSlotEndowment>();
     derived->SetId("derived");
     applicator.Endow(hero.actor, derived);
-    EXPECT_TRUE(log.Has(LogType::Error, "Endowment type not implemented. Unrecognized "
-                                        "ActionPerformerAddonEndowment: DerivedSlotEndowment"));
-    EXPECT_TRUE(hero.object->GetComponents<Game::Interaction::Performers::ActionPerformerAddonBase>().empty());
+    EXPECT_TRUE(log.Has(LogType::Error,
+                        "Endowment type not implemented. Unrecognized "
+                        "ActionPerformerAddonEndowment: DerivedSlotEndowment"));
+    EXPECT_TRUE(
+        hero.object->GetComponents<Game::Interaction::Performers::ActionPerformerAddonBase>()
+            .empty());
 }
 
 }  // namespace

@@ -18,16 +18,8 @@
 #include "interaction/actors/live_actor.h"
 #include "interaction/affordances/actor_filter.h"
 #include "interaction/performers/action_performer_addon_base.h"
+#include "levels/heroes/addons/pole_sequence_steps.h"
 
-namespace Game::Levels::Internal::Interfaces {
-class ILevel;
-}
-namespace Game::Levels::Internal::Systems::ActivitySwitch::Interfaces {
-class IActivitySwitchSystem;
-}
-namespace Game::Levels::Internal::Systems::Interactions::Interfaces {
-class ILevelInteractionSystem;
-}
 namespace Game::Interaction::Actors::Animation {
 class ActorAnimationComponent;
 }

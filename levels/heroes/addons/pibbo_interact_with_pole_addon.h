@@ -14,16 +14,8 @@
 #include "interaction/affordances/actor_filter.h"
 #include "interaction/affordances/affordance.h"
 #include "interaction/performers/action_performer_addon_base.h"
+#include "levels/heroes/addons/pole_sequence_steps.h"
 
-namespace Game::Levels::Internal::Interfaces {
-class ILevel;
-}
-namespace Game::Levels::Internal::Systems::ActivitySwitch::Interfaces {
-class IActivitySwitchSystem;
-}
-namespace Game::Levels::Internal::Systems::Interactions::Interfaces {
-class ILevelInteractionSystem;
-}
 namespace Game::Interaction::Actors::Animation {
 class ActorAnimationComponent;
 }

@@ -450,6 +450,37 @@ TEST_F(PoleAndSlotTest, PibboThrowsTheWheelToThePoleTopAndALaterLandingReportsNo
     EXPECT_EQ(finishedReports, 1);
 }
 
+// An add-on taken away mid-sequence (its activity ends) stops listening and lets go of its locks.
+TEST_F(PoleAndSlotTest, AnAddOnRemovedInFlightLetsGoAndHearsNoMore) {
+    Build("actor_character_bunjo");
+    EndowPole();
+    SeatHeroWithWheel();
+    PerformAtPole();
+    ASSERT_TRUE(HeroLocked(true));
+    interact->RemoveAddon("pole");
+    Frames(1);
+    EXPECT_TRUE(HeroLocked(false));
+    EXPECT_FALSE(interact->IsPerforming());
+    ASSERT_TRUE(RunUntil([&] { return !hero.movement->IsMoving(); }));
+    hero.groundCheck->SetIsGroundedInternal(true);
+    EXPECT_TRUE(heroCapture->IsCapturing("wheel")) << "nothing let go at the pole";
+}
+
+TEST_F(PoleAndSlotTest, AnAddOnRemovedMidThrowPutsTheWheelBack) {
+    Build("actor_character_pibbo");
+    EndowPole();
+    SeatHeroWithWheel();
+    PerformAtPole();
+    Seconds(0.6);
+    ASSERT_TRUE(wheel.actor->IsActionLocked("onCaptured"));
+    interact->RemoveAddon("pole");
+    Frames(1);
+    EXPECT_FALSE(wheel.actor->IsActionLocked("onCaptured"));
+    EXPECT_TRUE(wheel.colliders->MainCollider->enabled());
+    EXPECT_FALSE(hero.actor->IsActionLocked("capture"));
+    EXPECT_TRUE(HeroLocked(false));
+}
+
 // Each sequence that cannot go on lets go of its locks and ends the interaction.
 struct GiveUpCase {
     const char* name;

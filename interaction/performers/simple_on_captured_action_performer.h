@@ -18,6 +18,10 @@ public:
     void ChangePositionTarget(PositionTarget positionTarget) { _positionTarget = positionTarget; }
 
     void SetCollidersProvider(Actors::Colliders::CollidersProviderComponent* provider);
+    // The object's colliders, for whoever moves it outside a capture (a throw).
+    Actors::Colliders::CollidersProviderComponent* GetCollidersProvider() const {
+        return CollidersProvider();
+    }
     void SetFollowTarget(bool follow) { _followTarget = follow; }
     void SetCustomPositionOffset(bool enabled, engine::Vector3 offset);
     // Per axis: a fixed angle (degrees) when its flag is set.

@@ -45,7 +45,7 @@ void CharacterInteractWithRocketAddon::Activate(const ActionInfoPtr& actionInfo)
     if (_gameEventService && _pullAttemptGameEvent)
         _gameEventService->Raise(::Tamblin::GameEvents::GameEvent(
             static_cast<engine::Object*>(this), _pullAttemptGameEvent->Id()));
-    OnAddonFinished.Invoke(this);
+    RaiseAddonFinished();
 }
 
 ENGINE_REGISTER(CharacterInteractWithRocketAddonEndowment,

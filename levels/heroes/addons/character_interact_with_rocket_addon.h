@@ -2,7 +2,6 @@
 // A hero's pull at the rocket: announced as a game event, finished at once.
 #include <string>
 
-#include "core/events/delegate_list.h"
 #include "core/events/game_event_config.h"
 #include "engine/core/object.h"
 #include "interaction/endowments/action_performer_addon_endowment.h"
@@ -34,18 +33,11 @@ public:
     // The context holds the rocket (by name).
     bool CanActivate(const ActionInfoPtr& actionInfo) override;
     void Activate(const ActionInfoPtr& actionInfo) override;
-    void AddOnAddonFinished(AddonFinishedDelegate handler) override {
-        OnAddonFinished.Add(std::move(handler));
-    }
-    void RemoveOnAddonFinished(const AddonFinishedDelegate& handler) override {
-        OnAddonFinished.Remove(handler);
-    }
 
 private:
     ::Tamblin::GameEvents::Service::Interfaces::IGameEventService* _gameEventService = nullptr;
     std::string _actorRocketName;
     engine::Ref<::Tamblin::GameEvents::Config::GameEventConfig> _pullAttemptGameEvent;
-    Quillmoth::Core::DelegateList<IActionPerformerAddon*> OnAddonFinished;
 };
 
 }  // namespace Tamblin::Levels::Characters::Addons

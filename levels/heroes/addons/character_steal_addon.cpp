@@ -68,11 +68,11 @@ void CharacterStealAddon::Deactivate() {
 }
 
 void CharacterStealAddon::HandleMovementChanged(bool isMoving) {
-    if (!isMoving) OnAddonFinished.Invoke(this);
+    if (!isMoving) RaiseAddonFinished();
 }
 
 void CharacterStealAddon::HandleDestinationReached() {
-    OnAddonFinished.Invoke(this);
+    RaiseAddonFinished();
 }
 
 void CharacterStealAddon::Subscribe(bool on) {

@@ -2,7 +2,6 @@
 // The stealer's walk: on the steal action's start the stealer goes to the held object with its
 // go-to action, touch input held (a named hold) and its go-to, tap and dragged actions locked
 // until the steal action finishes. It reports finished when the stealer arrives or stops.
-#include "core/events/delegate_list.h"
 #include "engine/core/object.h"
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/i_actor.h"
@@ -30,12 +29,6 @@ public:
     bool CanActivate(const ActionInfoPtr& actionInfo) override;
     void Activate(const ActionInfoPtr& actionInfo) override;
     void Deactivate() override;
-    void AddOnAddonFinished(AddonFinishedDelegate handler) override {
-        OnAddonFinished.Add(std::move(handler));
-    }
-    void RemoveOnAddonFinished(const AddonFinishedDelegate& handler) override {
-        OnAddonFinished.Remove(handler);
-    }
 
     void OnDestroy() override;
 
@@ -55,7 +48,6 @@ private:
     bool _hasLockedTouch = false;
     bool _hasLockedStealer = false;
     bool _isSubscribed = false;
-    Quillmoth::Core::DelegateList<IActionPerformerAddon*> OnAddonFinished;
 };
 
 }  // namespace Tamblin::Levels::Characters::Addons

@@ -64,7 +64,7 @@ void CharacterOnDragActionPerformer::OnStartedAction() {
         own->NotifyOnDragStarted();
         own->NotifyOnActorDragStarted();
     }
-    Lock();
+    HoldForDrag();
     _draggedActorCapturedActorCollidersProvider = nullptr;
     auto* capturer = actor ? actor->GetPerformer<ICapturer>() : nullptr;
     if (IActor* held = capturer ? capturer->Captured() : nullptr) {
@@ -182,7 +182,7 @@ void CharacterOnDragActionPerformer::OnFinishedAction() {
         own->NotifyOnDragEnded();
         own->NotifyOnActorDragEnded();
     }
-    Unlock();
+    ReleaseAfterDrag();
     if (auto* held = _draggedActorCapturedActorCollidersProvider.get())
         held->SetColliderStates(_previousCapturedActorColliderStates);
     _draggedActorCapturedActorCollidersProvider = nullptr;
@@ -206,13 +206,13 @@ void CharacterOnDragActionPerformer::SetDragged(bool isBeingDragged) {
     OnDragChangedEvent.Invoke(isBeingDragged);
 }
 
-void CharacterOnDragActionPerformer::Lock() {
+void CharacterOnDragActionPerformer::HoldForDrag() {
     SetCaptureLocked(true);
     if (auto* probe = _groundCheck.get()) probe->SetEnabled(false);
     if (auto* colliders = _collidersProvider.get()) colliders->SetMainCollider(false);
 }
 
-void CharacterOnDragActionPerformer::Unlock() {
+void CharacterOnDragActionPerformer::ReleaseAfterDrag() {
     SetCaptureLocked(false);
     if (auto* probe = _groundCheck.get()) probe->SetEnabled(true);
     if (auto* colliders = _collidersProvider.get()) colliders->SetMainCollider(true);

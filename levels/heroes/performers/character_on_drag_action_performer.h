@@ -97,8 +97,10 @@ protected:
     void SetDragged(bool isBeingDragged);
 
 private:
-    void Lock();
-    void Unlock();
+    // What a drag holds while it runs. Named apart from the performer's own Lock and Unlock,
+    // which they would otherwise override: a lock of the dragged action must lock it.
+    void HoldForDrag();
+    void ReleaseAfterDrag();
     void SetCaptureLocked(bool locked);
     engine::Camera* MainCamera() const;
     engine::Routine ClearJustBeenDroppedAfterTwoFrames();

@@ -52,7 +52,7 @@ engine::AnimatorController* MakeHeroController() {
         controller->AddParameter(std::string(name), Type::Float);
     for (auto name : {A::SmallCheer, A::MediumCheer, A::BigCheer, A::PushButton, A::Surprise,
                       A::Wave, A::Laugh, A::HoseStart, A::CleaningStart, A::StretchyArmsGrab,
-                      A::PibboConfetti, std::string_view("Blink")})
+                      A::PibboConfetti, A::PibboThrowUpward, std::string_view("Blink")})
         controller->AddParameter(std::string(name), Type::Trigger);
     // One state with no transitions, so triggers stay set for the test to read.
     engine::AnimatorState idle;

@@ -1,0 +1,46 @@
+#include "levels/heroes/addons/character_on_captured_by_pull_slot_addon.h"
+
+#include "engine/content/field_codec.h"
+#include "engine/di/di_container.h"
+#include "interaction/actors/animation/actor_animation_component.h"
+#include "interaction/endowments/actor_animation_addons.h"
+#include "levels/heroes/addons/on_captured_addon_endowments.h"
+
+namespace Tamblin::Levels::Characters::Addons {
+
+void CharacterOnCapturedByPullSlotAddon::Init(
+    ::Game::Interaction::Endowments::ActionPerformerAddonEndowment* config) {
+    CharacterOnCapturedBySlotAddon::Init(config);
+    auto* own = dynamic_cast<CharacterOnCapturedByPullSlotAddonEndowment*>(config);
+    if (!CheckEndowment(config, own != nullptr, "CharacterOnCapturedByPullSlotAddonEndowment"))
+        return;
+    _pullRocketAnimationAddonConfig = own->PullRocketAnimationAddonConfig;
+}
+
+void CharacterOnCapturedByPullSlotAddon::Activate(const ActionInfoPtr& actionInfo) {
+    if (_isActive) return;
+    CharacterOnCapturedBySlotAddon::Activate(actionInfo);
+    SetPullAnimationActive(true);
+}
+
+void CharacterOnCapturedByPullSlotAddon::Deactivate() {
+    if (!_isActive) return;
+    CharacterOnCapturedBySlotAddon::Deactivate();
+    SetPullAnimationActive(false);
+}
+
+void CharacterOnCapturedByPullSlotAddon::SetPullAnimationActive(bool active) {
+    if (!_pullRocketAnimationAddonConfig || !_actorAnimation) return;
+    auto* addons = _actorAnimation->Addons();
+    const std::string id = _pullRocketAnimationAddonConfig->Id();
+    if (addons && addons->Contains(id)) addons->SetActiveState(id, active);
+}
+
+ENGINE_REGISTER(CharacterOnCapturedByPullSlotAddon, CharacterOnCapturedBySlotAddon,
+                "Tamblin.Levels.Characters.Addons.CharacterOnCapturedByPullSlotAddon",
+                t.Field("_pullRocketAnimationAddonConfig",
+                        &CharacterOnCapturedByPullSlotAddon::_pullRocketAnimationAddonConfig);
+                t.InjectOptional("_actorAnimation",
+                                 &CharacterOnCapturedByPullSlotAddon::_actorAnimation))
+
+}  // namespace Tamblin::Levels::Characters::Addons

@@ -81,6 +81,13 @@ expect-log ^\[Audio\] PlaySound "VO_Zinni_DroneExplain" .*: played
 tap Level/DroneView/Modal/Close
 wait 1
 expect-log ^\[Audio\] PlaySound "SFX_Sample_DroneClose" 2D: played
+# The seat takes the leader in: the slot add-on the second activity endows locks its walking
+# and dragging and stops its movement; after 3 s the seat lets go and all of it comes back.
+tap Level/Activities/Activity_Second/Actors/Seat
+wait 1
+expect-log ^\[SampleSeat\] actor_character_\w+ sits in actor_sample_seat: walking locked, dragging locked, movement off$
+wait 3
+expect-log ^\[SampleSeat\] actor_character_\w+ leaves actor_sample_seat: walking free, dragging free, movement on$
 # The bell completes the second activity: the heroes cheer, the large sound once for each.
 tap Level/Activities/Activity_Second/Actors/Bell
 expect-log ^\[Audio\] PlaySound "SFX_Heroes_BigCheer" .*: played

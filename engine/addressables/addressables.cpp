@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <unordered_map>
 
 #include "engine/app/application.h"
@@ -452,6 +453,45 @@ DownloadSizeHandle Addressables::GetDownloadSizeAsync(std::string_view label) {
                 for (auto& b : group->bundles)
                     if (!IsCached(key, b)) o.downloadSize += b.size;
         }));
+}
+
+DownloadSizeHandle Addressables::GetDownloadSizeAsync(const std::vector<std::string>& keys) {
+    std::string name = "[";
+    for (const auto& key : keys) name += (name.size() > 1 ? ", " : "") + key;
+    return DownloadSizeHandle(
+        AddressablesSystem::Current().Start(name + "]", [keys](detail::AddressableOperation& o) {
+            auto& catalogue = CurrentCatalogue();
+            std::set<std::string, std::less<>> groups;
+            for (const auto& key : keys) {
+                if (catalogue.remote.contains(key)) groups.insert(key);
+                bool known = catalogue.labels.contains(key) || catalogue.assets.contains(key) ||
+                             catalogue.remote.contains(key);
+                for (const auto& [label, addresses] : catalogue.labels) {
+                    if (!catalogue.remote.contains(label)) continue;
+                    if (std::find(addresses.begin(), addresses.end(), key) == addresses.end())
+                        continue;
+                    groups.insert(label);
+                    known = true;
+                }
+                if (!known) {
+                    Fail(o, fmt::format("No addressable content has the key '{}'", key));
+                    return true;
+                }
+            }
+            for (const auto& label : groups)
+                for (auto& b : catalogue.remote.find(label)->second.bundles)
+                    if (!IsCached(label, b)) o.downloadSize += b.size;
+            o.status = AsyncOperationStatus::Succeeded;
+            return true;
+        }));
+}
+
+DownloadSizeHandle Addressables::GetDownloadSizeAsync(
+    const std::vector<AssetReference>& references) {
+    std::vector<std::string> keys;
+    keys.reserve(references.size());
+    for (const auto& reference : references) keys.push_back(reference.RuntimeKey());
+    return GetDownloadSizeAsync(keys);
 }
 
 AsyncOperationHandleBase Addressables::DownloadDependenciesAsync(std::string_view label) {

@@ -271,6 +271,11 @@ public:
 
     // Bytes of the label's remote bundles not yet in the cache (0 once cached).
     static DownloadSizeHandle GetDownloadSizeAsync(std::string_view label);
+    // The same for several keys together: the uncached bytes of every remote group that a key
+    // names (a remote label) or that holds it (an address listed under a remote label), each
+    // group counted once. An empty list is 0; a key the catalogue does not know fails it.
+    static DownloadSizeHandle GetDownloadSizeAsync(const std::vector<std::string>& keys);
+    static DownloadSizeHandle GetDownloadSizeAsync(const std::vector<AssetReference>& references);
     // Copies the label's uncached bundles into the cache, one bundle a frame from the next frame,
     // reporting progress through GetDownloadStatus/PercentComplete. Not released automatically.
     static AsyncOperationHandleBase DownloadDependenciesAsync(std::string_view label);

@@ -1,5 +1,10 @@
 #pragma once
-// The custom crayon store in the player preferences: a ring of MaxCrayons slots per page.
+// The custom crayon store in the player preferences: a ring of MaxCrayons slots per page, once
+// full each new colour overwriting the oldest slot. It keeps nothing in memory.
+//
+// Per page {0}: "...page.{0}.color_count" (slots in use), "...page.{0}.next_color_pos" (the slot
+// the next save writes; the count when missing) and "...page.{0}.color.{1}" (slot {1}'s colour as
+// eight upper-case hexadecimal digits RRGGBBAA).
 #include "coloring/stores/i_custom_crayon_repository.h"
 
 namespace Tamblin::Activities::VorboCrayonFactory::Data {
@@ -9,6 +14,13 @@ public:
     static constexpr int MaxCrayons = 30;
 
     LocalCustomCrayonRepository() = default;
+
+    // No when the preferences could not be written to storage (the colour then stays in memory
+    // for this run only).
+    SingleValueEnumerator<bool> Save(const engine::Color& color,
+                                     const std::string& pageId) override;
+    // A slot that is missing or does not parse as a colour is left out.
+    SingleValueEnumerator<std::vector<engine::Color>> Get(const std::string& pageId) override;
 };
 
 }  // namespace Tamblin::Activities::VorboCrayonFactory::Data

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <unordered_map>
 
 #include "engine/app/application.h"
@@ -143,7 +144,21 @@ public:
         for (auto& h : handlers) detail::RunLogged(h, "an addressable operation's completion");
     }
 
+    void Acquire(const detail::OperationPtr& op) {
+        ++op->holds;
+        ++op->entry->referenceCount;
+    }
+
+    // A handler added to an operation done already: it runs at the start of a later frame.
+    void Defer(const detail::OperationPtr& op, std::function<void()> handler) {
+        deferred_.push_back({op, World::Current().clock().frameCount, std::move(handler)});
+    }
+
     void Release(const detail::OperationPtr& op) {
+        if (--op->holds > 0) {
+            --op->entry->referenceCount;
+            return;
+        }
         op->released = true;
         op->completed.clear();
         op->result.reset();
@@ -165,6 +180,7 @@ private:
 
     void CompleteDue() {
         int frame = World::Current().clock().frameCount;
+        RunDeferred(frame);
         std::vector<detail::OperationPtr> due;
         std::erase_if(pending_, [&](const detail::OperationPtr& op) {
             if (op->startFrame >= frame) return false;
@@ -179,6 +195,27 @@ private:
                 pending_.push_back(op);
         }
     }
+
+    void RunDeferred(int frame) {
+        std::vector<Deferred> due;
+        std::erase_if(deferred_, [&](Deferred& d) {
+            if (d.frame >= frame) return false;
+            due.push_back(std::move(d));
+            return true;
+        });
+        for (auto& d : due) {
+            auto op = d.op.lock();
+            if (!op || op->released) continue;
+            detail::RunLogged(d.handler, "an addressable operation's completion");
+        }
+    }
+
+    struct Deferred {
+        std::weak_ptr<detail::AddressableOperation> op;
+        int frame = 0;
+        std::function<void()> handler;
+    };
+    std::vector<Deferred> deferred_;
 
 public:
     static void Finish(detail::AddressableOperation& op) {
@@ -300,9 +337,20 @@ const std::string& AsyncOperationHandleBase::OperationException() const {
 void AsyncOperationHandleBase::AddCompletedRaw(std::function<void()> handler) const {
     if (!IsValid()) return;
     if (op_->isDone())
-        handler();
+        AddressablesSystem::Current().Defer(op_, std::move(handler));
     else
         op_->completed.push_back(std::move(handler));
+}
+
+void AsyncOperationHandleAwaiter::await_suspend(Routine::Handle h) const {
+    std::weak_ptr<detail::AddressableOperation> weak = op;
+    detail::BeginWait(h.promise().state, h,
+                      Wait{WaitKind::Predicate, 0,
+                           [weak] {
+                               auto o = weak.lock();
+                               return !o || o->released || o->isDone();
+                           },
+                           detail::FrameNow(), 0});
 }
 
 void AssetReference::ReleaseAsset() {
@@ -312,6 +360,16 @@ void AssetReference::ReleaseAsset() {
 
 detail::OperationPtr Addressables::Load(std::string_view address, const TypeInfo& type) {
     return AddressablesSystem::Current().Load(address, type);
+}
+
+void Addressables::Acquire(const AsyncOperationHandleBase& handle) {
+    if (!handle.IsValid()) {
+        Debug::LogError(
+            "Addressables.ResourceManager.Acquire: the handle is not valid (never loaded, or "
+            "released already)");
+        return;
+    }
+    AddressablesSystem::Current().Acquire(handle.operation());
 }
 
 void Addressables::Release(const AsyncOperationHandleBase& handle) {
@@ -395,6 +453,45 @@ DownloadSizeHandle Addressables::GetDownloadSizeAsync(std::string_view label) {
                 for (auto& b : group->bundles)
                     if (!IsCached(key, b)) o.downloadSize += b.size;
         }));
+}
+
+DownloadSizeHandle Addressables::GetDownloadSizeAsync(const std::vector<std::string>& keys) {
+    std::string name = "[";
+    for (const auto& key : keys) name += (name.size() > 1 ? ", " : "") + key;
+    return DownloadSizeHandle(
+        AddressablesSystem::Current().Start(name + "]", [keys](detail::AddressableOperation& o) {
+            auto& catalogue = CurrentCatalogue();
+            std::set<std::string, std::less<>> groups;
+            for (const auto& key : keys) {
+                if (catalogue.remote.contains(key)) groups.insert(key);
+                bool known = catalogue.labels.contains(key) || catalogue.assets.contains(key) ||
+                             catalogue.remote.contains(key);
+                for (const auto& [label, addresses] : catalogue.labels) {
+                    if (!catalogue.remote.contains(label)) continue;
+                    if (std::find(addresses.begin(), addresses.end(), key) == addresses.end())
+                        continue;
+                    groups.insert(label);
+                    known = true;
+                }
+                if (!known) {
+                    Fail(o, fmt::format("No addressable content has the key '{}'", key));
+                    return true;
+                }
+            }
+            for (const auto& label : groups)
+                for (auto& b : catalogue.remote.find(label)->second.bundles)
+                    if (!IsCached(label, b)) o.downloadSize += b.size;
+            o.status = AsyncOperationStatus::Succeeded;
+            return true;
+        }));
+}
+
+DownloadSizeHandle Addressables::GetDownloadSizeAsync(
+    const std::vector<AssetReference>& references) {
+    std::vector<std::string> keys;
+    keys.reserve(references.size());
+    for (const auto& reference : references) keys.push_back(reference.RuntimeKey());
+    return GetDownloadSizeAsync(keys);
 }
 
 AsyncOperationHandleBase Addressables::DownloadDependenciesAsync(std::string_view label) {

@@ -160,6 +160,10 @@ public:
     ObservablePtr<T> DistinctUntilChanged();
     template <class O, class F>
     auto CombineLatest(std::shared_ptr<O> other, F selector);
+    // Each value becomes a stream (F returns an ObservablePtr) whose values are all passed on;
+    // completes once the source and every stream made from it have completed.
+    template <class F>
+    auto SelectMany(F selector);
     ObservablePtr<T> Merge(ObservablePtr<T> other);
     ObservablePtr<T> Concat(ObservablePtr<T> other);
     // Ends with completion at the other stream's first value or its completion.

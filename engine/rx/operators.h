@@ -345,6 +345,40 @@ public:
     }
 };
 
+// Tag 0: the source, whose values start inner streams; tag 1: the inner streams.
+template <class TIn, class TOut, class F>
+class SelectManySink final : public Sink<TOut>,
+                             public std::enable_shared_from_this<SelectManySink<TIn, TOut, F>> {
+public:
+    SelectManySink(ObserverPtr<TOut> d, F f) : Sink<TOut>(std::move(d)), f_(std::move(f)) {}
+
+    template <int Tag, class V>
+    void Next(const V& v) {
+        if constexpr (Tag == 0) {
+            ObservablePtr<TOut> inner;
+            if (auto e = Guard([&] { inner = f_(v); })) return Sink<TOut>::Error(e);
+            ++running_;
+            this->AddUpstream(
+                inner->Subscribe(std::make_shared<InnerObserver<TOut, SelectManySink, 1>>(
+                    this->shared_from_this())));
+        } else {
+            Sink<TOut>::Next(v);
+        }
+    }
+    template <int>
+    void Error(std::exception_ptr e) {
+        Sink<TOut>::Error(e);
+    }
+    template <int>
+    void Completed() {
+        if (--running_ <= 0) Sink<TOut>::Completed();
+    }
+
+private:
+    F f_;
+    int running_ = 1;  // the source counts as one
+};
+
 template <class T>
 class CreateSink final : public UnarySink<T, T> {
 public:
@@ -553,6 +587,20 @@ auto IObservable<T>::CombineLatest(std::shared_ptr<O> other, F selector) {
         auto sink = std::make_shared<SinkT>(std::move(o), selector);
         sink->AddUpstream(a->Subscribe(std::make_shared<detail::InnerObserver<T, SinkT, 0>>(sink)));
         sink->AddUpstream(b->Subscribe(std::make_shared<detail::InnerObserver<B, SinkT, 1>>(sink)));
+        return detail::WeakHandle(sink);
+    });
+}
+
+template <class T>
+template <class F>
+auto IObservable<T>::SelectMany(F selector) {
+    using U = typename std::decay_t<std::invoke_result_t<F&, const T&>>::element_type::ValueType;
+    using SinkT = detail::SelectManySink<T, U, F>;
+    ObservablePtr<T> source = Self();
+    return detail::MakeObservable<U>([source, selector = std::move(selector)](ObserverPtr<U> o) {
+        auto sink = std::make_shared<SinkT>(std::move(o), selector);
+        sink->AddUpstream(
+            source->Subscribe(std::make_shared<detail::InnerObserver<T, SinkT, 0>>(sink)));
         return detail::WeakHandle(sink);
     });
 }

@@ -7,3 +7,4 @@
 #include "engine/rx/reactive_property.h"
 #include "engine/rx/subject.h"
 #include "engine/rx/time.h"
+#include "engine/rx/yield_instruction.h"

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "app/cloudsave/i_record.h"
+#include "tests/kit/manual_cloud_wait.h"
 #include "tests/kit/world_test.h"
 
 using namespace Quillmoth::CloudSave;
+using testkit::ManualWait;
 
 namespace {
 
@@ -23,20 +25,6 @@ template <class T>
 RecordedValue<T> Version(T value, bool inTheCloud = true) {
     return RecordedValue<T>(kCreated, kModified, std::move(value), inTheCloud);
 }
-
-// A wait whose outcome the test sets.
-template <class T>
-class ManualWait final : public WaitForValue<T> {
-public:
-    std::optional<RecordedValue<T>> Value() const override { return value; }
-    std::shared_ptr<IConflict<T>> Conflict() const override { return conflict; }
-    std::optional<CloudSaveError> Error() const override { return error; }
-    void Cancel() override { this->SetIsCanceled(true); }
-
-    std::optional<RecordedValue<T>> value;
-    std::shared_ptr<IConflict<T>> conflict;
-    std::optional<CloudSaveError> error;
-};
 
 template <class T>
 class ManualConflict final : public IConflict<T> {

@@ -83,6 +83,28 @@ TEST_F(AddressablesRemoteTest, DownloadCopiesTheBundlesWithProgressUntilCached) 
     EXPECT_EQ(SizeOf("pack1"), 8);
 }
 
+TEST_F(AddressablesRemoteTest, TheSizeOfSeveralKeysCountsEachGroupOnce) {
+    struct Case {
+        std::vector<std::string> keys;
+        long long size;
+    };
+    for (const Case& c :
+         {Case{{}, 0}, Case{{"pack1", "pack1", "pictures"}, 8}, Case{{"pack1", "web"}, 17}}) {
+        auto handle = Addressables::GetDownloadSizeAsync(c.keys);
+        EXPECT_FALSE(handle.IsDone());
+        Frames(1);
+        EXPECT_EQ(handle.Status(), AsyncOperationStatus::Succeeded);
+        EXPECT_EQ(handle.Result(), c.size);
+        Addressables::Release(handle);
+    }
+    auto unknown = Addressables::GetDownloadSizeAsync(
+        std::vector<AssetReference>{AssetReference("pack1"), AssetReference("nowhere")});
+    Frames(1);
+    EXPECT_EQ(unknown.Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(unknown.OperationException(), "No addressable content has the key 'nowhere'");
+    Addressables::Release(unknown);
+}
+
 TEST_F(AddressablesRemoteTest, ABundleOfTheWrongSizeIsNotCached) {
     fs::create_directories(cache / "pack1");
     std::ofstream(cache / "pack1" / "pack1_art.bundle") << "hel";  // cut short

@@ -231,6 +231,73 @@ TEST_F(RxTest, TakeUntilEndsOnTheOthersValueOrCompletion) {
     }
 }
 
+TEST_F(RxTest, SelectManyPassesEveryInnerValueAndCompletesAfterAllOfThem) {
+    auto source = std::make_shared<rx::Subject<int>>();
+    std::vector<std::shared_ptr<rx::Subject<int>>> inners;
+    Recorder<int> r;
+    r.Attach(source->SelectMany([&inners](int) -> rx::ObservablePtr<int> {
+        auto inner = std::make_shared<rx::Subject<int>>();
+        inners.push_back(inner);
+        return inner;
+    }));
+    source->OnNext(1);
+    source->OnNext(2);
+    inners[1]->OnNext(20);
+    inners[0]->OnNext(10);
+    source->OnCompleted();
+    inners[0]->OnCompleted();
+    EXPECT_THAT(r.events, ElementsAre("20", "10"));
+    inners[1]->OnCompleted();
+    EXPECT_THAT(r.events, ElementsAre("20", "10", "C"));
+
+    Recorder<int> failing;
+    auto again = std::make_shared<rx::Subject<int>>();
+    failing.Attach(again->SelectMany([](int) { return rx::Observable::Return(1); }));
+    again->OnNext(0);
+    again->OnError(std::make_exception_ptr(std::runtime_error("gone")));
+    EXPECT_THAT(failing.events, ElementsAre("1", "E:gone"));
+    Recorder<int> throwing;
+    auto third = std::make_shared<rx::Subject<int>>();
+    throwing.Attach(third->SelectMany(
+        [](int) -> rx::ObservablePtr<int> { throw std::invalid_argument("negative"); }));
+    third->OnNext(-1);
+    EXPECT_THAT(throwing.events, ElementsAre("E:negative"));
+}
+
+TEST_F(RxTest, ARoutineWaitsOnAStreamForItsLastValueOrItsError) {
+    struct Waiting {
+        std::vector<std::string> seen;
+        Routine Wait(std::shared_ptr<rx::ObservableYieldInstruction<int>> answer) {
+            try {
+                co_await *answer;
+                seen.push_back(std::to_string(answer->Result()));
+            } catch (const std::exception& e) {
+                seen.push_back(std::string("E:") + e.what());
+            }
+        }
+    };
+    auto* host = Spawn<Host>();
+    auto source = std::make_shared<rx::Subject<int>>();
+    auto answer = rx::ToYieldInstruction<int>(source);
+    Waiting waiting;
+    host->StartCoroutine(waiting.Wait(answer));
+    source->OnNext(1);
+    source->OnNext(2);
+    Frames(2);
+    EXPECT_THAT(waiting.seen, IsEmpty());
+    source->OnCompleted();
+    Frames(1);
+    EXPECT_THAT(waiting.seen, ElementsAre("2"));
+
+    auto failed = std::make_shared<rx::Subject<int>>();
+    auto failure = rx::ToYieldInstruction<int>(failed);
+    failed->OnError(std::make_exception_ptr(std::runtime_error("offline")));
+    EXPECT_TRUE(failure->HasError());
+    EXPECT_FALSE(failure->HasResult());
+    host->StartCoroutine(waiting.Wait(failure));  // done already: no wait at all
+    EXPECT_THAT(waiting.seen, ElementsAre("2", "E:offline"));
+}
+
 TEST_F(RxTest, CombineLatestWaitsForBothAndCompletesWhenNothingCanCombine) {
     auto a = std::make_shared<rx::Subject<int>>();
     auto b = std::make_shared<rx::Subject<int>>();

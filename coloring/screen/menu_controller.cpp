@@ -1,6 +1,7 @@
 #include "coloring/screen/menu_controller.h"
 
 #include "core/services/service_container.h"
+#include "engine/content/field_codec.h"
 #include "engine/core/errors.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_object.h"
@@ -36,8 +37,8 @@ void MenuController::OnDestroy() {
 }
 
 void MenuController::Register(bool push) {
-    auto* buttons =
-        Quillmoth::Core::ServiceContainer::TryGetService<Quillmoth::Inputs::IHardwareButtonService>();
+    auto* buttons = Quillmoth::Core::ServiceContainer::TryGetService<
+        Quillmoth::Inputs::IHardwareButtonService>();
     if (!buttons) return;
     try {
         if (push)

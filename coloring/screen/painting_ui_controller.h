@@ -9,6 +9,7 @@
 // back request. A page that cannot be set up (none selected, line art or colour texture missing
 // or of the wrong kind, line art that does not decode) logs an error naming the page and leaves
 // the painting manager idle; the toolbar is still shown, so its back button leads out.
+#include <memory>
 #include <string>
 
 #include "coloring/painting/painting_manager.h"
@@ -73,6 +74,7 @@ private:
 
     QXV::Painting::PaintingSceneInputData paintingData_;
     std::string coloringPageID_;
+    std::unique_ptr<engine::Texture2D> lineArtTexture_;  // decoded from the page's bytes
 };
 
 }  // namespace QXV::UI::Coloring

@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/content/assets.h"
 #include "engine/content/field_codec.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
@@ -55,6 +56,20 @@ void Graphic::SetMaterial(Material* value) {
     if (m_Material.get() == value) return;
     m_Material = value;
     SetMaterialDirty();
+}
+
+Material* Graphic::UseMaterialCopy() {
+    Material* source = m_Material.get();
+    Material* copy = source ? Material::CreateCopy(*source) : Material::Create("UI/Default");
+    ownCopies_.emplace_back(copy);
+    SetMaterial(copy);
+    return copy;
+}
+
+void Graphic::OnDestroy() {
+    for (auto& copy : ownCopies_)
+        if (Material* m = copy.get()) AssetStore::Current().Free(m);
+    ownCopies_.clear();
 }
 
 RectTransform* Graphic::rectTransform() const {

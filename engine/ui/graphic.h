@@ -9,6 +9,8 @@
 // the graphic's own, stepped once in the starting frame with that frame's delta, then once a
 // frame, linearly, the end value set exactly at the end; a new fade replaces the running one,
 // and on an inactive graphic (or with duration 0) the end value is set at once.
+#include <vector>
+
 #include "engine/math/color.h"
 #include "engine/render/material.h"
 #include "engine/routines/routine.h"
@@ -30,6 +32,11 @@ public:
     // names it (no copy is made). Null draws with the host's default, which is not modelled.
     Material* material() const { return m_Material.get(); }
     void SetMaterial(Material* value);
+    // Gives the graphic a copy of the material it draws with (its material, else the default
+    // interface material, shader "UI/Default") and draws with the copy from then on, so changes
+    // to it show on this graphic alone. Each call copies what the graphic draws with then; the
+    // copies are freed with the graphic.
+    Material* UseMaterialCopy();
 
     // The tint the drawing multiplies color by.
     Color canvasRendererColor() const { return tint_; }
@@ -59,6 +66,7 @@ public:
     virtual void Rebuild() { verticesDirty_ = materialDirty_ = false; }
 
     void OnEnable() override { SetAllDirty(); }
+    void OnDestroy() override;
 
 protected:
     Color m_Color = Color::white();
@@ -68,6 +76,7 @@ protected:
 private:
     Routine Fade(Color from, Color to, float duration, bool ignoreTimeScale);
 
+    std::vector<Ref<Material>> ownCopies_;
     Color tint_ = Color::white();
     Coroutine fade_;
     bool verticesDirty_ = false;

@@ -19,36 +19,30 @@
 
 namespace engine {
 
-template <>
-struct EnumNames<GridLayoutGroup::Corner> {
-    static const std::vector<std::pair<GridLayoutGroup::Corner, const char*>>& Get() {
-        static const std::vector<std::pair<GridLayoutGroup::Corner, const char*>> names = {
-            {GridLayoutGroup::Corner::UpperLeft, "UpperLeft"},
-            {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
-            {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
-            {GridLayoutGroup::Corner::LowerRight, "LowerRight"}};
-        return names;
-    }
-};
-template <>
-struct EnumNames<GridLayoutGroup::Axis> {
-    static const std::vector<std::pair<GridLayoutGroup::Axis, const char*>>& Get() {
-        static const std::vector<std::pair<GridLayoutGroup::Axis, const char*>> names = {
-            {GridLayoutGroup::Axis::Horizontal, "Horizontal"},
-            {GridLayoutGroup::Axis::Vertical, "Vertical"}};
-        return names;
-    }
-};
-template <>
-struct EnumNames<GridLayoutGroup::Constraint> {
-    static const std::vector<std::pair<GridLayoutGroup::Constraint, const char*>>& Get() {
-        static const std::vector<std::pair<GridLayoutGroup::Constraint, const char*>> names = {
-            {GridLayoutGroup::Constraint::Flexible, "Flexible"},
-            {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
-            {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"}};
-        return names;
-    }
-};
+const std::vector<std::pair<GridLayoutGroup::Corner, const char*>>&
+EnumNames<GridLayoutGroup::Corner>::Get() {
+    static const std::vector<std::pair<GridLayoutGroup::Corner, const char*>> names = {
+        {GridLayoutGroup::Corner::UpperLeft, "UpperLeft"},
+        {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
+        {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
+        {GridLayoutGroup::Corner::LowerRight, "LowerRight"}};
+    return names;
+}
+const std::vector<std::pair<GridLayoutGroup::Axis, const char*>>&
+EnumNames<GridLayoutGroup::Axis>::Get() {
+    static const std::vector<std::pair<GridLayoutGroup::Axis, const char*>> names = {
+        {GridLayoutGroup::Axis::Horizontal, "Horizontal"},
+        {GridLayoutGroup::Axis::Vertical, "Vertical"}};
+    return names;
+}
+const std::vector<std::pair<GridLayoutGroup::Constraint, const char*>>&
+EnumNames<GridLayoutGroup::Constraint>::Get() {
+    static const std::vector<std::pair<GridLayoutGroup::Constraint, const char*>> names = {
+        {GridLayoutGroup::Constraint::Flexible, "Flexible"},
+        {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
+        {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"}};
+    return names;
+}
 template <>
 struct EnumNames<ContentSizeFitter::FitMode> {
     static const std::vector<std::pair<ContentSizeFitter::FitMode, const char*>>& Get() {
@@ -371,6 +365,7 @@ void LayoutGroup::OnEnable() {
 }
 
 void LayoutGroup::OnDisable() {
+    m_Tracker.Clear();
     if (auto* system = LayoutSystem::TryCurrent()) system->Remove(this);
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
@@ -391,6 +386,7 @@ std::vector<RectTransform*> LayoutGroup::CollectChildren() const {
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
+    m_Tracker.Clear();
     rectChildren_ = CollectChildren();
 }
 
@@ -428,12 +424,31 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
 void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, float pos,
                                              float scaleFactor) const {
     if (!rect) return;
-    SetChildAlongAxisWithScale(rect, axis, pos, rect->sizeDelta()[axis], scaleFactor);
+    m_Tracker.Add(this, rect,
+                  axis == 0 ? DrivenTransformProperties::AnchoredPositionX |
+                                  DrivenTransformProperties::AnchorMinX |
+                                  DrivenTransformProperties::AnchorMaxX
+                            : DrivenTransformProperties::AnchoredPositionY |
+                                  DrivenTransformProperties::AnchorMinY |
+                                  DrivenTransformProperties::AnchorMaxY);
+    PlaceAlongAxis(rect, axis, pos, rect->sizeDelta()[axis], scaleFactor);
 }
 
 void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, float pos, float size,
                                              float scaleFactor) const {
     if (!rect) return;
+    m_Tracker.Add(
+        this, rect,
+        axis == 0
+            ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::AnchorMinX |
+                  DrivenTransformProperties::AnchorMaxX | DrivenTransformProperties::SizeDeltaX
+            : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::AnchorMinY |
+                  DrivenTransformProperties::AnchorMaxY | DrivenTransformProperties::SizeDeltaY);
+    PlaceAlongAxis(rect, axis, pos, size, scaleFactor);
+}
+
+void LayoutGroup::PlaceAlongAxis(RectTransform* rect, int axis, float pos, float size,
+                                 float scaleFactor) {
     Vector2 aMin = rect->anchorMin();
     Vector2 aMax = rect->anchorMax();
     aMin[axis] = aMax[axis] = axis == 0 ? 0.0f : 1.0f;
@@ -657,6 +672,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (axis == 0) {
         // The sizes only; the positions come with the vertical pass.
         for (RectTransform* child : children) {
+            m_Tracker.Add(this, child,
+                          DrivenTransformProperties::Anchors |
+                              DrivenTransformProperties::AnchoredPosition |
+                              DrivenTransformProperties::SizeDelta);
             child->SetAnchorMin({0, 1});
             child->SetAnchorMax({0, 1});
             child->SetSizeDelta(m_CellSize);

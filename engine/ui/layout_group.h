@@ -6,10 +6,14 @@
 // Placing a child on an axis sets its anchors on that axis to the top-left corner (x 0, y 1) and
 // puts it `pos` from the group's left (or top, downwards) edge, optionally with a size:
 // anchoredPosition.x = pos + size x pivot.x x scale, .y = -pos - size x (1 - pivot.y) x scale.
+// What it sets is marked as driven by the group in its tracker, which the horizontal input pass
+// and disabling clear.
 #include <vector>
 
+#include "engine/content/field_codec.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
+#include "engine/ui/driven_rect_transform_tracker.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
 
@@ -94,8 +98,12 @@ protected:
 
     RectOffset m_Padding;
     TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;
+    // Placing children marks them here, from const placement helpers.
+    mutable DrivenRectTransformTracker m_Tracker;
 
 private:
+    static void PlaceAlongAxis(RectTransform* rect, int axis, float pos, float size,
+                               float scaleFactor);
     friend class LayoutSystem;
     std::vector<RectTransform*> rectChildren_;
     float totalMinSize_[2] = {0, 0};
@@ -200,6 +208,19 @@ protected:
 
 private:
     void SetCellsAlongAxis(int axis);
+};
+
+template <>
+struct EnumNames<GridLayoutGroup::Corner> {
+    static const std::vector<std::pair<GridLayoutGroup::Corner, const char*>>& Get();
+};
+template <>
+struct EnumNames<GridLayoutGroup::Axis> {
+    static const std::vector<std::pair<GridLayoutGroup::Axis, const char*>>& Get();
+};
+template <>
+struct EnumNames<GridLayoutGroup::Constraint> {
+    static const std::vector<std::pair<GridLayoutGroup::Constraint, const char*>>& Get();
 };
 
 // Sizes its own rectangle to its layout values, per axis: Unconstrained (leaves it), MinSize,

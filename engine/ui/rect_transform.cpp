@@ -114,6 +114,28 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return corners;
 }
 
+void DrivenRectTransformTracker::Add(const Object* driver, RectTransform* rect,
+                                     DrivenTransformProperties properties) {
+    if (!IsAlive(rect)) return;
+    if (rect->drivenBy_.get() != driver) {
+        rect->drivenBy_ = driver;
+        rect->drivenProperties_ = DrivenTransformProperties::None;
+    }
+    rect->drivenProperties_ = rect->drivenProperties_ | properties;
+    for (const auto& r : tracked_)
+        if (r.get() == rect) return;
+    tracked_.emplace_back(rect);
+}
+
+void DrivenRectTransformTracker::Clear() {
+    for (const auto& r : tracked_)
+        if (auto* rect = r.get()) {
+            rect->drivenProperties_ = DrivenTransformProperties::None;
+            rect->drivenBy_.reset();
+        }
+    tracked_.clear();
+}
+
 }  // namespace engine
 
 ENGINE_REGISTER(engine::RectTransform, engine::Transform, "Engine.RectTransform")

@@ -12,6 +12,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/driven_rect_transform_tracker.h"
 
 namespace engine {
 
@@ -49,6 +50,11 @@ public:
     // The size of the parent's rectangle; zero when the parent is not a RectTransform.
     Vector2 parentSize() const;
 
+    // What a tracker marked as set by another object (driven_rect_transform_tracker.h), and
+    // that object; None and null when nothing drives it.
+    DrivenTransformProperties drivenProperties() const { return drivenProperties_; }
+    const Object* drivenByObject() const { return drivenBy_.get(); }
+
 private:
     Vector2 AnchorReference()
         const;  // the pivot's place in the parent with a zero anchored position
@@ -59,6 +65,10 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
+
+    friend class DrivenRectTransformTracker;
+    DrivenTransformProperties drivenProperties_ = DrivenTransformProperties::None;
+    Ref<const Object> drivenBy_;
 };
 
 }  // namespace engine

@@ -56,10 +56,14 @@ public:
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnEnable() override;
 
-private:
-    void Set(float value, bool sendCallback);
-    float ClampValue(float value) const;
+protected:
+    // Every change of the value goes through here, also the re-set that a change of the range
+    // makes; a subclass that shows more than the fill and the handle extends it.
+    virtual void Set(float value, bool sendCallback);
     void UpdateVisuals();
+
+private:
+    float ClampValue(float value) const;
     void UpdateDrag(const PointerEventData& eventData);
     int axis() const;
     bool reverseValue() const;

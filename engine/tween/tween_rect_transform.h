@@ -1,0 +1,16 @@
+#pragma once
+// Tweens of interface rectangles' anchored positions. Each targets the rectangle (so
+// Tween::KillTweens(rect) finds it) and holds it by a weak handle: a destroyed rectangle makes
+// the next step throw, and safe mode kills the tween. The one-axis forms read the live position
+// each step, so the other axis stays free.
+#include "engine/tween/tween.h"
+
+namespace engine {
+
+class RectTransform;
+
+TweenerPtr<Vector2> TweenAnchorPos(RectTransform* rect, const Vector2& end, float duration);
+TweenerPtr<float> TweenAnchorPosX(RectTransform* rect, float end, float duration);
+TweenerPtr<float> TweenAnchorPosY(RectTransform* rect, float end, float duration);
+
+}  // namespace engine

@@ -14,6 +14,8 @@ ENGINE_REGISTER(
     QXV::Painting::LayerDescriptor, void, "QXV.Painting.LayerDescriptor",
     t.Field("name", &QXV::Painting::LayerDescriptor::name);
     t.Field("enabled", &QXV::Painting::LayerDescriptor::enabled);
+    t.Field("defaultIcon", &QXV::Painting::LayerDescriptor::defaultIcon);
+    t.Field("selectedIcon", &QXV::Painting::LayerDescriptor::selectedIcon);
     t.Field("layerData", &QXV::Painting::LayerDescriptor::layerData);
     t.Field("patternTextureData", &QXV::Painting::LayerDescriptor::patternTextureData);
     t.Field("allowMagicColor", &QXV::Painting::LayerDescriptor::allowMagicColor);

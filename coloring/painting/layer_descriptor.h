@@ -1,12 +1,12 @@
 #pragma once
 // The tools of the colouring screen's tool bar, as designer data: each names its layer data, its
-// patterns or stamps and its sounds. The tool-bar icons and the tool's content entry come with
-// the colouring screen.
+// patterns or stamps and its sounds. The tool's content entry comes with the content items.
 #include <string>
 #include <vector>
 
 #include "coloring/painting/layer_data.h"
 #include "coloring/painting/pattern_texture_data.h"
+#include "engine/render/sprite.h"
 
 namespace QXV::Painting {
 
@@ -19,6 +19,8 @@ public:
 
     std::string name;
     bool enabled = true;
+    engine::Ref<engine::Sprite> defaultIcon;
+    engine::Ref<engine::Sprite> selectedIcon;
     LayerData layerData;
     engine::Ref<PatternTextureData> patternTextureData;
     bool allowMagicColor = true;

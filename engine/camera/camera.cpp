@@ -6,6 +6,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/loop/world.h"
 #include "engine/math/vector4.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -29,8 +30,20 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+RenderTexture* Camera::targetTexture() const {
+    return m_TargetTexture.get();
+}
+
+void Camera::SetTargetTexture(RenderTexture* target) {
+    m_TargetTexture = target;
+}
+
 Rect Camera::pixelRect() const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    if (const RenderTexture* target = m_TargetTexture.get()) {
+        w = static_cast<float>(target->width());
+        h = static_cast<float>(target->height());
+    }
     return Rect(m_Rect.x * w, m_Rect.y * h, m_Rect.width * w, m_Rect.height * h);
 }
 
@@ -126,4 +139,6 @@ ENGINE_REGISTER(engine::Camera, engine::Behaviour, "Engine.Camera",
                 t.Field("m_FarClipPlane", &engine::Camera::m_FarClipPlane);
                 t.Field("m_Depth", &engine::Camera::m_Depth);
                 t.Field("m_CullingMask", &engine::Camera::m_CullingMask);
-                t.Field("m_NormalizedViewPortRect", &engine::Camera::m_Rect))
+                t.Field("m_NormalizedViewPortRect", &engine::Camera::m_Rect);
+                t.Field("m_BackGroundColor", &engine::Camera::m_BackGroundColor);
+                t.Field("m_TargetTexture", &engine::Camera::m_TargetTexture))

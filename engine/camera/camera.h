@@ -3,8 +3,12 @@
 // left) and screen (pixels from the lower left) points. The camera looks down its forward axis;
 // in its own view space it looks down -z. The depth (z) of a screen or viewport point is the
 // distance along the forward axis, negative behind the camera.
+//
+// A camera with a target texture measures its pixel rectangle on that texture instead of the
+// screen, and Render draws the scene into it (see Render).
 #include <optional>
 
+#include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/ray.h"
 #include "engine/math/rect.h"
@@ -13,6 +17,8 @@
 #include "engine/scene/transform.h"
 
 namespace engine {
+
+class RenderTexture;
 
 class Camera : public Behaviour {
     ENGINE_OBJECT(Camera, Behaviour)
@@ -36,7 +42,20 @@ public:
     int cullingMask() const { return m_CullingMask; }
     void SetCullingMask(int mask) { m_CullingMask = mask; }
 
-    // The part of the screen it draws to, in viewport units.
+    // What Render fills the target with first (in sRGB, as chosen in the editor).
+    Color backgroundColor() const { return m_BackGroundColor; }
+    void SetBackgroundColor(const Color& c) { m_BackGroundColor = c; }
+    // Null draws to the screen, which the headless engine does not keep.
+    RenderTexture* targetTexture() const;
+    void SetTargetTexture(RenderTexture* target);
+
+    // Draws the scene once into the target texture, now: clears it to the background colour,
+    // then draws the quads of the enabled renderers on active objects of the culling mask's
+    // layers, through the software rasteriser (engine/render/camera_render.cpp says which
+    // renderers are quads and in what order they draw). Without a target nothing is drawn.
+    void Render();
+
+    // The part of the screen (or target) it draws to, in viewport units.
     Rect rect() const { return m_Rect; }
     void SetRect(const Rect& r) { m_Rect = r; }
     Rect pixelRect() const;
@@ -70,6 +89,8 @@ private:
     float m_Depth = 0.0f;
     int m_CullingMask = -1;
     Rect m_Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    Color m_BackGroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.019607844f};
+    Ref<RenderTexture> m_TargetTexture;
     std::optional<float> aspectOverride_;
 };
 

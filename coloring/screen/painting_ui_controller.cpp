@@ -50,9 +50,12 @@ bool PaintingUIController::Setup(PageContentData* page) {
         return false;
     };
     engine::TextAsset* lineArt = page->LineArt().Asset();
-    if (!lineArt) return fail("the line art is not a loaded text asset");
-    auto* colorTexture = dynamic_cast<engine::Texture2D*>(page->ColorTexture().Asset());
-    if (!colorTexture) return fail("the colour texture is not a loaded texture");
+    if (!lineArt) return fail("the line art did not load");
+    // The colour texture comes loaded with the page; without it the magic colour has nothing to
+    // paint through, and the page still opens.
+    engine::Object* colorAsset = static_cast<engine::AssetReference&>(page->ColorTexture()).Asset();
+    auto* colorTexture = dynamic_cast<engine::Texture2D*>(colorAsset);
+    if (colorAsset && !colorTexture) return fail("the colour texture is not a texture");
 
     if (auto* menu = coloringMenu.get()) menu->SetBaseArtTexture(colorTexture);
     auto decoded = std::make_unique<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);

@@ -6,9 +6,10 @@
 // page's crayons.
 //
 // Every state change completes on the next frame; requests in between are ignored, and so is a
-// back request. A page that cannot be set up (none selected, line art or colour texture missing
-// or of the wrong kind, line art that does not decode) logs an error naming the page and leaves
-// the painting manager idle; the toolbar is still shown, so its back button leads out.
+// back request. A page that cannot be set up (none selected, line art that did not load or does
+// not decode, a colour texture of another kind) logs an error naming the page and leaves the
+// painting manager idle; the toolbar is still shown, so its back button leads out. A colour
+// texture that is not loaded leaves the magic colour nothing to paint through; the page opens.
 #include <memory>
 #include <string>
 

@@ -115,10 +115,7 @@ TEST_F(PaintingPageTest, APageThatCannotBeSetUpNamesItselfAndLeavesThePainterIdl
     int n = 0;
     for (const Case& c :
          {Case{"Pages/Broken/LineArt", "Pages/Cat/Color", "the line art does not decode"},
-          Case{"Pages/Cat/Color", "Pages/Cat/Color", "the line art is not a loaded text asset"},
-          Case{"Pages/Missing", "Pages/Cat/Color", "the line art is not a loaded text asset"},
-          Case{"Pages/Cat/LineArt", "Pages/Missing",
-               "the colour texture is not a loaded texture"}}) {
+          Case{"Pages/Missing", "Pages/Cat/Color", "the line art did not load"}}) {
         SCOPED_TRACE(c.error);
         const std::string id = "page" + std::to_string(++n);
         PageContentData* page = Page(id.c_str(), c.lineArt, c.color);
@@ -135,6 +132,13 @@ TEST_F(PaintingPageTest, APageThatCannotBeSetUpNamesItselfAndLeavesThePainterIdl
         EXPECT_FALSE(CanvasIsWhite()) << "the painting manager was not started";
         engine::Object::Destroy(ui->sceneObject());
     }
+    // Without its colour texture the page still opens.
+    Page("plain", "Pages/Cat/LineArt", "Pages/Missing");
+    auto* plain = Open();
+    ASSERT_TRUE(RunUntil([&] { return !plain->ColoringPageID().empty(); }, 1.0)) << log.Dump();
+    EXPECT_FALSE(plain->PaintingData().baseArtTexture);
+    EXPECT_TRUE(CanvasIsWhite());
+
     ColoringPageSettings::SelectColoringPage(nullptr);
     Open();
     Frames(1);

@@ -44,8 +44,8 @@ protected:
 };
 
 TEST_F(CatalogueTest, TheColouringPackLoadsWithItsPageLineArtAndColours) {
-    auto packs = engine::Addressables::LoadAssetAsync<ColoringContentDataCollection>(
-        "Coloring/Packs");
+    auto packs =
+        engine::Addressables::LoadAssetAsync<ColoringContentDataCollection>("Coloring/Packs");
     Frames(1);
     ASSERT_NE(packs.Result(), nullptr) << log.Dump();
     ASSERT_EQ(packs.Result()->Collection().size(), 1u);
@@ -77,8 +77,8 @@ TEST_F(CatalogueTest, TheColouringPackLoadsWithItsPageLineArtAndColours) {
 TEST_F(CatalogueTest, AReferenceLoadsOnceAndEveryCallHoldsItAndCompletesLater) {
     engine::AssetReferenceTextAsset reference("Coloring/Pages/Robot01/LineArt");
     std::vector<std::string> seen;
-    auto first = AddressableContentExtensions::LoadAssetAsyncOrGetIfLoaded<engine::TextAsset>(
-        reference);
+    auto first =
+        AddressableContentExtensions::LoadAssetAsyncOrGetIfLoaded<engine::TextAsset>(reference);
     auto second = AddressableContentExtensions::LoadAssetAsyncOrGetIfLoaded<engine::TextAsset>(
         reference);  // under way
     EXPECT_TRUE(first == second);
@@ -228,10 +228,9 @@ TEST_F(CatalogueTest, HexColoursReadSixDigitsWithoutAHash) {
         const char* text;
         engine::Color color;
     };
-    for (const Case& c : {Case{"ff8000", {1, 128 / 255.0f, 0, 1}},
-                          Case{"FF8000", {1, 128 / 255.0f, 0, 1}},
-                          Case{"#ff8000", {15 / 255.0f, 248 / 255.0f, 0, 1}},
-                          Case{"0a", {10 / 255.0f, 0, 0, 1}}}) {
+    for (const Case& c :
+         {Case{"ff8000", {1, 128 / 255.0f, 0, 1}}, Case{"FF8000", {1, 128 / 255.0f, 0, 1}},
+          Case{"#ff8000", {15 / 255.0f, 248 / 255.0f, 0, 1}}, Case{"0a", {10 / 255.0f, 0, 0, 1}}}) {
         engine::Color got = QXV::Misc::Utils::ColorFromHex(c.text);
         EXPECT_NEAR(got.r, c.color.r, 1e-6) << c.text;
         EXPECT_NEAR(got.g, c.color.g, 1e-6) << c.text;

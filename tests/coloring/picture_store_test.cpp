@@ -15,9 +15,9 @@
 #include "tests/kit/world_test.h"
 
 using namespace Tamblin::Activities::VorboCrayonFactory::Data;
+using QXV::Data::StickerImageType;
 using Tamblin::Activities::VorboCrayonFactory::ColoringInfoHolder;
 using Tamblin::Activities::VorboCrayonFactory::SubmenuInitialScreen;
-using QXV::Data::StickerImageType;
 namespace fs = std::filesystem;
 
 namespace {
@@ -74,17 +74,16 @@ TEST_F(PictureStoreTest, SavesListNewestFirstAndGetAndLatestReadTheList) {
     ASSERT_TRUE(store.Save(Request("truck_02", "vehicles")).Current());
     ASSERT_TRUE(store.Save(Request("robot_01", "robots")).Current());
     std::string second = items[1].uuid, third = items[0].uuid;
-    EXPECT_EQ(Saves(), "robot_01;" + third + ";robots:truck_02;" + second +
-                           ";vehicles:robot_01;" + first + ";robots");
+    EXPECT_EQ(Saves(), "robot_01;" + third + ";robots:truck_02;" + second + ";vehicles:robot_01;" +
+                           first + ";robots");
 
     EXPECT_TRUE(store.Get(0).Current().empty());
     auto all = store.Get(100).Current();
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[1].Id, "truck_02");
     EXPECT_EQ(all[1].Category, "vehicles");
-    EXPECT_EQ(all[1].UserCompositeData,
-              "file://" + LocalColoringGallery::GetFullUserImagePath(
-                              second, StickerImageType::UserComposite));
+    EXPECT_EQ(all[1].UserCompositeData, "file://" + LocalColoringGallery::GetFullUserImagePath(
+                                                        second, StickerImageType::UserComposite));
     EXPECT_EQ(GalleryItem::PathOf(all[1].UserUIData),
               LocalColoringGallery::GetFullUserImagePath(second, StickerImageType::UserUI_512));
     EXPECT_EQ(GalleryItem::PathOf(all[1].UserColorData),
@@ -92,9 +91,8 @@ TEST_F(PictureStoreTest, SavesListNewestFirstAndGetAndLatestReadTheList) {
     EXPECT_EQ(store.Get(2).Current().size(), 2u);
 
     auto latest = store.Latest("robot_01", "robots").Current();
-    EXPECT_EQ(latest.UserColorData,
-              "file://" +
-                  LocalColoringGallery::GetFullUserImagePath(third, StickerImageType::UserColor));
+    EXPECT_EQ(latest.UserColorData, "file://" + LocalColoringGallery::GetFullUserImagePath(
+                                                    third, StickerImageType::UserColor));
     for (auto [id, category] : {std::pair{"robot_02", "robots"}, std::pair{"robot_01", "Robots"}}) {
         auto none = store.Latest(id, category).Current();
         EXPECT_EQ(none.Id, "");
@@ -147,8 +145,7 @@ TEST_F(PictureStoreTest, StoredRecordsThatDoNotParseAreSkippedAndTheRestLoad) {
         engine::PlayerPrefs::SetString(kSaves, c.stored);
         LocalColoringGallery store;
         std::vector<std::string> uuids;
-        for (const auto& item : store.controller().SavedColoringItems())
-            uuids.push_back(item.uuid);
+        for (const auto& item : store.controller().SavedColoringItems()) uuids.push_back(item.uuid);
         EXPECT_EQ(uuids, c.uuids) << c.stored;
         EXPECT_EQ(log.Count(engine::LogType::Warning), c.warnings) << log.Dump();
     }
@@ -165,12 +162,14 @@ TEST_F(PictureStoreTest, AnIdOrCategoryThatWouldSplitTheListIsRefused) {
     LocalColoringGallery store;
     ASSERT_TRUE(store.Save(Request("robot_01", "robots")).Current());
     const std::string before = Saves();
-    for (auto [id, category] : {std::pair{"robot:01", "robots"}, std::pair{"robot;01", "robots"},
-                                std::pair{"robot_01", "ro:bots"}, std::pair{"robot_01", "ro;bots"}}) {
+    for (auto [id, category] :
+         {std::pair{"robot:01", "robots"}, std::pair{"robot;01", "robots"},
+          std::pair{"robot_01", "ro:bots"}, std::pair{"robot_01", "ro;bots"}}) {
         log.Clear();
         EXPECT_FALSE(store.Save(Request(id, category)).Current()) << id << " " << category;
-        EXPECT_TRUE(log.Matches("LocalColoringGallery::Save - the page id '.*' or category '.*' "
-                                "holds ':' or ';'"))
+        EXPECT_TRUE(
+            log.Matches("LocalColoringGallery::Save - the page id '.*' or category '.*' "
+                        "holds ':' or ';'"))
             << log.Dump();
     }
     EXPECT_EQ(Saves(), before);
@@ -192,8 +191,9 @@ TEST_F(PictureStoreTest, ASaveWhoseFilesDidNotAllWriteKeepsNothingOfItself) {
 
     GallerySaveRequest broken("robot_01", "robots", Image(), nullptr, Image());
     EXPECT_FALSE(store.Save(broken).Current());
-    EXPECT_TRUE(log.Matches("PaintingStateManager::TrySaveUserImage - An exception of type '.*' "
-                            "occured trying to save image '.*UserUI_512\\.jpg' to disk\\."))
+    EXPECT_TRUE(
+        log.Matches("PaintingStateManager::TrySaveUserImage - An exception of type '.*' "
+                    "occured trying to save image '.*UserUI_512\\.jpg' to disk\\."))
         << log.Dump();
     EXPECT_EQ(Saves(), stored);
     EXPECT_EQ(store.controller().SavedColoringItems().size(), 20u);
@@ -217,9 +217,9 @@ TEST_F(PictureStoreTest, PictureFilesReadBackAsTexturesAndSprites) {
         uuid, StickerImageType::UserUI_512);
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->rect().width, 4);
-    EXPECT_EQ(LocalColoringGallery::TryLoadUserTexture("no-such-uuid", StickerImageType::UserColor,
-                                                       true),
-              nullptr);
+    EXPECT_EQ(
+        LocalColoringGallery::TryLoadUserTexture("no-such-uuid", StickerImageType::UserColor, true),
+        nullptr);
 }
 
 }  // namespace

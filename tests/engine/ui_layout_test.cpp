@@ -70,6 +70,29 @@ TEST_F(LayoutTest, AVerticalGroupStacksItsChildrenFromTheTop) {
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(root), 10 + 80 + 20);
 }
 
+// What a group places counts as driven by it until the next pass or until it is disabled.
+TEST_F(LayoutTest, AGroupMarksWhatItSetsOfItsChildrenAsDriven) {
+    auto* group = root->sceneObject()->AddComponent<VerticalLayoutGroup>();
+    RectTransform* a = Item(root, {50, 60});
+    RectTransform* b = Item(root, {80, 40});
+    RectTransform* loose = Rect("Loose", nullptr);
+    Frames(1);
+    const auto placed = DrivenTransformProperties::Anchors |
+                        DrivenTransformProperties::AnchoredPosition |
+                        DrivenTransformProperties::SizeDelta;
+    EXPECT_EQ(a->drivenProperties(), placed);
+    EXPECT_EQ(a->drivenByObject(), group);
+    EXPECT_EQ(loose->drivenProperties(), DrivenTransformProperties::None);
+    // A child that leaves the layout is released at the next pass.
+    b->sceneObject()->GetComponent<LayoutElement>()->SetIgnoreLayout(true);
+    Frames(1);
+    EXPECT_EQ(b->drivenProperties(), DrivenTransformProperties::None);
+    EXPECT_EQ(b->drivenByObject(), nullptr);
+    EXPECT_EQ(a->drivenProperties(), placed);
+    group->SetEnabled(false);
+    EXPECT_EQ(a->drivenProperties(), DrivenTransformProperties::None);
+}
+
 TEST_F(LayoutTest, AHorizontalGroupSharesItsSurplusByFlexibleSize) {
     struct Case {
         const char* what;

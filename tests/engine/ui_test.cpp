@@ -226,6 +226,44 @@ TEST_F(UiTest, AGraphicsMaterialIsTheSharedAsset) {
     EXPECT_EQ(clone->material()->mainTextureOffset(), Vector2(0.25f, 0));
 }
 
+// A graphic's own copy changes it alone, and goes with it.
+TEST_F(UiTest, AGraphicsMaterialCopyIsItsOwn) {
+    Material* shared = Material::Create("UI/Thumbnail");
+    shared->SetFloat("_Glow", 0.5f);
+    auto* a = SceneObject::CreateWith<RectTransform>("A")->AddComponent<Image>();
+    auto* b = SceneObject::CreateWith<RectTransform>("B")->AddComponent<Image>();
+    a->SetMaterial(shared);
+    b->SetMaterial(shared);
+    Material* own = a->UseMaterialCopy();
+    ASSERT_NE(own, shared);
+    EXPECT_EQ(a->material(), own);
+    EXPECT_EQ(own->shaderName(), "UI/Thumbnail");
+    EXPECT_FLOAT_EQ(own->GetFloat("_Glow"), 0.5f);
+    own->SetTextureScale("_Texture", {2, 3});
+    EXPECT_EQ(b->material()->GetTextureScale("_Texture"), Vector2(1, 1));
+    // Without a material of its own a graphic copies the default one.
+    auto* plain = SceneObject::CreateWith<RectTransform>("C")->AddComponent<Image>();
+    EXPECT_EQ(plain->UseMaterialCopy()->shaderName(), "UI/Default");
+
+    Ref<Material> kept(own);
+    Object::DestroyImmediate(a->sceneObject());
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(IsAlive(shared));
+}
+
+TEST_F(UiTest, AFilledImageStartsItsCutAnewWithANewMethod) {
+    auto* image = SceneObject::CreateWith<RectTransform>("Ring")->AddComponent<Image>();
+    EXPECT_EQ(image->fillMethod(), Image::FillMethod::Radial360);
+    EXPECT_TRUE(image->fillClockwise());
+    image->SetFillOrigin(2);
+    image->Rebuild();
+    image->SetFillMethod(Image::FillMethod::Horizontal);
+    EXPECT_EQ(image->fillOrigin(), 0);
+    EXPECT_TRUE(image->verticesDirty());
+    image->SetFillAmount(1.5f);
+    EXPECT_EQ(image->fillAmount(), 1.0f);
+}
+
 TEST_F(UiTest, ScrollViewFallsBackToItsOwnRectangle) {
     SceneObject* go = SceneObject::CreateWith<RectTransform>("Scroll");
     auto* scroll = go->AddComponent<ScrollRect>();

@@ -73,9 +73,12 @@ TEST_F(ColoringMenuTest, PushesAndPopsItselfAndARefusedPopIsLoggedAsAnError) {
     EXPECT_EQ(menu->menuShownCount, 0);
     Frames(1);
     EXPECT_FALSE(Visible());
+    menu->HideMenu(0.0f);  // the menu is on top again now: popped
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
     menu->HideMenu(0.0f);  // nothing left to pop
     EXPECT_EQ(log.Count(engine::LogType::Error), 2);
-    EXPECT_EQ(menu->menuShownCount, -1);
+    EXPECT_TRUE(log.Matches("PopListener - No listeners reside in the stack"));
+    EXPECT_EQ(menu->menuShownCount, -2);
 }
 
 TEST_F(ColoringMenuTest, ReadsOneTypedMessageFromAChannel) {

@@ -5,12 +5,15 @@
 #include <filesystem>
 
 #include "coloring/screen/paint_share_controller.h"
+#include "coloring/screen/painting_ui_controller.h"
+#include "coloring/stores/coloring_info_holder.h"
 #include "engine/android/android_device.h"
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "tests/coloring/recording_toolbar.h"
 #include "tests/kit/temp_path.h"
 #include "tests/kit/world_test.h"
 
@@ -122,6 +125,34 @@ TEST_F(PaintShareTest, SpaceAndPermissionDecideWhetherTheGalleryIsAsked) {
     EXPECT_TRUE(log.Has("**SAVE TO CAMERA ROLL** freeDiskSpace = 18446744073709551615"));
     Frames(1);
     EXPECT_TRUE(log.Has(kSaved));
+}
+
+TEST_F(PaintShareTest, BackLeavesThePageOnce) {
+    using Tamblin::Activities::VorboCrayonFactory::ColoringInfoHolder;
+    using Tamblin::Activities::VorboCrayonFactory::SubmenuInitialScreen;
+    auto* toolbar = coloring_test::MakeRecordingToolbar();
+    auto* page = Spawn<QXV::UI::Coloring::PaintingUIController>("PaintingUI");
+    page->coloringMenu = toolbar;
+    share->ColoringMenuController = toolbar;
+    share->PaintController = page;
+
+    share->OnBackButton();  // the toolbar's own back: out to page selection
+    EXPECT_EQ(ColoringInfoHolder::initialScreen(), SubmenuInitialScreen::PageSelection);
+    ColoringInfoHolder::SetInitialScreen(SubmenuInitialScreen::PackSelection);
+    share->OnBackButton();
+    EXPECT_EQ(ColoringInfoHolder::initialScreen(), SubmenuInitialScreen::PackSelection)
+        << "a second tap does nothing";
+
+    // The hardware back: the kept picture goes, the menu hides, the page leaves.
+    share->SaveImageToCamRoll(&picture);
+    ASSERT_NE(share->camRollTexture(), nullptr);
+    EXPECT_EQ(share->camRollTexture()->format(), TextureFormat::RGB24);
+    EXPECT_EQ(share->camRollTexture()->GetPixel(2, 2).b, 1.0f);
+    share->BackButton();
+    EXPECT_EQ(share->camRollTexture(), nullptr);
+    EXPECT_EQ(toolbar->backs, 1);
+    Frames(1);
+    EXPECT_FALSE(share->sceneObject()->activeSelf());
 }
 
 TEST_F(PaintShareTest, TheScreenshotIsCutFromTheCameraAndExported) {

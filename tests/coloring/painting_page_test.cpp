@@ -12,6 +12,7 @@
 #include "engine/camera/camera.h"
 #include "engine/content/text_asset.h"
 #include "engine/render/texture2d.h"
+#include "tests/coloring/recording_toolbar.h"
 #include "tests/kit/world_test.h"
 
 using namespace QXV::UI::Coloring;
@@ -19,6 +20,9 @@ using ColoringPages::ColoringPageSettings;
 using QXV::Painting::PaintingManager;
 using QXV::UI::Common::MenuState;
 using Tamblin::Activities::VorboCrayonFactory::Data::PageContentData;
+
+ENGINE_REGISTER(coloring_test::RecordingToolbar, QXV::UI::Coloring::ColoringMenuController,
+                "Tests.Coloring.RecordingToolbar")
 
 namespace {
 
@@ -90,20 +94,41 @@ TEST_F(PaintingPageTest, LoadedLineArtIsSetUpAtOnceAndALoadUnderWayIsJoined) {
     EXPECT_EQ(pending.ReferenceCount(), 2) << "the first page's load and this one";
 }
 
-TEST_F(PaintingPageTest, StateChangesTakeOneFrameAndIgnoreRequestsMeanwhile) {
+TEST_F(PaintingPageTest, StateChangesTakeOneFrameAndHoldUpRequestsAndBackMeanwhile) {
     PageContentData* page = Page("cat", "Pages/Cat/LineArt", "Pages/Cat/Color");
     page->ColorTexture().LoadAssetAsync();
-    page->LineArt().LoadAssetAsync();
+    auto* toolbar = coloring_test::MakeRecordingToolbar();
+    auto* ui = engine::SceneObject::Create("PaintingUI")->AddComponent<PaintingUIController>();
+    ui->coloringMenu = toolbar;
+    ASSERT_TRUE(RunUntil([&] { return !ui->ColoringPageID().empty(); }, 1.0));
+    EXPECT_EQ(toolbar->shows, std::vector<float>{0.0f});
+    EXPECT_EQ(toolbar->BaseArtTexture(), page->ColorTexture().Asset());
+    ui->OnBack();  // the page has just opened: held up
+    EXPECT_EQ(toolbar->backs, 0);
     Frames(1);
-    auto* ui = Open();
-    Frames(2);
     ASSERT_EQ(ui->currentState, MenuState::ColorMenu);
+    ui->OnBack();
+    EXPECT_EQ(toolbar->backs, 1);
+
     ui->OnShare();
     EXPECT_EQ(ui->currentState, MenuState::Transitioning);
     ui->ShowMenu(MenuState::ColorMenu, true);  // ignored
+    ui->OnBack();
     EXPECT_EQ(ui->targetState, MenuState::ShareMenu);
+    EXPECT_EQ(toolbar->shows.size(), 1u);
+    EXPECT_EQ(toolbar->backs, 1);
     Frames(1);
     EXPECT_EQ(ui->currentState, MenuState::ShareMenu);
+
+    // The toolbar and the painting parts are shown and hidden together.
+    auto* parts = engine::SceneObject::Create("PaintingParts");
+    ui->paintingComponents = parts;
+    ui->ToggleColoringMenu();
+    EXPECT_TRUE(toolbar->sceneObject()->activeSelf());
+    EXPECT_FALSE(parts->activeSelf());
+    ui->ActivateColoringMenu();
+    EXPECT_TRUE(toolbar->sceneObject()->activeSelf());
+    EXPECT_TRUE(parts->activeSelf());
 }
 
 TEST_F(PaintingPageTest, APageThatCannotBeSetUpNamesItselfAndLeavesThePainterIdle) {

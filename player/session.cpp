@@ -111,6 +111,26 @@ wait 3
 expect-scene SCN_MainMenu
 # Leaving the level disposed of its party.
 expect-log ^<b>\[CharacterPartySystem::Dispose\]</b>$
+# The crayon factory (the entry before it) opens a colouring page: a stroke, save, and the back
+# step returns to the crayon factory, whose Home leads to the menu again.
+drag 900 540 1400 540
+wait 1
+tap-at 960 540
+wait 3
+expect-scene scn_pack_vorboCrayonFactory
+tap Canvas/OpenPage
+wait 3
+expect-scene SCN_Painting
+drag 860 500 1060 600
+wait 0.5
+tap UI/Toolbar/Save
+wait 2
+expect-log ^Image saved: True$
+wait 3
+expect-scene scn_pack_vorboCrayonFactory
+tap Canvas/Home
+wait 3
+expect-scene SCN_MainMenu
 back
 wait 0.5
 tap NegativeButton

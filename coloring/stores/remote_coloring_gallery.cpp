@@ -279,26 +279,26 @@ RemoteColoringGallery::RemoteColoringGallery(
     std::shared_ptr<Quillmoth::CloudSave::IRecordsRepository> repository)
     : shared_(std::make_shared<Shared>(Shared{std::move(repository), nullptr})) {}
 
-std::shared_ptr<ObservableYieldInstruction<bool>> RemoteColoringGallery::Save(
-    const GallerySaveRequest& request) {
-    return Start<bool>([shared = shared_, request](ObserverPtr<bool> out) {
-        return SaveRoutine(shared, request, std::move(out));
-    });
+SingleValueEnumerator<bool> RemoteColoringGallery::Save(const GallerySaveRequest& request) {
+    return SingleValueEnumerator<bool>::Later(
+        Start<bool>([shared = shared_, request](ObserverPtr<bool> out) {
+            return SaveRoutine(shared, request, std::move(out));
+        }));
 }
 
-std::shared_ptr<ObservableYieldInstruction<std::vector<GalleryItem>>> RemoteColoringGallery::Get(
-    int max) {
-    return Start<std::vector<GalleryItem>>(
+SingleValueEnumerator<std::vector<GalleryItem>> RemoteColoringGallery::Get(int max) {
+    return SingleValueEnumerator<std::vector<GalleryItem>>::Later(Start<std::vector<GalleryItem>>(
         [shared = shared_, max](ObserverPtr<std::vector<GalleryItem>> out) {
             return GetRoutine(shared, max, std::move(out));
-        });
+        }));
 }
 
-std::shared_ptr<ObservableYieldInstruction<GalleryItem>> RemoteColoringGallery::Latest(
-    const std::string& id, const std::string& category) {
-    return Start<GalleryItem>([shared = shared_, id, category](ObserverPtr<GalleryItem> out) {
-        return LatestRoutine(shared, id, category, std::move(out));
-    });
+SingleValueEnumerator<GalleryItem> RemoteColoringGallery::Latest(const std::string& id,
+                                                                 const std::string& category) {
+    return SingleValueEnumerator<GalleryItem>::Later(
+        Start<GalleryItem>([shared = shared_, id, category](ObserverPtr<GalleryItem> out) {
+            return LatestRoutine(shared, id, category, std::move(out));
+        }));
 }
 
 }  // namespace Tamblin::Activities::VorboCrayonFactory::Data

@@ -17,12 +17,13 @@
 #include "app/cloudsave/i_record.h"
 #include "coloring/stores/gallery_item.h"
 #include "coloring/stores/gallery_save_request.h"
+#include "coloring/stores/i_coloring_gallery.h"
 #include "coloring/stores/wait_for_value_observable_extensions.h"
 #include "engine/rx/yield_instruction.h"
 
 namespace Tamblin::Activities::VorboCrayonFactory::Data {
 
-class RemoteColoringGallery {
+class RemoteColoringGallery : public IColoringGallery {
 public:
     static constexpr int MaxAmount = 20;
     static constexpr int jpegQuality = 75;
@@ -31,13 +32,12 @@ public:
     explicit RemoteColoringGallery(
         std::shared_ptr<Quillmoth::CloudSave::IRecordsRepository> repository);
 
-    std::shared_ptr<engine::rx::ObservableYieldInstruction<bool>> Save(
-        const GallerySaveRequest& request);
+    SingleValueEnumerator<bool> Save(const GallerySaveRequest& request) override;
     // The oldest `max` pictures, handed back newest of them first.
-    std::shared_ptr<engine::rx::ObservableYieldInstruction<std::vector<GalleryItem>>> Get(int max);
+    SingleValueEnumerator<std::vector<GalleryItem>> Get(int max) override;
     // The newest picture of the page, or the no-picture item.
-    std::shared_ptr<engine::rx::ObservableYieldInstruction<GalleryItem>> Latest(
-        const std::string& id, const std::string& category);
+    SingleValueEnumerator<GalleryItem> Latest(const std::string& id,
+                                              const std::string& category) override;
 
     template <class T>
     static CloudWaitStream<T> TryAfterConflict(

@@ -123,22 +123,24 @@ CrayonData CrayonData::FromJson(const std::string& text) {
 RemoteCustomCrayonRepository::RemoteCustomCrayonRepository(Repository repository)
     : repository_(std::move(repository)) {}
 
-std::shared_ptr<engine::rx::ObservableYieldInstruction<bool>> RemoteCustomCrayonRepository::Save(
-    const Color& color, const std::string& pageId) {
+SingleValueEnumerator<bool> RemoteCustomCrayonRepository::Save(const Color& color,
+                                                               const std::string& pageId) {
     Repository repository = repository_;
-    return engine::rx::ToYieldInstruction(engine::rx::Observable::FromCoroutine<bool>(
-        std::function<Routine(ObserverPtr<bool>)>([repository, color, pageId](auto out) {
-            return SaveRoutine(repository, color, pageId, std::move(out));
-        })));
+    return SingleValueEnumerator<bool>::Later(
+        engine::rx::ToYieldInstruction(engine::rx::Observable::FromCoroutine<bool>(
+            std::function<Routine(ObserverPtr<bool>)>([repository, color, pageId](auto out) {
+                return SaveRoutine(repository, color, pageId, std::move(out));
+            }))));
 }
 
-std::shared_ptr<engine::rx::ObservableYieldInstruction<std::vector<Color>>>
-RemoteCustomCrayonRepository::Get(const std::string& pageId) {
+SingleValueEnumerator<std::vector<Color>> RemoteCustomCrayonRepository::Get(
+    const std::string& pageId) {
     Repository repository = repository_;
-    return engine::rx::ToYieldInstruction(engine::rx::Observable::FromCoroutine<std::vector<Color>>(
-        std::function<Routine(ObserverPtr<std::vector<Color>>)>([repository, pageId](auto out) {
-            return GetRoutine(repository, pageId, std::move(out));
-        })));
+    return SingleValueEnumerator<std::vector<Color>>::Later(
+        engine::rx::ToYieldInstruction(engine::rx::Observable::FromCoroutine<std::vector<Color>>(
+            std::function<Routine(ObserverPtr<std::vector<Color>>)>([repository, pageId](auto out) {
+                return GetRoutine(repository, pageId, std::move(out));
+            }))));
 }
 
 }  // namespace Tamblin::Activities::VorboCrayonFactory::Data

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "app/cloudsave/i_record.h"
+#include "coloring/stores/i_custom_crayon_repository.h"
 #include "engine/math/color.h"
 #include "engine/rx/yield_instruction.h"
 
 namespace Tamblin::Activities::VorboCrayonFactory::Data {
 
-class RemoteCustomCrayonRepository {
+class RemoteCustomCrayonRepository : public ICustomCrayonRepository {
 public:
     static constexpr int MaxCrayons = 30;
 
@@ -35,11 +36,10 @@ public:
     explicit RemoteCustomCrayonRepository(
         std::shared_ptr<Quillmoth::CloudSave::IRecordsRepository> repository);
 
-    std::shared_ptr<engine::rx::ObservableYieldInstruction<bool>> Save(const engine::Color& color,
-                                                                       const std::string& pageId);
+    SingleValueEnumerator<bool> Save(const engine::Color& color,
+                                     const std::string& pageId) override;
     // In stored order; texts that do not parse as colours are left out.
-    std::shared_ptr<engine::rx::ObservableYieldInstruction<std::vector<engine::Color>>> Get(
-        const std::string& pageId);
+    SingleValueEnumerator<std::vector<engine::Color>> Get(const std::string& pageId) override;
 
     static std::string RecordKey(const std::string& pageId) { return "CrayonColor_" + pageId; }
 

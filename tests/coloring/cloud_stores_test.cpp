@@ -26,10 +26,9 @@ protected:
     std::shared_ptr<MemoryRecords> records = std::make_shared<MemoryRecords>();
 
     template <class T>
-    const T& Await(const std::shared_ptr<engine::rx::ObservableYieldInstruction<T>>& answer) {
-        EXPECT_TRUE(RunUntil([&] { return answer->IsDone(); }, 5.0));
-        EXPECT_FALSE(answer->HasError());
-        return answer->Result();
+    T Await(SingleValueEnumerator<T> answer) {
+        EXPECT_TRUE(RunUntil([&] { return answer.IsDone(); }, 5.0));
+        return answer.Current();
     }
 };
 
@@ -66,8 +65,11 @@ protected:
 class Waiter : public engine::GameBehaviour {
 public:
     bool resumed = false;
-    engine::Routine Wait(std::shared_ptr<engine::rx::ObservableYieldInstruction<bool>> answer) {
-        co_await *answer;
+    bool answer = false;
+    // Through the store's interface, as the screens wait on whichever store is registered.
+    engine::Routine Wait(IColoringGallery& gallery, GallerySaveRequest request) {
+        auto pending = gallery.Save(request);
+        answer = co_await pending;
         resumed = true;
     }
 };
@@ -183,13 +185,19 @@ TEST_F(GalleryTest, MissingRecordsAndFailedPullsEndWithNothingAndAnErrorLine) {
         log.Has(engine::LogType::Error, "RemoteColoringGallery: there is no record 'ui_0'"));
 }
 
+TEST_F(GalleryTest, ARoutineWaitsOnTheAnswerThroughTheInterface) {
+    auto* waiter = Spawn<Waiter>();
+    waiter->StartCoroutine(waiter->Wait(gallery, Request("page")));
+    EXPECT_TRUE(RunUntil([&] { return waiter->resumed; }, 5.0));
+    EXPECT_TRUE(waiter->answer);
+    EXPECT_EQ(Stored().entries.size(), 1u);
+}
+
 TEST_F(GalleryTest, WithoutAMetadataRecordTheWaitingRoutineFails) {
     RemoteColoringGallery bare{std::make_shared<MemoryRecords>()};
     auto* waiter = Spawn<Waiter>();
-    auto answer = bare.Save(Request("page"));
-    waiter->StartCoroutine(waiter->Wait(answer));
+    waiter->StartCoroutine(waiter->Wait(bare, Request("page")));
     Frames(3);
-    EXPECT_TRUE(answer->HasError());
     EXPECT_FALSE(waiter->resumed);
     EXPECT_TRUE(log.Matches("Could not get metadata record"));
 }

@@ -28,6 +28,9 @@ struct FieldCodec;  // static void Read(const nlohmann::json&, T&, ReadContext&)
                     // static std::string TypeName();
 
 class InjectContext;
+namespace detail {
+struct FrameCalls;  // engine/scene/component.h
+}  // namespace detail
 
 // Filled by the dependency-injection layer for each handle form a member may take.
 template <class T, class Enable = void>
@@ -80,9 +83,9 @@ public:
     std::vector<InjectMemberInfo> injects;
     std::vector<InterfaceInfo> interfaces;
     std::function<std::shared_ptr<void>(InjectContext&)> construct;
-    // Behaviour types: the frame callbacks the type overrides (engine/scene/component.h); all
-    // of them when unknown.
-    std::uint8_t frameCallbacks = 0xFF;
+    // Behaviour types: the frame callbacks the type overrides and how to call them on an object
+    // its factory made (engine/scene/component.h); null when unknown.
+    const detail::FrameCalls* frameCalls = nullptr;
 
     bool IsSubclassOf(const TypeInfo& other) const;             // true for the type itself too
     const MethodInfo* FindMethod(std::string_view name) const;  // walks the bases

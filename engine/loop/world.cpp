@@ -107,7 +107,7 @@ void World::Step(float realDelta) {
     RunPendingStarts();
     RunFixedSteps();
 
-    RunUpdateList(&GameBehaviour::Update, detail::kUpdate);
+    RunUpdateList<1>();
     RunPendingStarts();  // components made during Update start before LateUpdate
     ResumeRoutines(WaitKind::None);
     RunInvokes();
@@ -115,7 +115,7 @@ void World::Step(float realDelta) {
     RunPhase(FramePhase::Navigation);
     RunPhase(FramePhase::Animation);
     RunPendingStarts();
-    RunUpdateList(&GameBehaviour::LateUpdate, detail::kLateUpdate);
+    RunUpdateList<2>();
     RunPhase(FramePhase::Render);
     ResumeRoutines(WaitKind::EndOfFrame);
     ProcessDestroys();
@@ -181,7 +181,7 @@ void World::RunFixedSteps() {
         c.fixedStepCount++;
         c.inFixedStep = true;
         c.deltaTime = c.fixedDeltaTime;
-        RunUpdateList(&GameBehaviour::FixedUpdate, detail::kFixedUpdate);
+        RunUpdateList<0>();
         RunPhase(FramePhase::Physics);
         RunPhase(FramePhase::Contacts);
         c.inFixedStep = false;
@@ -200,32 +200,20 @@ void World::ForEachBehaviour(Fn&& fn) {
     iterating_--;
 }
 
-namespace {
-constexpr std::size_t kPrefetchAhead = 8;
-
-int CallbackIndex(std::uint8_t callback) {
-    return callback == detail::kFixedUpdate ? 0 : callback == detail::kUpdate ? 1 : 2;
-}
-}  // namespace
-
-void World::RunUpdateList(void (GameBehaviour::*method)(), std::uint8_t callback) {
-    if (callbackUsers_[CallbackIndex(callback)] == 0) return;
+template <int Callback>
+void World::RunUpdateList() {
+    if (callbackUsers_[Callback] == 0) return;
+    constexpr auto bit = static_cast<std::uint8_t>(1u << Callback);
     SortUpdateList();
     iterating_++;
-    // By index: a callback may add behaviours, which moves the list.
+    // By index: a callback may add behaviours, which moves the list. The behaviours sit in
+    // creation order (see GameBehaviour's store), so the pass walks memory forwards.
     for (std::size_t i = 0; i < updateList_.size(); ++i) {
-        // The behaviours sit apart in memory: ask for one a few entries ahead while this one
-        // runs, its start (the virtual table) and where a derived type's own fields begin.
-        if (i + kPrefetchAhead < updateList_.size()) {
-            const char* ahead =
-                reinterpret_cast<const char*>(updateList_[i + kPrefetchAhead].behaviour);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + sizeof(GameBehaviour));
-        }
         const UpdateEntry& e = updateList_[i];
-        if (!(e.callbacks & callback) || !e.mayRun) continue;
+        if (!(e.runs & bit)) continue;
         GameBehaviour* b = e.behaviour;
-        Guarded(b, [&] { (b->*method)(); });
+        detail::FrameCalls::Call call = e.calls->calls[Callback];
+        Guarded(b, [&] { call(b); });
     }
     iterating_--;
     if (iterating_ == 0 && updateListDirty_) SortUpdateList();
@@ -233,7 +221,8 @@ void World::RunUpdateList(void (GameBehaviour::*method)(), std::uint8_t callback
 
 void World::RefreshMayRun(GameBehaviour* b) {
     if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_].behaviour == b)
-        updateList_[b->updateSlot_].mayRun = b->started_ && b->enableCalled_;
+        updateList_[b->updateSlot_].runs =
+            b->started_ && b->enableCalled_ ? updateList_[b->updateSlot_].callbacks : 0;
 }
 
 void World::SortUpdateList() {
@@ -254,7 +243,7 @@ void World::RemoveFromUpdateList(GameBehaviour* b) {
     auto drop = [this](UpdateEntry& e) {
         for (int i = 0; i < 3; ++i)
             if (e.callbacks & (1 << i)) callbackUsers_[i]--;
-        e = UpdateEntry{nullptr, 0, false};
+        e = UpdateEntry{nullptr, nullptr, 0, 0};
     };
     if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_].behaviour == b) {
         drop(updateList_[b->updateSlot_]);

@@ -25,6 +25,9 @@ namespace engine {
 class AsyncOperation;
 class Component;
 class SceneObject;
+namespace detail {
+struct FrameCalls;
+}  // namespace detail
 class GameBehaviour;
 class Object;
 class PrefsStore;
@@ -233,7 +236,9 @@ private:
     void RunFixedSteps();
     template <class Fn>
     void ForEachBehaviour(Fn&& fn);
-    void RunUpdateList(void (GameBehaviour::*method)(), std::uint8_t callback);
+    // Callback: 0 FixedUpdate, 1 Update, 2 LateUpdate.
+    template <int Callback>
+    void RunUpdateList();
     void RefreshMayRun(GameBehaviour* b);
     void ResumeRoutines(WaitKind kind);
     void CleanRoutines();
@@ -275,9 +280,10 @@ private:
     // Every awakened behaviour, in execution order. Each entry carries what the frame passes ask
     // before calling, so a pass reads only the behaviours that run.
     struct UpdateEntry {
-        GameBehaviour* behaviour;  // null once removed, until the next sort
-        std::uint8_t callbacks;    // the frame callbacks its type overrides
-        bool mayRun;               // started and enabled
+        GameBehaviour* behaviour;         // null once removed, until the next sort
+        const detail::FrameCalls* calls;  // how to call its type's callbacks
+        std::uint8_t callbacks;           // the frame callbacks its type overrides
+        std::uint8_t runs;                // those, while it is started and enabled; else 0
     };
     std::vector<UpdateEntry> updateList_;
     int callbackUsers_[3] = {0, 0, 0};  // entries overriding FixedUpdate, Update, LateUpdate

@@ -48,12 +48,16 @@ void World::Awaken(Component* c) {
     if (c->awakened_) return;
     c->awakened_ = true;
     if (auto* m = dynamic_cast<GameBehaviour*>(c)) {
+        const detail::FrameCalls* calls =
+            m->frameCalls_ ? m->frameCalls_ : &detail::kVirtualFrameCalls;
         std::uint8_t callbacks =
-            m->frameCallbacks_ & (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate);
+            calls->overridden & (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate);
         for (int i = 0; i < 3; ++i)
             if (callbacks & (1 << i)) callbackUsers_[i]++;
         m->updateSlot_ = updateList_.size();
-        updateList_.push_back({m, callbacks, m->started_ && m->enableCalled_});
+        updateList_.push_back(
+            {m, calls, callbacks,
+             static_cast<std::uint8_t>(m->started_ && m->enableCalled_ ? callbacks : 0)});
         updateListDirty_ = true;
         Guarded(m, [&] { m->Awake(); });
     }

@@ -20,7 +20,10 @@ Coroutine World::StartRoutine(GameBehaviour* owner, Routine routine) {
             owner);
         return {};
     }
-    auto state = std::make_shared<RoutineState>();
+    // Beside the routine's frame in the routines' store (the frame was made by the call that
+    // returned the routine, just before this).
+    auto state = std::allocate_shared<RoutineState>(
+        SlotAllocator<RoutineState, SlotStore::Kind::Routines>());
     auto h = routine.release();
     h.promise().state = state.get();
     state->root = h;
@@ -68,10 +71,6 @@ std::size_t World::liveRoutineCount() const {
     return n;
 }
 
-namespace {
-constexpr std::size_t kPrefetchAhead = 8;
-}  // namespace
-
 void World::ResumeRoutines(WaitKind kind) {
     // kind None: the deferred pass after Update (next frame, seconds, predicates).
     // End-of-frame and fixed-step passes run only when such a wait began since the last one;
@@ -86,18 +85,9 @@ void World::ResumeRoutines(WaitKind kind) {
     const auto& c = clock_;
     std::size_t n = routines_.size();
     resumeDepth_++;
+    // States and frames sit in start order in the routines' store: the pass walks memory
+    // forwards (asking ahead for them made no difference beyond the noise).
     for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
-        // States and coroutine frames sit apart in memory: ask for a state further ahead, and
-        // for the frame of one whose state was asked for earlier.
-        if (i + 2 * kPrefetchAhead < n && i + 2 * kPrefetchAhead < routines_.size()) {
-            const char* state =
-                reinterpret_cast<const char*>(routines_[i + 2 * kPrefetchAhead].get());
-            __builtin_prefetch(state);
-            __builtin_prefetch(state + 64);
-            __builtin_prefetch(state + 128);
-        }
-        if (i + kPrefetchAhead < n && i + kPrefetchAhead < routines_.size())
-            __builtin_prefetch(routines_[i + kPrefetchAhead]->current.address());
         // Held by the list: nothing leaves it while routines resume (see CleanRoutines).
         RoutineState* s = routines_[i].get();
         if (s->done || s->stopped) continue;
@@ -142,8 +132,9 @@ void World::ResumeRoutines(WaitKind kind) {
             if (pending && w.kind == kind) ++*pending;
             continue;
         }
+        // Only a predicate's wait holds a function: the others leave that line unread.
+        if (s->wait.kind == WaitKind::Predicate) s->wait.ready = nullptr;
         s->wait.kind = WaitKind::None;
-        if (s->wait.ready) s->wait.ready = nullptr;
         s->running = true;
         s->current.resume();
         s->running = false;

@@ -144,7 +144,10 @@ std::string PrefsStore::Attach(const std::filesystem::path& file) {
     probe.reset();
 
     if (objects == 0) {
-        std::string error = Exec(db.get(), "BEGIN IMMEDIATE");
+        // An empty file becomes ours: the log first, so making the table is a commit to the log
+        // with no sync of its own, like every save after it.
+        std::string error = UseWriteAheadLog(db.get());
+        if (error.empty()) error = Exec(db.get(), "BEGIN IMMEDIATE");
         if (error.empty())
             error = Exec(db.get(),
                          "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
@@ -156,7 +159,8 @@ std::string PrefsStore::Attach(const std::filesystem::path& file) {
     } else if (!hasTable || version != kSchemaVersion) {
         return fmt::format("a database of another kind (schema version {})", version);
     }
-    // Only once the file is known to be ours: the switch rewrites its header.
+    // Only once the file is known to be ours: the switch rewrites its header. (Kept for a
+    // file made before; a no-op for one in the log's mode already.)
     if (std::string error = UseWriteAheadLog(db.get()); !error.empty()) return error;
 
     decltype(values_) loaded;

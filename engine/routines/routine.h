@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/slot_store.h"
 #include "engine/loop/clock.h"
 
 namespace engine {
@@ -29,22 +30,24 @@ enum class WaitKind {
 
 struct Wait {
     WaitKind kind = WaitKind::None;
-    double deadline = 0;          // Seconds / Realtime
-    std::function<bool()> ready;  // Predicate: resume when it returns true
     int frame = 0;                // frame the wait began in
+    double deadline = 0;          // Seconds / Realtime
     long long fixedStep = 0;      // FixedStep: fixed-step count the wait began at
+    std::function<bool()> ready;  // Predicate: resume when it returns true
 };
 
-// The running state of one started routine and its nested chain.
+// The running state of one started routine and its nested chain. What the routine pass reads of
+// every routine comes first; states are cut in start order from the routines' store (see
+// World::StartRoutine), beside the coroutine frames.
 struct RoutineState {
     std::coroutine_handle<> current;  // innermost suspended coroutine
-    std::coroutine_handle<> root;
-    Wait wait;
-    GameBehaviour* owner = nullptr;  // checked through ownerLife
-    std::shared_ptr<struct ObjectLife> ownerLife;
     bool done = false;
     bool stopped = false;
     bool running = false;
+    std::shared_ptr<struct ObjectLife> ownerLife;
+    Wait wait;  // its function last
+    std::coroutine_handle<> root;
+    GameBehaviour* owner = nullptr;  // checked through ownerLife
     std::uint64_t sequence = 0;
     // The world's count of end-of-frame and fixed-step waits begun since its last such pass,
     // so passes with nothing to resume are skipped.
@@ -131,6 +134,14 @@ public:
         std::shared_ptr<const void> identity;  // made when an id is first asked for
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        // Frames are cut in order from the routines' store: routines started one after another
+        // are resumed walking memory forwards.
+        static void* operator new(std::size_t size) {
+            return SlotStore::Of(SlotStore::Kind::Routines).Allocate(size);
+        }
+        static void operator delete(void* p, std::size_t size) noexcept {
+            SlotStore::Of(SlotStore::Kind::Routines).Free(p, size);
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -233,7 +244,7 @@ struct WaitUntil : WaitBase {
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     void await_suspend(Routine::Handle h) const {
         detail::BeginWait(h.promise().state, h,
-                          Wait{WaitKind::Predicate, 0, predicate, detail::FrameNow(), 0});
+                          Wait{WaitKind::Predicate, detail::FrameNow(), 0, 0, predicate});
     }
 };
 
@@ -244,7 +255,7 @@ struct WaitWhile : WaitBase {
         auto p = predicate;
         detail::BeginWait(
             h.promise().state, h,
-            Wait{WaitKind::Predicate, 0, [p] { return !p(); }, detail::FrameNow(), 0});
+            Wait{WaitKind::Predicate, detail::FrameNow(), 0, 0, [p] { return !p(); }});
     }
 };
 
@@ -259,8 +270,8 @@ public:
         void await_suspend(Routine::Handle h) const {
             auto* s = self;
             detail::BeginWait(h.promise().state, h,
-                              Wait{WaitKind::Predicate, 0, [s] { return !s->keepWaiting(); },
-                                   detail::FrameNow(), 0});
+                              Wait{WaitKind::Predicate, detail::FrameNow(), 0, 0,
+                                   [s] { return !s->keepWaiting(); }});
         }
     };
     Awaiter operator co_await() & { return Awaiter{{}, this}; }
@@ -274,7 +285,7 @@ struct CoroutineAwaiter : WaitBase {
         auto o = other;
         detail::BeginWait(
             h.promise().state, h,
-            Wait{WaitKind::Predicate, 0, [o] { return !o.running(); }, detail::FrameNow(), 0});
+            Wait{WaitKind::Predicate, detail::FrameNow(), 0, 0, [o] { return !o.running(); }});
     }
 };
 inline CoroutineAwaiter operator co_await(const Coroutine& c) {

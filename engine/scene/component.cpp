@@ -1,10 +1,6 @@
 #include "engine/scene/component.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <mutex>
-#include <new>
-
+#include "engine/core/slot_store.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
 #include "engine/scene/scene_object.h"
@@ -46,89 +42,19 @@ bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && sceneObject() && sceneObject()->activeInHierarchy() && enableCalled_;
 }
 
-namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;  // the sanitizer sees each behaviour's own allocation
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
-
-// Where behaviours live. Fresh slots are cut in order from one block at a time, whatever their
-// size, so behaviours made one after another (the update list's order within an execution
-// order) sit one after another; a freed slot goes back to the list of its size. Blocks are kept
-// for the process: memory, not game state, and reused by the next world.
-class BehaviourStore {
-public:
-    static constexpr std::size_t kGrain = 16;  // the default new alignment
-    static constexpr std::size_t kLargest = 1024;
-    static constexpr std::size_t kBlockBytes = 256 * 1024;
-
-    static bool Pooled(std::size_t size) { return kPooled && size <= kLargest; }
-
-    void* Take(std::size_t size) {
-        std::size_t bytes = Rounded(size);
-        std::lock_guard lock(mutex_);
-        Slot*& head = free_[bytes / kGrain];
-        if (Slot* s = head) {
-            head = s->next;
-            return s;
-        }
-        if (left_ < bytes) {
-            // The rest of the old block is left unused: at most one slot's worth.
-            cursor_ = static_cast<std::byte*>(::operator new(kBlockBytes));
-            left_ = kBlockBytes;
-        }
-        void* p = cursor_;
-        cursor_ += bytes;
-        left_ -= bytes;
-        return p;
-    }
-
-    void Give(void* p, std::size_t size) noexcept {
-        std::lock_guard lock(mutex_);
-        Slot*& head = free_[Rounded(size) / kGrain];
-        head = new (p) Slot{head};
-    }
-
-private:
-    struct Slot {
-        Slot* next;
-    };
-    static std::size_t Rounded(std::size_t size) {
-        return (std::max<std::size_t>(size, 1) + kGrain - 1) / kGrain * kGrain;
-    }
-
-    std::mutex mutex_;
-    std::byte* cursor_ = nullptr;
-    std::size_t left_ = 0;
-    Slot* free_[kLargest / kGrain + 1] = {};
-};
-
-BehaviourStore& Store() {
-    // Never destroyed: a behaviour may be freed by a static's destructor at exit.
-    static auto* store = new BehaviourStore;
-    return *store;
-}
-
-}  // namespace
+namespace detail {
+const FrameCalls kVirtualFrameCalls{
+    kFixedUpdate | kUpdate | kLateUpdate,
+    {[](GameBehaviour* b) { b->FixedUpdate(); }, [](GameBehaviour* b) { b->Update(); },
+     [](GameBehaviour* b) { b->LateUpdate(); }}};
+}  // namespace detail
 
 void* GameBehaviour::operator new(std::size_t size) {
-    return BehaviourStore::Pooled(size) ? Store().Take(size) : ::operator new(size);
+    return SlotStore::Of(SlotStore::Kind::Behaviours).Allocate(size);
 }
 
 void GameBehaviour::operator delete(void* p, std::size_t size) noexcept {
-    if (!p) return;
-    if (BehaviourStore::Pooled(size))
-        Store().Give(p, size);
-    else
-        ::operator delete(p, size);
+    SlotStore::Of(SlotStore::Kind::Behaviours).Free(p, size);
 }
 
 Coroutine GameBehaviour::StartCoroutine(Routine routine) {

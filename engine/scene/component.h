@@ -23,6 +23,17 @@ class World;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
+class GameBehaviour;
+namespace detail {
+// How the frame passes call a behaviour type's frame callbacks: the ones it overrides, and a
+// function each that calls it on a behaviour of exactly that type without the virtual table.
+struct FrameCalls {
+    using Call = void (*)(GameBehaviour*);
+    std::uint8_t overridden;  // FrameCallback bits
+    Call calls[3];            // FixedUpdate, Update, LateUpdate
+};
+}  // namespace detail
+
 class Component : public Object {
     ENGINE_OBJECT(Component, Object)
 public:
@@ -129,7 +140,9 @@ public:
 private:
     friend class World;
     friend class SceneObject;
-    std::uint8_t frameCallbacks_ = 0xFF;  // from the type, as it is added (see FrameCallbacksOf)
+    // From the type, as it is added (see FrameCallsOf); null calls every callback through the
+    // virtual table.
+    const detail::FrameCalls* frameCalls_ = nullptr;
     bool started_ = false;
     bool startQueued_ = false;
     std::size_t updateSlot_ = SIZE_MAX;
@@ -159,11 +172,43 @@ constexpr std::uint8_t FrameCallbacksOf() {
         mask |= kLateUpdate;
     return mask;
 }
+
+// Calls on a behaviour whose type is exactly T: T's own override, found without the virtual
+// table (the pass then reads only the fields the callback uses). A callback this code cannot name
+// goes through the virtual table.
+template <class T>
+void CallFixedUpdate(GameBehaviour* b) {
+    if constexpr (!std::is_abstract_v<T> && requires(T * t) { t->T::FixedUpdate(); })
+        static_cast<T*>(b)->T::FixedUpdate();
+    else
+        b->FixedUpdate();
+}
+template <class T>
+void CallUpdate(GameBehaviour* b) {
+    if constexpr (!std::is_abstract_v<T> && requires(T * t) { t->T::Update(); })
+        static_cast<T*>(b)->T::Update();
+    else
+        b->Update();
+}
+template <class T>
+void CallLateUpdate(GameBehaviour* b) {
+    if constexpr (!std::is_abstract_v<T> && requires(T * t) { t->T::LateUpdate(); })
+        static_cast<T*>(b)->T::LateUpdate();
+    else
+        b->LateUpdate();
+}
+
+// For behaviours made as exactly T (AddComponent<T>, or T's registered factory).
+template <class T>
+inline constexpr FrameCalls kFrameCallsOf{
+    FrameCallbacksOf<T>(), {&CallFixedUpdate<T>, &CallUpdate<T>, &CallLateUpdate<T>}};
+// For a behaviour of a type not known where it was added.
+extern const FrameCalls kVirtualFrameCalls;
 }  // namespace detail
 
 template <class C>
 struct TypeFacts<C, std::enable_if_t<std::is_base_of_v<GameBehaviour, C>>> {
-    static void Record(TypeInfo& t) { t.frameCallbacks = detail::FrameCallbacksOf<C>(); }
+    static void Record(TypeInfo& t) { t.frameCalls = &detail::kFrameCallsOf<C>; }
 };
 
 }  // namespace engine

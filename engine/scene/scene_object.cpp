@@ -77,7 +77,8 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
     auto* c = dynamic_cast<Component*>(obj.get());
     if (!c) return nullptr;
     obj.release();
-    if (auto* m = dynamic_cast<GameBehaviour*>(c)) m->frameCallbacks_ = type.frameCallbacks;
+    // The factory makes exactly this type, so its frame calls hold.
+    if (auto* m = dynamic_cast<GameBehaviour*>(c)) m->frameCalls_ = type.frameCalls;
     return AddComponentInstance(std::unique_ptr<Component>(c));
 }
 

@@ -47,7 +47,7 @@ public:
     T* AddComponent() {
         auto* made = new T();
         if constexpr (std::is_base_of_v<GameBehaviour, T>)
-            made->GameBehaviour::frameCallbacks_ = detail::FrameCallbacksOf<T>();
+            made->GameBehaviour::frameCalls_ = &detail::kFrameCallsOf<T>;
         return static_cast<T*>(AddComponentInstance(std::unique_ptr<Component>(made)));
     }
     Component* AddComponent(const TypeInfo& type);

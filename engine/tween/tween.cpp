@@ -109,9 +109,11 @@ int CompleteWhere(Pred pred, bool withCallbacks) {
 
 template <class Pred>
 bool AnyWhere(Pred pred, bool playing) {
-    for (auto& t : TweenManager::Current().tweens())
-        if (t->IsActive() && pred(*t) && (!playing || t->IsPlaying())) return true;
-    return false;
+    bool any = false;
+    TweenManager::Current().ForEachListed([&](const Tween& t) {
+        any = any || (t.IsActive() && pred(t) && (!playing || t.IsPlaying()));
+    });
+    return any;
 }
 
 }  // namespace
@@ -156,12 +158,12 @@ bool Tween::IsTweening(int id, bool playing) {
 }
 int Tween::TotalActiveTweens() {
     int n = 0;
-    for (auto& t : TweenManager::Current().tweens()) n += t->IsActive() ? 1 : 0;
+    TweenManager::Current().ForEachListed([&](const Tween& t) { n += t.IsActive() ? 1 : 0; });
     return n;
 }
 int Tween::TotalPlayingTweens() {
     int n = 0;
-    for (auto& t : TweenManager::Current().tweens()) n += t->IsPlaying() ? 1 : 0;
+    TweenManager::Current().ForEachListed([&](const Tween& t) { n += t.IsPlaying() ? 1 : 0; });
     return n;
 }
 
@@ -180,6 +182,7 @@ TweenPtr Tween::SetEase(Ease ease, float overshoot) {
 }
 
 TweenPtr Tween::SetEase(Ease ease, float amplitude, float period) {
+    DropRecord();
     if (easeLocked_) return shared_from_this();
     ease_ = ease;
     bool flash = ease == Ease::Flash || ease == Ease::InFlash || ease == Ease::OutFlash ||
@@ -199,6 +202,7 @@ TweenPtr Tween::SetEase(AnimationCurve curve) {
 }
 
 TweenPtr Tween::SetEase(EaseFunction fn) {
+    DropRecord();
     if (easeLocked_) return shared_from_this();
     ease_ = Ease::INTERNAL_Custom;
     customEase_ = std::move(fn);
@@ -252,6 +256,7 @@ TweenPtr Tween::SetUpdate(bool isIndependentUpdate) {
     return SetUpdate(updateType_, isIndependentUpdate);
 }
 TweenPtr Tween::SetUpdate(UpdateType type, bool isIndependentUpdate) {
+    DropRecord();
     updateType_ = type;
     isIndependentUpdate_ = isIndependentUpdate;
     if (manager_) manager_->NoteUpdateType(type);
@@ -262,6 +267,7 @@ TweenPtr Tween::SetRelative(bool isRelative) {
     return shared_from_this();
 }
 TweenPtr Tween::SetTimeScale(float scale) {
+    DropRecord();
     timeScale_ = scale;
     return shared_from_this();
 }
@@ -271,6 +277,7 @@ TweenPtr Tween::From(bool) {
 
 #define ENGINE_TWEEN_CALLBACK(Name, slot)        \
     TweenPtr Tween::Name(TweenCallback::Fn fn) { \
+        DropRecord();                            \
         slot.Set(std::move(fn));                 \
         return shared_from_this();               \
     }
@@ -365,6 +372,7 @@ bool Tween::CompleteTimeline(UpdateMode mode) {
 // ---- control ----------------------------------------------------------------------------------
 
 void Tween::Kill(bool complete) {
+    DropRecord();
     if (!active_ || sequenceParent_) return;
     if (complete && loops_ != -1) {
         creationLocked_ = true;
@@ -377,6 +385,7 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Complete(bool withCallbacks) {
+    DropRecord();
     if (!active_ || sequenceParent_) return;
     creationLocked_ = true;
     if (CompleteTimeline(withCallbacks ? UpdateMode::Update : UpdateMode::Goto) && manager_)
@@ -384,12 +393,14 @@ void Tween::Complete(bool withCallbacks) {
 }
 
 void Tween::Pause() {
+    DropRecord();
     if (!active_ || sequenceParent_ || !isPlaying_) return;
     isPlaying_ = false;
     Fire(onPause);
 }
 
 void Tween::Play() {
+    DropRecord();
     if (!active_ || sequenceParent_ || isPlaying_ || isComplete_) return;
     isPlaying_ = true;
     if (playedOnce_ && delayComplete_) Fire(onPlay);
@@ -403,6 +414,7 @@ void Tween::TogglePause() {
 }
 
 void Tween::Rewind(bool includeDelay) {
+    DropRecord();
     if (!active_ || sequenceParent_) return;
     creationLocked_ = true;
     bool wasPlaying = isPlaying_;
@@ -422,6 +434,7 @@ void Tween::Rewind(bool includeDelay) {
 }
 
 void Tween::Restart(bool includeDelay, float changeDelayTo) {
+    DropRecord();
     if (!active_ || sequenceParent_) return;
     bool wasPaused = !isPlaying_;
     if (changeDelayTo >= 0 && type_ == TweenType::Tweener) delay_ = changeDelayTo;
@@ -438,6 +451,7 @@ void Tween::Restart(bool includeDelay, float changeDelayTo) {
 }
 
 void Tween::Goto(float to, bool andPlay) {
+    DropRecord();
     if (!active_ || sequenceParent_) return;
     creationLocked_ = true;
     if (to < 0) to = 0;
@@ -466,9 +480,10 @@ float Tween::Duration(bool includeLoops) const {
 }
 
 float Tween::Elapsed(bool includeLoops) const {
-    if (!includeLoops) return position_;
-    int loops = position_ >= duration_ ? completedLoops_ - 1 : completedLoops_;
-    return static_cast<float>(loops) * duration_ + position_;
+    float position = CurrentPosition();
+    if (!includeLoops) return position;
+    int loops = position >= duration_ ? completedLoops_ - 1 : completedLoops_;
+    return static_cast<float>(loops) * duration_ + position;
 }
 
 float Tween::ElapsedPercentage(bool includeLoops) const {
@@ -476,7 +491,26 @@ float Tween::ElapsedPercentage(bool includeLoops) const {
         if (loops_ == -1 || duration_ <= 0) return 0;
         return Elapsed(true) / Duration(true);
     }
-    return duration_ > 0 ? position_ / duration_ : 0;
+    return duration_ > 0 ? CurrentPosition() / duration_ : 0;
+}
+
+float Tween::CurrentPosition() const {
+    return recordSlot_ != kNoRecord && manager_ ? manager_->RecordOf(*this).position : position_;
+}
+
+void Tween::DropRecordNow() {
+    if (manager_) manager_->DropRecord(*this);
+    recordSlot_ = kNoRecord;
+}
+
+void TweenUpdateCallback::Set(Fn fn) {
+    owner_.DropRecord();
+    TweenCallback::Set(std::move(fn));
+}
+
+void TweenUpdateCallback::Add(Fn fn) {
+    owner_.DropRecord();
+    TweenCallback::Add(std::move(fn));
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/animation/animation_curve.h"
+#include "engine/core/slot_store.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
@@ -81,6 +82,46 @@ public:
 
 private:
     std::unique_ptr<std::vector<Fn>> fns_;
+};
+
+// The OnUpdate slot: the one callback that fires inside a loop, so adding to it takes the tween
+// off its compact record (TweenRecord), which fires nothing.
+class TweenUpdateCallback : public TweenCallback {
+public:
+    explicit TweenUpdateCallback(Tween& owner) : owner_(owner) {}
+    void Set(Fn fn);
+    void Add(Fn fn);
+    TweenUpdateCallback& operator+=(Fn fn) {
+        Add(std::move(fn));
+        return *this;
+    }
+
+private:
+    Tween& owner_;
+};
+
+// What the tween pass needs to step a plain tweener (a float or vector of up to three parts,
+// the default evaluation, a small setter that can be copied and called as const) inside one
+// loop, kept in the pass's own list entry: such a step reads nothing of the tween itself.
+// While a tween has a record, the record's position is its position; every public way of
+// changing the tween first takes it off (Tween::DropRecord), and the pass makes a new one after
+// a later whole step.
+struct TweenRecord {
+    // Writes start + change * f through the copy of the setter.
+    using Write = void (*)(const TweenRecord& record, float f);
+    Write write = nullptr;  // null: no record, the pass steps the tween itself
+    float position = 0;
+    float duration = 0;
+    float speed = 1;  // the tween's own time scale
+    Ease ease = Ease::Unset;
+    float overshoot = 0;
+    float period = 0;
+    bool inverse = false;      // a yoyo's odd loop
+    bool independent = false;  // unscaled time
+    UpdateType updateType = UpdateType::Normal;
+    float start[3] = {};  // with an incremental loop's offset
+    float change[3] = {};
+    alignas(8) unsigned char setter[16] = {};
 };
 
 // Defaults for new tweens, per world.
@@ -256,6 +297,20 @@ protected:
 
     friend class TweenManager;
     friend class Sequence;
+    friend class TweenUpdateCallback;
+
+    // Takes the tween off its compact record, its position back in position_. Called first by
+    // every public way of changing the tween.
+    void DropRecord() {
+        if (recordSlot_ != kNoRecord) DropRecordNow();
+    }
+    void DropRecordNow();
+    // position_, or the record's while there is one.
+    float CurrentPosition() const;
+
+    // Fills a record from the tween (its setter copied); null where the tween cannot have one.
+    using AttachRecord = void (*)(Tween& self, TweenRecord& record);
+    static constexpr std::uint32_t kNoRecord = 0xFFFFFFFF;
 
     // The compact step of a tweener of a plain value with the default evaluation: writes the
     // value at eased fraction f of loop k, with no virtual call and no evaluator. Null for the
@@ -265,6 +320,8 @@ protected:
     TweenType type_;
     TweenManager* manager_ = nullptr;
     PlainWrite plainWrite_ = nullptr;
+    AttachRecord attachRecord_ = nullptr;
+    std::uint32_t recordSlot_ = kNoRecord;  // the manager's list entry holding the record
     Sequence* sequenceParent_ = nullptr;
     bool active_ = true;
     bool isPlaying_ = true;
@@ -295,7 +352,8 @@ protected:
 public:
     // The callback slots sit right after the fields a step reads (the compact step reads
     // onUpdate, in the same cache line as the timeline), the rarely read ones after them.
-    TweenCallback onUpdate, onStart, onPlay, onStepComplete, onComplete, onKill, onPause, onRewind;
+    TweenUpdateCallback onUpdate{*this};
+    TweenCallback onStart, onPlay, onStepComplete, onComplete, onKill, onPause, onRewind;
 
 protected:
     // Placement inside a sequence.
@@ -336,12 +394,23 @@ public:
     const T& startValue() const { return start_; }
     const T& endValue() const { return end_; }
     const T& changeValue() const { return change_; }
-    void SetStartValue(const T& v) { start_ = v; }
-    void SetEndValue(const T& v) { end_ = v; }
-    void SetChangeValue(const T& v) { change_ = v; }
+    void SetStartValue(const T& v) {
+        DropRecord();
+        start_ = v;
+    }
+    void SetEndValue(const T& v) {
+        DropRecord();
+        end_ = v;
+    }
+    void SetChangeValue(const T& v) {
+        DropRecord();
+        change_ = v;
+    }
     void SetEvaluator(Evaluator e) {
+        DropRecord();
         evaluate_ = std::move(e);
         plainWrite_ = evaluate_ ? nullptr : PlainWriteOf();
+        if (evaluate_) attachRecord_ = nullptr;
     }
     void SetStartupHook(StartupHook h) { startupHook_ = std::move(h); }
     // The compact step calls the setter as its own type F (the type it was made with).
@@ -370,6 +439,10 @@ private:
     }
     template <class F>
     static void WritePlain(Tween& self, float f, int k);
+    template <class F>
+    static void FillRecord(Tween& self, TweenRecord& record);
+    template <class F>
+    static void WriteRecord(const TweenRecord& record, float f);
 
     // What a step reads first, in one cache line for a float (the setter's captures sit inside
     // setter_); the getter and the start-up hook run once.

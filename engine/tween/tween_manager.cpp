@@ -1,5 +1,7 @@
 #include "engine/tween/tween_manager.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/loop/world.h"
@@ -27,7 +29,57 @@ TweenManager::TweenManager(World& world) : world_(world) {
         -1000);
 }
 
-TweenManager::~TweenManager() = default;
+TweenManager::~TweenManager() {
+    // Handles may outlive the world: a tween keeps its position, not a slot of a gone list.
+    for (auto& e : tweens_) {
+        if (!e.record.write) continue;
+        e.tween->position_ = e.record.position;
+        e.tween->recordSlot_ = Tween::kNoRecord;
+    }
+}
+
+std::vector<TweenPtr> TweenManager::tweens() const {
+    std::vector<TweenPtr> list;
+    list.reserve(tweens_.size());
+    for (const auto& e : tweens_) list.push_back(e.tween);
+    return list;
+}
+
+void TweenManager::DropRecord(Tween& t) {
+    if (t.recordSlot_ == Tween::kNoRecord) return;
+    assert(t.recordSlot_ < tweens_.size() && tweens_[t.recordSlot_].tween.get() == &t);
+    TweenRecord& r = tweens_[t.recordSlot_].record;
+    t.position_ = r.position;
+    r.write = nullptr;
+    t.recordSlot_ = Tween::kNoRecord;
+}
+
+void TweenManager::Reindex(std::size_t from) {
+    for (std::size_t i = from; i < tweens_.size(); ++i)
+        if (tweens_[i].record.write) tweens_[i].tween->recordSlot_ = static_cast<std::uint32_t>(i);
+}
+
+void TweenManager::MaybeAttach(std::size_t i, Tween& t, UpdateType type) {
+    // Only a state the compact step would take again next time: playing inside a loop, with no
+    // callback that fires there and the default evaluation.
+    if (!t.attachRecord_ || t.recordSlot_ != Tween::kNoRecord || !t.active_ || !t.isPlaying_ ||
+        !t.plainWrite_ || !t.playedOnce_ || !t.delayComplete_ || t.isComplete_ || t.onUpdate ||
+        t.ease_ == Ease::INTERNAL_Custom || t.updateType_ != type || !(t.position_ < t.duration_) ||
+        i >= tweens_.size() || tweens_[i].tween.get() != &t || i >= Tween::kNoRecord)
+        return;
+    TweenRecord& r = tweens_[i].record;
+    t.attachRecord_(t, r);
+    r.position = t.position_;
+    r.duration = t.duration_;
+    r.speed = t.timeScale_;
+    r.ease = t.ease_;
+    r.overshoot = t.overshoot_;
+    r.period = t.period_;
+    r.inverse = t.loopType_ == LoopType::Yoyo && t.completedLoops_ % 2 != 0;
+    r.independent = t.isIndependentUpdate_;
+    r.updateType = t.updateType_;
+    t.recordSlot_ = static_cast<std::uint32_t>(i);
+}
 
 TweenManager* TweenManager::TryCurrent() {
     World* w = World::TryCurrent();
@@ -42,12 +94,14 @@ void TweenManager::Add(const TweenPtr& t) {
     t->manager_ = this;
     t->order_ = ++nextOrder_;
     NoteUpdateType(t->updateType_);
-    tweens_.push_back(t);
+    tweens_.push_back({TweenRecord(), t});
 }
 
 void TweenManager::Remove(const TweenPtr& t) {
+    DropRecord(*t);
     t->despawnMarked_ = false;
-    std::erase_if(tweens_, [&](const TweenPtr& p) { return p == t; });
+    std::erase_if(tweens_, [&](const Entry& e) { return e.tween == t; });
+    Reindex(0);
     // A running pass may now miss a tween as the list shifts: count every type as present.
     maybeTypes_ = notedTypes_ = ~0u;
 }
@@ -108,19 +162,52 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
             ~Leave() { --n; }
         } leave{updating_};
         std::size_t count = tweens_.size();
+        const float scaledStep = deltaTime * timeScale;
+        const float unscaledStep = unscaledDeltaTime * unscaledTimeScale;
         for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
-            // The tweens sit apart in memory: ask for the lines a step reads of one a few ahead
-            // (the timeline's fields and callback slots first, a tweener's setter and values
-            // after the base).
-            if (i + kPrefetchAhead < count && i + kPrefetchAhead < tweens_.size()) {
+            // A record is the whole step of most tweens in most frames, read from this entry.
+            if (const TweenRecord& r = tweens_[i].record; r.write) {
+                seen |= TypeBit(r.updateType);
+                if (r.updateType != type) continue;
+                float dt = (r.independent ? unscaledStep : scaledStep) * r.speed;
+                if (std::fabs(dt) < 1e-6f) continue;
+                float to = r.position + dt;
+                if (to > 0 && to < r.duration) {
+                    TweenRecord& w = tweens_[i].record;
+                    w.position = to;
+                    float f = Easing::Evaluate(r.ease, r.inverse ? r.duration - to : to, r.duration,
+                                               r.overshoot, r.period);
+                    if (!safeMode) {
+                        r.write(r, f);
+                        continue;
+                    }
+                    try {
+                        r.write(r, f);
+                    } catch (const std::exception& e) {
+                        // The record may have moved: the tween is found again by index.
+                        Tween* failed = tweens_[i].tween.get();
+                        DropRecord(*failed);
+                        failed->ReportSafeModeError("writing the value", &e);
+                        failed->active_ = false;
+                        finish(failed);
+                    }
+                    continue;
+                }
+                // Leaving the loop: the tween's own step from here.
+                DropRecord(*tweens_[i].tween);
+            } else if (i + kPrefetchAhead < count && i + kPrefetchAhead < tweens_.size() &&
+                       !tweens_[i + kPrefetchAhead].record.write) {
+                // A tween stepped by itself sits elsewhere in memory: ask for the lines a step
+                // reads of one a few ahead (the timeline's fields and callback slots first, a
+                // tweener's setter and values after the base).
                 const char* ahead =
-                    reinterpret_cast<const char*>(tweens_[i + kPrefetchAhead].get());
+                    reinterpret_cast<const char*>(tweens_[i + kPrefetchAhead].tween.get());
                 __builtin_prefetch(ahead);
                 __builtin_prefetch(ahead + 64);
                 __builtin_prefetch(ahead + sizeof(Tween));
             }
             // Held by the list: despawns wait for the pass to end.
-            Tween* t = tweens_[i].get();
+            Tween* t = tweens_[i].tween.get();
             seen |= TypeBit(t->updateType_);
             if (!t->active_) {
                 finish(t);
@@ -142,7 +229,9 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
                     if (StepPlain(*t, to)) {
                         t->active_ = false;
                         finish(t);
+                        continue;
                     }
+                    MaybeAttach(i, *t, type);
                     continue;
                 }
             }
@@ -176,7 +265,9 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
             if (t->MoveTimeline(toPosition, toLoops, UpdateMode::Update)) {
                 t->active_ = false;
                 finish(t);
+                continue;
             }
+            MaybeAttach(i, *t, type);
         }
     }
     if (type == UpdateType::Normal) maybeTypes_ = seen | notedTypes_;
@@ -188,28 +279,41 @@ void TweenManager::DespawnMarked() {
     // many ending in one frame stays linear.
     std::vector<TweenPtr> doomed;
     std::size_t kept = 0;
-    for (auto& p : tweens_) {
-        if (p->despawnMarked_) {
-            p->despawnMarked_ = false;
-            doomed.push_back(std::move(p));
+    std::size_t firstMoved = tweens_.size();
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        Entry& e = tweens_[i];
+        // A tween with a record was not finished: its mark is never set.
+        if (!e.record.write && e.tween->despawnMarked_) {
+            e.tween->despawnMarked_ = false;
+            doomed.push_back(std::move(e.tween));
         } else {
-            tweens_[kept++] = std::move(p);
+            if (kept != i) {
+                firstMoved = std::min(firstMoved, kept);
+                tweens_[kept] = std::move(e);
+            }
+            ++kept;
         }
     }
     tweens_.resize(kept);
+    Reindex(firstMoved);
     std::size_t next = 0;
     try {
         for (; next < doomed.size(); ++next) Retire(*doomed[next]);
     } catch (...) {
         // A callback threw outside safe mode: the rest wait for the next pass, as if never swept.
-        tweens_.insert(tweens_.begin(), std::make_move_iterator(doomed.begin() + next + 1),
-                       std::make_move_iterator(doomed.end()));
+        std::vector<Entry> back;
+        for (auto it = doomed.begin() + next + 1; it != doomed.end(); ++it)
+            back.push_back({TweenRecord(), std::move(*it)});
+        tweens_.insert(tweens_.begin(), std::make_move_iterator(back.begin()),
+                       std::make_move_iterator(back.end()));
+        Reindex(0);
         throw;
     }
 }
 
 void TweenManager::Kill(Tween& t) {
     if (t.sequenceParent_) return;
+    DropRecord(t);
     bool wasActive = t.active_;
     t.active_ = false;
     if (!wasActive && !updating()) return;
@@ -217,11 +321,14 @@ void TweenManager::Kill(Tween& t) {
 }
 
 void TweenManager::Despawn(Tween& t) {
+    DropRecord(t);
     auto it = std::find_if(tweens_.begin(), tweens_.end(),
-                           [&](const TweenPtr& p) { return p.get() == &t; });
+                           [&](const Entry& e) { return e.tween.get() == &t; });
     if (it == tweens_.end()) return;
-    TweenPtr keep = *it;
+    TweenPtr keep = std::move(it->tween);
+    auto at = static_cast<std::size_t>(it - tweens_.begin());
     tweens_.erase(it);
+    Reindex(at);
     Retire(*keep);
 }
 

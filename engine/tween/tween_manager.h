@@ -29,7 +29,7 @@ public:
     // Calls `fn` on each top-level active tween that matches; returns the count.
     template <class Pred, class Fn>
     int ForEachMatching(Pred&& pred, Fn&& fn) {
-        auto snapshot = tweens_;
+        std::vector<TweenPtr> snapshot = tweens();
         int n = 0;
         for (auto& t : snapshot)
             if (t->active_ && pred(*t)) {
@@ -38,7 +38,16 @@ public:
             }
         return n;
     }
-    const std::vector<TweenPtr>& tweens() const { return tweens_; }
+    // The active list in order, copied.
+    std::vector<TweenPtr> tweens() const;
+    template <class Fn>
+    void ForEachListed(Fn&& fn) const {
+        for (const auto& e : tweens_) fn(*e.tween);
+    }
+    // The record of a tween that has one.
+    const TweenRecord& RecordOf(const Tween& t) const { return tweens_[t.recordSlot_].record; }
+    // Takes a tween off its record, its position back in the tween.
+    void DropRecord(Tween& t);
     // A tween of this manager is now stepped by `type`.
     void NoteUpdateType(UpdateType type) {
         maybeTypes_ |= TypeBit(type);
@@ -64,8 +73,20 @@ private:
     float RealDelta(UpdateType type);
     static unsigned TypeBit(UpdateType type) { return 1u << static_cast<unsigned>(type); }
 
+    // One entry per active top-level tween, in stepping order. A plain tweener inside a loop is
+    // stepped from its entry's record alone, so the pass over many walks this array and the
+    // values they write.
+    struct Entry {
+        TweenRecord record;
+        TweenPtr tween;
+    };
+    // Gives the tween at `i` a record when its next steps can use one.
+    void MaybeAttach(std::size_t i, Tween& t, UpdateType type);
+    // Points the tweens with a record at their entries again, from `from` on.
+    void Reindex(std::size_t from);
+
     World& world_;
-    std::vector<TweenPtr> tweens_;
+    std::vector<Entry> tweens_;
     int updating_ = 0;
     std::uint64_t nextOrder_ = 0;
     double lastRealTime_[4] = {0, 0, 0, 0};

@@ -1,6 +1,8 @@
 #pragma once
 // Template half of tween.h: typed tweeners and Tween::To.
+#include <cstring>
 #include <exception>
+#include <new>
 
 namespace engine {
 
@@ -26,7 +28,9 @@ TweenerPtr<T> Tween::To(std::type_identity_t<std::function<T()>> getter,
                         std::type_identity_t<std::function<void(T)>> setter, T endValue,
                         float duration) {
     static_assert(Tweenable<T>, "no tween plugin for this value type");
-    auto t = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), endValue, duration);
+    auto t =
+        std::allocate_shared<Tweener<T>>(SlotAllocator<Tweener<T>, SlotStore::Kind::Tweens>(),
+                                         std::move(getter), std::move(setter), endValue, duration);
     detail::RegisterTween(t);
     return t;
 }
@@ -37,9 +41,9 @@ requires(!std::is_same_v<std::remove_cvref_t<Setter>, std::function<void(T)>> &&
     TweenerPtr<T> Tween::To(std::type_identity_t<std::function<T()>> getter, Setter&& setter,
                             T endValue, float duration) {
     static_assert(Tweenable<T>, "no tween plugin for this value type");
-    auto t = std::make_shared<Tweener<T>>(std::move(getter),
-                                          std::function<void(T)>(std::forward<Setter>(setter)),
-                                          endValue, duration);
+    auto t = std::allocate_shared<Tweener<T>>(
+        SlotAllocator<Tweener<T>, SlotStore::Kind::Tweens>(), std::move(getter),
+        std::function<void(T)>(std::forward<Setter>(setter)), endValue, duration);
     t->template UseTypedSetter<std::remove_cvref_t<Setter>>();
     detail::RegisterTween(t);
     return t;
@@ -60,7 +64,70 @@ void Tweener<T>::UseTypedSetter() {
         if (auto* f = setter_.template target<F>(); f && !evaluate_) {
             typedSetter_ = f;
             plainWrite_ = &WritePlain<F>;
+            // The record keeps a copy of the setter and calls it as const, so a copy acts as
+            // the original does.
+            if constexpr ((std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
+                           std::is_same_v<T, Vector3>)&&std::is_trivially_copyable_v<F> &&
+                          sizeof(F) <= sizeof(TweenRecord::setter) &&
+                          alignof(F) <= alignof(TweenRecord) && std::is_invocable_v<const F&, T>)
+                attachRecord_ = &FillRecord<F>;
         }
+    }
+}
+
+namespace detail {
+// A value's parts as the record keeps them.
+template <class T>
+void StoreParts(const T& v, float* out) {
+    if constexpr (std::is_same_v<T, float>) {
+        out[0] = v;
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+        out[0] = v.x;
+        out[1] = v.y;
+    } else {
+        out[0] = v.x;
+        out[1] = v.y;
+        out[2] = v.z;
+    }
+}
+template <class T>
+T LoadParts(const float* in) {
+    if constexpr (std::is_same_v<T, float>)
+        return in[0];
+    else if constexpr (std::is_same_v<T, Vector2>)
+        return Vector2(in[0], in[1]);
+    else
+        return Vector3(in[0], in[1], in[2]);
+}
+}  // namespace detail
+
+template <class T>
+template <class F>
+void Tweener<T>::FillRecord(Tween& self, TweenRecord& r) {
+    auto& t = static_cast<Tweener&>(self);
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
+                  std::is_same_v<T, Vector3>) {
+        // The same arithmetic as WritePlain, the incremental offset made once for the loop.
+        T start = t.start_;
+        if (t.loopType_ == LoopType::Incremental)
+            start = t.start_ + t.change_ * static_cast<float>(t.completedLoops_);
+        detail::StoreParts(start, r.start);
+        detail::StoreParts(t.change_, r.change);
+        std::memcpy(r.setter, t.typedSetter_, sizeof(F));
+        r.write = &WriteRecord<F>;
+    }
+}
+
+template <class T>
+template <class F>
+void Tweener<T>::WriteRecord(const TweenRecord& r, float f) {
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
+                  std::is_same_v<T, Vector3>) {
+        // Copied out first: the setter may add tweens, which moves the record.
+        alignas(F) unsigned char copy[sizeof(F)];
+        std::memcpy(copy, r.setter, sizeof(F));
+        const F& set = *std::launder(reinterpret_cast<const F*>(copy));
+        set(detail::LoadParts<T>(r.start) + detail::LoadParts<T>(r.change) * f);
     }
 }
 
@@ -110,6 +177,7 @@ TweenPtr Tweener<T>::From(T fromValue, bool setImmediately, bool isRelative) {
 
 template <class T>
 TweenPtr Tweener<T>::ChangeEndValue(T newEnd, bool snapStartValue) {
+    DropRecord();
     end_ = newEnd;
     if (startupDone_) {
         if (snapStartValue) start_ = getter_();

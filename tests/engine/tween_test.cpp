@@ -179,6 +179,75 @@ TEST_F(TweenTest, CompactStepMatchesTheWholeStep) {
     }
 }
 
+// A tween made with a lambda is stepped from the pass's own record inside a loop; one made
+// with a function object never is. Every change made to both between frames must leave them
+// alike: each change takes the first off its record, the pass makes a new one later.
+TEST_F(TweenTest, RecordedTweensActAsTheOthersUnderEveryChange) {
+    struct Case {
+        const char* name;
+        std::function<void(const TweenerPtr<Vector3>&)> change;
+    } cases[] = {
+        {"pause and play", [](auto& t) { t->TogglePause(); }},
+        {"time scale", [](auto& t) { t->SetTimeScale(0.5f); }},
+        {"ease", [](auto& t) { t->SetEase(Ease::InOutSine); }},
+        {"goto", [](auto& t) { t->Goto(0.25f, true); }},
+        {"restart", [](auto& t) { t->Restart(); }},
+        {"end value", [](auto& t) { t->ChangeEndValue(Vector3(-1, 4, 2)); }},
+        {"start value", [](auto& t) { t->SetStartValue(Vector3(5, 5, 5)); }},
+        {"update slot", [](auto& t) { t->onUpdate.Add([] {}); }},
+        {"kill", [](auto& t) { t->Kill(); }},
+        {"complete", [](auto& t) { t->Complete(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vector3 recorded, plain;
+        auto a = Tween::To<Vector3>([&] { return recorded; },
+                                    [&recorded](const Vector3& x) { recorded = x; },
+                                    Vector3(3, -2, 1), 0.7f);
+        auto b = Tween::To<Vector3>([&] { return plain; },
+                                    std::function<void(Vector3)>([&](Vector3 x) { plain = x; }),
+                                    Vector3(3, -2, 1), 0.7f);
+        for (auto& t : {a, b}) t->SetLoops(-1, LoopType::Yoyo);
+        for (int frame = 0; frame < 24; ++frame) {
+            if (frame == 9) {
+                c.change(a);
+                c.change(b);
+            }
+            if (frame == 13 && !a->IsPlaying() && a->IsActive()) {
+                a->Play();
+                b->Play();
+            }
+            Frames(1, 0.13f);
+            SCOPED_TRACE(testing::Message() << "frame " << frame);
+            ASSERT_TRUE(recorded.x == plain.x && recorded.y == plain.y && recorded.z == plain.z);
+            ASSERT_EQ(a->IsActive(), b->IsActive());
+            ASSERT_EQ(a->IsPlaying(), b->IsPlaying());
+            ASSERT_EQ(a->Elapsed(), b->Elapsed());
+            ASSERT_EQ(a->CompletedLoops(), b->CompletedLoops());
+        }
+        Tween::KillAllTweens();
+    }
+    // An OnUpdate added straight to the slot of a tween on its record fires from the next step.
+    int updates = 0;
+    auto watched = FloatTween(10, 2)->SetLoops(-1);
+    Frames(3);
+    watched->onUpdate.Add([&] { ++updates; });
+    Frames(2);
+    EXPECT_EQ(updates, 2);
+    // A handle kept past its world reads the position its record held.
+    TweenPtr kept;
+    float elapsed = 0, held = 0;
+    {
+        World inner;
+        kept = Tween::To<float>([&] { return held; }, [&held](float x) { held = x; }, 10, 2)
+                   ->SetLoops(-1);
+        inner.RunFrames(3, 0.1f);
+        elapsed = kept->Elapsed(false);
+    }
+    EXPECT_NEAR(elapsed, 0.3f, 1e-5f);
+    EXPECT_EQ(kept->Elapsed(false), elapsed);
+}
+
 TEST_F(TweenTest, CallbacksRunInTheLibraryOrder) {
     auto t = FloatTween(1, 0.5f);
     Record(t);

@@ -23,4 +23,14 @@ void ColoringPageSettings::SelectColoringPage(PageContentData* page) {
     engine::World::Current().GetSystem<Selection>().page = page;
 }
 
+void ColoringPageSettings::ClearColoringPageSelection() {
+    PageContentData* page = SelectedColoringPage();
+    if (!page) return;
+    page->ColorTexture().ReleaseAsset();
+    page->FillRegions().ReleaseAsset();
+    page->LineArt().ReleaseAsset();
+    page->Thumbnail().ReleaseAsset();
+    engine::World::Current().GetSystem<Selection>().page = nullptr;
+}
+
 }  // namespace ColoringPages

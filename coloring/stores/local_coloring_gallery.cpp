@@ -2,19 +2,137 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <stdexcept>
 
+#include "coloring/stores/coloring_info_holder.h"
+#include "coloring/stores/file_texture_loader.h"
 #include "core/util/type_name.h"
 #include "engine/app/application.h"
 #include "engine/image/image_conversion.h"
 #include "engine/log/log.h"
+#include "engine/prefs/player_prefs.h"
 
 namespace Tamblin::Activities::VorboCrayonFactory::Data {
 
 using QXV::Data::StickerImageType;
+using Controller = LocalColoringGallery::SavedColoringItemsController;
+
+namespace {
+
+// The list is one unescaped text: these would split a record.
+bool HoldsSeparator(const std::string& text) {
+    return text.find_first_of(":;") != std::string::npos;
+}
+
+GalleryItem ItemOf(const SavedColoringItem& record) {
+    return GalleryItem(record.id, record.category,
+                       GalleryItem::UriOf(LocalColoringGallery::GetFullUserImagePath(
+                           record.uuid, StickerImageType::UserComposite)),
+                       GalleryItem::UriOf(LocalColoringGallery::GetFullUserImagePath(
+                           record.uuid, StickerImageType::UserUI_512)),
+                       GalleryItem::UriOf(LocalColoringGallery::GetFullUserImagePath(
+                           record.uuid, StickerImageType::UserColor)));
+}
+
+}  // namespace
+
+// --- the saved-pictures list ------------------------------------------------------------------
+
+Controller::SavedColoringItemsController() {
+    std::string text = ColoringSaveString();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = std::min(text.find(':', start), text.size());
+        std::string piece = text.substr(start, end - start);
+        start = end + 1;
+        if (piece.empty()) continue;
+        try {
+            items_.emplace_back(piece);
+        } catch (const std::invalid_argument& e) {
+            // The format has no way to mend a broken record; the others are still good.
+            engine::Debug::LogWarning(
+                fmt::format("LocalColoringGallery: skipped the saved picture record '{0}': {1}",
+                            piece, e.what()));
+        }
+    }
+}
+
+std::string Controller::ColoringSaveString() const {
+    return engine::PlayerPrefs::GetString(savesKey, "");
+}
+
+void Controller::SetColoringSaveString(const std::string& value) {
+    engine::PlayerPrefs::SetString(savesKey, value);
+}
+
+void Controller::Add(SavedColoringItem item) {
+    items_.insert(items_.begin(), std::move(item));
+    ColoringInfoHolder::SetInitialScreen(SubmenuInitialScreen::Gallery);
+
+    const SavedColoringItem& added = items_.front();
+    const SavedColoringItem* chosen = nullptr;
+    int samePage = 0;
+    for (const auto& record : items_)
+        if (record.category == added.category && record.id == added.id) {
+            ++samePage;
+            chosen = &record;  // the last one seen is the oldest of the page
+        }
+    if (samePage <= MAX_AMOUNT_PER_PAGE)
+        chosen = static_cast<int>(items_.size()) > MAX_AMOUNT ? &items_.back() : nullptr;
+
+    if (chosen) {
+        std::string uuid = chosen->uuid;
+        auto it = std::find_if(items_.begin(), items_.end(),
+                               [&](const SavedColoringItem& r) { return r.uuid == uuid; });
+        if (it != items_.end()) items_.erase(it);
+        LocalColoringGallery::DeleteUserImages(uuid);
+    }
+    Write();
+}
+
+void Controller::Write() {
+    std::string text;
+    for (const auto& record : items_) {
+        if (!text.empty()) text += ':';
+        text += record.ToString();
+    }
+    SetColoringSaveString(text);
+    engine::PlayerPrefs::Save();
+}
+
+const SavedColoringItem* Controller::GetByUuid(const std::string& uuid) const {
+    for (const auto& record : items_)
+        if (record.uuid == uuid) return &record;
+    return nullptr;
+}
+
+const SavedColoringItem* Controller::GetByPage(const PageContentData& page) const {
+    for (const auto& record : items_)
+        if (record.id == page.ID() && record.category == page.Category()) return &record;
+    return nullptr;
+}
+
+engine::Sprite* Controller::LoadUserSprite(const std::string& uuid, StickerImageType type) {
+    return QXV::Data::FileTextureLoader::LoadSprite(
+        LocalColoringGallery::GetFullUserImagePath(uuid, type));
+}
+
+std::string Controller::NewUuid() {
+    std::random_device source;
+    std::uniform_int_distribution<int> digit(0, 15);
+    std::string out;
+    for (int group : {8, 4, 4, 4, 12}) {
+        if (!out.empty()) out += '-';
+        for (int i = 0; i < group; ++i) out += "0123456789abcdef"[digit(source)];
+    }
+    return out;
+}
+
+// --- the store --------------------------------------------------------------------------------
 
 std::string LocalColoringGallery::GetRelativeUserImagePath(const std::string& uuid,
                                                            StickerImageType type) {
@@ -39,6 +157,7 @@ bool LocalColoringGallery::TrySaveUserImage(const engine::Texture2D* image, cons
         if (!out) throw std::runtime_error("Could not open '" + path + "' for writing.");
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
+        out.flush();
         if (!out) throw std::runtime_error("Could not write '" + path + "'.");
         return true;
     } catch (const std::exception& e) {
@@ -51,32 +170,58 @@ bool LocalColoringGallery::TrySaveUserImage(const engine::Texture2D* image, cons
     }
 }
 
-std::string LocalColoringGallery::NewUuid() {
-    static thread_local std::mt19937_64 generator{std::random_device{}()};
-    std::uniform_int_distribution<int> digit(0, 15);
-    std::string out;
-    for (int group : {8, 4, 4, 4, 12}) {
-        if (!out.empty()) out += '-';
-        for (int i = 0; i < group; ++i) out += "0123456789abcdef"[digit(generator)];
+engine::Texture2D* LocalColoringGallery::TryLoadUserTexture(const std::string& uuid,
+                                                            StickerImageType type,
+                                                            bool markNonReadable) {
+    return QXV::Data::FileTextureLoader::LoadTexture(GetFullUserImagePath(uuid, type),
+                                                     markNonReadable);
+}
+
+void LocalColoringGallery::DeleteUserImages(const std::string& uuid) {
+    for (StickerImageType type : {StickerImageType::UserComposite, StickerImageType::UserUI_512,
+                                  StickerImageType::UserColor}) {
+        std::filesystem::path path = GetFullUserImagePath(uuid, type);
+        std::error_code ec;
+        if (std::filesystem::is_directory(path.parent_path(), ec))
+            std::filesystem::remove(path, ec);
     }
-    return out;
 }
 
 SingleValueEnumerator<bool> LocalColoringGallery::Save(const GallerySaveRequest& request) {
+    if (HoldsSeparator(request.Id) || HoldsSeparator(request.Category)) {
+        engine::Debug::LogError(fmt::format(
+            "LocalColoringGallery::Save - the page id '{0}' or category '{1}' holds ':' or ';', "
+            "which the saved pictures list cannot keep; nothing was saved.",
+            request.Id, request.Category));
+        return SingleValueEnumerator<bool>(false);
+    }
     std::string uuid = NewUuid();
     bool color = TrySaveUserImage(request.UserColor.get(), uuid, StickerImageType::UserColor);
     bool composite =
         TrySaveUserImage(request.UserComposite.get(), uuid, StickerImageType::UserComposite);
     bool ui = TrySaveUserImage(request.UserUI.get(), uuid, StickerImageType::UserUI_512);
-    return SingleValueEnumerator<bool>(color && composite && ui);
+    if (!(color && composite && ui)) {
+        // A picture with a file missing would be listed for good and could push a whole one out.
+        DeleteUserImages(uuid);
+        return SingleValueEnumerator<bool>(false);
+    }
+    controller_.Add(SavedColoringItem(request.Id, uuid, request.Category));
+    return SingleValueEnumerator<bool>(true);
 }
 
-SingleValueEnumerator<std::vector<GalleryItem>> LocalColoringGallery::Get(int /*max*/) {
-    return SingleValueEnumerator<std::vector<GalleryItem>>({});
+SingleValueEnumerator<std::vector<GalleryItem>> LocalColoringGallery::Get(int max) {
+    std::vector<GalleryItem> out;
+    const auto& items = controller_.SavedColoringItems();
+    for (int i = 0; i < max && i < static_cast<int>(items.size()); ++i)
+        out.push_back(ItemOf(items[static_cast<std::size_t>(i)]));
+    return SingleValueEnumerator<std::vector<GalleryItem>>(std::move(out));
 }
 
-SingleValueEnumerator<GalleryItem> LocalColoringGallery::Latest(const std::string& /*id*/,
-                                                                const std::string& /*category*/) {
+SingleValueEnumerator<GalleryItem> LocalColoringGallery::Latest(const std::string& id,
+                                                                const std::string& category) {
+    for (const auto& record : controller_.SavedColoringItems())
+        if (record.id == id && record.category == category)
+            return SingleValueEnumerator<GalleryItem>(ItemOf(record));
     return SingleValueEnumerator<GalleryItem>(GalleryItem{});
 }
 

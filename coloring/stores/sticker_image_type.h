@@ -16,6 +16,10 @@ enum class StickerImageType {
     UserUI_512 = 8,
 };
 
+// The member's name ("UserColor"), as the picture files are named.
 std::string_view StickerImageTypeName(StickerImageType type);
+
+enum class StickerType { Sticker = 0, Prop = 1 };
+enum class StickerFacing { Left = 0, Right = 1, Invalid = 2 };
 
 }  // namespace QXV::Data

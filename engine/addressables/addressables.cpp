@@ -143,7 +143,21 @@ public:
         for (auto& h : handlers) detail::RunLogged(h, "an addressable operation's completion");
     }
 
+    void Acquire(const detail::OperationPtr& op) {
+        ++op->holds;
+        ++op->entry->referenceCount;
+    }
+
+    // A handler added to an operation done already: it runs at the start of a later frame.
+    void Defer(const detail::OperationPtr& op, std::function<void()> handler) {
+        deferred_.push_back({op, World::Current().clock().frameCount, std::move(handler)});
+    }
+
     void Release(const detail::OperationPtr& op) {
+        if (--op->holds > 0) {
+            --op->entry->referenceCount;
+            return;
+        }
         op->released = true;
         op->completed.clear();
         op->result.reset();
@@ -165,6 +179,7 @@ private:
 
     void CompleteDue() {
         int frame = World::Current().clock().frameCount;
+        RunDeferred(frame);
         std::vector<detail::OperationPtr> due;
         std::erase_if(pending_, [&](const detail::OperationPtr& op) {
             if (op->startFrame >= frame) return false;
@@ -179,6 +194,27 @@ private:
                 pending_.push_back(op);
         }
     }
+
+    void RunDeferred(int frame) {
+        std::vector<Deferred> due;
+        std::erase_if(deferred_, [&](Deferred& d) {
+            if (d.frame >= frame) return false;
+            due.push_back(std::move(d));
+            return true;
+        });
+        for (auto& d : due) {
+            auto op = d.op.lock();
+            if (!op || op->released) continue;
+            detail::RunLogged(d.handler, "an addressable operation's completion");
+        }
+    }
+
+    struct Deferred {
+        std::weak_ptr<detail::AddressableOperation> op;
+        int frame = 0;
+        std::function<void()> handler;
+    };
+    std::vector<Deferred> deferred_;
 
 public:
     static void Finish(detail::AddressableOperation& op) {
@@ -300,9 +336,20 @@ const std::string& AsyncOperationHandleBase::OperationException() const {
 void AsyncOperationHandleBase::AddCompletedRaw(std::function<void()> handler) const {
     if (!IsValid()) return;
     if (op_->isDone())
-        handler();
+        AddressablesSystem::Current().Defer(op_, std::move(handler));
     else
         op_->completed.push_back(std::move(handler));
+}
+
+void AsyncOperationHandleAwaiter::await_suspend(Routine::Handle h) const {
+    std::weak_ptr<detail::AddressableOperation> weak = op;
+    detail::BeginWait(h.promise().state, h,
+                      Wait{WaitKind::Predicate, 0,
+                           [weak] {
+                               auto o = weak.lock();
+                               return !o || o->released || o->isDone();
+                           },
+                           detail::FrameNow(), 0});
 }
 
 void AssetReference::ReleaseAsset() {
@@ -312,6 +359,16 @@ void AssetReference::ReleaseAsset() {
 
 detail::OperationPtr Addressables::Load(std::string_view address, const TypeInfo& type) {
     return AddressablesSystem::Current().Load(address, type);
+}
+
+void Addressables::Acquire(const AsyncOperationHandleBase& handle) {
+    if (!handle.IsValid()) {
+        Debug::LogError(
+            "Addressables.ResourceManager.Acquire: the handle is not valid (never loaded, or "
+            "released already)");
+        return;
+    }
+    AddressablesSystem::Current().Acquire(handle.operation());
 }
 
 void Addressables::Release(const AsyncOperationHandleBase& handle) {

@@ -1,9 +1,11 @@
 #pragma once
 // Addressable content: assets loaded by address (or through an AssetReference) asynchronously.
 // A load always completes on a later frame, at the start of the frame (input phase), never inside
-// the call, even when the asset is already in memory. Every load gives its own operation; the
-// loads of one address and type share a reference count, each load is paired with one Release,
-// and a released handle is invalid.
+// the call, even when the asset is already in memory; a completion handler added to a handle that
+// is done already runs at the start of the next frame, never inside the call that adds it. Every
+// load gives its own operation; the loads of one address and type share a reference count, each
+// load (and each Acquire of it) is paired with one Release, and a handle is invalid once its last
+// hold is released.
 //
 // The catalogue is `<content>/addressables.json`:
 //   {"assets": {"Pictures/Cat": "Resources/Art/Cat", ...}, "labels": {"pictures":
@@ -31,6 +33,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/type_info.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/scene_manager.h"
 
 namespace engine {
@@ -49,6 +52,7 @@ struct AddressableOperation {
     std::string error;  // why it failed
     std::shared_ptr<AddressableEntry> entry;
     bool released = false;
+    int holds = 1;  // the load and each Acquire of it; released when the last goes
     int startFrame = 0;
     std::vector<std::function<void()>> completed;  // while running
     // Per-frame work from the frame after the start; true once done (status set).
@@ -102,7 +106,8 @@ public:
         return a.op_ == b.op_;
     }
 
-    // Runs at once when done; otherwise when the operation completes, in the order added.
+    // Runs when the operation completes, in the order added; when it is done already, at the
+    // start of the next frame (not when the handle was released meanwhile).
     void AddCompleted(std::function<void(AsyncOperationHandleBase)> handler) const {
         std::weak_ptr<detail::AddressableOperation> self = op_;
         AddCompletedRaw(
@@ -110,7 +115,7 @@ public:
     }
 
 protected:
-    // Runs at once when done; otherwise when the operation completes, in the order added.
+    // Runs when the operation completes; when it is done already, at the start of the next frame.
     void AddCompletedRaw(std::function<void()> handler) const;
 
     detail::OperationPtr op_;
@@ -198,6 +203,27 @@ private:
     AsyncOperationHandleBase operation_;
 };
 
+// An asset reference whose asset is of type T: the editor lets it point at T assets only, and its
+// load is typed. Content reads it as an AssetReference ("m_AssetGUID").
+template <class T>
+struct AssetReferenceT : AssetReference {
+    using AssetReference::AssetReference;
+    AssetReferenceT() = default;
+
+    AsyncOperationHandle<T> LoadAssetAsync() { return AssetReference::LoadAssetAsync<T>(); }
+    // The loaded asset once its load succeeded (null too when it is not a T).
+    T* Asset() const { return dynamic_cast<T*>(AssetReference::Asset()); }
+};
+
+class Sprite;
+class Texture;
+class Texture2D;
+class TextAsset;
+using AssetReferenceSprite = AssetReferenceT<Sprite>;
+using AssetReferenceTexture = AssetReferenceT<Texture>;
+using AssetReferenceTexture2D = AssetReferenceT<Texture2D>;
+using AssetReferenceTextAsset = AssetReferenceT<TextAsset>;
+
 // A label set in the editor (the field "m_labelString"); it addresses every asset or remote
 // group carrying the label.
 struct AssetLabelReference {
@@ -223,6 +249,9 @@ public:
     static AsyncOperationHandle<T> LoadAssetAsync(const AssetReference& reference) {
         return LoadAssetAsync<T>(reference.RuntimeKey());
     }
+    // One reference more on a valid handle (a load done or under way), through the resource
+    // manager: the handle stays valid until one more Release. An invalid handle logs an error.
+    static void Acquire(const AsyncOperationHandleBase& handle);
     // One reference less; releasing an invalid handle logs an error and does nothing.
     static void Release(const AsyncOperationHandleBase& handle);
     // Releases the loaded content under the key: the oldest unreleased load of that address (of
@@ -259,6 +288,17 @@ public:
 private:
     static detail::OperationPtr Load(std::string_view address, const TypeInfo& type);
 };
+
+// Waiting in a routine on a load done or under way: goes on once it is done (at once when it is)
+// or released. The handle's operation is kept for the wait.
+struct AsyncOperationHandleAwaiter : WaitBase {
+    detail::OperationPtr op;
+    bool await_ready() const noexcept { return !op || op->released || op->isDone(); }
+    void await_suspend(Routine::Handle h) const;
+};
+inline AsyncOperationHandleAwaiter operator co_await(const AsyncOperationHandleBase& handle) {
+    return AsyncOperationHandleAwaiter{{}, handle.operation()};
+}
 
 template <class T>
 AsyncOperationHandle<T> AssetReference::LoadAssetAsync() {

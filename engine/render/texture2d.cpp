@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/app/system_info.h"
+#include "engine/content/assets.h"
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/render/color_space.h"
@@ -30,6 +31,11 @@ std::vector<Color> ToColors(const std::vector<std::uint32_t>& bytes) {
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     : format_(format), mipChain_(mipChain) {
     Reinitialize(width, height, format);
+}
+
+Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
+    return static_cast<Texture2D*>(
+        AssetStore::Current().Adopt(std::make_unique<Texture2D>(width, height, format, mipChain)));
 }
 
 void Texture2D::Reinitialize(int width, int height, TextureFormat format) {

@@ -24,6 +24,10 @@ public:
     // New pixels are transparent black (white for Alpha8, opaque black for RGB24).
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32,
               bool mipChain = false);
+    // A texture made in code, owned by the asset store like a loaded one: it lives until
+    // Object::Destroy or the end of the world, and Refs to it test as null once it is gone.
+    static Texture2D* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+                             bool mipChain = false);
 
     int width() const override { return width_; }
     int height() const override { return height_; }

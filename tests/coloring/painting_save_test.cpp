@@ -162,7 +162,7 @@ TEST_F(PaintingSaveTest, TheStoreWritesThreeJpegFilesNamedByUuidAndType) {
     EXPECT_EQ(decoded->width(), 32);
     EXPECT_EQ(decoded->height(), 64);
 
-    // One image that cannot be written: no, and the other two are still there.
+    // One image that cannot be written: no, and the two it did write are removed again.
     GallerySaveRequest broken("page_7", "vehicles", image(8, 8), nullptr, image(8, 8));
     EXPECT_FALSE(store.Save(broken).Current());
     EXPECT_TRUE(log.Matches(
@@ -171,6 +171,6 @@ TEST_F(PaintingSaveTest, TheStoreWritesThreeJpegFilesNamedByUuidAndType) {
         << log.Dump();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "Data" / "UserStickers"),
                             std::filesystem::directory_iterator{}),
-              5);
+              3);
     std::filesystem::remove_all(folder);
 }

@@ -30,9 +30,16 @@ TEST_F(AddressablesTest, LoadsCompleteOnALaterFrameEvenWhenTheAssetIsInMemory) {
         Frames(1);
         EXPECT_EQ(handle.Status(), AsyncOperationStatus::Succeeded);
         EXPECT_EQ(seen, std::vector<std::string>{"cat"});
-        // A handler added after completion runs at once.
+        // A handler added after completion runs at the start of the next frame, not inside the
+        // call; one whose handle is released by then does not run.
         handle.AddCompleted([&](AsyncOperationHandle<TextAsset>) { seen.push_back("late"); });
-        EXPECT_EQ(seen.back(), "late");
+        auto dropped = Addressables::LoadAssetAsync<TextAsset>("Pictures/Cat");
+        dropped.WaitForCompletion();
+        dropped.AddCompleted([&](AsyncOperationHandle<TextAsset>) { seen.push_back("dropped"); });
+        Addressables::Release(dropped);
+        EXPECT_EQ(seen.size(), 1u);
+        Frames(1);
+        EXPECT_EQ(seen, (std::vector<std::string>{"cat", "late"}));
     }
 }
 
@@ -141,6 +148,50 @@ TEST_F(AddressablesTest, AssetReferenceKeepsItsOwnLoad) {
     ref.ReleaseAsset();
     EXPECT_FALSE(handle.IsValid());
     EXPECT_EQ(ref.Asset(), nullptr);
+}
+
+TEST_F(AddressablesTest, AnAcquiredLoadStaysValidUntilItsLastRelease) {
+    AssetReferenceTextAsset ref("Pictures/Cat");
+    AsyncOperationHandle<TextAsset> handle = ref.LoadAssetAsync();
+    Addressables::Acquire(handle);  // while under way
+    EXPECT_EQ(handle.ReferenceCount(), 2);
+    Frames(1);
+    ASSERT_NE(ref.Asset(), nullptr);
+    EXPECT_EQ(ref.Asset()->text(), "cat");
+    Addressables::Release(handle);
+    EXPECT_TRUE(handle.IsValid());
+    EXPECT_EQ(handle.ReferenceCount(), 1);
+    EXPECT_NE(ref.Asset(), nullptr);
+    ref.ReleaseAsset();
+    EXPECT_FALSE(handle.IsValid());
+    EXPECT_EQ(log.Count(LogType::Error), 0) << log.Dump();
+
+    Addressables::Acquire(handle);  // released: an error, nothing else
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_FALSE(handle.IsValid());
+}
+
+class HandleAwaiter : public GameBehaviour {
+public:
+    std::vector<int> frames;
+    Routine Await(AsyncOperationHandleBase handle) {
+        co_await handle;
+        frames.push_back(Time::frameCount());
+        co_await handle;  // done: goes on at once
+        frames.push_back(Time::frameCount());
+    }
+};
+
+TEST_F(AddressablesTest, ARoutineWaitsOnALoadUnderWay) {
+    auto* awaiter = Spawn<HandleAwaiter>();
+    auto handle = Addressables::LoadAssetAsync<TextAsset>("Pictures/Cat");
+    awaiter->StartCoroutine(awaiter->Await(handle));
+    EXPECT_TRUE(awaiter->frames.empty());
+    int start = Time::frameCount();
+    Frames(2);
+    ASSERT_EQ(awaiter->frames.size(), 2u);
+    EXPECT_GT(awaiter->frames[0], start);
+    EXPECT_EQ(awaiter->frames[0], awaiter->frames[1]);
 }
 
 TEST_F(AddressablesTest, CatalogueLabelsListTheirAddresses) {

@@ -32,6 +32,7 @@
 #include "engine/app/screen.h"
 #include "engine/app/system_info.h"
 #include "engine/content/content_library.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/ui/event_system.h"
 #include "interaction/inputs/i_hardware_button_service.h"
 #include "tests/kit/world_test.h"
@@ -316,6 +317,19 @@ TEST_F(GameLoaderTest, AFailingRegistrationSkipsTheRestButStartUpGoesOn) {
     LoadScene("SCN_Next", [](Scene) {});
     EXPECT_TRUE(log.Has(LogType::Log, "GAME LOADER - Active Scene Changed from  to SCN_Next "))
         << log.Dump();
+}
+
+TEST_F(GameLoaderTest, ABrokenSavedPictureRecordStillLeavesTheStoresRegistered) {
+    MountStartUpContent();
+    PlayerPrefs::SetString("tamblin.coloring.pages.saves", "robot_01;u1;robots:broken");
+    StartUp();
+
+    EXPECT_TRUE(log.Matches("skipped the saved picture record 'broken'")) << log.Dump();
+    EXPECT_EQ(log.Count(LogType::Exception), 0) << log.Dump();
+    auto* gallery = ServiceContainer::GetService<Crayons::IColoringGallery>();
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(gallery->Latest("robot_01", "robots").Current().Id, "robot_01");
+    EXPECT_NE(ServiceContainer::GetService<Crayons::ICustomCrayonRepository>(), nullptr);
 }
 
 TEST_F(GameLoaderTest, AFailingConsoleOrConfigurationStopsStartUp) {

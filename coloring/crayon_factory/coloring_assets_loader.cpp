@@ -32,8 +32,7 @@ struct PageLoading {
 
     // Runs after each notice; the last of them ends the page.
     void Test() {
-        if (!thumbnailWasLoaded || !lineArtWasLoaded || assetsArrived != assetCount)
-            return;
+        if (!thumbnailWasLoaded || !lineArtWasLoaded || assetsArrived != assetCount) return;
         if (failed) {
             GDebug::LogError("Failed to load assets for page " + pageId);
             if (failedCallback) failedCallback();
@@ -45,9 +44,8 @@ struct PageLoading {
 
 }  // namespace
 
-std::shared_ptr<PageDownloadHandles> ColoringAssetsLoader::LoadPages(PackContentData& pack,
-                                                                     std::function<void()> completed,
-                                                                     std::function<void()> failed) {
+std::shared_ptr<PageDownloadHandles> ColoringAssetsLoader::LoadPages(
+    PackContentData& pack, std::function<void()> completed, std::function<void()> failed) {
     auto list = std::make_shared<PageDownloadHandles>();
     if (pack.Assets().empty()) {
         GDebug::LogError("Failed to load assets for pack " + pack.ID());
@@ -63,8 +61,8 @@ std::shared_ptr<PageDownloadHandles> ColoringAssetsLoader::LoadPages(PackContent
         std::function<void()> completed;
         std::function<void()> failed;
     };
-    auto state = std::make_shared<State>(
-        State{list, pack.Assets().size(), 0, {}, pack.ID(), std::move(completed), std::move(failed)});
+    auto state = std::make_shared<State>(State{
+        list, pack.Assets().size(), 0, {}, pack.ID(), std::move(completed), std::move(failed)});
     for (auto& reference : pack.Assets()) {
         auto handle =
             AddressableContentExtensions::LoadAssetAsyncOrGetIfLoaded<PageContentData>(reference);
@@ -83,7 +81,8 @@ std::shared_ptr<PageDownloadHandles> ColoringAssetsLoader::LoadPages(PackContent
                 return;
             }
             for (const auto& page : state->failedPages)
-                GDebug::LogError(fmt::format("Failed to load page {} of pack {}", page, state->packId));
+                GDebug::LogError(
+                    fmt::format("Failed to load page {} of pack {}", page, state->packId));
             if (state->failed) state->failed();
         });
     }
@@ -110,8 +109,8 @@ std::shared_ptr<PageAssetsDownloadHandle> ColoringAssetsLoader::LoadPageAssets(
         loading->failed |= !Succeeded(h) || !h.Result();
         loading->Test();
     });
-    auto lineArt =
-        AddressableContentExtensions::LoadAssetAsyncOrGetIfLoaded<engine::TextAsset>(page.LineArt());
+    auto lineArt = AddressableContentExtensions::LoadAssetAsyncOrGetIfLoaded<engine::TextAsset>(
+        page.LineArt());
     lineArt.AddCompleted([loading](engine::AsyncOperationHandle<engine::TextAsset> h) {
         auto target = loading->record.lock();
         if (!target) return engine::Addressables::Release(h);
@@ -121,7 +120,8 @@ std::shared_ptr<PageAssetsDownloadHandle> ColoringAssetsLoader::LoadPageAssets(
         loading->Test();
     });
     for (auto& reference : page.Assets()) {
-        auto asset = AddressableContentExtensions::LoadAssetAsyncOrGetIfLoaded<engine::Sprite>(reference);
+        auto asset =
+            AddressableContentExtensions::LoadAssetAsyncOrGetIfLoaded<engine::Sprite>(reference);
         asset.AddCompleted([loading](engine::AsyncOperationHandle<engine::Sprite> h) {
             auto target = loading->record.lock();
             if (!target) return engine::Addressables::Release(h);

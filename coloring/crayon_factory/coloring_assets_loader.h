@@ -17,8 +17,8 @@
 
 namespace Tamblin::Activities::VorboCrayonFactory::Submenu {
 
-using PageDownloadHandles =
-    std::vector<engine::AsyncOperationHandle<Tamblin::Activities::VorboCrayonFactory::Data::PageContentData>>;
+using PageDownloadHandles = std::vector<
+    engine::AsyncOperationHandle<Tamblin::Activities::VorboCrayonFactory::Data::PageContentData>>;
 
 class ColoringAssetsLoader {
 public:

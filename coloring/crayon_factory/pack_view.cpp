@@ -40,7 +40,6 @@ void PackView::OnDestroy() {
 ENGINE_REGISTER(PackView, engine::GameBehaviour,
                 "Tamblin.Activities.VorboCrayonFactory.Submenu.PackView",
                 t.Field("Button", &PackView::button);
-                t.Field("RectTransform",
-                        &PackView::rectTransform))
+                t.Field("RectTransform", &PackView::rectTransform))
 
 }  // namespace Tamblin::Activities::VorboCrayonFactory::Submenu

@@ -14,8 +14,8 @@ constexpr float kBackgroundRatio = 2.165f;
 
 void PageSelectionScreen::SetScale() {
     if (!screenRect || !pagesHolderRect || pagesHolderRect->rect().height == 0) return;
-    const float factor = std::clamp(screenRect->rect().height / pagesHolderRect->rect().height,
-                                    minScale, maxScale);
+    const float factor =
+        std::clamp(screenRect->rect().height / pagesHolderRect->rect().height, minScale, maxScale);
     pagesHolderRect->SetLocalScale(pagesHolderRect->localScale() * factor);
 }
 

@@ -54,8 +54,8 @@ void SubmenuActivityController::LoadPageAssets() {
             self->OnLoadingFinished();
     };
     for (PageContentData* page : pages) {
-        pageAssetsDownloadHandles.push_back(ColoringAssetsLoader::LoadPageAssets(
-            *page, settle, [count, settle] {
+        pageAssetsDownloadHandles.push_back(
+            ColoringAssetsLoader::LoadPageAssets(*page, settle, [count, settle] {
                 count->failed = true;
                 settle();
             }));
@@ -128,8 +128,7 @@ void SubmenuActivityController::OnDestroy() {
     pageAssetsDownloadHandles.clear();
 }
 
-ENGINE_REGISTER(SubmenuActivityController,
-                engine::GameBehaviour,
+ENGINE_REGISTER(SubmenuActivityController, engine::GameBehaviour,
                 "Tamblin.Activities.VorboCrayonFactory.Submenu.SubmenuActivityController")
 
 }  // namespace Tamblin::Activities::VorboCrayonFactory::Submenu

@@ -55,12 +55,15 @@ protected:
         Asset(art + "Thumbnail", art + "Thumbnail.asset.json",
               R"({"type": "Engine.Sprite", "fields": {}})");
         Asset(art + "LineArt", art + "LineArt.bytes", "outlines");
-        Asset("Pages/" + name, "Pages/" + name + ".asset.json",
-              R"({"type": "Tamblin.Activities.VorboCrayonFactory.Data.PageContentData", "fields": {)"
-              R"("id": ")" + name + R"(", "category": "pack", "index": )" + std::to_string(index) +
-                  R"(, "thumbnail": {"m_AssetGUID": ")" + art + R"(Thumbnail"},)"
-                  R"("lineArt": {"m_AssetGUID": ")" + art + R"(LineArt"}, "assets": [)" + assets +
-                  "]}}");
+        Asset(
+            "Pages/" + name, "Pages/" + name + ".asset.json",
+            R"({"type": "Tamblin.Activities.VorboCrayonFactory.Data.PageContentData", "fields": {)"
+            R"("id": ")" +
+                name + R"(", "category": "pack", "index": )" + std::to_string(index) +
+                R"(, "thumbnail": {"m_AssetGUID": ")" + art +
+                R"(Thumbnail"},)"
+                R"("lineArt": {"m_AssetGUID": ")" +
+                art + R"(LineArt"}, "assets": [)" + assets + "]}}");
     }
     // Mounts the content with the given addresses left out of the catalogue.
     void Mount(const std::vector<std::string>& missing = {}) {
@@ -185,10 +188,17 @@ TEST_F(PageLoadingTest, AFailedPackIsReportedByNameAndReleasesWhatLoaded) {
     };
     const Case cases[] = {
         {"no pages", {}, {}, "Failed to load assets for pack broken"},
-        {"a missing page", {"first", "ghost", "third"}, {}, "Failed to load page Pages/ghost of pack broken"},
-        {"a missing line art", {"first", "second", "third"}, {"Art/second/LineArt"},
+        {"a missing page",
+         {"first", "ghost", "third"},
+         {},
+         "Failed to load page Pages/ghost of pack broken"},
+        {"a missing line art",
+         {"first", "second", "third"},
+         {"Art/second/LineArt"},
          "Failed to load assets for page second"},
-        {"a missing sprite", {"first", "second", "third"}, {"Art/third/Sprite1"},
+        {"a missing sprite",
+         {"first", "second", "third"},
+         {"Art/third/Sprite1"},
          "Failed to load assets for page third"},
     };
     int mount = 0;
@@ -277,15 +287,17 @@ TEST_F(PageLoadingTest, TheGridShowsTheNewestSavedPictureOfAPageElseItsOwnThumbn
     Page("unreadable", 1, 0);
     Page("fresh", 2, 0);
     Mount();
-    engine::Texture2D picture(4, 4);
+    engine::Texture2D* picture = engine::Texture2D::Create(4, 4);
     const fs::path file = dir / "saved_ui.png";
     {
-        auto png = engine::ImageConversion::EncodeToPNG(picture);
+        auto png = engine::ImageConversion::EncodeToPNG(*picture);
         std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+            .write(reinterpret_cast<const char*>(png.data()),
+                   static_cast<std::streamsize>(png.size()));
     }
     TableGallery gallery;
-    gallery.latest["saved"] = GalleryItem("saved", "pack", "", GalleryItem::UriOf(file.string()), "");
+    gallery.latest["saved"] =
+        GalleryItem("saved", "pack", "", GalleryItem::UriOf(file.string()), "");
     gallery.latest["unreadable"] =
         GalleryItem("unreadable", "pack", "", GalleryItem::UriOf((dir / "gone.png").string()), "");
 
@@ -295,7 +307,8 @@ TEST_F(PageLoadingTest, TheGridShowsTheNewestSavedPictureOfAPageElseItsOwnThumbn
     ASSERT_TRUE(RunUntil([&] { return outcome.finished == 1; }));
 
     auto thumbnails = controller->PageThumbnails(gallery);
-    EXPECT_EQ(gallery.asked, (std::vector<std::string>{"saved/pack", "unreadable/pack", "fresh/pack"}));
+    EXPECT_EQ(gallery.asked,
+              (std::vector<std::string>{"saved/pack", "unreadable/pack", "fresh/pack"}));
     ASSERT_EQ(thumbnails.size(), 3u);
     ASSERT_NE(thumbnails[0], nullptr);
     EXPECT_NE(thumbnails[0], controller->pageAssetsDownloadHandles[0]->thumbnail.Result());

@@ -24,7 +24,13 @@ namespace {
 
 class SelectionScreensTest : public testkit::WorldTest {
 protected:
-    RectTransform* canvasRect = Box("Canvas", {1600, 900}, nullptr);
+    RectTransform* canvasRect = MakeCanvas();
+
+    static RectTransform* MakeCanvas() {
+        RectTransform* rect = Box("Canvas", {1600, 900}, nullptr);
+        rect->sceneObject()->AddComponent<engine::Canvas>();
+        return rect;
+    }
 
     static RectTransform* Box(const std::string& name, Vector2 size, RectTransform* parent) {
         auto* object = engine::SceneObject::CreateWith<RectTransform>(name);
@@ -50,7 +56,6 @@ protected:
     // content is 2000 wide in a 1500-wide viewport.
     PackSelectionScreen* PackScreen(int tiles) {
         RectTransform* screen = Box("PackScreen", {1600, 900}, canvasRect);
-        canvasRect->sceneObject()->AddComponent<engine::Canvas>();
         auto* s = screen->sceneObject()->AddComponent<PackSelectionScreen>();
         s->screenRect = screen;
         s->galleryHolderRect = Box("GalleryHolder", {100, 100}, screen);
@@ -61,14 +66,19 @@ protected:
         s->scrollContentRect = Box("Content", {2000, 400}, s->scrollViewportRect.get());
         s->layoutGroup =
             s->scrollContentRect->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
+        // The screen sizes the tiles; the group only lines them up.
+        s->layoutGroup->SetChildControlWidth(false);
+        s->layoutGroup->SetChildControlHeight(false);
+        s->layoutGroup->SetChildForceExpandWidth(false);
+        s->layoutGroup->SetChildForceExpandHeight(false);
         s->backgroundRect = Box("Background", {10, 10}, canvasRect);
         s->homeButton = ButtonOn(Box("Home", {80, 80}, canvasRect));
         s->leftArrow = ButtonOn(Box("Left", {80, 80}, screen));
         s->rightArrow = ButtonOn(Box("Right", {80, 80}, screen));
         auto* collection = engine::ConfigAsset::CreateInstance<ColoringContentDataCollection>();
         for (int i = 0; i < tiles; ++i) {
-            RectTransform* rect = Box("Pack" + std::to_string(i), {300, 400},
-                                      s->scrollContentRect.get());
+            RectTransform* rect =
+                Box("Pack" + std::to_string(i), {300, 400}, s->scrollContentRect.get());
             auto* view = rect->sceneObject()->AddComponent<PackView>();
             view->button = ButtonOn(rect);
             view->rectTransform = rect;
@@ -175,30 +185,33 @@ TEST_F(SelectionScreensTest, ArrowsMoveTheRowByATileUntilItsEnds) {
 
 TEST_F(SelectionScreensTest, ATileShowsItsPackThumbnailAndHoldsItUntilDestroyed) {
     MountContent("content");
+    const engine::AssetReferenceSprite picture("Coloring/Pages/Robot01/Thumbnail");
     PackSelectionScreen* screen = PackScreen(2);
-    for (const auto& view : screen->packs)
-        view->Content()->SetThumbnail(engine::AssetReferenceSprite("Coloring/Pages/Robot01/Thumbnail"));
+    for (const auto& pack : screen->content->collection) pack->SetThumbnail(picture);
     screen->Setup();
-    auto handle = screen->packs[0]->Content()->Thumbnail().OperationHandle();
     EXPECT_EQ(ButtonImage(screen->packs[0]->Button())->sprite(), nullptr);  // on a later frame
     Frames(1);
     ASSERT_NE(ButtonImage(screen->packs[0]->Button())->sprite(), nullptr) << log.Dump();
-    EXPECT_TRUE(screen->packs[0]->loadHandle == handle);
-    EXPECT_EQ(handle.ReferenceCount(), 2);  // one per tile
+    auto first = screen->packs[0]->loadHandle;
+    auto second = screen->packs[1]->loadHandle;
+    EXPECT_TRUE(first == screen->packs[0]->Content()->Thumbnail().OperationHandle());
+    EXPECT_EQ(second.ReferenceCount(), 2);  // one per tile
 
     engine::Object::Destroy(screen->packs[0]->sceneObject());
     Frames(1);
-    EXPECT_EQ(handle.ReferenceCount(), 1);
+    EXPECT_FALSE(first.IsValid());
+    EXPECT_EQ(second.ReferenceCount(), 1);
 
     // A tile gone before its picture arrives gives the hold back when it does.
     PackView* last = screen->packs[1].get();
-    last->content->SetThumbnail(engine::AssetReferenceSprite("Coloring/Pages/Robot01/Thumbnail"));
+    last->content->SetThumbnail(picture);
     last->LoadThumbnail();
     auto late = last->Content()->Thumbnail().OperationHandle();
     engine::Object::DestroyImmediate(last->sceneObject());
-    Frames(2);
+    EXPECT_FALSE(second.IsValid());
+    EXPECT_TRUE(late.IsValid());  // still on its way
+    Frames(1);
     EXPECT_FALSE(late.IsValid());
-    EXPECT_FALSE(handle.IsValid());  // its first picture went with it
     EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
 }
 
@@ -260,8 +273,8 @@ protected:
         s->pagesHolderRect = Box("Pages", {1200, holderHeight}, screen);
         s->backButton = ButtonOn(Box("Back", {80, 80}, screen));
         for (int i = 0; i < cells; ++i) {
-            RectTransform* cell = Box("Cell" + std::to_string(i), {200, 200},
-                                      s->pagesHolderRect.get());
+            RectTransform* cell =
+                Box("Cell" + std::to_string(i), {200, 200}, s->pagesHolderRect.get());
             ButtonOn(cell);
             s->pages.emplace_back(cell->sceneObject()->AddComponent<PageView>());
         }

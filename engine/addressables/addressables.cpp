@@ -344,13 +344,10 @@ void AsyncOperationHandleBase::AddCompletedRaw(std::function<void()> handler) co
 
 void AsyncOperationHandleAwaiter::await_suspend(Routine::Handle h) const {
     std::weak_ptr<detail::AddressableOperation> weak = op;
-    detail::BeginWait(h.promise().state, h,
-                      Wait{WaitKind::Predicate, 0,
-                           [weak] {
-                               auto o = weak.lock();
-                               return !o || o->released || o->isDone();
-                           },
-                           detail::FrameNow(), 0});
+    detail::BeginPredicateWait(h.promise().state, h, [weak] {
+        auto o = weak.lock();
+        return !o || o->released || o->isDone();
+    });
 }
 
 void AssetReference::ReleaseAsset() {

@@ -121,6 +121,11 @@ inline void BeginPlainWait(RoutineState* state, std::coroutine_handle<> h, WaitK
     if (kind == WaitKind::EndOfFrame && state->endOfFrameWaits) ++*state->endOfFrameWaits;
     if (kind == WaitKind::FixedStep && state->fixedStepWaits) ++*state->fixedStepWaits;
 }
+// A wait polled each routine pass on later frames until `ready` returns true.
+inline void BeginPredicateWait(RoutineState* state, std::coroutine_handle<> h,
+                               std::function<bool()> ready) {
+    BeginWait(state, h, Wait{WaitKind::Predicate, FrameNow(), 0, 0, std::move(ready)});
+}
 }  // namespace detail
 
 class Routine {
@@ -243,8 +248,7 @@ struct WaitUntil : WaitBase {
     std::function<bool()> predicate;
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     void await_suspend(Routine::Handle h) const {
-        detail::BeginWait(h.promise().state, h,
-                          Wait{WaitKind::Predicate, detail::FrameNow(), 0, 0, predicate});
+        detail::BeginPredicateWait(h.promise().state, h, predicate);
     }
 };
 
@@ -253,9 +257,7 @@ struct WaitWhile : WaitBase {
     explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
     void await_suspend(Routine::Handle h) const {
         auto p = predicate;
-        detail::BeginWait(
-            h.promise().state, h,
-            Wait{WaitKind::Predicate, detail::FrameNow(), 0, 0, [p] { return !p(); }});
+        detail::BeginPredicateWait(h.promise().state, h, [p] { return !p(); });
     }
 };
 
@@ -269,9 +271,7 @@ public:
         CustomYieldInstruction* self;
         void await_suspend(Routine::Handle h) const {
             auto* s = self;
-            detail::BeginWait(h.promise().state, h,
-                              Wait{WaitKind::Predicate, detail::FrameNow(), 0, 0,
-                                   [s] { return !s->keepWaiting(); }});
+            detail::BeginPredicateWait(h.promise().state, h, [s] { return !s->keepWaiting(); });
         }
     };
     Awaiter operator co_await() & { return Awaiter{{}, this}; }
@@ -283,9 +283,7 @@ struct CoroutineAwaiter : WaitBase {
     bool await_ready() const noexcept { return !other.running(); }
     void await_suspend(Routine::Handle h) const {
         auto o = other;
-        detail::BeginWait(
-            h.promise().state, h,
-            Wait{WaitKind::Predicate, detail::FrameNow(), 0, 0, [o] { return !o.running(); }});
+        detail::BeginPredicateWait(h.promise().state, h, [o] { return !o.running(); });
     }
 };
 inline CoroutineAwaiter operator co_await(const Coroutine& c) {

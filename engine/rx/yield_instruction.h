@@ -70,9 +70,8 @@ public:
         bool await_ready() const noexcept { return self->state_->done; }
         void await_suspend(Routine::Handle h) const {
             auto state = self->state_;
-            engine::detail::BeginWait(h.promise().state, h,
-                                      Wait{WaitKind::Predicate, 0, [state] { return state->done; },
-                                           engine::detail::FrameNow(), 0});
+            engine::detail::BeginPredicateWait(h.promise().state, h,
+                                               [state] { return state->done; });
         }
         void await_resume() const {
             if (self->state_->error) std::rethrow_exception(self->state_->error);

@@ -64,8 +64,8 @@ void Tweener<T>::UseTypedSetter() {
         if (auto* f = setter_.template target<F>(); f && !evaluate_) {
             typedSetter_ = f;
             plainWrite_ = &WritePlain<F>;
-            // The record keeps a copy of the setter and calls it as const, so a copy acts as
-            // the original does.
+            // The record keeps a copy of the setter and calls it as const, so the copy must act
+            // as the stored setter does.
             if constexpr ((std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
                            std::is_same_v<T, Vector3>)&&std::is_trivially_copyable_v<F> &&
                           sizeof(F) <= sizeof(TweenRecord::setter) &&

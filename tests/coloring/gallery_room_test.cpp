@@ -427,8 +427,11 @@ TEST_F(GalleryRoomTest, AnOpenedPictureWalksTheHeroesToTheFreeSpotsBesideIt) {
         // The probes land 200 pixels left and right of the centre: the roots stand there.
         EXPECT_NEAR(room->leftRoot->position().x, -200.0f / 60, 0.3f);
         EXPECT_NEAR(room->rightRoot->position().x, 200.0f / 60, 0.3f);
-        EXPECT_EQ(room->leftRoot->position().z, 0);
+        // On the middle line of the floor box: a twentieth-odd of the way to the max box.
+        EXPECT_NEAR(room->leftRoot->position().z, 2.0f / 17, 1e-4f);
         EXPECT_EQ(characters->ArrivalHandlerCount(), 3u);  // four free spots, three heroes
+        EXPECT_TRUE(log.Has(engine::LogType::Warning, engine::Vector2(-200, -50).ToString()));
+        EXPECT_TRUE(log.Has(engine::LogType::Warning, engine::Vector2(200, -50).ToString()));
         // The frames are dead while the view is open.
         ClickFrame(1);
         EXPECT_EQ(opened.size(), static_cast<std::size_t>(round + 1));
@@ -462,10 +465,11 @@ TEST_F(GalleryRoomTest, WithNoFloorNearTheProbesNoHeroWalks) {
     MakeRoom(720);  // the probes fall on the floor outside the walkable box
     StartRoom();
     room->Show();
-    const auto warningsBefore = log.Count(engine::LogType::Warning);
     ClickFrame(0);
     EXPECT_EQ(characters->ArrivalHandlerCount(), 0u);
-    EXPECT_EQ(log.Count(engine::LogType::Warning), warningsBefore);
+    // No probe found a walkable point: no offset was logged.
+    EXPECT_FALSE(log.Has(engine::LogType::Warning, engine::Vector2(-410, -50).ToString()));
+    EXPECT_FALSE(log.Has(engine::LogType::Warning, engine::Vector2(410, -50).ToString()));
     EXPECT_TRUE(touch->IsLocked());
     for (auto& hero : heroes) EXPECT_FALSE(hero.movement->HasVelocity());
 }

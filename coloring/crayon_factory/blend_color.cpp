@@ -68,7 +68,8 @@ void TweenColor(engine::Image* image, const engine::Color& end, float duration) 
 void BlendColor::Start() {
     timer = 0;
     if (Mixer) animator = Mixer->GetComponent<engine::Animator>();
-    if (celebrationCrayon) celebrationAnimator = celebrationCrayon->GetComponent<engine::Animator>();
+    if (celebrationCrayon)
+        celebrationAnimator = celebrationCrayon->GetComponent<engine::Animator>();
 }
 
 void BlendColor::Update() {
@@ -239,8 +240,8 @@ engine::Routine BlendColor::Save() {
         saved = co_await store->Save(blendedColor, pageId);
 
     if (!saved) {
-        GDebug::LogError(fmt::format("BlendColor - the new crayon of page {0} was not kept", pageId),
-                         this);
+        GDebug::LogError(
+            fmt::format("BlendColor - the new crayon of page {0} was not kept", pageId), this);
     } else {
         if (celebrationCrayon) {
             engine::Transform* crayon = celebrationCrayon->transform();
@@ -305,8 +306,7 @@ ENGINE_REGISTER(BlendColor, engine::GameBehaviour,
                 t.Field("colorButtons", &BlendColor::colorButtons);
                 t.Field("doneButton", &BlendColor::doneButton);
                 t.Field("colorContainers", &BlendColor::colorContainers);
-                t.Field("timeOut", &BlendColor::timeOut);
-                t.Method("Enable", &BlendColor::Enable);
+                t.Field("timeOut", &BlendColor::timeOut); t.Method("Enable", &BlendColor::Enable);
                 t.Method("SaveColor", &BlendColor::SaveColor);
                 t.Method("CloseButtonListener", &BlendColor::CloseButtonListener);
                 t.Method("ResetColor", &BlendColor::ResetColor))

@@ -63,8 +63,8 @@ std::string ColorCreationMenu::PageId() const {
 }
 
 void ColorCreationMenu::Start() {
-    if (auto* rect = newCrayon ? newCrayon->sceneObject()->GetComponent<engine::RectTransform>()
-                               : nullptr)
+    if (auto* rect =
+            newCrayon ? newCrayon->sceneObject()->GetComponent<engine::RectTransform>() : nullptr)
         newCrayonSize = rect->sizeDelta();
     if (auto* button = sceneObject()->GetComponent<engine::Button>())
         button->onClick().AddListener([this] {
@@ -135,8 +135,13 @@ void ColorCreationMenu::ActivateColorTemplate(int slot, const engine::Color& col
         }
     }
     if (!CrayonTemplate) return;
-    CustomCrayonView* view = engine::Instantiate(CrayonTemplate.get(), CrayonParent.get(), false);
-    engine::SceneObject* crayon = view->sceneObject();
+    engine::SceneObject* crayon =
+        engine::Instantiate(CrayonTemplate.get(), CrayonParent.get(), false);
+    auto* view = crayon->GetComponent<CustomCrayonView>();
+    if (!view) {
+        engine::Object::Destroy(crayon);
+        return;
+    }
     crayon->SetName(name);
     // A copy of a hidden template would stay hidden.
     crayon->SetActive(true);

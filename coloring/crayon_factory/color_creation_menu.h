@@ -53,7 +53,9 @@ public:
     const std::vector<engine::Ref<CustomCrayonView>>& CrayonViews() const { return crayonViews; }
 
     engine::Ref<BlendColor> Blend;
-    engine::Ref<CustomCrayonView> CrayonTemplate;
+    // The template object itself: a handle to one of its components would not keep the loaded
+    // template from being unloaded with the assets nothing refers to.
+    engine::Ref<engine::SceneObject> CrayonTemplate;
     engine::Ref<engine::RectTransform> CrayonParent;
     engine::Ref<QXV::UI::Coloring::PaintingUIController> paintingCanvasController;
     engine::Ref<QXV::UI::Coloring::ColoringMenuController> coloringMenuController;

@@ -56,8 +56,8 @@ public:
 
 int PlaysOf(const std::string& key) {
     const auto& plays = engine::AudioMiddleware::plays();
-    return static_cast<int>(std::count_if(plays.begin(), plays.end(),
-                                          [&](const auto& p) { return p.key == key; }));
+    return static_cast<int>(
+        std::count_if(plays.begin(), plays.end(), [&](const auto& p) { return p.key == key; }));
 }
 
 bool Playing(const std::string& key) {
@@ -126,9 +126,7 @@ protected:
     }
     void TapColor(const std::string& name) { Tap("UI/CrayonMixer/Window/Buttons/" + name); }
     Color TankColor() const {
-        return At("UI/CrayonMixer/Window/Tank")
-            ->GetComponent<engine::Image>()
-            ->color();
+        return At("UI/CrayonMixer/Window/Tank")->GetComponent<engine::Image>()->color();
     }
     bool DoneUsable() const { return ButtonAt("UI/CrayonMixer/Window/Done")->IsInteractable(); }
     std::vector<int> Selected() const {
@@ -148,10 +146,10 @@ TEST_F(CrayonMixerTest, MixingRuleKeepsGreyApartAndTurnsTheCommonGreyHalfGreen) 
     };
     const float f = 255;
     const std::vector<Case> cases = {
-        {{{1, 1, 0}, {0, 0, 1}}, {0, 0.25f, 0}},     // yellow and blue
-        {{{1, 0, 0}, {1, 1, 0}}, {1, 0.5f, 0}},      // red and yellow
-        {{{1, 0, 0}, {0, 0, 1}}, {0.5f, 0, 0.5f}},   // red and blue
-        {{{1, 0, 0}, {1, 1, 1}}, {1, 0.5f, 0.5f}},   // red and white
+        {{{1, 1, 0}, {0, 0, 1}}, {0, 0.25f, 0}},       // yellow and blue
+        {{{1, 0, 0}, {1, 1, 0}}, {1, 0.5f, 0}},        // red and yellow
+        {{{1, 0, 0}, {0, 0, 1}}, {0.5f, 0, 0.5f}},     // red and blue
+        {{{1, 0, 0}, {1, 1, 1}}, {1, 0.5f, 0.5f}},     // red and white
         {{{0, 0, 0}, {1, 1, 1}}, {0.5f, 0.5f, 0.5f}},  // black and white
         {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {0, 1.0f / 6, 0}},
         {{{0.2f, 0.4f, 0.6f}}, {0.2f, 0.4f, 0.6f}},  // one colour mixes to itself

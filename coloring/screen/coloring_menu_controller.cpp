@@ -5,6 +5,7 @@
 
 #include "app/dialogs/i_dialog_service.h"
 #include "app/localization/terms/script_localization.h"
+#include "coloring/crayon_factory/color_creation_menu.h"
 #include "coloring/painting/painting_manager.h"
 #include "coloring/painting/painting_save_utility.h"
 #include "coloring/screen/brush_view.h"
@@ -163,8 +164,7 @@ void ColoringMenuController::SwitchBrush(int index, bool animated) {
             fmt::format("ColoringMenuController::SwitchBrush - no tool {0} in the set", index));
         return;
     }
-    // With the custom crayon drawer in the scene, its crayons are deselected here
-    // first.
+    if (colorCreationMenu) colorCreationMenu->DeselectAllCustomCrayons(animated);
     const LayerDescriptor& descriptor = tools[index];
     const bool animate = animated && engine::Time::timeSinceLevelLoad() >= 1.0f;
     for (std::size_t v = 0; v < brushViews_.size(); ++v)
@@ -624,6 +624,7 @@ ENGINE_REGISTER(
     t.Field("makeupCaseButton", &ColoringMenuController::makeupCaseButton);
     t.Field("pencilCaseButton", &ColoringMenuController::pencilCaseButton);
     t.Field("canvasCamera", &ColoringMenuController::canvasCamera);
+    t.Field("colorCreationMenu", &ColoringMenuController::colorCreationMenu);
     t.Method("OnBackButton", &ColoringMenuController::OnBackButton);
     t.Method("OnConfirmButton", &ColoringMenuController::OnConfirmButton);
     t.Method("SaveUserImages", &ColoringMenuController::SaveUserImages);

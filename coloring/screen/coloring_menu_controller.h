@@ -33,6 +33,10 @@
 
 class ColoringCanvasIntroAnimations;
 
+namespace Tamblin::Activities::VorboCrayonFactory::Coloring {
+class ColorCreationMenu;
+}  // namespace Tamblin::Activities::VorboCrayonFactory::Coloring
+
 namespace QXV::Painting {
 class PaintingManager;
 }  // namespace QXV::Painting
@@ -130,8 +134,9 @@ public:
     engine::Ref<engine::Button> makeupCaseButton;
     engine::Ref<engine::Button> pencilCaseButton;
     engine::Ref<engine::Camera> canvasCamera;
-    // The custom crayon drawer (colorCreationMenu) sits beside the palette once it exists; until
-    // then tool selection has no crayons to deselect.
+    // The custom crayon drawer beside the palette; picking a tool deselects its crayons.
+    engine::Ref<Tamblin::Activities::VorboCrayonFactory::Coloring::ColorCreationMenu>
+        colorCreationMenu;
 
 protected:
     void Awake() override;

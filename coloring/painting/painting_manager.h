@@ -86,7 +86,7 @@ public:
     const std::list<LayerPtr>& undoLayerList() const { return undoLayerList_; }
     const std::vector<LayerPtr>& redoLayerStack() const { return redoLayerStack_; }
     const std::vector<std::string>& usedTools() const { return usedTools_; }
-    LayerFactory* layerFactory() const { return layerFactory_; }
+    LayerFactory* layerFactory() const { return layerFactory_.get(); }
     bool gestureRunning() const { return touchRoutine_.running(); }
 
     void Init(const PaintingSceneInputData& data);
@@ -127,7 +127,9 @@ private:
     engine::Coroutine touchRoutine_;
     std::list<LayerPtr> undoLayerList_;
     std::vector<LayerPtr> redoLayerStack_;
-    LayerFactory* layerFactory_ = nullptr;
+    // A handle, not a pointer: the scene load's unused-asset unload frees a loaded asset that
+    // no handle holds, and the factory is loaded as the page starts.
+    engine::Ref<LayerFactory> layerFactory_;
     std::vector<std::string> usedTools_;
 };
 

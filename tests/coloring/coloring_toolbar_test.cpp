@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/dialogs/i_dialog_service.h"
+#include "coloring/painting/layer_factory.h"
 #include "coloring/painting/painting_manager.h"
 #include "coloring/screen/brush_view.h"
 #include "coloring/screen/color_button_view.h"
@@ -387,3 +388,14 @@ TEST_F(ColoringToolbarTest, BackLeavesForPageSelection) {
 }
 
 }  // namespace
+
+TEST_F(ColoringToolbarTest, ThePagesManagerKeepsItsLayerFactoryThroughAnUnusedAssetUnload) {
+    // The scene load's unload runs after the page started; a factory no handle held was freed.
+    ASSERT_NE(manager->layerFactory(), nullptr);
+    std::weak_ptr<engine::ObjectLife> factory = manager->layerFactory()->life();
+    engine::Resources::UnloadUnusedAssets();
+    auto life = factory.lock();
+    ASSERT_TRUE(life);
+    EXPECT_NE(life->object, nullptr);
+    EXPECT_EQ(manager->layerFactory(), life->object);
+}

@@ -22,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "tests/kit/screen_canvas.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -31,13 +32,8 @@ namespace {
 
 class MenuWidgetsTest : public testkit::WorldTest {
 protected:
-    Canvas* canvas = MakeCanvas();
+    Canvas* canvas = testkit::ScreenCanvas();
 
-    static Canvas* MakeCanvas() {
-        auto* c = SceneObject::CreateWith<RectTransform>("Canvas")->AddComponent<Canvas>();
-        c->PlaceOnScreen();
-        return c;
-    }
     RectTransform* Rect(const std::string& name, Transform* under = nullptr,
                         Vector2 size = {100, 100}) {
         auto* rt =

@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/kit/screen_canvas.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -29,24 +30,12 @@ namespace {
 class ScreenControlsTest : public testkit::WorldTest {
 protected:
     EventSystem* events = Spawn<EventSystem>("EventSystem");
-    Canvas* canvas = MakeCanvas();
+    Canvas* canvas = testkit::ScreenCanvas();
 
-    static Canvas* MakeCanvas() {
-        auto* c = SceneObject::CreateWith<RectTransform>("Canvas")->AddComponent<Canvas>();
-        c->PlaceOnScreen();
-        return c;
-    }
     // A rectangle centred on the screen point `at`, under the canvas.
     RectTransform* Box(const std::string& name, Vector2 at, Vector2 size = {100, 100},
                        Transform* under = nullptr) {
-        auto* rt =
-            dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>(name)->transform());
-        Transform* parent = under ? under : canvas->transform();
-        rt->SetParent(parent, false);
-        rt->SetSizeDelta(size);
-        Vector3 p = parent->position();
-        rt->SetAnchoredPosition(at - Vector2(p.x, p.y));
-        return rt;
+        return testkit::CentredRect(name, under ? under : canvas->transform(), at, size);
     }
     void Press(Vector2 at) { Input::SimulateTouch(0, TouchPhase::Began, at); }
     void Release(Vector2 at) { Input::SimulateTouch(0, TouchPhase::Ended, at); }

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/physics_raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/kit/screen_canvas.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -105,13 +106,9 @@ public:  // the case tables build through it
     // An image of `size` centred on the screen point `at` (for an overlay canvas at scale 1).
     static Image* Box(const std::string& name, Component* under, Vector2 at,
                       Vector2 size = {100, 100}) {
-        SceneObject* go = SceneObject::CreateWith<RectTransform>(name);
-        auto* rt = dynamic_cast<RectTransform*>(go->transform());
-        rt->SetParent(under->transform(), false);
-        rt->SetSizeDelta(size);
-        Vector3 parent = under->transform()->position();
-        rt->SetAnchoredPosition(at - Vector2(parent.x, parent.y));
-        return go->AddComponent<Image>();
+        return testkit::CentredRect(name, under->transform(), at, size)
+            ->sceneObject()
+            ->AddComponent<Image>();
     }
     // Every object but the event system goes.
     void ClearScene() {

@@ -15,6 +15,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "tests/kit/screen_canvas.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -51,24 +52,12 @@ bool Near(const Color& a, const Color& b) {
 class ControlsTest : public testkit::WorldTest {
 protected:
     EventSystem* es = Spawn<EventSystem>("EventSystem");
-    Canvas* canvas = MakeCanvas();
+    Canvas* canvas = testkit::ScreenCanvas();
 
-    static Canvas* MakeCanvas() {
-        auto* c = SceneObject::CreateWith<RectTransform>("Canvas")->AddComponent<Canvas>();
-        c->PlaceOnScreen();
-        return c;
-    }
     // A rectangle of `size` centred on the screen point `at` (the canvas is at scale 1).
     RectTransform* Box(const std::string& name, Vector2 at, Vector2 size = {100, 100},
                        Transform* under = nullptr) {
-        SceneObject* go = SceneObject::CreateWith<RectTransform>(name);
-        auto* rt = dynamic_cast<RectTransform*>(go->transform());
-        Transform* parent = under ? under : canvas->transform();
-        rt->SetParent(parent, false);
-        rt->SetSizeDelta(size);
-        Vector3 p = parent->position();
-        rt->SetAnchoredPosition(at - Vector2(p.x, p.y));
-        return rt;
+        return testkit::CentredRect(name, under ? under : canvas->transform(), at, size);
     }
     template <class T>
     T* Control(const std::string& name, Vector2 at) {

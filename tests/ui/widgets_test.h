@@ -8,6 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/kit/screen_canvas.h"
 #include "tests/ui/ui_test.h"
 
 namespace uitest {
@@ -17,10 +18,7 @@ protected:
     engine::EventSystem* eventSystem = Spawn<engine::EventSystem>("EventSystem");
 
     static engine::Canvas* MakeCanvas(const std::string& name = "Canvas") {
-        auto* c = engine::SceneObject::CreateWith<engine::RectTransform>(name)
-                      ->AddComponent<engine::Canvas>();
-        c->PlaceOnScreen();
-        return c;
+        return testkit::ScreenCanvas(name);
     }
     static engine::RectTransform* RectOf(const engine::Component* c) {
         return dynamic_cast<engine::RectTransform*>(c->transform());
@@ -28,13 +26,7 @@ protected:
     // A rectangle of `size` under `parent`, centred on the screen point `at`.
     static engine::RectTransform* Rectangle(const std::string& name, engine::Component* parent,
                                             engine::Vector2 at, engine::Vector2 size = {100, 100}) {
-        engine::SceneObject* go = engine::SceneObject::CreateWith<engine::RectTransform>(name);
-        auto* rt = RectOf(go->transform());
-        rt->SetParent(parent->transform(), false);
-        rt->SetSizeDelta(size);
-        const engine::Vector3 p = parent->transform()->position();
-        rt->SetAnchoredPosition(at - engine::Vector2(p.x, p.y));
-        return rt;
+        return testkit::CentredRect(name, parent->transform(), at, size);
     }
     // The same with an image that takes the pointer.
     static engine::Image* Box(const std::string& name, engine::Component* parent,

@@ -8,6 +8,8 @@ namespace Tamblin::Activities::VorboCrayonFactory::Submenu {
 
 void LoadingCanvas::Show() {
     if (!canvasGroup) return;
+    // A fade still running would hide the cover again at its end.
+    StopFade();
     canvasGroup->sceneObject()->SetActive(true);
     canvasGroup->SetAlpha(1);
 }
@@ -17,6 +19,7 @@ void LoadingCanvas::FadeOut() {
         fadeTween = nullptr;
         return;
     }
+    StopFade();
     engine::Ref<engine::CanvasGroup> group = canvasGroup;
     fadeTween = engine::Tween::To<float>([group] { return group ? group->alpha() : 0.0f; },
                                          [group](float alpha) {
@@ -29,6 +32,10 @@ void LoadingCanvas::FadeOut() {
 }
 
 void LoadingCanvas::OnDisable() {
+    StopFade();
+}
+
+void LoadingCanvas::StopFade() {
     // Where it stands: the end action, which hides the cover, does not run.
     if (fadeTween) fadeTween->Kill();
     fadeTween = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The cover the crayon factory shows while a pack's pages load: on at once, off by a 1 s fade.
-// Without a canvas group it does nothing. Disabling it kills a running fade where it stands.
+// Without a canvas group it does nothing. Showing it, a new fade and disabling it kill a running
+// fade where it stands.
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -25,6 +26,9 @@ public:
 
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::TweenPtr fadeTween;
+
+private:
+    void StopFade();
 };
 
 }  // namespace Tamblin::Activities::VorboCrayonFactory::Submenu

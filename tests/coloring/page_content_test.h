@@ -13,6 +13,8 @@
 #include "engine/content/config_asset.h"
 #include "engine/content/content_library.h"
 #include "engine/content/resources.h"
+#include "engine/image/image_conversion.h"
+#include "engine/render/texture2d.h"
 #include "tests/kit/temp_path.h"
 #include "tests/kit/world_test.h"
 
@@ -77,6 +79,15 @@ protected:
         }
         Write("addressables.json", "{\"assets\": {" + assets + "}}");
         engine::Content::Mount(root);
+    }
+    // A square PNG picture of `side` pixels, as a saved thumbnail file.
+    static void WritePicture(const std::filesystem::path& file, int side) {
+        engine::Texture2D* picture = engine::Texture2D::Create(side, side);
+        auto png = engine::ImageConversion::EncodeToPNG(*picture);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()),
+                   static_cast<std::streamsize>(png.size()));
+        engine::Object::DestroyImmediate(picture);
     }
     PackContentData* Pack(const std::string& id, const std::vector<std::string>& pages) {
         auto* pack = engine::ConfigAsset::CreateInstance<PackContentData>();

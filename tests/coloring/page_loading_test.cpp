@@ -195,14 +195,8 @@ TEST_F(PageLoadingTest, TheGridShowsTheNewestSavedPictureOfAPageElseItsOwnThumbn
     Page("unreadable", 1, 0);
     Page("fresh", 2, 0);
     Mount();
-    engine::Texture2D* picture = engine::Texture2D::Create(4, 4);
     const fs::path file = dir / "saved_ui.png";
-    {
-        auto png = engine::ImageConversion::EncodeToPNG(*picture);
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()),
-                   static_cast<std::streamsize>(png.size()));
-    }
+    WritePicture(file, 4);
     TableGallery gallery;
     gallery.latest["saved"] =
         GalleryItem("saved", "pack", "", GalleryItem::UriOf(file.string()), "");

@@ -195,8 +195,7 @@ TEST_F(CrayonFactorySceneTest, TheThreePagePackFillsTheGridInPageOrder) {
         Data::PageContentData* page = handles[i].Result();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->ID(), "vehicle_0" + std::to_string(i + 1));
-        EXPECT_EQ(Shown(controller->pageScreen->pages[i]->Button()),
-                  page->Thumbnail().Asset())
+        EXPECT_EQ(Shown(controller->pageScreen->pages[i]->Button()), page->Thumbnail().Asset())
             << i;
     }
 }

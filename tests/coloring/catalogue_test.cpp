@@ -48,7 +48,12 @@ TEST_F(CatalogueTest, TheColouringPackLoadsWithItsPageLineArtAndColours) {
         engine::Addressables::LoadAssetAsync<ColoringContentDataCollection>("Coloring/Packs");
     Frames(1);
     ASSERT_NE(packs.Result(), nullptr) << log.Dump();
-    ASSERT_EQ(packs.Result()->Collection().size(), 1u);
+    ASSERT_EQ(packs.Result()->Collection().size(), 2u);
+    PackContentData* vehicles = packs.Result()->Collection()[1].get();
+    ASSERT_NE(vehicles, nullptr);
+    EXPECT_EQ(vehicles->ID(), "vehicles");
+    EXPECT_TRUE(vehicles->RequiresPageSelection());
+    EXPECT_EQ(vehicles->Assets().size(), 3u);
     PackContentData* pack = packs.Result()->Collection()[0].get();
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->ID(), "robots");

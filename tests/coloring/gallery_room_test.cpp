@@ -37,6 +37,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "levels/heroes/consts.h"
+#include "tests/coloring/fixed_gallery.h"
 #include "tests/interaction/fake_touch_service.h"
 #include "tests/kit/temp_path.h"
 #include "tests/kit/world_test.h"
@@ -59,27 +60,6 @@ using Tamblin::Levels::Characters::AnimationConsts;
 
 constexpr int kFloorLayer = 10;
 constexpr int kItemLayer = 11;
-
-// A store holding `count` pictures, newest first; only the newest one's file exists.
-class FixedGallery : public Data::IColoringGallery {
-public:
-    std::vector<Data::GalleryItem> items;
-    int asked = -1;
-
-    Data::SingleValueEnumerator<bool> Save(const Data::GallerySaveRequest&) override {
-        return Data::SingleValueEnumerator<bool>(false);
-    }
-    Data::SingleValueEnumerator<std::vector<Data::GalleryItem>> Get(int max) override {
-        asked = max;
-        auto answer = items;
-        if (static_cast<int>(answer.size()) > max) answer.resize(static_cast<std::size_t>(max));
-        return Data::SingleValueEnumerator<std::vector<Data::GalleryItem>>(answer);
-    }
-    Data::SingleValueEnumerator<Data::GalleryItem> Latest(const std::string&,
-                                                          const std::string&) override {
-        return Data::SingleValueEnumerator<Data::GalleryItem>({});
-    }
-};
 
 // The party the room drives: the heroes, and what was asked of it as a whole.
 class RecordingParty : public LevelsTests::NullParty {

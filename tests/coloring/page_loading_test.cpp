@@ -10,13 +10,9 @@
 #include "coloring/crayon_factory/coloring_assets_loader.h"
 #include "coloring/crayon_factory/submenu_activity_controller.h"
 #include "coloring/stores/i_coloring_gallery.h"
-#include "engine/content/config_asset.h"
-#include "engine/content/content_library.h"
-#include "engine/content/resources.h"
 #include "engine/image/image_conversion.h"
 #include "engine/scene/scene_object.h"
-#include "tests/kit/temp_path.h"
-#include "tests/kit/world_test.h"
+#include "tests/coloring/page_content_test.h"
 
 using namespace Tamblin::Activities::VorboCrayonFactory::Data;
 using namespace Tamblin::Activities::VorboCrayonFactory::Submenu;
@@ -24,64 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A content folder of pages "Pages/<name>", each with a thumbnail, line art and `sprites`
-// asset sprites under "Art/<name>/...". Addresses listed in `missing` are left out of the
-// catalogue, so their loads fail.
-class PageLoadingTest : public testkit::WorldTest {
+class PageLoadingTest : public coloring_test::PageContentTest {
 protected:
-    fs::path dir = testkit::TestTempPath("page_loading_");
-    fs::path root = dir / "content";  // a new root per mount: the catalogue is read once per root
-    std::map<std::string, std::string> catalogue;
-
-    void SetUp() override { fs::remove_all(dir); }
-    void TearDown() override { fs::remove_all(dir); }
-
-    void Write(const std::string& path, const std::string& text) {
-        fs::create_directories((root / path).parent_path());
-        std::ofstream(root / path) << text;
-    }
-    void Asset(const std::string& address, const std::string& file, const std::string& text) {
-        Write("Resources/" + file, text);
-        catalogue[address] = "Resources/" + file.substr(0, file.find('.'));
-    }
-    void Page(const std::string& name, int index, int sprites) {
-        const std::string art = "Art/" + name + "/";
-        std::string assets;
-        for (int i = 0; i < sprites; ++i) {
-            std::string address = art + "Sprite" + std::to_string(i);
-            Asset(address, address + ".asset.json", R"({"type": "Engine.Sprite", "fields": {}})");
-            assets += (i ? ", " : "") + std::string(R"({"m_AssetGUID": ")") + address + "\"}";
-        }
-        Asset(art + "Thumbnail", art + "Thumbnail.asset.json",
-              R"({"type": "Engine.Sprite", "fields": {}})");
-        Asset(art + "LineArt", art + "LineArt.bytes", "outlines");
-        Asset(
-            "Pages/" + name, "Pages/" + name + ".asset.json",
-            R"({"type": "Tamblin.Activities.VorboCrayonFactory.Data.PageContentData", "fields": {)"
-            R"("id": ")" +
-                name + R"(", "category": "pack", "index": )" + std::to_string(index) +
-                R"(, "thumbnail": {"m_AssetGUID": ")" + art +
-                R"(Thumbnail"},)"
-                R"("lineArt": {"m_AssetGUID": ")" +
-                art + R"(LineArt"}, "assets": [)" + assets + "]}}");
-    }
-    // Mounts the content with the given addresses left out of the catalogue.
-    void Mount(const std::vector<std::string>& missing = {}) {
-        std::string assets;
-        for (const auto& [address, location] : catalogue) {
-            if (std::find(missing.begin(), missing.end(), address) != missing.end()) continue;
-            assets += (assets.empty() ? "" : ", ") + ("\"" + address + "\": \"" + location + "\"");
-        }
-        Write("addressables.json", "{\"assets\": {" + assets + "}}");
-        engine::Content::Mount(root);
-    }
-    PackContentData* Pack(const std::string& id, const std::vector<std::string>& pages) {
-        auto* pack = engine::ConfigAsset::CreateInstance<PackContentData>();
-        pack->SetID(id);
-        for (const auto& page : pages) pack->assets.emplace_back("Pages/" + page);
-        return pack;
-    }
-
     // A controller counting how its pack load ended.
     struct Outcome {
         int finished = 0;
@@ -92,20 +32,6 @@ protected:
         controller->LoadingFinished.Add([&outcome] { ++outcome.finished; });
         controller->LoadingFailed.Add([&outcome] { ++outcome.failed; });
         return controller;
-    }
-
-    // The holds on a page's descriptor (through the pack's reference) and on its pieces.
-    static int Holds(PackContentData& pack, const std::string& page) {
-        int holds = 0;
-        for (auto& reference : pack.Assets())
-            if (reference.AssetGUID() == "Pages/" + page)
-                holds += reference.OperationHandle().ReferenceCount();
-        auto* data = engine::Resources::Load<PageContentData>("Pages/" + page);
-        if (!data) return holds;
-        holds += data->Thumbnail().OperationHandle().ReferenceCount();
-        holds += data->LineArt().OperationHandle().ReferenceCount();
-        for (auto& asset : data->Assets()) holds += asset.OperationHandle().ReferenceCount();
-        return holds;
     }
 };
 
@@ -262,39 +188,15 @@ TEST_F(PageLoadingTest, TheLoaderCallsBackOnceAndKeepsAPageWithoutSpritesEmpty) 
     EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
 }
 
-// A picture store answering from a table; pages not in it have no picture.
-class TableGallery : public IColoringGallery {
-public:
-    std::map<std::string, GalleryItem> latest;
-    std::vector<std::string> asked;
-
-    SingleValueEnumerator<bool> Save(const GallerySaveRequest&) override {
-        return SingleValueEnumerator<bool>(false);
-    }
-    SingleValueEnumerator<std::vector<GalleryItem>> Get(int) override {
-        return SingleValueEnumerator<std::vector<GalleryItem>>({});
-    }
-    SingleValueEnumerator<GalleryItem> Latest(const std::string& id,
-                                              const std::string& category) override {
-        asked.push_back(id + "/" + category);
-        auto it = latest.find(id);
-        return SingleValueEnumerator<GalleryItem>(it == latest.end() ? GalleryItem() : it->second);
-    }
-};
+using coloring_test::TableGallery;
 
 TEST_F(PageLoadingTest, TheGridShowsTheNewestSavedPictureOfAPageElseItsOwnThumbnail) {
     Page("saved", 0, 0);
     Page("unreadable", 1, 0);
     Page("fresh", 2, 0);
     Mount();
-    engine::Texture2D* picture = engine::Texture2D::Create(4, 4);
     const fs::path file = dir / "saved_ui.png";
-    {
-        auto png = engine::ImageConversion::EncodeToPNG(*picture);
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()),
-                   static_cast<std::streamsize>(png.size()));
-    }
+    WritePicture(file, 4);
     TableGallery gallery;
     gallery.latest["saved"] =
         GalleryItem("saved", "pack", "", GalleryItem::UriOf(file.string()), "");
@@ -306,9 +208,11 @@ TEST_F(PageLoadingTest, TheGridShowsTheNewestSavedPictureOfAPageElseItsOwnThumbn
     controller->LoadPages(Pack("three", {"fresh", "saved", "unreadable"}));
     ASSERT_TRUE(RunUntil([&] { return outcome.finished == 1; }));
 
-    auto thumbnails = controller->PageThumbnails(gallery);
-    EXPECT_EQ(gallery.asked,
-              (std::vector<std::string>{"saved/pack", "unreadable/pack", "fresh/pack"}));
+    std::vector<GalleryItem> latest;
+    for (const auto& handle : *controller->pageDownloadHandles)
+        latest.push_back(
+            gallery.Latest(handle.Result()->ID(), handle.Result()->Category()).Current());
+    auto thumbnails = controller->PageThumbnails(latest);
     ASSERT_EQ(thumbnails.size(), 3u);
     ASSERT_NE(thumbnails[0], nullptr);
     EXPECT_NE(thumbnails[0], controller->pageAssetsDownloadHandles[0]->thumbnail.Result());

@@ -542,6 +542,19 @@ TEST_F(PackFlowTest, TheLoadingCanvasFadesOverASecondAndStopsWhereItStandsWhenDi
     Seconds(1.05);
     EXPECT_EQ(cover->alpha(), 0);
     EXPECT_FALSE(cover->sceneObject()->activeSelf());
+
+    // The group on the canvas's own object: the fade's end disables the canvas, and it shows
+    // and fades again.
+    auto* own = Spawn<LoadingCanvas>("OwnCover");
+    own->canvasGroup = own->sceneObject()->AddComponent<engine::CanvasGroup>();
+    for (int round = 0; round < 2; ++round) {
+        own->Show();
+        own->FadeOut();
+        Seconds(1.05);
+        EXPECT_FALSE(own->sceneObject()->activeSelf()) << round;
+        EXPECT_EQ(own->fadeTween, nullptr) << round;
+    }
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
 }
 
 }  // namespace

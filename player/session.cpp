@@ -111,14 +111,18 @@ wait 3
 expect-scene SCN_MainMenu
 # Leaving the level disposed of its party.
 expect-log ^<b>\[CharacterPartySystem::Dispose\]</b>$
-# The crayon factory (the entry before it) opens a colouring page: a stroke, save, and the back
-# step returns to the crayon factory, whose Home leads to the menu again.
+# The crayon factory (the entry before it): its pack screen, the three-page pack's grid and a
+# page: a stroke, save, and the back step returns to the crayon factory on its gallery room,
+# whose back button leads to the pack screen; its Home leads to the menu again.
 drag 900 540 1400 540
 wait 1
 tap-at 960 540
 wait 3
 expect-scene scn_pack_vorboCrayonFactory
-tap Canvas/OpenPage
+wait 1.5
+tap PackCanvas/PackScreen/PacksHolder/Viewport/Content/Vehicles
+wait 3
+tap PageCanvas/PageScreen/Pages/Page1
 wait 3
 expect-scene SCN_Painting
 drag 860 500 1060 600
@@ -128,7 +132,10 @@ wait 2
 expect-log ^Image saved: True$
 wait 3
 expect-scene scn_pack_vorboCrayonFactory
-tap Canvas/Home
+wait 1.5
+tap Level/RoomView/Back
+wait 1
+tap PackCanvas/PackScreen/Home
 wait 3
 expect-scene SCN_MainMenu
 back

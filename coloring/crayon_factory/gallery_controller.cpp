@@ -100,6 +100,7 @@ void GalleryController::ShowPicture(int frameIndex, const std::string& uri) {
     auto& picture = pictures[static_cast<std::size_t>(frameIndex)];
     // A file that does not load leaves the frame with an empty image; it still opens.
     auto* sprite = QXV::Data::FileTextureLoader::LoadSprite(GalleryItem::PathOf(uri));
+    if (sprite) madeSprites_.emplace_back(sprite);
     picture.sprite = sprite;
     if (picture.button)
         if (auto* image = picture.button->GetComponent<engine::Image>()) image->SetSprite(sprite);
@@ -283,6 +284,9 @@ void GalleryController::OnDestroy() {
     tapSubscribed_ = false;
     UnsubscribeFrames();
     Hide();
+    // The frames' pictures were made from files for this room only.
+    for (auto& sprite : madeSprites_) QXV::Data::FileTextureLoader::DestroySprite(sprite.get());
+    madeSprites_.clear();
 }
 
 }  // namespace Tamblin::Activities::VorboCrayonFactory::Gallery

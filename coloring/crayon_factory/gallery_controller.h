@@ -132,6 +132,7 @@ private:
     Quillmoth::Core::DelegateList<> OnReturnToMainMenu;
     Quillmoth::Core::DelegateList<engine::Sprite*> OnPictureSelect;
     int selectedPicture_ = -1;
+    std::vector<engine::Ref<engine::Sprite>> madeSprites_;  // the frames' pictures, from files
     engine::Coroutine celebration_;
     engine::Ref<engine::Camera> cam;
     int quantity_ = 0;

@@ -359,11 +359,7 @@ std::vector<engine::Sprite*> SubmenuActivityController::PageThumbnails(
 }
 
 void SubmenuActivityController::FreeThumbnails(std::vector<engine::Ref<engine::Sprite>>& sprites) {
-    for (auto& sprite : sprites) {
-        if (!sprite) continue;
-        if (auto* texture = sprite->texture()) engine::Object::Destroy(texture);
-        engine::Object::Destroy(sprite.get());
-    }
+    for (auto& sprite : sprites) QXV::Data::FileTextureLoader::DestroySprite(sprite.get());
     sprites.clear();
 }
 

@@ -37,4 +37,10 @@ engine::Sprite* FileTextureLoader::LoadSprite(const std::string& path) {
                                   engine::Vector2(0, 0));
 }
 
+void FileTextureLoader::DestroySprite(engine::Sprite* sprite) {
+    if (!sprite) return;
+    if (auto* texture = sprite->texture()) engine::Object::Destroy(texture);
+    engine::Object::Destroy(sprite);
+}
+
 }  // namespace QXV::Data

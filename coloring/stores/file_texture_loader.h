@@ -16,6 +16,8 @@ public:
     static engine::Texture2D* LoadTexture(const std::string& path, bool markNonReadable);
     // A sprite over the whole unreadable texture, pivot at the lower-left corner; null as above.
     static engine::Sprite* LoadSprite(const std::string& path);
+    // Destroys a sprite LoadSprite made, with its texture: nothing else holds them.
+    static void DestroySprite(engine::Sprite* sprite);
 };
 
 }  // namespace QXV::Data

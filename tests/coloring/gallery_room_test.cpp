@@ -304,7 +304,13 @@ TEST_F(GalleryRoomTest, FramesShowTheNewestPicturesAndTheFloorGrowsWithTheirCoun
         room->Show();
         ClickFrame(2);
         EXPECT_EQ(opened.size(), c.saved > 2 ? 1u : 0u);
+        // The frames' pictures were made from files for the room: they go with it.
+        engine::Ref<engine::Sprite> made = room->pictures[0].sprite;
+        engine::Ref<engine::Texture2D> madeTexture = made ? made->texture() : nullptr;
         engine::SceneObject::DestroyImmediate(roomObject);
+        Frames(1);
+        EXPECT_FALSE(made);
+        EXPECT_FALSE(madeTexture);
     }
 }
 

@@ -18,8 +18,7 @@ inline engine::Canvas* ScreenCanvas(const std::string& name = "Canvas") {
 
 // A rectangle of `size` under `parent`, centred on the screen point `at`.
 inline engine::RectTransform* CentredRect(const std::string& name, engine::Transform* parent,
-                                          engine::Vector2 at,
-                                          engine::Vector2 size = {100, 100}) {
+                                          engine::Vector2 at, engine::Vector2 size = {100, 100}) {
     engine::SceneObject* go = engine::SceneObject::CreateWith<engine::RectTransform>(name);
     auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
     rt->SetParent(parent, false);

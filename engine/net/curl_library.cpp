@@ -56,7 +56,7 @@ CurlLibrary Load() {
     CurlLibrary loaded{};
     std::string missing;
     if (handle) {
-#define ENGINE_CURL_RESOLVE(name)                                                      \
+#define ENGINE_CURL_RESOLVE(name)                                                          \
     loaded.name = reinterpret_cast<decltype(loaded.name)>(::dlsym(handle, "curl_" #name)); \
     if (!loaded.name && missing.empty()) missing = "curl_" #name;
         ENGINE_CURL_FUNCTIONS(ENGINE_CURL_RESOLVE)

@@ -6,14 +6,16 @@
 
 namespace engine::detail {
 
-#define ENGINE_CURL_FUNCTIONS(X)                                                                \
-    X(global_init)                                                                              \
-    X(multi_init) X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle) X(multi_perform) \
-    X(multi_poll) X(multi_info_read)                                                            \
-    X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo) X(easy_strerror)                \
-    X(url) X(url_set) X(url_get) X(url_cleanup) X(free)                                        \
-    X(mime_init) X(mime_addpart) X(mime_name) X(mime_data) X(mime_filename) X(mime_type)        \
+// clang-format off
+#define ENGINE_CURL_FUNCTIONS(X)                                                                   \
+    X(global_init)                                                                                 \
+    X(multi_init) X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle) X(multi_perform)     \
+    X(multi_poll) X(multi_info_read)                                                               \
+    X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo) X(easy_strerror)                   \
+    X(url) X(url_set) X(url_get) X(url_cleanup) X(free)                                            \
+    X(mime_init) X(mime_addpart) X(mime_name) X(mime_data) X(mime_filename) X(mime_type)           \
     X(mime_free) X(slist_append) X(slist_free_all)
+// clang-format on
 
 // libcurl's functions, each named without its "curl_" prefix.
 struct CurlLibrary {

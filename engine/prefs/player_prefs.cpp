@@ -128,8 +128,13 @@ std::string CreateStore(const std::filesystem::path& file) {
         if (fd < 0 || ::fsync(fd) != 0) error = std::strerror(errno);
         if (fd >= 0) ::close(fd);
     }
-    if (error.empty() && ::link(temp.c_str(), file.c_str()) != 0 && errno != EEXIST)
-        error = std::strerror(errno);
+    if (error.empty() && ::link(temp.c_str(), file.c_str()) != 0 && errno != EEXIST) {
+        // A file system without hard links: moved instead, which would only replace a store
+        // someone else made in this same instant.
+        std::error_code moved;
+        std::filesystem::rename(temp, file, moved);
+        if (moved) error = moved.message();
+    }
     std::filesystem::remove(temp, ignored);
     return error;
 }

@@ -200,31 +200,6 @@ void World::ForEachBehaviour(Fn&& fn) {
     iterating_--;
 }
 
-template <int Callback>
-void World::RunUpdateList() {
-    if (callbackUsers_[Callback] == 0) return;
-    constexpr auto bit = static_cast<std::uint8_t>(1u << Callback);
-    SortUpdateList();
-    iterating_++;
-    // By index: a callback may add behaviours, which moves the list. The behaviours sit in
-    // creation order (see GameBehaviour's store), so the pass walks memory forwards.
-    for (std::size_t i = 0; i < updateList_.size(); ++i) {
-        const UpdateEntry& e = updateList_[i];
-        if (!(e.runs & bit)) continue;
-        GameBehaviour* b = e.behaviour;
-        detail::FrameCalls::Call call = e.calls->calls[Callback];
-        Guarded(b, [&] { call(b); });
-    }
-    iterating_--;
-    if (iterating_ == 0 && updateListDirty_) SortUpdateList();
-}
-
-void World::RefreshMayRun(GameBehaviour* b) {
-    if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_].behaviour == b)
-        updateList_[b->updateSlot_].runs =
-            b->started_ && b->enableCalled_ ? updateList_[b->updateSlot_].callbacks : 0;
-}
-
 void World::SortUpdateList() {
     if (iterating_ > 0 || !updateListDirty_) return;
     std::erase_if(updateList_, [](const UpdateEntry& e) { return !e.behaviour; });

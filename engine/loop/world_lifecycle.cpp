@@ -1,5 +1,5 @@
-// The world's lifecycle of components: Awake, OnEnable and OnDisable, Start, construction scopes
-// and destruction (deferred, delayed and immediate).
+// The world's lifecycle of components: Awake, OnEnable and OnDisable, Start, construction scopes,
+// the frame passes over the update list, and destruction (deferred, delayed and immediate).
 #include <algorithm>
 
 #include "engine/content/assets.h"
@@ -145,6 +145,48 @@ void World::EndConstruction() {
             b && b->enabled_ && IsAlive(b) && c->sceneObject()->activeInHierarchy())
             Enable(b);
     }
+}
+
+// --- the frame passes ----------------------------------------------------------------------
+
+template <int Callback>
+void World::RunUpdateList() {
+    if (callbackUsers_[Callback] == 0) return;
+    constexpr auto bit = static_cast<std::uint8_t>(1u << Callback);
+    SortUpdateList();
+    iterating_++;
+    // Entries a callback adds are not started yet, so none of them runs in this pass: it ends at
+    // the size it began with. The list is still read by index, since an addition moves it. The
+    // behaviours sit in creation order (see GameBehaviour's store), so the pass walks memory
+    // forwards. One guard for the whole pass: after an exception, which is logged against its
+    // behaviour, the pass goes on with the next entry.
+    const std::size_t count = updateList_.size();
+    std::size_t i = 0;
+    while (i < count) {
+        GameBehaviour* current = nullptr;
+        try {
+            for (; i < count; ++i) {
+                const UpdateEntry& e = updateList_[i];
+                if (!(e.runs & bit)) continue;
+                current = e.behaviour;
+                e.calls->calls[Callback](current);
+            }
+        } catch (...) {
+            detail::RunLogged([] { throw; }, "a callback", current);
+            ++i;
+        }
+    }
+    iterating_--;
+    if (iterating_ == 0 && updateListDirty_) SortUpdateList();
+}
+template void World::RunUpdateList<0>();
+template void World::RunUpdateList<1>();
+template void World::RunUpdateList<2>();
+
+void World::RefreshMayRun(GameBehaviour* b) {
+    if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_].behaviour == b)
+        updateList_[b->updateSlot_].runs =
+            b->started_ && b->enableCalled_ ? updateList_[b->updateSlot_].callbacks : 0;
 }
 
 // --- destruction ---------------------------------------------------------------------------

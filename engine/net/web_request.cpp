@@ -43,16 +43,18 @@ std::string BodyLimitText(std::uint64_t limit) {
 
 // The scheme of `location` resolved against `base`, lower case; empty when it cannot be read.
 std::string SchemeOf(const std::string& base, const std::string& location) {
-    CURLU* u = curl_url();
+    CURLU* u = detail::Curl().url();
     if (!u) return {};
     std::string result;
     char* scheme = nullptr;
-    if (curl_url_set(u, CURLUPART_URL, base.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
-        curl_url_set(u, CURLUPART_URL, location.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
-        curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK)
+    if (detail::Curl().url_set(u, CURLUPART_URL, base.c_str(), CURLU_NON_SUPPORT_SCHEME) ==
+            CURLUE_OK &&
+        detail::Curl().url_set(u, CURLUPART_URL, location.c_str(), CURLU_NON_SUPPORT_SCHEME) ==
+            CURLUE_OK &&
+        detail::Curl().url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK)
         result = Ascii::ToLower(scheme);
-    curl_free(scheme);
-    curl_url_cleanup(u);
+    detail::Curl().free(scheme);
+    detail::Curl().url_cleanup(u);
     return result;
 }
 
@@ -212,12 +214,13 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
 
 // Only http and https get as far as libcurl; the protocol options below hold the same line.
 std::string WebRequest::CheckUrl() const {
-    CURLU* parsed = curl_url();
+    CURLU* parsed = detail::Curl().url();
     if (!parsed) return "Cannot start the request";
     std::string failure;
     char* scheme = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url_.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+    if (detail::Curl().url_set(parsed, CURLUPART_URL, url_.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
+            CURLUE_OK ||
+        detail::Curl().url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
         failure = "Malformed URL";
     } else {
         const std::string s = Ascii::ToLower(scheme);
@@ -225,19 +228,19 @@ std::string WebRequest::CheckUrl() const {
             failure =
                 fmt::format("Unsupported URL scheme \"{}\": only http and https are allowed", s);
     }
-    curl_free(scheme);
-    curl_url_cleanup(parsed);
+    detail::Curl().free(scheme);
+    detail::Curl().url_cleanup(parsed);
     return failure;
 }
 
 void WebRequest::StartTransfer() {
     auto t = std::make_unique<Transfer>();
     t->owner = this;
-    t->easy = curl_easy_init();
+    t->easy = detail::Curl().easy_init();
     if (!t->easy) throw std::runtime_error("Cannot start the request");
     CURL* e = t->easy;
     auto set = [&](CURLoption option, auto value) {
-        if (curl_easy_setopt(e, option, value) != CURLE_OK)
+        if (detail::Curl().easy_setopt(e, option, value) != CURLE_OK)
             throw std::runtime_error(
                 fmt::format("Cannot start the request (option {})", static_cast<int>(option)));
     };
@@ -286,17 +289,17 @@ void WebRequest::StartTransfer() {
 
     bool userContentType = GetRequestHeader("Content-Type").has_value();
     if (form_) {
-        t->mime = curl_mime_init(e);
+        t->mime = detail::Curl().mime_init(e);
         if (!t->mime) throw std::runtime_error("Cannot start the request");
         for (const auto& p : form_->parts()) {
-            curl_mimepart* part = curl_mime_addpart(t->mime);
+            curl_mimepart* part = detail::Curl().mime_addpart(t->mime);
             if (!part) throw std::runtime_error("Cannot start the request");
-            curl_mime_name(part, p.name.c_str());
-            curl_mime_data(part, reinterpret_cast<const char*>(p.contents.data()),
-                           p.contents.size());
+            detail::Curl().mime_name(part, p.name.c_str());
+            detail::Curl().mime_data(part, reinterpret_cast<const char*>(p.contents.data()),
+                                     p.contents.size());
             if (p.binary) {
-                curl_mime_filename(part, p.fileName.c_str());
-                curl_mime_type(part, p.mimeType.c_str());
+                detail::Curl().mime_filename(part, p.fileName.c_str());
+                detail::Curl().mime_type(part, p.mimeType.c_str());
             }
         }
         set(CURLOPT_MIMEPOST, t->mime);
@@ -310,7 +313,7 @@ void WebRequest::StartTransfer() {
     }
 
     auto addHeader = [&](const std::string& line) {
-        curl_slist* next = curl_slist_append(t->headers, line.c_str());
+        curl_slist* next = detail::Curl().slist_append(t->headers, line.c_str());
         if (!next) throw std::runtime_error("Cannot start the request");
         t->headers = next;
     };
@@ -368,7 +371,8 @@ bool WebRequest::ReceiveBody(Transfer& t, std::span<const std::uint8_t> bytes) {
     }
     if (downloaded_ == 0) {
         curl_off_t length = -1;
-        if (curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+        if (detail::Curl().easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
+                CURLE_OK &&
             length >= 0)
             download_->ReceiveContentLength(static_cast<std::uint64_t>(length));
     }
@@ -434,9 +438,10 @@ void WebRequest::OnTransferDone(int code) {
     auto self = shared_from_this();  // a completed handler may drop the last outside reference
     auto result = static_cast<CURLcode>(code);
     long status = 0;
-    curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
+    detail::Curl().easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &status);
     curl_off_t sent = 0;
-    if (curl_easy_getinfo(transfer_->easy, CURLINFO_SIZE_UPLOAD_T, &sent) == CURLE_OK && sent >= 0)
+    if (detail::Curl().easy_getinfo(transfer_->easy, CURLINFO_SIZE_UPLOAD_T, &sent) == CURLE_OK &&
+        sent >= 0)
         uploaded_ = static_cast<std::uint64_t>(sent);
     responseCode_ = status;
     std::string detail = transfer_->errorBuffer;
@@ -469,7 +474,7 @@ std::string WebRequest::DescribeFailure(int code, const std::string& detail) con
     if (curlCode == CURLE_OUT_OF_MEMORY && detail.empty() && downloaded_ == 0)
         return "Response headers too large";
     return fmt::format("{} ({})", DescribeCode(code),
-                       detail.empty() ? curl_easy_strerror(curlCode) : detail);
+                       detail.empty() ? detail::Curl().easy_strerror(curlCode) : detail);
 }
 
 // The URL was checked before the transfer, so some codes can only come from the server's answer.

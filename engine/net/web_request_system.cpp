@@ -1,7 +1,5 @@
 #include "engine/net/web_request_system.h"
 
-#include <mutex>
-
 #include "engine/loop/world.h"
 #include "engine/net/web_transfer.h"
 
@@ -17,16 +15,10 @@ CURLM* Multi(void* m) {
     return static_cast<CURLM*>(m);
 }
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 WebRequestSystem::WebRequestSystem(World& world) {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
+    multi_ = detail::Curl().multi_init();
     world.AddPhaseHook(
         FramePhase::Input, [this] { Poll(); }, kHookOrder);
 }
@@ -40,7 +32,7 @@ WebRequestSystem::~WebRequestSystem() {
         r.error_ = "Request aborted";
     };
     for (auto& [easy, op] : transfers_) {
-        curl_multi_remove_handle(Multi(multi_), static_cast<CURL*>(easy));
+        detail::Curl().multi_remove_handle(Multi(multi_), static_cast<CURL*>(easy));
         op->webRequest()->ReleaseTransfer();
         stop(op);
     }
@@ -49,7 +41,7 @@ WebRequestSystem::~WebRequestSystem() {
         stop(op);
     }
     for (auto& [op, error] : failed_) stop(op);
-    if (multi_) curl_multi_cleanup(Multi(multi_));
+    if (multi_) detail::Curl().multi_cleanup(Multi(multi_));
 }
 
 void WebRequestSystem::WaitForActivity(World& world, int milliseconds) {
@@ -59,7 +51,7 @@ void WebRequestSystem::WaitForActivity(World& world, int milliseconds) {
 
 void WebRequestSystem::WaitForActivity(int milliseconds) {
     if (transfers_.empty() || !multi_) return;
-    curl_multi_poll(Multi(multi_), nullptr, 0, milliseconds, nullptr);
+    detail::Curl().multi_poll(Multi(multi_), nullptr, 0, milliseconds, nullptr);
 }
 
 void WebRequestSystem::Add(OperationPtr op) {
@@ -74,7 +66,7 @@ void WebRequestSystem::Add(OperationPtr op) {
 void WebRequestSystem::AddToMulti(const OperationPtr& op) {
     WebRequest& r = *op->webRequest();
     CURL* easy = r.transfer_->easy;
-    if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+    if (detail::Curl().multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
         r.ReleaseTransfer();
         failed_.emplace_back(op, "Cannot start the request");
         return;
@@ -97,11 +89,11 @@ void WebRequestSystem::Detach(WebRequest& request) {
         // libcurl may still call back on this transfer in the running perform: keep it until then.
         retired_.push_back(std::shared_ptr<void>(request.transfer_.release(), [this](void* p) {
             auto* t = static_cast<WebRequest::Transfer*>(p);
-            curl_multi_remove_handle(Multi(multi_), t->easy);
+            detail::Curl().multi_remove_handle(Multi(multi_), t->easy);
             delete t;
         }));
     } else {
-        curl_multi_remove_handle(Multi(multi_), easy);
+        detail::Curl().multi_remove_handle(Multi(multi_), easy);
         request.transfer_.reset();
     }
     transfers_.erase(easy);
@@ -116,7 +108,7 @@ void WebRequestSystem::Poll() {
 
     int running = 0;
     performing_ = true;
-    curl_multi_perform(Multi(multi_), &running);
+    detail::Curl().multi_perform(Multi(multi_), &running);
     performing_ = false;
     retired_.clear();
     auto adding = std::move(adding_);
@@ -124,7 +116,7 @@ void WebRequestSystem::Poll() {
     for (auto& op : adding) AddToMulti(op);
 
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(Multi(multi_), &left)) {
+    while (CURLMsg* msg = detail::Curl().multi_info_read(Multi(multi_), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         CURLcode code = msg->data.result;  // the message is gone once its handle is removed
@@ -132,7 +124,7 @@ void WebRequestSystem::Poll() {
         if (it == transfers_.end()) continue;
         OperationPtr op = it->second;
         transfers_.erase(it);
-        curl_multi_remove_handle(Multi(multi_), easy);
+        detail::Curl().multi_remove_handle(Multi(multi_), easy);
         op->webRequest()->OnTransferDone(code);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/net/curl_library.h"
 #include "engine/net/web_request.h"
 
 namespace engine {
@@ -29,9 +30,9 @@ struct WebRequest::Transfer {
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
         // The mime parts and header list must outlive the easy handle.
-        if (easy) curl_easy_cleanup(easy);
-        if (mime) curl_mime_free(mime);
-        if (headers) curl_slist_free_all(headers);
+        if (easy) detail::Curl().easy_cleanup(easy);
+        if (mime) detail::Curl().mime_free(mime);
+        if (headers) detail::Curl().slist_free_all(headers);
     }
 };
 

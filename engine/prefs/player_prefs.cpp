@@ -1,8 +1,11 @@
 #include "engine/prefs/player_prefs.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -15,12 +18,15 @@ namespace engine {
 // The file keeps one table of typed rows, written through SQLite's write-ahead log with normal
 // sync: a commit is one append to the log with no sync of its own, and survives a killed process
 // (the next open replays committed frames and drops a half-written transaction). Only the log's
-// checkpoints into the file sync; a power cut may lose the last saves, never the file's integrity.
-// The data folder holds -wal and -shm files beside the store while it is open.
+// checkpoints into the file sync, and they run when the log has grown, not at every close: a
+// power cut may lose the last saves, never the file's integrity. The -wal and -shm files stay
+// beside the store between runs.
 namespace {
 
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 2000;
+// Pages in the log before a commit folds it into the file (each save adds a page or two).
+constexpr int kCheckpointPages = 100;
 enum RowType { kIntRow = 0, kFloatRow = 1, kStringRow = 2 };
 
 struct StatementDeleter {
@@ -85,6 +91,54 @@ std::string UseWriteAheadLog(sqlite3* db) {
     return Exec(db, "PRAGMA synchronous = NORMAL");
 }
 
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
+    "type INTEGER NOT NULL CHECK (type IN (0, 1, 2)), value) WITHOUT ROWID";
+
+// Makes an empty store in the log's mode at `file`, which did not exist. It is built under a name
+// of its own with no journal and no sync, synced once whole, then linked into place, so the
+// store's name never shows a half-made file and making it costs one sync instead of a journalled
+// commit's four. Someone else's store made there meanwhile wins; ours is dropped.
+std::string CreateStore(const std::filesystem::path& file) {
+    std::filesystem::path temp = file;
+    temp += fmt::format(".new-{}", ::getpid());
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    std::string error;
+    {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 nullptr);
+        Connection db(raw);
+        if (rc != SQLITE_OK) {
+            error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        } else {
+            std::string sql = fmt::format(
+                "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN; {}; "
+                "PRAGMA user_version = {}; COMMIT",
+                kCreateTable, kSchemaVersion);
+            if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                error = sqlite3_errmsg(db.get());
+            // With no journal the switch only marks the header; there is no log to fold in.
+            if (error.empty()) error = UseWriteAheadLog(db.get());
+        }
+    }
+    if (error.empty()) {
+        int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0) error = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+    }
+    if (error.empty() && ::link(temp.c_str(), file.c_str()) != 0 && errno != EEXIST) {
+        // A file system without hard links: moved instead, which would only replace a store
+        // someone else made in this same instant.
+        std::error_code moved;
+        std::filesystem::rename(temp, file, moved);
+        if (moved) error = moved.message();
+    }
+    std::filesystem::remove(temp, ignored);
+    return error;
+}
+
 std::function<void(int)>& rowWrittenHook() {
     static std::function<void(int)> hook;
     return hook;
@@ -123,10 +177,11 @@ std::string PrefsStore::Attach(const std::filesystem::path& file) {
     // An existing file is opened without the create flag and only read until it has shown
     // itself to be our store, so a file we cannot use is never changed.
     std::error_code ec;
-    bool exists = std::filesystem::exists(file, ec);
-    int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
+    if (!std::filesystem::exists(file, ec)) {
+        if (std::string error = CreateStore(file); !error.empty()) return error;
+    }
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     Connection db(raw);
     if (rc != SQLITE_OK) return raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
     // SQLite quietly falls back to read-only when the file cannot be written.
@@ -144,14 +199,11 @@ std::string PrefsStore::Attach(const std::filesystem::path& file) {
     probe.reset();
 
     if (objects == 0) {
-        // An empty file becomes ours: the log first, so making the table is a commit to the log
-        // with no sync of its own, like every save after it.
+        // An empty file found there (left by a crash, or made by hand) becomes ours: the log
+        // first, so making the table is a commit to the log with no sync of its own.
         std::string error = UseWriteAheadLog(db.get());
         if (error.empty()) error = Exec(db.get(), "BEGIN IMMEDIATE");
-        if (error.empty())
-            error = Exec(db.get(),
-                         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
-                         "type INTEGER NOT NULL CHECK (type IN (0, 1, 2)), value) WITHOUT ROWID");
+        if (error.empty()) error = Exec(db.get(), kCreateTable);
         if (error.empty())
             error = Exec(db.get(), fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
         if (error.empty()) error = Exec(db.get(), "COMMIT");
@@ -162,6 +214,11 @@ std::string PrefsStore::Attach(const std::filesystem::path& file) {
     // Only once the file is known to be ours: the switch rewrites its header. (Kept for a
     // file made before; a no-op for one in the log's mode already.)
     if (std::string error = UseWriteAheadLog(db.get()); !error.empty()) return error;
+    // The log is folded in by the commit that finds it long, never by closing: a run that saved a
+    // few keys leaves them in the log for the next one, with no sync at either end. (Only once
+    // the file is ours: closing a file found unusable removes the log files opening it made.)
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_wal_autocheckpoint(db.get(), kCheckpointPages);
 
     decltype(values_) loaded;
     Statement rows = Prepare(db.get(), "SELECT key, type, value FROM prefs");

@@ -245,9 +245,53 @@ TEST_F(PrefsStoreTest, AProcessKilledDuringASaveKeepsThePreviousSaveWhole) {
     ASSERT_TRUE(store->Save());
     Reopen(store);
     EXPECT_EQ(store->GetInt("key0"), 50);
-    // Closing the store folds the log into the file and removes it.
+    // Closing leaves the log for the next open rather than syncing it into the file; another
+    // program reading the file sees the saves all the same.
     store.reset();
-    EXPECT_FALSE(fs::exists(file_.string() + "-wal"));
+    EXPECT_TRUE(fs::exists(file_.string() + "-wal"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* read = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(other, "SELECT value FROM prefs WHERE key = 'key0'", -1, &read, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(read, 0), 50);
+    sqlite3_finalize(read);
+    sqlite3_close(other);
+}
+
+TEST_F(PrefsStoreTest, AFreshStoreIsMadeWholeAndItsLogStaysShortAcrossRuns) {
+    auto store = PrefsStore::OpenFile(file_);
+    ASSERT_TRUE(store->persistent());
+    // Made aside and moved in: nothing of the making is left beside it.
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename().string().rfind("prefs.sqlite", 0), 0u) << entry.path();
+    EXPECT_FALSE(fs::exists(
+        dir_ / (std::string(PrefsStore::kFileName) + ".new-" + std::to_string(::getpid()))));
+
+    // An empty file found in its place (a crash before anything was written) is taken over.
+    store.reset();
+    fs::remove(file_);
+    fs::remove(file_.string() + "-wal");
+    fs::remove(file_.string() + "-shm");
+    WriteBytes(file_, "");
+    Reopen(store);
+
+    // Many runs of saves: the log is folded into the file as it grows, not left to grow.
+    std::string text(600, 'x');
+    for (int run = 0; run < 20; ++run) {
+        for (int i = 0; i < 30; ++i) {
+            store->SetString(fmt::format("run{}key{}", run, i), text);
+            ASSERT_TRUE(store->Save());
+        }
+        Reopen(store);
+    }
+    EXPECT_EQ(store->GetString("run19key29"), text);
+    EXPECT_EQ(store->GetString("run0key0"), text);
+    EXPECT_LT(fs::file_size(file_.string() + "-wal"), 200u * 4096u);
+    EXPECT_GT(fs::file_size(file_), 300u * 600u);
+    EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
 }
 
 TEST_F(PrefsStoreTest, AnUnusableFileIsReportedLeftAloneAndTheRunGoesOnInMemory) {
@@ -256,6 +300,14 @@ TEST_F(PrefsStoreTest, AnUnusableFileIsReportedLeftAloneAndTheRunGoesOnInMemory)
         store->SetInt("a", 1);
         ASSERT_TRUE(store->Save());
         store.reset();
+        // The save is still in the log: a plain connection's close folds it into the file, so
+        // the damage below is to the store itself.
+        sqlite3* fold = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &fold), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(fold, "PRAGMA wal_checkpoint", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(fold);
+        ASSERT_FALSE(fs::exists(file.string() + "-wal"));
         std::string bytes = ReadBytes(file);
         bytes[16] = '\x03';  // the page size: not a power of two
         bytes[17] = '\x01';

@@ -66,6 +66,7 @@ void World::Awaken(Component* c) {
 void World::Enable(Behaviour* b) {
     if (b->enableCalled_) return;
     b->enableCalled_ = true;
+    b->OnEngineEnable();
     if (auto* m = dynamic_cast<GameBehaviour*>(b)) {
         RefreshMayRun(m);
         Guarded(m, [&] { m->OnEnable(); });

@@ -73,6 +73,11 @@ public:
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
 
+protected:
+    // The engine's own behaviours (not game behaviours) react to being enabled here; called by
+    // the world only, before a game behaviour's OnEnable.
+    virtual void OnEngineEnable() {}
+
 private:
     friend class World;
     bool enabled_ = true;

@@ -38,13 +38,17 @@ public:
     // size screen / scale, pivot in the middle, scaled by the scale factor. An overlay sits at
     // the screen's centre in pixels; a camera canvas planeDistance in front of its camera,
     // turned with it and scaled to the view's height there. Other canvases stay as they are.
-    // The event system runs it before each ray cast.
+    // The event system runs it before each ray cast, and the canvas when it is enabled, so
+    // what starts under it reads the screen's size.
     void PlaceOnScreen();
     // The topmost enabled canvas at or above this one.
     Canvas* rootCanvas() const;
 
     // Runs the queued layout rebuilds now (layout_rebuilder.h), as the frame does before drawing.
     static void ForceUpdateCanvases();
+
+protected:
+    void OnEngineEnable() override { PlaceOnScreen(); }
 
 private:
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;

@@ -62,7 +62,9 @@ void CanvasScaler::Handle() {
     auto* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->isRootCanvas()) return;
     float s = ComputeScale();
-    if (std::abs(canvas->scaleFactor() - s) >= 5e-6f) canvas->SetScaleFactor(s);
+    if (std::abs(canvas->scaleFactor() - s) < 5e-6f) return;
+    canvas->SetScaleFactor(s);
+    canvas->PlaceOnScreen();  // the canvas's size and scale follow at once
 }
 
 void CanvasScaler::OnDisable() {

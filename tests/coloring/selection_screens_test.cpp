@@ -8,6 +8,7 @@
 #include "coloring/crayon_factory/screen_backdrop.h"
 #include "core/extensions/ui_extensions.h"
 #include "engine/addressables/addressables.h"
+#include "engine/app/screen.h"
 #include "engine/content/config_asset.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -27,6 +28,7 @@ protected:
     RectTransform* canvasRect = MakeCanvas();
 
     static RectTransform* MakeCanvas() {
+        engine::Screen::SetResolution(1600, 900, true);  // a root canvas takes the screen's size
         RectTransform* rect = Box("Canvas", {1600, 900}, nullptr);
         rect->sceneObject()->AddComponent<engine::Canvas>();
         return rect;

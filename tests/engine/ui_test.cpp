@@ -300,6 +300,39 @@ TEST_F(UiTest, ScreenSpaceCanvasesCoverTheScreenAtTheirScale) {
     }
 }
 
+// Reads its parent's rectangle when it starts, as screens laying themselves out do.
+class ParentSizeProbe : public GameBehaviour {
+    ENGINE_OBJECT(ParentSizeProbe, GameBehaviour)
+public:
+    Vector2 seen;
+    void Start() override {
+        seen = dynamic_cast<RectTransform*>(transform()->parent())->rect().size();
+    }
+};
+ENGINE_REGISTER(ParentSizeProbe, GameBehaviour, "Tests.ParentSizeProbe")
+
+TEST_F(UiTest, ARootCanvasHasTheScreensSizeOnceEnabledBeforeAnythingUnderItStarts) {
+    Screen::SetResolution(1280, 720, true);
+    SceneObject* root = SceneObject::CreateWith<RectTransform>("Canvas");
+    root->SetActive(false);
+    root->AddComponent<Canvas>();
+    SceneObject* child = SceneObject::CreateWith<RectTransform>("Screen");
+    child->transform()->SetParent(root->transform(), false);
+    auto* probe = child->AddComponent<ParentSizeProbe>();
+    auto* rt = dynamic_cast<RectTransform*>(root->transform());
+    EXPECT_TRUE(Near(rt->rect().size(), {100, 100}));  // not placed while inactive
+    root->SetActive(true);
+    EXPECT_TRUE(Near(rt->rect().size(), {1280, 720}));
+    Frames(1);
+    EXPECT_TRUE(Near(probe->seen, {1280, 720}));
+
+    // A scaler's new scale resizes the canvas at once.
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->SetScaleFactor(2);
+    Frames(1);
+    EXPECT_TRUE(Near(rt->rect().size(), {640, 360}));
+}
+
 class QuittingTest : public testkit::WorldTest {};
 
 TEST_F(QuittingTest, RaisedAfterOnApplicationQuitBeforeObjectsGo) {

@@ -1,5 +1,6 @@
 #pragma once
 // Scene objects: a name, tag, layer, active flag, a transform and components in order.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -135,6 +136,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     int sceneId_ = 0;
+    std::uint32_t tableSlot_ = UINT32_MAX;  // where the world holds it
 };
 
 }  // namespace engine

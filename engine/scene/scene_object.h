@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/slot_store.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 
@@ -17,6 +18,8 @@ public:
     // Use Create: the world owns every scene object.
     SceneObject();
     ~SceneObject() override;
+    // Scene objects and transforms sit together in creation order.
+    ENGINE_SLOT_STORED(SlotStore::Kind::SceneObjects)
 
     // A new root object in the active scene (or in `scene`).
     static SceneObject* Create(std::string name = "New Game Object");

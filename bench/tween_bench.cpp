@@ -113,4 +113,22 @@ void BM_AwaitableTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_AwaitableTweens)->Arg(1'000)->Unit(benchmark::kMicrosecond);
 
+// Killing N running float tweens at once, outside a frame (a level's clean-up).
+void BM_KillAllTweens(benchmark::State& state) {
+    engine::World world;
+    const auto count = state.range(0);
+    std::vector<float> values(static_cast<std::size_t>(count));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& v : values)
+            engine::Tween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 2.0f)
+                ->SetLoops(-1);
+        Settle(world);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(engine::Tween::KillAllTweens());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_KillAllTweens)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

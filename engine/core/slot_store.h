@@ -1,10 +1,10 @@
 #pragma once
 // Memory for many objects of one kind that a frame pass walks in order (behaviours, routine
-// frames and states, tweens). Fresh slots are cut in order from one block at a time, whatever
-// their size, so objects made one after another sit one after another; a freed slot goes back to
-// the list of its size. Blocks are kept for the process: memory, not game state, reused by the
-// next world. Builds with the address sanitizer allocate each object on its own, so the
-// sanitizer sees every one.
+// frames and states, tweens, scene objects and transforms). Fresh slots are cut in order from one
+// block at a time, whatever their size, so objects made one after another sit one after another;
+// a freed slot goes back to the list of its size. Blocks are kept for the process: memory, not game
+// state, reused by the next world. Builds with the address sanitizer allocate each object on its
+// own, so the sanitizer sees every one.
 #include <cstddef>
 #include <mutex>
 #include <new>
@@ -19,7 +19,7 @@ public:
 
     // One store per kind, never destroyed: an object may be freed by a static's destructor at
     // exit.
-    enum class Kind { Behaviours, Routines, Tweens, kCount };
+    enum class Kind { Behaviours, Routines, Tweens, SceneObjects, kCount };
     static SlotStore& Of(Kind kind);
 
     static bool Pooled(std::size_t size);
@@ -49,6 +49,26 @@ private:
     std::size_t left_ = 0;
     Slot* free_[kLargest / kGrain + 1] = {};
 };
+
+// In a class: its objects (and those of classes derived from it) come from the store of `kind`.
+// The placement and aligned forms are declared too, as a class's own operator new hides them.
+#define ENGINE_SLOT_STORED(kind)                                                              \
+    static void* operator new(std::size_t size) {                                             \
+        return ::engine::SlotStore::Of(kind).Allocate(size);                                  \
+    }                                                                                         \
+    static void operator delete(void* p, std::size_t size) noexcept {                         \
+        ::engine::SlotStore::Of(kind).Free(p, size);                                          \
+    }                                                                                         \
+    static void* operator new(std::size_t size, std::align_val_t align) {                     \
+        return ::operator new(size, align);                                                   \
+    }                                                                                         \
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept { \
+        ::operator delete(p, size, align);                                                    \
+    }                                                                                         \
+    static void* operator new(std::size_t, void* where) noexcept {                            \
+        return where;                                                                         \
+    }                                                                                         \
+    static void operator delete(void*, void*) noexcept {}
 
 // A standard allocator on one store, for allocate_shared.
 template <class T, SlotStore::Kind K>

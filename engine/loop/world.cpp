@@ -202,15 +202,46 @@ void World::ForEachBehaviour(Fn&& fn) {
 
 void World::SortUpdateList() {
     if (iterating_ > 0 || !updateListDirty_) return;
-    std::erase_if(updateList_, [](const UpdateEntry& e) { return !e.behaviour; });
-    std::sort(updateList_.begin(), updateList_.end(),
-              [this](const UpdateEntry& x, const UpdateEntry& y) {
-                  GameBehaviour* a = x.behaviour;
-                  GameBehaviour* b = y.behaviour;
-                  int oa = ExecutionOrder(a->GetType()), ob = ExecutionOrder(b->GetType());
-                  return oa != ob ? oa < ob : a->creationSequence() < b->creationSequence();
-              });
-    for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i].behaviour->updateSlot_ = i;
+    // Entries past the last sort were added since; the ones before it are still in order once
+    // the removed ones are gone. A list that only grew in order is checked, not sorted.
+    std::size_t sorted = 0;
+    std::size_t firstMoved = updateList_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < updateList_.size(); ++i) {
+        if (!updateList_[i].behaviour) {
+            firstMoved = std::min(firstMoved, kept);
+            continue;
+        }
+        if (i < updateListSorted_) ++sorted;
+        if (kept != i) updateList_[kept] = updateList_[i];
+        ++kept;
+    }
+    updateList_.resize(kept);
+    for (auto& e : updateList_)
+        if (!e.orderKnown) {
+            e.order = ExecutionOrder(e.behaviour->GetType());
+            e.orderKnown = 1;
+        }
+    auto before = [](const UpdateEntry& x, const UpdateEntry& y) {
+        return x.order != y.order
+                   ? x.order < y.order
+                   : x.behaviour->creationSequence() < y.behaviour->creationSequence();
+    };
+    auto begin = updateList_.begin();
+    auto mid = begin + static_cast<std::ptrdiff_t>(sorted);
+    if (!std::is_sorted(mid, updateList_.end(), before)) {
+        std::sort(mid, updateList_.end(), before);
+        firstMoved = std::min(firstMoved, sorted);
+    }
+    if (mid != begin && mid != updateList_.end() && before(*mid, *(mid - 1))) {
+        firstMoved =
+            std::min(firstMoved,
+                     static_cast<std::size_t>(std::upper_bound(begin, mid, *mid, before) - begin));
+        std::inplace_merge(begin, mid, updateList_.end(), before);
+    }
+    for (std::size_t i = firstMoved; i < updateList_.size(); ++i)
+        updateList_[i].behaviour->updateSlot_ = i;
+    updateListSorted_ = updateList_.size();
     updateListDirty_ = false;
 }
 
@@ -232,10 +263,14 @@ void World::RemoveFromUpdateList(GameBehaviour* b) {
 
 void World::SetExecutionOrder(const TypeInfo& type, int order) {
     executionOrder_[&type] = order;
+    // Every entry reads its order again, and the whole list is sorted at the next pass.
+    for (auto& e : updateList_) e.orderKnown = 0;
+    updateListSorted_ = 0;
     updateListDirty_ = true;
 }
 
 int World::ExecutionOrder(const TypeInfo& type) const {
+    if (executionOrder_.empty()) return 0;
     for (const TypeInfo* t = &type; t; t = t->base) {
         auto it = executionOrder_.find(t);
         if (it != executionOrder_.end()) return it->second;

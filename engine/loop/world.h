@@ -260,7 +260,25 @@ private:
     Clock clock_;
     std::uint64_t sequence_ = 0;
 
-    std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;
+    // Owns every scene object. Each knows its slot, so an erase is a step, not a lookup, and a
+    // world of many objects is built and ended with no hashing and no rehash over them all.
+    class ObjectTable {
+    public:
+        ObjectTable() = default;
+        ObjectTable(const ObjectTable&) = delete;
+        ObjectTable& operator=(const ObjectTable&) = delete;
+        ~ObjectTable();
+        void emplace(SceneObject* go, std::unique_ptr<SceneObject> owned);
+        // Deletes the object once the table no longer holds it (its destructor may reach the
+        // table). Objects the table does not hold are left alone.
+        void erase(const SceneObject* go);
+        void clear();
+
+    private:
+        std::vector<std::unique_ptr<SceneObject>> slots_;
+        std::vector<std::uint32_t> free_;
+    };
+    ObjectTable objects_;
     std::vector<std::unique_ptr<SceneData>> scenes_;
     int activeScene_ = 0;
     int persistentScene_ = 0;
@@ -284,10 +302,14 @@ private:
         const detail::FrameCalls* calls;  // how to call its type's callbacks
         std::uint8_t callbacks;           // the frame callbacks its type overrides
         std::uint8_t runs;                // those, while it is started and enabled; else 0
+        // Its type's execution order, read once: a sort compares entries, not types.
+        std::uint8_t orderKnown = 0;
+        std::int32_t order = 0;
     };
     std::vector<UpdateEntry> updateList_;
     int callbackUsers_[3] = {0, 0, 0};  // entries overriding FixedUpdate, Update, LateUpdate
     bool updateListDirty_ = false;
+    std::size_t updateListSorted_ = 0;  // entries in order at the last sort, holes included
     int iterating_ = 0;
     // Behaviours waiting for Start, each with its life: one may be destroyed before its turn.
     struct PendingStart {

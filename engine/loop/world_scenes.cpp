@@ -10,6 +10,40 @@
 
 namespace engine {
 
+// --- the object table -----------------------------------------------------------------------
+
+World::ObjectTable::~ObjectTable() {
+    clear();
+}
+
+void World::ObjectTable::emplace(SceneObject* go, std::unique_ptr<SceneObject> owned) {
+    std::uint32_t slot;
+    if (!free_.empty()) {
+        slot = free_.back();
+        free_.pop_back();
+        slots_[slot] = std::move(owned);
+    } else {
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back(std::move(owned));
+    }
+    go->tableSlot_ = slot;
+}
+
+void World::ObjectTable::erase(const SceneObject* go) {
+    std::uint32_t slot = go->tableSlot_;
+    if (slot >= slots_.size() || slots_[slot].get() != go) return;
+    std::unique_ptr<SceneObject> doomed = std::move(slots_[slot]);
+    free_.push_back(slot);
+}
+
+void World::ObjectTable::clear() {
+    // Taken out first: a destructor that reaches the table finds it empty.
+    auto doomed = std::move(slots_);
+    slots_.clear();
+    free_.clear();
+    doomed.clear();
+}
+
 // --- objects in scenes ----------------------------------------------------------------------
 
 SceneObject* World::CreateSceneObject(std::string name, Scene scene) {
@@ -20,7 +54,10 @@ SceneObject* World::CreateSceneObject(std::string name, Scene scene) {
     auto transform = std::make_unique<Transform>();
     go->transform_ = transform.get();
     transform->sceneObject_ = go;
-    transform->SetName(go->name());
+    // The object's own name: the transform's SetName would rename the object.
+    transform->Object::SetName(go->name());
+    // Room for the transform and one component, the usual object, in one allocation.
+    go->components_.reserve(2);
     go->components_.push_back(std::move(transform));
     go->transform_->sequence_ = NextSequence();
     go->transform_->awakened_ = true;

@@ -1,10 +1,12 @@
 #pragma once
 // Scene objects: a name, tag, layer, active flag, a transform and components in order.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/slot_store.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 
@@ -16,6 +18,8 @@ public:
     // Use Create: the world owns every scene object.
     SceneObject();
     ~SceneObject() override;
+    // Scene objects and transforms sit together in creation order.
+    ENGINE_SLOT_STORED(SlotStore::Kind::SceneObjects)
 
     // A new root object in the active scene (or in `scene`).
     static SceneObject* Create(std::string name = "New Game Object");
@@ -135,6 +139,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     int sceneId_ = 0;
+    std::uint32_t tableSlot_ = UINT32_MAX;  // where the world holds it
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/slot_store.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -16,6 +17,8 @@ enum class Space { World = 0, Self = 1 };
 class Transform : public Component {
     ENGINE_OBJECT(Transform, Component)
 public:
+    ENGINE_SLOT_STORED(SlotStore::Kind::SceneObjects)
+
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
     Quaternion localRotation() const { return localRotation_; }

@@ -128,7 +128,7 @@ int Tween::KillTweens(int id, bool complete) {
     return KillWhere([id](const Tween& t) { return MatchesInt(t, id); }, complete);
 }
 int Tween::KillAllTweens(bool complete) {
-    return KillWhere([](const Tween&) { return true; }, complete);
+    return TweenManager::Current().KillAll(complete);
 }
 int Tween::CompleteTweens(const void* x, bool withCallbacks) {
     return CompleteWhere([x](const Tween& t) { return MatchesObject(t, x); }, withCallbacks);

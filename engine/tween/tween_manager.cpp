@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/loop/world.h"
 
@@ -309,6 +310,60 @@ void TweenManager::DespawnMarked() {
         Reindex(0);
         throw;
     }
+}
+
+int TweenManager::KillAll(bool complete) {
+    std::vector<TweenPtr> snapshot = tweens();
+    // Killed with nothing called on the way: taken off the list in one sweep before any code
+    // runs that could see the list, so every callback sees it as one-by-one kills leave it.
+    std::unordered_set<const Tween*> silent;
+    auto sweep = [&] {
+        if (silent.empty()) return;
+        std::size_t kept = 0;
+        std::size_t firstMoved = tweens_.size();
+        for (std::size_t i = 0; i < tweens_.size(); ++i) {
+            if (silent.count(tweens_[i].tween.get())) {
+                firstMoved = std::min(firstMoved, kept);
+                continue;
+            }
+            if (kept != i) tweens_[kept] = std::move(tweens_[i]);
+            ++kept;
+        }
+        tweens_.resize(kept);
+        Reindex(firstMoved);
+        silent.clear();
+    };
+    // True when retiring the tween calls no code: no OnKill on it or on any tween inside it.
+    std::function<bool(Tween&)> retiresSilently = [&](Tween& x) {
+        if (x.onKill) return false;
+        bool quiet = true;
+        x.ForEachChild([&](Tween& child) { quiet = quiet && retiresSilently(child); });
+        return quiet;
+    };
+    int n = 0;
+    for (auto& t : snapshot) {
+        if (!t->active_) continue;
+        ++n;
+        // A kill inside a pass only marks the tween (the pass despawns it); completing one runs
+        // its setter and callbacks.
+        bool quiet = !updating() && t->manager_ == this && !t->sequenceParent_ &&
+                     (!complete || t->loops_ == -1) && retiresSilently(*t);
+        if (!quiet) {
+            sweep();
+            t->Kill(complete);
+            continue;
+        }
+        DropRecord(*t);
+        std::function<void(Tween&)> retire = [&](Tween& x) {
+            x.active_ = false;
+            x.isPlaying_ = false;
+            x.ForEachChild(retire);
+        };
+        retire(*t);
+        silent.insert(t.get());
+    }
+    sweep();
+    return n;
 }
 
 void TweenManager::Kill(Tween& t) {

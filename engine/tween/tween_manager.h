@@ -38,6 +38,10 @@ public:
             }
         return n;
     }
+    // Kills every top-level active tween in list order, as Kill one by one would; returns the
+    // count. Tweens with nothing to call as they go leave the list together, so killing many
+    // stays linear.
+    int KillAll(bool complete);
     // The active list in order, copied.
     std::vector<TweenPtr> tweens() const;
     template <class Fn>

@@ -1,5 +1,6 @@
 // The world's frame-stepped routines and delayed invokes.
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
@@ -15,10 +16,8 @@ namespace {
 void NoteResumed(const RoutineState& s, bool& ended, int& endOfFrameWaits, int& fixedStepWaits) {
     if (s.done || s.stopped)
         ended = true;
-    else if (s.kind == WaitKind::EndOfFrame)
-        ++endOfFrameWaits;
-    else if (s.kind == WaitKind::FixedStep)
-        ++fixedStepWaits;
+    else if (s.kind >= WaitKind::EndOfFrame)  // the two kinds with passes of their own
+        ++(s.kind == WaitKind::EndOfFrame ? endOfFrameWaits : fixedStepWaits);
 }
 }  // namespace
 
@@ -90,41 +89,39 @@ std::size_t World::liveRoutineCount() const {
 }
 
 void World::ResumeRoutines(WaitKind kind) {
-    // kind None: the deferred pass after Update (next frame, seconds, predicates).
-    // End-of-frame and fixed-step passes run only when such a wait began since the last one;
-    // the pass counts again the waits it leaves waiting.
-    int* pending = kind == WaitKind::EndOfFrame  ? &endOfFrameWaits_
-                   : kind == WaitKind::FixedStep ? &fixedStepWaits_
-                                                 : nullptr;
-    if (pending) {
-        if (*pending == 0) return;
-        *pending = 0;
-    }
-    const auto& c = clock_;
-    const int frame = c.frameCount;
-    const std::size_t n = routines_.size();
-    resumeDepth_++;
-    // States sit in start order in their store, one line each, and frames in theirs: the pass
-    // walks both forwards, reading a frame only to resume it.
-    for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
-        // Nothing leaves the list while routines resume (see CleanRoutines).
-        RoutineState* s = routines_[i];
-        if (s->done || s->stopped || s->running) continue;
-        if (!s->ownerLife->object) {
-            s->stopped = true;
-            routinesEnded_ = true;
-            continue;
+    // Each pass is compiled for its kind. kind None: the deferred pass after Update (next
+    // frame, seconds, predicates). End-of-frame and fixed-step passes run only when such a wait
+    // began since the last one; the pass counts again the waits it leaves waiting.
+    auto pass = [this](auto passKind) {
+        constexpr WaitKind K = decltype(passKind)::value;
+        int* pending = nullptr;
+        if constexpr (K != WaitKind::None) {
+            pending = K == WaitKind::EndOfFrame ? &endOfFrameWaits_ : &fixedStepWaits_;
+            if (*pending == 0) return;
+            *pending = 0;
         }
-        bool ready = false;
-        switch (kind) {
-            case WaitKind::EndOfFrame:
+        const auto& c = clock_;
+        const int frame = c.frameCount;
+        const std::size_t n = routines_.size();
+        resumeDepth_++;
+        // States sit in start order in their store, one line each, and frames in theirs: the
+        // pass walks both forwards, reading a frame only to resume it.
+        for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
+            // Nothing leaves the list while routines resume (see CleanRoutines).
+            RoutineState* s = routines_[i];
+            if (s->done || s->stopped || s->running) continue;
+            if (!s->ownerLife->object) {
+                s->stopped = true;
+                routinesEnded_ = true;
+                continue;
+            }
+            bool ready = false;
+            if constexpr (K == WaitKind::EndOfFrame) {
                 ready = s->kind == WaitKind::EndOfFrame;
-                break;
-            case WaitKind::FixedStep:
+            } else if constexpr (K == WaitKind::FixedStep) {
                 ready = s->kind == WaitKind::FixedStep && c.fixedStepCount > s->fixedStep;
-                break;
-            default:
-                if (s->frame >= frame) break;
+            } else {
+                if (s->frame >= frame) continue;
                 switch (s->kind) {
                     case WaitKind::NextFrame:
                         ready = true;
@@ -139,25 +136,38 @@ void World::ResumeRoutines(WaitKind kind) {
                         Guarded(s->owner, [&] { ready = (*s->ready)(); });
                         // The predicate may have stopped it, or ended its owner.
                         ready = ready && !s->stopped;
+                        // The function's captures go now, not at the next predicate wait.
+                        if (ready) *s->ready = nullptr;
                         break;
                     default:
                         break;
                 }
+            }
+            if (!ready) {
+                if constexpr (K != WaitKind::None)
+                    if (s->kind == K) ++*pending;
+                continue;
+            }
+            s->kind = WaitKind::None;
+            s->frame = frame;
+            s->running = true;
+            s->current.resume();
+            s->running = false;
+            NoteResumed(*s, routinesEnded_, endOfFrameWaits_, fixedStepWaits_);
         }
-        if (!ready) {
-            if (pending && s->kind == kind) ++*pending;
-            continue;
-        }
-        // The function's captures go now, not at the next predicate wait.
-        if (s->kind == WaitKind::Predicate) *s->ready = nullptr;
-        s->kind = WaitKind::None;
-        s->frame = frame;
-        s->running = true;
-        s->current.resume();
-        s->running = false;
-        NoteResumed(*s, routinesEnded_, endOfFrameWaits_, fixedStepWaits_);
+        resumeDepth_--;
+    };
+    switch (kind) {
+        case WaitKind::EndOfFrame:
+            pass(std::integral_constant<WaitKind, WaitKind::EndOfFrame>{});
+            break;
+        case WaitKind::FixedStep:
+            pass(std::integral_constant<WaitKind, WaitKind::FixedStep>{});
+            break;
+        default:
+            pass(std::integral_constant<WaitKind, WaitKind::None>{});
+            break;
     }
-    resumeDepth_--;
 }
 
 void World::CleanRoutines() {

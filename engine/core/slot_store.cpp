@@ -34,8 +34,9 @@ void* SlotStore::Take(std::size_t size) {
         return s;
     }
     if (left_ < bytes) {
-        // The rest of the old block is left unused: at most one slot's worth.
-        cursor_ = static_cast<std::byte*>(::operator new(kBlockBytes));
+        // The rest of the old block is left unused: at most one slot's worth. Blocks begin on a
+        // cache line, so objects of a line's size each take exactly one.
+        cursor_ = static_cast<std::byte*>(::operator new (kBlockBytes, std::align_val_t{64}));
         left_ = kBlockBytes;
     }
     void* p = cursor_;

@@ -19,7 +19,7 @@ public:
 
     // One store per kind, never destroyed: an object may be freed by a static's destructor at
     // exit.
-    enum class Kind { Behaviours, Routines, Tweens, SceneObjects, kCount };
+    enum class Kind { Behaviours, Routines, RoutineStates, Tweens, SceneObjects, kCount };
     static SlotStore& Of(Kind kind);
 
     static bool Pooled(std::size_t size);

@@ -319,9 +319,10 @@ private:
     std::vector<PendingStart> startQueue_;
     std::map<const TypeInfo*, int> executionOrder_;
 
-    std::vector<std::shared_ptr<RoutineState>> routines_;
+    RoutineList routines_;
     int resumeDepth_ = 0;
-    int endOfFrameWaits_ = 0;  // waits of that kind begun since the last pass (see RoutineState)
+    bool routinesEnded_ = false;  // some routine finished or was stopped since the last clean-up
+    int endOfFrameWaits_ = 0;     // waits of that kind begun since the last pass of that kind
     int fixedStepWaits_ = 0;
     std::vector<InvokeEntry> invokes_;
     std::vector<InvokeEntry> firing_;  // the due invokes of the pass running now

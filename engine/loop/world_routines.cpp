@@ -1,5 +1,6 @@
 // The world's frame-stepped routines and delayed invokes.
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
@@ -9,6 +10,16 @@
 namespace engine {
 
 using detail::Guarded;
+
+namespace {
+// After a routine ran from a start or a pass: an end to clean up, or a wait whose pass must run.
+void NoteResumed(const RoutineState& s, bool& ended, int& endOfFrameWaits, int& fixedStepWaits) {
+    if (s.done || s.stopped)
+        ended = true;
+    else if (s.kind >= WaitKind::EndOfFrame)  // the two kinds with passes of their own
+        ++(s.kind == WaitKind::EndOfFrame ? endOfFrameWaits : fixedStepWaits);
+}
+}  // namespace
 
 Coroutine World::StartRoutine(GameBehaviour* owner, Routine routine) {
     if (!routine) return {};
@@ -20,134 +31,151 @@ Coroutine World::StartRoutine(GameBehaviour* owner, Routine routine) {
             owner);
         return {};
     }
-    // Beside the routine's frame in the routines' store (the frame was made by the call that
-    // returned the routine, just before this).
-    auto state = std::allocate_shared<RoutineState>(
-        SlotAllocator<RoutineState, SlotStore::Kind::Routines>());
     auto h = routine.release();
-    h.promise().state = state.get();
-    state->root = h;
-    state->current = h;
-    state->owner = owner;
-    state->ownerLife = owner->life();
-    state->sequence = NextSequence();
-    state->endOfFrameWaits = &endOfFrameWaits_;
-    state->fixedStepWaits = &fixedStepWaits_;
-    routines_.push_back(state);
+    auto state = std::make_unique<RoutineState>();
+    RoutineState* s = state.get();
+    h.promise().state = s;
+    s->root = h;
+    s->current = h;
+    s->owner = owner;
+    s->ownerLife = owner->life();
+    s->frame = clock_.frameCount;
+    // The handle shares the routine's identity, which goes with its frame.
+    Coroutine handle(std::shared_ptr<RoutineState>(h.promise().Identity(), s));
+    routines_.push_back(std::move(state));
     owner->routineCount_++;
     resumeDepth_++;
-    state->running = true;
+    s->running = true;
     h.resume();
-    state->running = false;
+    s->running = false;
     resumeDepth_--;
-    if (h.done()) state->done = true;
-    return Coroutine(state);
+    NoteResumed(*s, routinesEnded_, endOfFrameWaits_, fixedStepWaits_);
+    return handle;
 }
 
 void World::StopRoutine(const Coroutine& c) {
-    if (auto s = c.state()) s->stopped = true;
+    if (auto* s = c.state()) {
+        s->stopped = true;
+        routinesEnded_ = true;
+    }
 }
 
 void World::StopRoutine(const RoutineId& id) {
     auto token = id.token_.lock();
     if (!token) return;
-    for (auto& s : routines_) {
-        if (!s->root) continue;
+    for (RoutineState* s : routines_) {
         auto root = Routine::Handle::from_address(s->root.address());
-        if (root.promise().identity == token) s->stopped = true;
+        if (root.promise().identity == token) {
+            s->stopped = true;
+            routinesEnded_ = true;
+        }
     }
 }
 
 void World::StopRoutinesOf(const GameBehaviour* owner) {
     if (owner->routineCount_ == 0) return;  // the common case on deactivation
-    for (auto& s : routines_)
-        if (s->owner == owner) s->stopped = true;
+    for (RoutineState* s : routines_)
+        if (s->owner == owner) {
+            s->stopped = true;
+            routinesEnded_ = true;
+        }
 }
 
 std::size_t World::liveRoutineCount() const {
     std::size_t n = 0;
-    for (auto& s : routines_)
+    for (const RoutineState* s : routines_)
         if (!s->done && !s->stopped) n++;
     return n;
 }
 
 void World::ResumeRoutines(WaitKind kind) {
-    // kind None: the deferred pass after Update (next frame, seconds, predicates).
-    // End-of-frame and fixed-step passes run only when such a wait began since the last one;
-    // the pass counts again the waits it leaves waiting.
-    int* pending = kind == WaitKind::EndOfFrame  ? &endOfFrameWaits_
-                   : kind == WaitKind::FixedStep ? &fixedStepWaits_
-                                                 : nullptr;
-    if (pending) {
-        if (*pending == 0) return;
-        *pending = 0;
-    }
-    const auto& c = clock_;
-    std::size_t n = routines_.size();
-    resumeDepth_++;
-    // States and frames sit in start order in the routines' store: the pass walks memory
-    // forwards (asking ahead for them made no difference beyond the noise).
-    for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
-        // Held by the list: nothing leaves it while routines resume (see CleanRoutines).
-        RoutineState* s = routines_[i].get();
-        if (s->done || s->stopped) continue;
-        if (s->running) {
-            if (pending && s->wait.kind == kind) ++*pending;
-            continue;
+    // Each pass is compiled for its kind. kind None: the deferred pass after Update (next
+    // frame, seconds, predicates). End-of-frame and fixed-step passes run only when such a wait
+    // began since the last one; the pass counts again the waits it leaves waiting.
+    auto pass = [this](auto passKind) {
+        constexpr WaitKind K = decltype(passKind)::value;
+        int* pending = nullptr;
+        if constexpr (K != WaitKind::None) {
+            pending = K == WaitKind::EndOfFrame ? &endOfFrameWaits_ : &fixedStepWaits_;
+            if (*pending == 0) return;
+            *pending = 0;
         }
-        if (!s->ownerLife || !s->ownerLife->object) {
-            s->stopped = true;
-            continue;
-        }
-        const Wait& w = s->wait;
-        bool ready = false;
-        switch (kind) {
-            case WaitKind::EndOfFrame:
-                ready = w.kind == WaitKind::EndOfFrame;
-                break;
-            case WaitKind::FixedStep:
-                ready = w.kind == WaitKind::FixedStep && c.fixedStepCount > w.fixedStep;
-                break;
-            default:
-                if (w.frame >= c.frameCount) break;
-                switch (w.kind) {
+        const auto& c = clock_;
+        const int frame = c.frameCount;
+        const std::size_t n = routines_.size();
+        resumeDepth_++;
+        // States sit in start order in their store, one line each, and frames in theirs: the
+        // pass walks both forwards, reading a frame only to resume it.
+        for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
+            // Nothing leaves the list while routines resume (see CleanRoutines).
+            RoutineState* s = routines_[i];
+            if (s->done || s->stopped || s->running) continue;
+            if (!s->ownerLife->object) {
+                s->stopped = true;
+                routinesEnded_ = true;
+                continue;
+            }
+            bool ready = false;
+            if constexpr (K == WaitKind::EndOfFrame) {
+                ready = s->kind == WaitKind::EndOfFrame;
+            } else if constexpr (K == WaitKind::FixedStep) {
+                ready = s->kind == WaitKind::FixedStep && c.fixedStepCount > s->fixedStep;
+            } else {
+                if (s->frame >= frame) continue;
+                switch (s->kind) {
                     case WaitKind::NextFrame:
                         ready = true;
                         break;
                     case WaitKind::Seconds:
-                        ready = c.time + 1e-6 >= w.deadline;
+                        ready = c.time + 1e-6 >= s->deadline;
                         break;
                     case WaitKind::Realtime:
-                        ready = c.realTime + 1e-6 >= w.deadline;
+                        ready = c.realTime + 1e-6 >= s->deadline;
                         break;
-                    case WaitKind::Predicate: {
-                        Guarded(s->owner, [&] { ready = w.ready(); });
+                    case WaitKind::Predicate:
+                        Guarded(s->owner, [&] { ready = (*s->ready)(); });
+                        // The predicate may have stopped it, or ended its owner.
+                        ready = ready && !s->stopped;
+                        // The function's captures go now, not at the next predicate wait.
+                        if (ready) *s->ready = nullptr;
                         break;
-                    }
                     default:
                         break;
                 }
+            }
+            if (!ready) {
+                if constexpr (K != WaitKind::None)
+                    if (s->kind == K) ++*pending;
+                continue;
+            }
+            s->kind = WaitKind::None;
+            s->frame = frame;
+            s->running = true;
+            s->current.resume();
+            s->running = false;
+            NoteResumed(*s, routinesEnded_, endOfFrameWaits_, fixedStepWaits_);
         }
-        if (!ready) {
-            if (pending && w.kind == kind) ++*pending;
-            continue;
-        }
-        // Only a predicate's wait holds a function: the others leave that line unread.
-        if (s->wait.kind == WaitKind::Predicate) s->wait.ready = nullptr;
-        s->wait.kind = WaitKind::None;
-        s->running = true;
-        s->current.resume();
-        s->running = false;
-        if (s->root.done()) s->done = true;
+        resumeDepth_--;
+    };
+    switch (kind) {
+        case WaitKind::EndOfFrame:
+            pass(std::integral_constant<WaitKind, WaitKind::EndOfFrame>{});
+            break;
+        case WaitKind::FixedStep:
+            pass(std::integral_constant<WaitKind, WaitKind::FixedStep>{});
+            break;
+        default:
+            pass(std::integral_constant<WaitKind, WaitKind::None>{});
+            break;
     }
-    resumeDepth_--;
 }
 
 void World::CleanRoutines() {
-    if (resumeDepth_ > 0) return;
-    std::erase_if(routines_, [](auto& s) {
-        if (!(s->done || s->stopped) || s->running) return false;
-        if (s->ownerLife && s->ownerLife->object) s->owner->routineCount_--;
+    if (resumeDepth_ > 0 || !routinesEnded_) return;
+    routinesEnded_ = false;
+    routines_.RemoveIf([](RoutineState& s) {
+        if (!(s.done || s.stopped) || s.running) return false;
+        if (s.ownerLife->object) s.owner->routineCount_--;
         return true;
     });
 }

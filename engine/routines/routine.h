@@ -5,10 +5,12 @@
 // `co_await OtherRoutine()` (runs nested; the caller continues when it ends), `co_await handle`
 // (waits for a routine started elsewhere).
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/slot_store.h"
 #include "engine/loop/clock.h"
@@ -16,9 +18,9 @@
 namespace engine {
 
 class GameBehaviour;
-struct RoutineState;
+struct ObjectLife;
 
-enum class WaitKind {
+enum class WaitKind : std::uint8_t {
     None,        // running or finished
     NextFrame,   // next routine pass on a later frame
     Seconds,     // scaled time
@@ -28,38 +30,48 @@ enum class WaitKind {
     FixedStep,   // after the next fixed step's physics
 };
 
-struct Wait {
-    WaitKind kind = WaitKind::None;
-    int frame = 0;                // frame the wait began in
-    double deadline = 0;          // Seconds / Realtime
-    long long fixedStep = 0;      // FixedStep: fixed-step count the wait began at
-    std::function<bool()> ready;  // Predicate: resume when it returns true
-};
-
-// The running state of one started routine and its nested chain. What the routine pass reads of
-// every routine comes first; states are cut in start order from the routines' store (see
-// World::StartRoutine), beside the coroutine frames.
+// The running state of one started routine and its nested chain: one cache line, all the
+// routine pass reads of a routine that is not due. States are cut in start order from a store of
+// their own (frames from another), so a pass walks both forwards in memory.
 struct RoutineState {
     std::coroutine_handle<> current;  // innermost suspended coroutine
-    bool done = false;
-    bool stopped = false;
-    bool running = false;
-    std::shared_ptr<struct ObjectLife> ownerLife;
-    Wait wait;  // its function last
-    std::coroutine_handle<> root;
+    WaitKind kind = WaitKind::None;
+    bool done = false;     // the outermost routine returned
+    bool stopped = false;  // stopped, threw, or its owner went
+    bool running = false;  // resuming now (a pass reached from inside it leaves it alone)
+    // The frame it last started or resumed in: waits begun then (all of them) end on a later one.
+    int frame = 0;
+    union {
+        double deadline = 0;  // Seconds / Realtime
+        long long fixedStep;  // FixedStep: the fixed-step count the wait began at
+    };
+    std::shared_ptr<ObjectLife> ownerLife;
     GameBehaviour* owner = nullptr;  // checked through ownerLife
-    std::uint64_t sequence = 0;
-    // The world's count of end-of-frame and fixed-step waits begun since its last such pass,
-    // so passes with nothing to resume are skipped.
-    int* endOfFrameWaits = nullptr;
-    int* fixedStepWaits = nullptr;
+    std::coroutine_handle<> root;
+    // A predicate wait's function; made on the routine's first such wait and kept for the next.
+    std::unique_ptr<std::function<bool()>> ready;
+
+    RoutineState() = default;
+    RoutineState(const RoutineState&) = delete;
+    RoutineState& operator=(const RoutineState&) = delete;
     ~RoutineState();
+    // Neither finished nor stopped, nor resuming now.
+    bool idle() const { return !(done | stopped | running); }
+    static void* operator new(std::size_t size) {
+        return SlotStore::Of(SlotStore::Kind::RoutineStates).Allocate(size);
+    }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        SlotStore::Of(SlotStore::Kind::RoutineStates).Free(p, size);
+    }
 };
+// One cache line: the states' store cuts its blocks at line boundaries.
+static_assert(sizeof(RoutineState) <= 64);
 
 // The handle StartCoroutine returns. Empty when nothing was started.
 class Coroutine {
 public:
     Coroutine() = default;
+    // `s` shares the routine's identity (see Routine::promise_type): it expires with the frame.
     explicit Coroutine(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
     // True while the routine has neither finished nor been stopped.
     bool running() const {
@@ -67,7 +79,8 @@ public:
         return s && !s->done && !s->stopped;
     }
     bool valid() const { return !state_.expired(); }
-    std::shared_ptr<RoutineState> state() const { return state_.lock(); }
+    // Null once the routine has ended and been cleaned up; for the length of a call.
+    RoutineState* state() const { return state_.lock().get(); }
     friend bool operator==(const Coroutine& a, const Coroutine& b) {
         return !a.state_.owner_before(b.state_) && !b.state_.owner_before(a.state_);
     }
@@ -94,8 +107,6 @@ private:
 };
 
 namespace detail {
-// Registers `w` as the state's wait and suspends.
-void BeginWait(RoutineState* state, std::coroutine_handle<> h, Wait w);
 inline double ScaledNow() {
     return g_currentClock ? g_currentClock->time : 0.0;
 }
@@ -108,24 +119,22 @@ inline int FrameNow() {
 inline long long FixedStepNow() {
     return g_currentClock ? g_currentClock->fixedStepCount : 0;
 }
-// A wait with no predicate, set in place: resuming a routine allocates and moves nothing.
+// A wait with no predicate, set in place: beginning it allocates and moves nothing. Who resumed
+// the routine stamped its frame and counts the end-of-frame and fixed-step waits it left.
 inline void BeginPlainWait(RoutineState* state, std::coroutine_handle<> h, WaitKind kind,
                            double deadline = 0) {
     if (!state) return;
     state->current = h;
-    Wait& w = state->wait;
-    w.kind = kind;
-    w.deadline = deadline;
-    w.frame = FrameNow();
-    w.fixedStep = kind == WaitKind::FixedStep ? FixedStepNow() : 0;
-    if (kind == WaitKind::EndOfFrame && state->endOfFrameWaits) ++*state->endOfFrameWaits;
-    if (kind == WaitKind::FixedStep && state->fixedStepWaits) ++*state->fixedStepWaits;
+    state->kind = kind;
+    if (kind == WaitKind::FixedStep)
+        state->fixedStep = FixedStepNow();
+    else if (kind == WaitKind::Seconds || kind == WaitKind::Realtime)
+        state->deadline = deadline;
 }
-// A wait polled each routine pass on later frames until `ready` returns true.
-inline void BeginPredicateWait(RoutineState* state, std::coroutine_handle<> h,
-                               std::function<bool()> ready) {
-    BeginWait(state, h, Wait{WaitKind::Predicate, FrameNow(), 0, 0, std::move(ready)});
-}
+// A wait polled each routine pass on later frames until `ready` returns true. The one way
+// predicate waits begin.
+void BeginPredicateWait(RoutineState* state, std::coroutine_handle<> h,
+                        std::function<bool()> ready);
 }  // namespace detail
 
 class Routine {
@@ -136,7 +145,9 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;  // the awaiting parent, if nested
-        std::shared_ptr<const void> identity;  // made when an id is first asked for
+        // Made when an id is first asked for, or as the routine starts: Coroutine handles and
+        // RoutineIds hold it weakly, so both read as gone once the frame is.
+        std::shared_ptr<const void> identity;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         // Frames are cut in order from the routines' store: routines started one after another
@@ -156,6 +167,7 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        const std::shared_ptr<const void>& Identity();
     };
 
     Routine() = default;
@@ -198,6 +210,43 @@ private:
         h_ = {};
     }
     Handle h_;
+};
+
+// The world's started routines in start order. It owns their states, and through them their
+// frames; a routine's memory goes once it has ended and the list is cleaned.
+class RoutineList {
+public:
+    RoutineList() = default;
+    RoutineList(const RoutineList&) = delete;
+    RoutineList& operator=(const RoutineList&) = delete;
+    ~RoutineList() { clear(); }
+
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    RoutineState* operator[](std::size_t i) const { return items_[i]; }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    void push_back(std::unique_ptr<RoutineState> s) { items_.push_back(s.release()); }
+    // Ends every routine; frames destroyed meanwhile may start or stop others.
+    void clear();
+    // Takes the routines `ended` picks off the list, keeping the order of the rest, then
+    // destroys them: their frames' destructors may start or stop routines.
+    template <class F>
+    void RemoveIf(F ended) {
+        std::vector<RoutineState*> gone;
+        std::size_t kept = 0;
+        for (RoutineState* s : items_) {
+            if (ended(*s))
+                gone.push_back(s);
+            else
+                items_[kept++] = s;
+        }
+        items_.resize(kept);
+        for (RoutineState* s : gone) delete s;
+    }
+
+private:
+    std::vector<RoutineState*> items_;
 };
 
 // --- waits -----------------------------------------------------------------------------------

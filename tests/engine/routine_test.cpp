@@ -238,3 +238,32 @@ TEST_F(RoutineTest, StopByTheRoutineItWasStartedFrom) {
     Frames(1);
     EXPECT_TRUE(kept.running());
 }
+
+// A predicate runs while its routine waits: when it stops the routine, or destroys the routine's
+// owner at once, the routine goes no further, and its handle reads as gone once cleaned up.
+TEST_F(RoutineTest, APredicateThatEndsItsOwnRoutineLeavesItWaiting) {
+    Coroutine self;
+    auto stopsItself = [&]() -> Routine {
+        co_await WaitUntil([&] {
+            host->StopCoroutine(self);
+            return true;
+        });
+        t.Add("after stop");
+    };
+    self = host->StartCoroutine(stopsItself());
+    auto* other = Spawn<Host>("Other");
+    auto destroysOwner = [&]() -> Routine {
+        co_await WaitUntil([&] {
+            Object::DestroyImmediate(other->sceneObject());
+            return true;
+        });
+        t.Add("after destroy");
+    };
+    Coroutine ownerGone = other->StartCoroutine(destroysOwner());
+    Frames(2);
+    EXPECT_TRUE(t.lines.empty());
+    EXPECT_FALSE(self.running());
+    EXPECT_FALSE(ownerGone.running());
+    EXPECT_FALSE(self.valid());
+    EXPECT_FALSE(ownerGone.valid());
+}

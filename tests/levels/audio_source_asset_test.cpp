@@ -76,6 +76,8 @@ TEST_F(AudioSourceAssetTest, AChildCopiesTheOwnSourceAndAOneShotLeavesOncePlayed
     Frames(1);
     SceneObject* child = asset->Play("pop");
     ASSERT_NE(child, nullptr);
+    // Read after its destruction through a handle: the raw pointer's memory may be reused.
+    Ref<SceneObject> played(child);
     EXPECT_EQ(child->name(), "POP");
     EXPECT_EQ(child->transform()->parent(), asset->transform());
     AudioSource* source = Child(child);
@@ -92,7 +94,7 @@ TEST_F(AudioSourceAssetTest, AChildCopiesTheOwnSourceAndAOneShotLeavesOncePlayed
     EXPECT_EQ(asset->AudioSourceInstances().size(), 6u);
     Frames(30, 0.02f);
     EXPECT_TRUE(asset->AudioSourceInstances().empty());
-    EXPECT_FALSE(IsAlive(child));
+    EXPECT_FALSE(played);
 }
 
 TEST_F(AudioSourceAssetTest, LoopsStayUntilStoppedByIdAndAFadeEndsAtZero) {

@@ -293,8 +293,10 @@ void World::PerformLoad(AsyncOperation& op) {
         auto roots = std::move(constructed_);
         constructed_.clear();
         constructionDepth_--;
+        // Whole subtrees go: a child left behind would point at its freed parent.
         for (auto* r : roots)
-            if (IsAlive(r) && !r->transform()->parent() && r->scene() == handle) objects_.erase(r);
+            if (IsAlive(r) && !r->transform()->parent() && r->scene() == handle)
+                DestroySceneObjectNow(r);
         std::erase_if(scenes_, [id = scene->id](auto& s) { return s->id == id; });
         op.Complete(false);
         return;

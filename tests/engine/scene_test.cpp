@@ -169,14 +169,18 @@ TEST_F(SceneTest, HeldActivationStallsTheQueueAndAnUnknownSceneIsAnError) {
 
 TEST_F(SceneTest, FailingSceneBuildReportsAndKeepsTheOldScene) {
     LoadScene("Good", SceneWith({"A"}));
-    world.RegisterScene("Bad", [](Scene) {
-        SceneObject::Create("Half");
+    Ref<SceneObject> part;
+    world.RegisterScene("Bad", [&](Scene) {
+        auto* half = SceneObject::Create("Half");
+        part = SceneObject::Create("Part");
+        part->transform()->SetParent(half->transform());
         throw std::runtime_error("broken");
     });
     SceneManager::LoadScene("Bad");
     Frames(1);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Good");
     EXPECT_EQ(SceneObject::Find("Half"), nullptr);
+    EXPECT_FALSE(part);  // the half-built scene goes whole, children with their root
     ASSERT_EQ(world.contentErrors().size(), 1u);
     EXPECT_EQ(world.contentErrors()[0], "Scene 'Bad' failed to load: broken");
 }

@@ -38,6 +38,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "interaction/touch/touch_input_composite.h"
+#include "tests/coloring/factory_services.h"
 #include "tests/coloring/fixed_gallery.h"
 #include "tests/kit/temp_path.h"
 #include "tests/kit/world_test.h"
@@ -53,34 +54,9 @@ using Tamblin::Activities::VorboCrayonFactory::ColoringInfoHolder;
 using Tamblin::Activities::VorboCrayonFactory::SubmenuInitialScreen;
 using Tamblin::Activities::VorboCrayonFactory::Gallery::GalleryController;
 
-class Loading : public Tamblin::ISceneLoadingService {
-public:
-    void LoadScene(const std::string& sceneName, bool, bool,
-                   const Tamblin::Commercial::PackData*) override {
-        scenes.push_back(sceneName);
-    }
-    std::vector<std::string> scenes;
-};
-
-class Navigation : public Tamblin::UI::INavigationService {
-public:
-    void PushNavigationCommand(std::shared_ptr<Tamblin::UI::NavigationCommand> command) override {
-        steps.push_back(std::move(command));
-    }
-    void PopNavigationCommand() override {}
-    bool RemoveNavigationCommand(const Tamblin::UI::NavigationCommand*) override { return false; }
-    std::vector<std::shared_ptr<Tamblin::UI::NavigationCommand>> steps;
-};
-
-class Analytics : public Tamblin::Analytics::AnalyticsService {
-public:
-    using AnalyticsService::Send;
-    void LogScreenView(const std::string&, const std::optional<std::string>&) override {}
-    void Send(const Quillmoth::Analytics::AnalyticsEvent& analyticsEvent) override {
-        events.push_back(analyticsEvent.Name());
-    }
-    std::vector<std::string> events;
-};
+using coloring_test::Analytics;
+using coloring_test::Loading;
+using coloring_test::Navigation;
 
 bool Played(const std::string& key) {
     const auto& plays = engine::AudioMiddleware::plays();

@@ -30,6 +30,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
+#include "tests/coloring/factory_services.h"
 #include "tests/coloring/page_content_test.h"
 
 namespace {
@@ -47,45 +48,9 @@ using Tamblin::Activities::VorboCrayonFactory::Gallery::GalleryItemScreen;
 using Entry = SubmenuInitialScreen;
 namespace fs = std::filesystem;
 
-class Loading : public Tamblin::ISceneLoadingService {
-public:
-    void LoadScene(const std::string& sceneName, bool showLoadingAnimation, bool remote,
-                   const Tamblin::Commercial::PackData* pack) override {
-        scenes.push_back(sceneName);
-        plain += !showLoadingAnimation || remote || pack;
-    }
-    std::vector<std::string> scenes;
-    int plain = 0;  // loads without the animation, as remote content or for a pack
-};
-
-// The stack's rules: a scene step empties it first; a pop takes the top step off, then runs it.
-class Navigation : public Tamblin::UI::INavigationService {
-public:
-    void PushNavigationCommand(std::shared_ptr<Tamblin::UI::NavigationCommand> command) override {
-        if (dynamic_cast<Tamblin::UI::SceneNavigationCommand*>(command.get())) steps.clear();
-        steps.push_back(std::move(command));
-    }
-    void PopNavigationCommand() override {
-        if (steps.empty()) return;
-        auto top = steps.back();
-        steps.pop_back();
-        top->Back();
-    }
-    bool RemoveNavigationCommand(const Tamblin::UI::NavigationCommand*) override { return false; }
-    std::vector<std::shared_ptr<Tamblin::UI::NavigationCommand>> steps;
-};
-
-class Analytics : public Tamblin::Analytics::AnalyticsService {
-public:
-    using AnalyticsService::Send;
-    void LogScreenView(const std::string&, const std::optional<std::string>&) override {}
-    void Send(const Quillmoth::Analytics::AnalyticsEvent& event) override {
-        events.push_back(event.Name());
-        parameters += static_cast<int>(event.Values().size());
-    }
-    std::vector<std::string> events;
-    int parameters = 0;
-};
+using coloring_test::Analytics;
+using coloring_test::Loading;
+using coloring_test::Navigation;
 
 // The crayon factory's scene as the flow sees it: a pack screen with a tile per shelved pack, a
 // page grid of four cells, the gallery room, its picture view and the loading canvas.

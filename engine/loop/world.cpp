@@ -217,15 +217,12 @@ void World::SortUpdateList() {
         ++kept;
     }
     updateList_.resize(kept);
-    for (auto& e : updateList_)
-        if (!e.orderKnown) {
-            e.order = ExecutionOrder(e.behaviour->GetType());
-            e.orderKnown = 1;
-        }
     auto before = [](const UpdateEntry& x, const UpdateEntry& y) {
-        return x.order != y.order
-                   ? x.order < y.order
-                   : x.behaviour->creationSequence() < y.behaviour->creationSequence();
+        const GameBehaviour* a = x.behaviour;
+        const GameBehaviour* b = y.behaviour;
+        return a->executionOrder_ != b->executionOrder_
+                   ? a->executionOrder_ < b->executionOrder_
+                   : a->creationSequence() < b->creationSequence();
     };
     auto begin = updateList_.begin();
     auto mid = begin + static_cast<std::ptrdiff_t>(sorted);
@@ -240,7 +237,7 @@ void World::SortUpdateList() {
         std::inplace_merge(begin, mid, updateList_.end(), before);
     }
     for (std::size_t i = firstMoved; i < updateList_.size(); ++i)
-        updateList_[i].behaviour->updateSlot_ = i;
+        updateList_[i].behaviour->updateSlot_ = static_cast<std::uint32_t>(i);
     updateListSorted_ = updateList_.size();
     updateListDirty_ = false;
 }
@@ -248,8 +245,8 @@ void World::SortUpdateList() {
 void World::RemoveFromUpdateList(GameBehaviour* b) {
     auto drop = [this](UpdateEntry& e) {
         for (int i = 0; i < 3; ++i)
-            if (e.callbacks & (1 << i)) callbackUsers_[i]--;
-        e = UpdateEntry{nullptr, nullptr, 0, 0};
+            if (e.callbacks() & (1 << i)) callbackUsers_[i]--;
+        e = UpdateEntry{nullptr, 0};
     };
     if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_].behaviour == b) {
         drop(updateList_[b->updateSlot_]);
@@ -257,14 +254,15 @@ void World::RemoveFromUpdateList(GameBehaviour* b) {
         for (auto& e : updateList_)
             if (e.behaviour == b) drop(e);
     }
-    b->updateSlot_ = SIZE_MAX;
+    b->updateSlot_ = GameBehaviour::kNoUpdateSlot;
     updateListDirty_ = true;
 }
 
 void World::SetExecutionOrder(const TypeInfo& type, int order) {
     executionOrder_[&type] = order;
-    // Every entry reads its order again, and the whole list is sorted at the next pass.
-    for (auto& e : updateList_) e.orderKnown = 0;
+    // Every listed behaviour reads its order again, and the whole list is sorted at the next pass.
+    for (auto& e : updateList_)
+        if (e.behaviour) e.behaviour->executionOrder_ = ExecutionOrder(e.behaviour->GetType());
     updateListSorted_ = 0;
     updateListDirty_ = true;
 }

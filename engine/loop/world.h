@@ -296,15 +296,20 @@ private:
     int nextHookId_ = 1;
 
     // Every awakened behaviour, in execution order. Each entry carries what the frame passes ask
-    // before calling, so a pass reads only the behaviours that run.
+    // before calling, so a pass reads only the behaviours that run; 16 bytes, so a pass over many
+    // reads as few lines as it can.
     struct UpdateEntry {
-        GameBehaviour* behaviour;         // null once removed, until the next sort
-        const detail::FrameCalls* calls;  // how to call its type's callbacks
-        std::uint8_t callbacks;           // the frame callbacks its type overrides
-        std::uint8_t runs;                // those, while it is started and enabled; else 0
-        // Its type's execution order, read once: a sort compares entries, not types.
-        std::uint8_t orderKnown = 0;
-        std::int32_t order = 0;
+        static constexpr std::uintptr_t kRunMask = 7;  // FrameCallback bits
+        GameBehaviour* behaviour;                      // null once removed, until the next sort
+        // How to call its type's callbacks (a FrameCalls, aligned past the mask), its low bits the
+        // callbacks that run: those its type overrides, while it is started and enabled; else 0.
+        std::uintptr_t callsAndRuns;
+        const detail::FrameCalls* calls() const {
+            return reinterpret_cast<const detail::FrameCalls*>(callsAndRuns & ~kRunMask);
+        }
+        std::uint8_t runs() const { return static_cast<std::uint8_t>(callsAndRuns & kRunMask); }
+        std::uint8_t callbacks() const;  // the frame callbacks its type overrides
+        void SetRuns(bool running);
     };
     std::vector<UpdateEntry> updateList_;
     int callbackUsers_[3] = {0, 0, 0};  // entries overriding FixedUpdate, Update, LateUpdate

@@ -1,6 +1,8 @@
 // The world's lifecycle of components: Awake, OnEnable and OnDisable, Start, construction scopes,
 // the frame passes over the update list, and destruction (deferred, delayed and immediate).
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/content/assets.h"
 #include "engine/log/log.h"
@@ -12,17 +14,41 @@ namespace engine {
 
 using detail::Guarded;
 
+namespace {
+
+// Stable, lower order first, each item's order read once; a batch already in order (the usual
+// case) is left as it is after one pass.
+template <class T, class OrderOf>
+void SortByOrder(std::vector<T>& items, OrderOf orderOf) {
+    std::vector<std::pair<int, std::size_t>> keys;
+    keys.reserve(items.size());
+    bool inOrder = true;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        keys.emplace_back(orderOf(items[i]), i);
+        if (i > 0 && keys[i].first < keys[i - 1].first) inOrder = false;
+    }
+    if (inOrder) return;
+    // Pairs compare their index second, so an unstable sort keeps equal orders in list order.
+    std::sort(keys.begin(), keys.end());
+    std::vector<T> sorted;
+    sorted.reserve(items.size());
+    for (const auto& key : keys) sorted.push_back(std::move(items[key.second]));
+    items = std::move(sorted);
+}
+
+}  // namespace
+
 void World::RunPendingStarts() {
     while (!startQueue_.empty()) {
         auto batch = std::move(startQueue_);
         startQueue_.clear();
-        // Gone ones first out: the sort reads each behaviour's type.
-        std::erase_if(batch, [](const PendingStart& p) { return !p.life->object; });
-        std::stable_sort(batch.begin(), batch.end(),
-                         [this](const PendingStart& a, const PendingStart& b) {
-                             return ExecutionOrder(a.behaviour->GetType()) <
-                                    ExecutionOrder(b.behaviour->GetType());
-                         });
+        if (!executionOrder_.empty()) {
+            // Gone ones first out: the order reads each behaviour's type.
+            std::erase_if(batch, [](const PendingStart& p) { return !p.life->object; });
+            SortByOrder(batch, [this](const PendingStart& p) {
+                return ExecutionOrder(p.behaviour->GetType());
+            });
+        }
         for (auto& pending : batch) {
             if (!pending.life->object) continue;  // destroyed by an earlier Start
             auto* b = pending.behaviour;
@@ -50,14 +76,15 @@ void World::Awaken(Component* c) {
     if (auto* m = dynamic_cast<GameBehaviour*>(c)) {
         const detail::FrameCalls* calls =
             m->frameCalls_ ? m->frameCalls_ : &detail::kVirtualFrameCalls;
-        std::uint8_t callbacks =
-            calls->overridden & (detail::kFixedUpdate | detail::kUpdate | detail::kLateUpdate);
+        const auto callbacks = static_cast<std::uint8_t>(calls->overridden & UpdateEntry::kRunMask);
         for (int i = 0; i < 3; ++i)
             if (callbacks & (1 << i)) callbackUsers_[i]++;
-        m->updateSlot_ = updateList_.size();
-        updateList_.push_back(
-            {m, calls, callbacks,
-             static_cast<std::uint8_t>(m->started_ && m->enableCalled_ ? callbacks : 0)});
+        // Read once: a sort compares behaviours, not types.
+        m->executionOrder_ = ExecutionOrder(m->GetType());
+        m->updateSlot_ = static_cast<std::uint32_t>(updateList_.size());
+        UpdateEntry entry{m, reinterpret_cast<std::uintptr_t>(calls)};
+        entry.SetRuns(m->started_ && m->enableCalled_);
+        updateList_.push_back(entry);
         updateListDirty_ = true;
         Guarded(m, [&] { m->Awake(); });
     }
@@ -136,9 +163,9 @@ void World::EndConstruction() {
             return true;
         });
     }
-    std::stable_sort(list.begin(), list.end(), [this](auto& a, auto& b) {
-        return ExecutionOrder(a.first->GetType()) < ExecutionOrder(b.first->GetType());
-    });
+    if (!executionOrder_.empty())
+        SortByOrder(list,
+                    [this](const auto& item) { return ExecutionOrder(item.first->GetType()); });
     for (auto& [c, life] : list) {
         if (!life->object || !c->sceneObject()->activeInHierarchy()) continue;
         Awaken(c);
@@ -168,9 +195,9 @@ void World::RunUpdateList() {
         try {
             for (; i < count; ++i) {
                 const UpdateEntry& e = updateList_[i];
-                if (!(e.runs & bit)) continue;
+                if (!(e.callsAndRuns & bit)) continue;
                 current = e.behaviour;
-                e.calls->calls[Callback](current);
+                e.calls()->calls[Callback](current);
             }
         } catch (...) {
             detail::RunLogged([] { throw; }, "a callback", current);
@@ -184,10 +211,18 @@ template void World::RunUpdateList<0>();
 template void World::RunUpdateList<1>();
 template void World::RunUpdateList<2>();
 
+std::uint8_t World::UpdateEntry::callbacks() const {
+    return static_cast<std::uint8_t>(calls()->overridden & kRunMask);
+}
+
+void World::UpdateEntry::SetRuns(bool running) {
+    static_assert(alignof(detail::FrameCalls) > kRunMask);
+    callsAndRuns = (callsAndRuns & ~kRunMask) | (running ? callbacks() : 0u);
+}
+
 void World::RefreshMayRun(GameBehaviour* b) {
     if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_].behaviour == b)
-        updateList_[b->updateSlot_].runs =
-            b->started_ && b->enableCalled_ ? updateList_[b->updateSlot_].callbacks : 0;
+        updateList_[b->updateSlot_].SetRuns(b->started_ && b->enableCalled_);
 }
 
 // --- destruction ---------------------------------------------------------------------------

@@ -57,12 +57,7 @@ struct RoutineState {
     ~RoutineState();
     // Neither finished nor stopped, nor resuming now.
     bool idle() const { return !(done | stopped | running); }
-    static void* operator new(std::size_t size) {
-        return SlotStore::Of(SlotStore::Kind::RoutineStates).Allocate(size);
-    }
-    static void operator delete(void* p, std::size_t size) noexcept {
-        SlotStore::Of(SlotStore::Kind::RoutineStates).Free(p, size);
-    }
+    ENGINE_SLOT_STORED(::engine::SlotStore::Kind::RoutineStates)
 };
 // One cache line: the states' store cuts its blocks at line boundaries.
 static_assert(sizeof(RoutineState) <= 64);

@@ -1,6 +1,5 @@
 #include "engine/scene/component.h"
 
-#include "engine/core/slot_store.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
 #include "engine/scene/scene_object.h"
@@ -48,14 +47,6 @@ const FrameCalls kVirtualFrameCalls{
     {[](GameBehaviour* b) { b->FixedUpdate(); }, [](GameBehaviour* b) { b->Update(); },
      [](GameBehaviour* b) { b->LateUpdate(); }}};
 }  // namespace detail
-
-void* GameBehaviour::operator new(std::size_t size) {
-    return SlotStore::Of(SlotStore::Kind::Behaviours).Allocate(size);
-}
-
-void GameBehaviour::operator delete(void* p, std::size_t size) noexcept {
-    SlotStore::Of(SlotStore::Kind::Behaviours).Free(p, size);
-}
 
 Coroutine GameBehaviour::StartCoroutine(Routine routine) {
     return World::Current().StartRoutine(this, std::move(routine));

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/slot_store.h"
 #include "engine/core/type_info.h"
 #include "engine/routines/routine.h"
 
@@ -107,16 +108,7 @@ public:
 
     // Behaviours are cut from one store in creation order, each size reusing its own freed
     // slots: a frame pass over many walks memory forwards, not across the heap.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size) noexcept;
-    static void* operator new(std::size_t size, std::align_val_t align) {
-        return ::operator new(size, align);
-    }
-    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
-        ::operator delete(p, size, align);
-    }
-    static void* operator new(std::size_t, void* where) noexcept { return where; }
-    static void operator delete(void*, void*) noexcept {}
+    ENGINE_SLOT_STORED(::engine::SlotStore::Kind::Behaviours)
 
     // Lifecycle; called by the engine only.
     virtual void Awake() {}
@@ -145,13 +137,16 @@ public:
 private:
     friend class World;
     friend class SceneObject;
+    // First, so they fill the bytes left after Behaviour's flags.
+    bool started_ = false;
+    bool startQueued_ = false;
     // From the type, as it is added (see FrameCallsOf); null calls every callback through the
     // virtual table.
     const detail::FrameCalls* frameCalls_ = nullptr;
-    bool started_ = false;
-    bool startQueued_ = false;
-    std::size_t updateSlot_ = SIZE_MAX;
-    int routineCount_ = 0;  // routines started on it and not yet cleaned up
+    static constexpr std::uint32_t kNoUpdateSlot = UINT32_MAX;
+    std::uint32_t updateSlot_ = kNoUpdateSlot;  // its entry in the world's update list
+    std::int32_t executionOrder_ = 0;           // its type's, read as it joins that list
+    int routineCount_ = 0;                      // routines started on it and not yet cleaned up
 };
 
 namespace detail {

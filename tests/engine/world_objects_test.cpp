@@ -10,9 +10,13 @@ using ::testing::ElementsAre;
 namespace {
 
 std::vector<std::string>* g_updates = nullptr;
+std::vector<std::string>* g_starts = nullptr;
 
 class Named : public GameBehaviour {
 public:
+    void Start() override {
+        if (g_starts) g_starts->push_back(name());
+    }
     void Update() override {
         if (g_updates) g_updates->push_back(name());
     }
@@ -41,8 +45,15 @@ ENGINE_REGISTER(SpawnsOnDestroy, GameBehaviour, "Tests.WorldObjects.SpawnsOnDest
 class WorldObjectsTest : public testkit::WorldTest {
 protected:
     std::vector<std::string> updates;
-    void SetUp() override { g_updates = &updates; }
-    void TearDown() override { g_updates = nullptr; }
+    std::vector<std::string> starts;
+    void SetUp() override {
+        g_updates = &updates;
+        g_starts = &starts;
+    }
+    void TearDown() override {
+        g_updates = nullptr;
+        g_starts = nullptr;
+    }
 
     template <class T>
     T* Spawn(const std::string& name) {
@@ -86,6 +97,27 @@ TEST_F(WorldObjectsTest, UpdateOrderHoldsThroughAddsRemovalsAndLateOrders) {
 
     world.SetExecutionOrder(Late::StaticType(), 5);
     EXPECT_THAT(UpdateOrder(), ElementsAre("C", "D", "F", "E", "G"));
+}
+
+// One batch of starts runs in creation order with no execution order set, and lower order first,
+// then creation order, once one is; one destroyed before its turn never starts.
+TEST_F(WorldObjectsTest, StartsFollowExecutionOrderThenCreationOrder) {
+    Spawn<Late>("A");
+    Spawn<Early>("B");
+    Spawn<Late>("C");
+    Frames(1);
+    EXPECT_THAT(starts, ElementsAre("A", "B", "C"));
+
+    starts.clear();
+    world.SetExecutionOrder(Late::StaticType(), -1);
+    Spawn<Early>("D");
+    Spawn<Late>("E");
+    auto* f = Spawn<Early>("F");
+    Spawn<Late>("G");
+    Spawn<Early>("H");
+    Object::DestroyImmediate(f->sceneObject());
+    Frames(1);
+    EXPECT_THAT(starts, ElementsAre("E", "G", "D", "H"));
 }
 
 TEST_F(WorldObjectsTest, TransformCarriesItsObjectsName) {

@@ -131,4 +131,35 @@ void BM_KillAllTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_KillAllTweens)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+// Killing the N tweens of one target among 2N running ones (an object's clean-up), every other
+// tween in the list its.
+void BM_KillTweensOfTarget(benchmark::State& state) {
+    engine::World world;
+    const auto count = state.range(0);
+    std::vector<float> values(static_cast<std::size_t>(2 * count));
+    int target = 0;
+    int other = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            float& v = values[i];
+            engine::Tween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 2.0f)
+                ->SetLoops(-1)
+                ->SetTarget(i % 2 ? &other : &target);
+        }
+        Settle(world);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(engine::Tween::KillTweens(&target));
+        state.PauseTiming();
+        engine::Tween::KillAllTweens();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_KillTweensOfTarget)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(30'000)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -93,8 +93,7 @@ bool MatchesInt(const Tween& t, int id) {
 
 template <class Pred>
 int KillWhere(Pred pred, bool complete) {
-    return TweenManager::Current().ForEachMatching(pred,
-                                                   [complete](Tween& t) { t.Kill(complete); });
+    return TweenManager::Current().KillMatching(pred, complete);
 }
 
 template <class Pred>

@@ -312,7 +312,7 @@ void TweenManager::DespawnMarked() {
     }
 }
 
-int TweenManager::KillAll(bool complete) {
+int TweenManager::KillMatching(const std::function<bool(const Tween&)>& pred, bool complete) {
     std::vector<TweenPtr> snapshot = tweens();
     // Killed with nothing called on the way: taken off the list in one sweep before any code
     // runs that could see the list, so every callback sees it as one-by-one kills leave it.
@@ -342,7 +342,7 @@ int TweenManager::KillAll(bool complete) {
     };
     int n = 0;
     for (auto& t : snapshot) {
-        if (!t->active_) continue;
+        if (!t->active_ || (pred && !pred(*t))) continue;
         ++n;
         // A kill inside a pass only marks the tween (the pass despawns it); completing one runs
         // its setter and callbacks.

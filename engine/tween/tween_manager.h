@@ -1,6 +1,7 @@
 #pragma once
 // The active tweens of one world and the order they are stepped in. Internal to the tween
 // library: game code uses the static entry points of Tween.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,10 +39,11 @@ public:
             }
         return n;
     }
-    // Kills every top-level active tween in list order, as Kill one by one would; returns the
-    // count. Tweens with nothing to call as they go leave the list together, so killing many
-    // stays linear.
-    int KillAll(bool complete);
+    // Kills every top-level active tween that matches (null: all) in list order, as Kill one by
+    // one would; returns the count. Tweens with nothing to call as they go leave the list
+    // together, so killing many stays linear.
+    int KillMatching(const std::function<bool(const Tween&)>& pred, bool complete);
+    int KillAll(bool complete) { return KillMatching(nullptr, complete); }
     // The active list in order, copied.
     std::vector<TweenPtr> tweens() const;
     template <class Fn>

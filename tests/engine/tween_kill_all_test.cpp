@@ -58,3 +58,31 @@ TEST_F(TweenKillAllTest, CallbacksSeeTheListAsOneByOneKillsLeaveIt) {
     EXPECT_EQ(Tween::KillAllTweens(true), 1);
     EXPECT_FLOAT_EQ(values[7], 10.0f);  // completed on the way
 }
+
+// A kill by target takes its tweens off together the same way and leaves the others playing, in
+// their order.
+TEST_F(TweenKillAllTest, AKillByTargetLeavesTheOthersInOrder) {
+    int target = 0;
+    std::vector<TweenerPtr<float>> tweens;
+    for (int i = 0; i < 7; ++i) {
+        tweens.push_back(Make(i));
+        if (i % 2 == 0) tweens.back()->SetTarget(&target);
+    }
+    tweens[2]->OnKill([&] {
+        calls.push_back(Tween::IsTweening(0) ? "0 listed" : "0 gone");
+        calls.push_back(Tween::IsTweening(4) ? "4 listed" : "4 gone");
+        calls.push_back("active " + std::to_string(Tween::TotalActiveTweens()));
+    });
+    Frames(2);
+
+    EXPECT_EQ(Tween::KillTweens(&target), 4);
+    EXPECT_THAT(calls, ElementsAre("0 gone", "4 listed", "active 5"));
+    std::vector<int> left;
+    for (int i = 0; i < 7; ++i)
+        if (tweens[static_cast<std::size_t>(i)]->IsActive()) left.push_back(i);
+    EXPECT_THAT(left, ElementsAre(1, 3, 5));
+    const float before = values[5];
+    Frames(1);
+    EXPECT_GT(values[5], before);
+    EXPECT_EQ(Tween::KillTweens(&target), 0);
+}

@@ -139,6 +139,8 @@ public:
     void StopRoutine(const Coroutine& c);
     void StopRoutine(const RoutineId& id);
     void StopRoutinesOf(const GameBehaviour* owner);
+    // Of many owners at once (an object tree going), in one pass over the routines.
+    void StopRoutinesOf(std::vector<const GameBehaviour*> owners);
     void AddInvoke(GameBehaviour* owner, std::string method, float delay, float rate,
                    bool repeating);
     void CancelInvokes(const GameBehaviour* owner, std::string_view method, bool all);

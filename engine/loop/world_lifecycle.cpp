@@ -321,16 +321,21 @@ void World::DestroySceneObjectNow(SceneObject* go) {
     } else {
         Detach(go);
     }
+    // Nothing of the game runs from here on: the tree leaves the update list and its routines
+    // stop in one pass, then goes, children first.
+    std::vector<const GameBehaviour*> owners;
     for (std::size_t i = pre.size(); i-- > 0;) {
         if (!lives[i]->object) continue;
-        SceneObject* g = pre[i];
-        for (auto& c : g->components_)
+        for (auto& c : pre[i]->components_)
             if (auto* m = dynamic_cast<GameBehaviour*>(c.get())) {
                 RemoveFromUpdateList(m);
-                StopRoutinesOf(m);
+                owners.push_back(m);
             }
-        objects_.erase(g);  // deletes the object, its components and (already empty) children
     }
+    StopRoutinesOf(std::move(owners));
+    for (std::size_t i = pre.size(); i-- > 0;)
+        if (lives[i]->object)
+            objects_.erase(pre[i]);  // deletes it, its components and (already gone) children
 }
 
 void World::DestroyComponentNow(Component* c) {

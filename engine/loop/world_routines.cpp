@@ -73,9 +73,26 @@ void World::StopRoutine(const RoutineId& id) {
 }
 
 void World::StopRoutinesOf(const GameBehaviour* owner) {
-    if (owner->routineCount_ == 0) return;  // the common case on deactivation
+    // Its count is its routines on the list, so the walk ends at the last of them.
+    int left = owner->routineCount_;
+    if (left == 0) return;  // the common case on deactivation
     for (RoutineState* s : routines_)
         if (s->owner == owner) {
+            s->stopped = true;
+            routinesEnded_ = true;
+            if (--left == 0) return;
+        }
+}
+
+void World::StopRoutinesOf(std::vector<const GameBehaviour*> owners) {
+    std::erase_if(owners, [](const GameBehaviour* o) { return o->routineCount_ == 0; });
+    if (owners.size() <= 2) {
+        for (const auto* owner : owners) StopRoutinesOf(owner);
+        return;
+    }
+    std::sort(owners.begin(), owners.end());
+    for (RoutineState* s : routines_)
+        if (std::binary_search(owners.begin(), owners.end(), s->owner)) {
             s->stopped = true;
             routinesEnded_ = true;
         }

@@ -188,6 +188,29 @@ TEST_F(RoutineTest, DeactivationAndDestroyStopRoutinesDisableDoesNot) {
     EXPECT_EQ(world.liveRoutineCount(), 0u);
 }
 
+// A tree going at once stops the routines of every owner in it, however many, and only theirs.
+TEST_F(RoutineTest, DestroyingATreeStopsItsOwnersRoutinesOnly) {
+    std::vector<Coroutine> inTree;
+    auto* root = Spawn<Host>("Root");
+    Host* parent = root;
+    for (int i = 0; i < 4; ++i) {
+        auto* h = Spawn<Host>("Node" + std::to_string(i));
+        h->transform()->SetParent(parent->transform());
+        inTree.push_back(h->StartCoroutine(Forever(t)));
+        parent = h;
+    }
+    inTree.push_back(root->StartCoroutine(Forever(t)));
+    inTree.push_back(root->StartCoroutine(Forever(t)));
+    auto outside = host->StartCoroutine(Forever(t));
+    Frames(1);
+    Object::DestroyImmediate(root->sceneObject());
+    for (auto& c : inTree) EXPECT_FALSE(c.running());
+    EXPECT_TRUE(outside.running());
+    t.lines.clear();
+    Frames(1);
+    EXPECT_THAT(t.lines, ElementsAre("tick@2"));
+}
+
 TEST_F(RoutineTest, StartOnInactiveObjectLogsAndExceptionsEndTheRoutine) {
     host->sceneObject()->SetActive(false);
     EXPECT_FALSE(host->StartCoroutine(Forever(t)).valid());

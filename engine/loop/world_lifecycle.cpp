@@ -177,8 +177,9 @@ void World::EndConstruction() {
 
 // --- the frame passes ----------------------------------------------------------------------
 
+// On a line of its own, so how fast it runs does not hang on what the linker put before it.
 template <int Callback>
-void World::RunUpdateList() {
+[[gnu::aligned(64)]] void World::RunUpdateList() {
     if (callbackUsers_[Callback] == 0) return;
     constexpr auto bit = static_cast<std::uint8_t>(1u << Callback);
     SortUpdateList();
@@ -329,10 +330,10 @@ void World::DestroySceneObjectNow(SceneObject* go) {
         for (auto& c : pre[i]->components_)
             if (auto* m = dynamic_cast<GameBehaviour*>(c.get())) {
                 RemoveFromUpdateList(m);
-                owners.push_back(m);
+                if (m->routineCount_ > 0) owners.push_back(m);
             }
     }
-    StopRoutinesOf(std::move(owners));
+    if (!owners.empty()) StopRoutinesOf(std::move(owners));
     for (std::size_t i = pre.size(); i-- > 0;)
         if (lives[i]->object)
             objects_.erase(pre[i]);  // deletes it, its components and (already gone) children

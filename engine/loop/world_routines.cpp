@@ -105,7 +105,8 @@ std::size_t World::liveRoutineCount() const {
     return n;
 }
 
-void World::ResumeRoutines(WaitKind kind) {
+// On a line of its own, so how fast it runs does not hang on what the linker put before it.
+[[gnu::aligned(64)]] void World::ResumeRoutines(WaitKind kind) {
     // Each pass is compiled for its kind. kind None: the deferred pass after Update (next
     // frame, seconds, predicates). End-of-frame and fixed-step passes run only when such a wait
     // began since the last one; the pass counts again the waits it leaves waiting.

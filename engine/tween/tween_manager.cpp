@@ -136,7 +136,9 @@ float TweenManager::RealDelta(UpdateType type) {
     return false;
 }
 
-void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaTime) {
+// On a line of its own, so how fast it runs does not hang on what the linker put before it.
+[[gnu::aligned(64)]] void TweenManager::Update(UpdateType type, float deltaTime,
+                                               float unscaledDeltaTime) {
     // Real time since this update type last ran; manual updates bring their own.
     if (type == UpdateType::Normal || type == UpdateType::Late) unscaledDeltaTime = RealDelta(type);
     if (type == UpdateType::Fixed && world_.clock().timeScale <= 0) return;

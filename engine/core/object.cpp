@@ -11,7 +11,7 @@ namespace {
 std::atomic<int> g_nextInstanceId{0};
 }
 
-Object::Object() : instanceId_(--g_nextInstanceId), life_(std::make_shared<ObjectLife>()) {
+Object::Object() : life_(std::make_shared<ObjectLife>()), instanceId_(--g_nextInstanceId) {
     life_->object = this;
 }
 

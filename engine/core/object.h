@@ -12,10 +12,12 @@ namespace engine {
 class Object;
 class TypeInfo;
 
-// Shared between an object and every handle to it; the object clears it when it dies.
+// Shared between an object and every handle to it; the object clears it when it dies. The name
+// lives here, off the object, so an object's own bytes are the few a frame pass reads.
 struct ObjectLife {
     Object* object = nullptr;
     bool destroyRequested = false;
+    std::string name;
 };
 
 // Thrown when a member is reached through a handle whose object was destroyed.
@@ -31,8 +33,8 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& name() const { return name_; }
-    virtual void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& name() const { return life_->name; }
+    virtual void SetName(std::string name) { life_->name = std::move(name); }
     int GetInstanceID() const { return instanceId_; }
 
     static const TypeInfo& StaticType();
@@ -51,9 +53,8 @@ public:
     static void DontDestroyOnLoad(Object* obj);
 
 private:
-    std::string name_;
-    int instanceId_;
     std::shared_ptr<ObjectLife> life_;
+    int instanceId_;  // last, so a derived type's first small fields fill the bytes after it
 };
 
 // A handle that tests as null once its object is destroyed. Never dangles.

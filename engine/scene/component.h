@@ -62,9 +62,9 @@ public:
 private:
     friend class World;
     friend class SceneObject;
+    bool awakened_ = false;  // first, in the bytes after Object's
     SceneObject* sceneObject_ = nullptr;
     std::uint64_t sequence_ = 0;
-    bool awakened_ = false;
 };
 
 class Behaviour : public Component {

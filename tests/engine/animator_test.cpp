@@ -369,6 +369,7 @@ TEST_F(StateBehaviourTest, EveryAnimatorCallsItsOwnCopies) {
 TEST_F(StateBehaviourTest, CopiesOutliveDisablingAndADisabledAnimatorCallsNothing) {
     Frames(1);
     auto before = animator->GetBehaviours<Recorder>();
+    Ref<Recorder> firstCopy(before[0]);  // a handle: the copy's memory is freed below
     animator->SetEnabled(false);
     Go();
     Seconds(0.5);
@@ -382,7 +383,7 @@ TEST_F(StateBehaviourTest, CopiesOutliveDisablingAndADisabledAnimatorCallsNothin
     animator->SetRuntimeAnimatorController(controller);
     EXPECT_EQ(animator->GetBehaviours<StateMachineBehaviour>().size(), 3u);
     Frames(1);
-    EXPECT_FALSE(Ref<Recorder>(before[0]));
+    EXPECT_FALSE(firstCopy);
 }
 
 TEST_F(StateBehaviourTest, AClipEventPassesItsObjectToMethodsTakingOne) {

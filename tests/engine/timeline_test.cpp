@@ -62,6 +62,7 @@ protected:
         receiver = go->AddComponent<SignalReceiver>();
         probe = go->AddComponent<TimelineProbe>();
         director = Spawn<PlayableDirector>("Director");
+        directorHandle = director;
         probe->director = director;
         director->played += [this](PlayableDirector*) { events.push_back("played"); };
         director->paused += [this](PlayableDirector*) { events.push_back("paused"); };
@@ -71,7 +72,7 @@ protected:
     // The world ends after this fixture's members (and the tests' locals): a director still
     // playing then stops, and must not reach them.
     void TearDown() override {
-        if (Ref<PlayableDirector>(director)) {
+        if (directorHandle) {
             director->played.Clear();
             director->paused.Clear();
             director->stopped.Clear();
@@ -117,6 +118,7 @@ protected:
     SignalReceiver* receiver = nullptr;
     TimelineProbe* probe = nullptr;
     PlayableDirector* director = nullptr;
+    Ref<PlayableDirector> directorHandle;  // answers once a test destroyed the director
     std::vector<std::string> events;
 };
 

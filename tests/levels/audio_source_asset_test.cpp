@@ -100,6 +100,7 @@ TEST_F(AudioSourceAssetTest, AChildCopiesTheOwnSourceAndAOneShotLeavesOncePlayed
 TEST_F(AudioSourceAssetTest, LoopsStayUntilStoppedByIdAndAFadeEndsAtZero) {
     Frames(1);
     AudioSource* first = Child(asset->Play("hum"));
+    Ref<AudioSource> firstHandle(first);  // answers once the source is freed
     AudioSource* second = Child(asset->Play("Hum"));
     EXPECT_TRUE(first->loop());
     Frames(100, 0.02f);
@@ -110,7 +111,7 @@ TEST_F(AudioSourceAssetTest, LoopsStayUntilStoppedByIdAndAFadeEndsAtZero) {
     Object::DestroyImmediate(second->sceneObject());  // gone meanwhile: skipped
     Frames(30, 0.02f);
     EXPECT_TRUE(asset->AudioSourceInstances().empty());
-    EXPECT_FALSE(IsAlive(first));
+    EXPECT_FALSE(firstHandle);
 
     asset->Play("hum");
     asset->Stop("HUM");

@@ -139,7 +139,7 @@ public:
     void StopRoutine(const Coroutine& c);
     void StopRoutine(const RoutineId& id);
     void StopRoutinesOf(const GameBehaviour* owner);
-    // Of many owners at once (an object tree going), in one pass over the routines.
+    // Of many owners with routines at once (an object tree going), in one pass over the routines.
     void StopRoutinesOf(std::vector<const GameBehaviour*> owners);
     void AddInvoke(GameBehaviour* owner, std::string method, float delay, float rate,
                    bool repeating);

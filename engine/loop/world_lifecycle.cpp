@@ -196,7 +196,7 @@ template <int Callback>
         try {
             for (; i < count; ++i) {
                 const UpdateEntry& e = updateList_[i];
-                if (!(e.callsAndRuns & bit)) continue;
+                if (!(e.runs() & bit)) continue;
                 current = e.behaviour;
                 e.calls()->calls[Callback](current);
             }

@@ -85,7 +85,6 @@ void World::StopRoutinesOf(const GameBehaviour* owner) {
 }
 
 void World::StopRoutinesOf(std::vector<const GameBehaviour*> owners) {
-    std::erase_if(owners, [](const GameBehaviour* o) { return o->routineCount_ == 0; });
     if (owners.size() <= 2) {
         for (const auto* owner : owners) StopRoutinesOf(owner);
         return;

@@ -55,8 +55,6 @@ struct RoutineState {
     RoutineState(const RoutineState&) = delete;
     RoutineState& operator=(const RoutineState&) = delete;
     ~RoutineState();
-    // Neither finished nor stopped, nor resuming now.
-    bool idle() const { return !(done | stopped | running); }
     ENGINE_SLOT_STORED(::engine::SlotStore::Kind::RoutineStates)
 };
 // One cache line: the states' store cuts its blocks at line boundaries.

@@ -18,6 +18,7 @@
 #include "engine/events/event.h"
 #include "engine/loop/clock.h"
 #include "engine/routines/routine.h"
+#include "engine/scene/frame_calls.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -297,23 +298,9 @@ private:
     std::array<std::shared_ptr<const std::vector<PhaseHook>>, kFramePhaseCount> hooks_;
     int nextHookId_ = 1;
 
-    // Every awakened behaviour, in execution order. Each entry carries what the frame passes ask
-    // before calling, so a pass reads only the behaviours that run; 16 bytes, so a pass over many
-    // reads as few lines as it can.
-    struct UpdateEntry {
-        static constexpr std::uintptr_t kRunMask = 7;  // FrameCallback bits
-        GameBehaviour* behaviour;                      // null once removed, until the next sort
-        // How to call its type's callbacks (a FrameCalls, aligned past the mask), its low bits the
-        // callbacks that run: those its type overrides, while it is started and enabled; else 0.
-        std::uintptr_t callsAndRuns;
-        const detail::FrameCalls* calls() const {
-            return reinterpret_cast<const detail::FrameCalls*>(callsAndRuns & ~kRunMask);
-        }
-        std::uint8_t runs() const { return static_cast<std::uint8_t>(callsAndRuns & kRunMask); }
-        std::uint8_t callbacks() const;  // the frame callbacks its type overrides
-        void SetRuns(bool running);
-    };
-    std::vector<UpdateEntry> updateList_;
+    // Every awakened behaviour, in execution order.
+    using UpdateEntry = detail::UpdateEntry;
+    detail::UpdateList updateList_;
     int callbackUsers_[3] = {0, 0, 0};  // entries overriding FixedUpdate, Update, LateUpdate
     bool updateListDirty_ = false;
     std::size_t updateListSorted_ = 0;  // entries in order at the last sort, holes included

@@ -185,23 +185,24 @@ template <int Callback>
     SortUpdateList();
     iterating_++;
     // Entries a callback adds are not started yet, so none of them runs in this pass: it ends at
-    // the size it began with. The list is still read by index, since an addition moves it. The
-    // behaviours sit in creation order (see GameBehaviour's store), so the pass walks memory
-    // forwards. One guard for the whole pass: after an exception, which is logged against its
-    // behaviour, the pass goes on with the next entry.
+    // the size it began with. The behaviours sit in creation order (see GameBehaviour's store),
+    // so the pass walks memory forwards; a run of one type is one call (see FrameCalls). One
+    // guard for the whole pass: after an exception, which is logged against its behaviour, the
+    // pass goes on with the next entry.
     const std::size_t count = updateList_.size();
     std::size_t i = 0;
     while (i < count) {
-        GameBehaviour* current = nullptr;
         try {
-            for (; i < count; ++i) {
+            while (i < count) {
                 const UpdateEntry& e = updateList_[i];
-                if (!(e.runs() & bit)) continue;
-                current = e.behaviour;
-                e.calls()->calls[Callback](current);
+                if (e.runs() & bit)
+                    e.calls()->calls[Callback](updateList_, i, count);
+                else
+                    ++i;
             }
         } catch (...) {
-            detail::RunLogged([] { throw; }, "a callback", current);
+            // Null if the callback destroyed its own behaviour before throwing.
+            detail::RunLogged([] { throw; }, "a callback", updateList_[i].behaviour);
             ++i;
         }
     }
@@ -211,15 +212,6 @@ template <int Callback>
 template void World::RunUpdateList<0>();
 template void World::RunUpdateList<1>();
 template void World::RunUpdateList<2>();
-
-std::uint8_t World::UpdateEntry::callbacks() const {
-    return static_cast<std::uint8_t>(calls()->overridden & kRunMask);
-}
-
-void World::UpdateEntry::SetRuns(bool running) {
-    static_assert(alignof(detail::FrameCalls) > kRunMask);
-    callsAndRuns = (callsAndRuns & ~kRunMask) | (running ? callbacks() : 0u);
-}
 
 void World::RefreshMayRun(GameBehaviour* b) {
     if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_].behaviour == b)

@@ -44,8 +44,15 @@ bool Behaviour::isActiveAndEnabled() const {
 namespace detail {
 const FrameCalls kVirtualFrameCalls{
     kFixedUpdate | kUpdate | kLateUpdate,
-    {[](GameBehaviour* b) { b->FixedUpdate(); }, [](GameBehaviour* b) { b->Update(); },
-     [](GameBehaviour* b) { b->LateUpdate(); }}};
+    {[](const UpdateList& list, std::size_t& i, std::size_t end) {
+         CallWhileSameType<0>(list, i, end, [](GameBehaviour* b) { b->FixedUpdate(); });
+     },
+     [](const UpdateList& list, std::size_t& i, std::size_t end) {
+         CallWhileSameType<1>(list, i, end, [](GameBehaviour* b) { b->Update(); });
+     },
+     [](const UpdateList& list, std::size_t& i, std::size_t end) {
+         CallWhileSameType<2>(list, i, end, [](GameBehaviour* b) { b->LateUpdate(); });
+     }}};
 }  // namespace detail
 
 Coroutine GameBehaviour::StartCoroutine(Routine routine) {

@@ -13,6 +13,7 @@
 #include "engine/core/slot_store.h"
 #include "engine/core/type_info.h"
 #include "engine/routines/routine.h"
+#include "engine/scene/frame_calls.h"
 
 namespace engine {
 
@@ -23,17 +24,6 @@ class Transform;
 class World;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
-
-class GameBehaviour;
-namespace detail {
-// How the frame passes call a behaviour type's frame callbacks: the ones it overrides, and a
-// function each that calls it on a behaviour of exactly that type without the virtual table.
-struct FrameCalls {
-    using Call = void (*)(GameBehaviour*);
-    std::uint8_t overridden;  // FrameCallback bits
-    Call calls[3];            // FixedUpdate, Update, LateUpdate
-};
-}  // namespace detail
 
 class Component : public Object {
     ENGINE_OBJECT(Component, Object)
@@ -198,10 +188,22 @@ void CallLateUpdate(GameBehaviour* b) {
         b->LateUpdate();
 }
 
+template <class T, int Callback>
+void CallRunOf(const UpdateList& list, std::size_t& i, std::size_t end) {
+    CallWhileSameType<Callback>(list, i, end, [](GameBehaviour* b) {
+        if constexpr (Callback == 0)
+            CallFixedUpdate<T>(b);
+        else if constexpr (Callback == 1)
+            CallUpdate<T>(b);
+        else
+            CallLateUpdate<T>(b);
+    });
+}
+
 // For behaviours made as exactly T (AddComponent<T>, or T's registered factory).
 template <class T>
-inline constexpr FrameCalls kFrameCallsOf{
-    FrameCallbacksOf<T>(), {&CallFixedUpdate<T>, &CallUpdate<T>, &CallLateUpdate<T>}};
+inline constexpr FrameCalls kFrameCallsOf{FrameCallbacksOf<T>(),
+                                          {&CallRunOf<T, 0>, &CallRunOf<T, 1>, &CallRunOf<T, 2>}};
 // For a behaviour of a type not known where it was added.
 extern const FrameCalls kVirtualFrameCalls;
 }  // namespace detail

@@ -238,6 +238,30 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndOthersStillRun) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "R.Update"), 2);
 }
 
+// Behaviours of one type made together are called as one run: what a callback does to the
+// others of its run, or to the list, holds for the rest of that run.
+TEST_F(LifecycleTest, ARunOfOneTypeSeesWhatItsCallbacksChange) {
+    std::vector<Recorder*> r;
+    for (int i = 0; i < 8; ++i) r.push_back(Spawn<Recorder>("R" + std::to_string(i)));
+    Frames(1);
+    r[0]->onUpdate = [](Recorder& self) {
+        self.onUpdate = nullptr;
+        for (int i = 0; i < 100; ++i) SceneObject::Create("New")->AddComponent<Recorder>();
+    };
+    r[2]->onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
+    r[3]->onUpdate = [&](Recorder&) { r[4]->SetEnabled(false); };
+    r[5]->onUpdate = [&](Recorder&) { Object::DestroyImmediate(r[6]); };
+    calls.clear();
+    Frames(1);
+    std::vector<std::string> updates;
+    for (auto& c : calls)
+        if (c.ends_with(".Update")) updates.push_back(c);
+    EXPECT_THAT(updates, ElementsAre("R0.Update", "R1.Update", "R2.Update", "R3.Update",
+                                     "R5.Update", "R7.Update"));
+    EXPECT_EQ(log.Count(LogType::Exception), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "New.LateUpdate"), 100);
+}
+
 TEST_F(LifecycleTest, InvokeAndSendMessageCallMethodsByName) {
     auto* r = Spawn<Recorder>("A");
     r->Invoke("Ping", 0.5f);

@@ -11,12 +11,17 @@ namespace {
 std::atomic<int> g_nextInstanceId{0};
 }
 
-Object::Object() : life_(std::make_shared<ObjectLife>()), instanceId_(--g_nextInstanceId) {
+Object::Object() : instanceId_(--g_nextInstanceId) {
+    auto life = std::make_shared<ObjectLife>();
+    life_ = life.get();
     life_->object = this;
+    life_->self = std::move(life);
 }
 
 Object::~Object() {
     life_->object = nullptr;
+    // Last: without handles, the block goes with this share.
+    std::shared_ptr<ObjectLife> own = std::move(life_->self);
 }
 
 void Object::Destroy(Object* obj, float delay) {

@@ -18,6 +18,9 @@ struct ObjectLife {
     Object* object = nullptr;
     bool destroyRequested = false;
     std::string name;
+    // The object's own share while it lives, so the object itself holds one plain pointer. It
+    // lets go as the object dies, and the block goes with the last handle.
+    std::shared_ptr<ObjectLife> self;
 };
 
 // Thrown when a member is reached through a handle whose object was destroyed.
@@ -41,7 +44,7 @@ public:
     // The registered type of this object (the most derived one that was registered).
     virtual const TypeInfo& GetType() const { return StaticType(); }
 
-    const std::shared_ptr<ObjectLife>& life() const { return life_; }
+    const std::shared_ptr<ObjectLife>& life() const { return life_->self; }
     // True once Destroy was asked for, even before it took effect.
     bool destroyRequested() const { return life_->destroyRequested; }
 
@@ -53,7 +56,7 @@ public:
     static void DontDestroyOnLoad(Object* obj);
 
 private:
-    std::shared_ptr<ObjectLife> life_;
+    ObjectLife* life_;
     int instanceId_;  // last, so a derived type's first small fields fill the bytes after it
 };
 

@@ -196,7 +196,7 @@ void World::ForEachBehaviour(Fn&& fn) {
     SortUpdateList();
     iterating_++;
     for (std::size_t i = 0; i < updateList_.size(); ++i)
-        if (auto* b = updateList_[i].behaviour) fn(b);
+        if (auto* b = updateList_[i].behaviour; b && b->awakened_) fn(b);
     iterating_--;
 }
 

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/events/event.h"
 #include "engine/loop/clock.h"
 #include "engine/routines/routine.h"
@@ -205,7 +206,7 @@ public:
         }
     };
     SceneData* FindScene(int id) const;
-    void OnComponentAdded(Component* c);
+    void OnComponentAdded(Component* c, const detail::FrameCalls* calls);
     void OnParentChanged(SceneObject* go, Transform* oldParent);
     std::uint64_t NextSequence() { return ++sequence_; }
 
@@ -237,6 +238,7 @@ private:
     void UnloadSceneObjects(SceneData& scene);
     void RunPendingStarts();
     void RunFixedSteps();
+    // Every awakened behaviour, in execution order.
     template <class Fn>
     void ForEachBehaviour(Fn&& fn);
     // Callback: 0 FixedUpdate, 1 Update, 2 LateUpdate.
@@ -298,7 +300,8 @@ private:
     std::array<std::shared_ptr<const std::vector<PhaseHook>>, kFramePhaseCount> hooks_;
     int nextHookId_ = 1;
 
-    // Every awakened behaviour, in execution order.
+    // Every behaviour, in execution order, listed as it is added; one runs once awake, started
+    // and enabled.
     using UpdateEntry = detail::UpdateEntry;
     detail::UpdateList updateList_;
     int callbackUsers_[3] = {0, 0, 0};  // entries overriding FixedUpdate, Update, LateUpdate
@@ -323,7 +326,8 @@ private:
     std::size_t firingIndex_ = 0;
 
     int constructionDepth_ = 0;
-    std::vector<SceneObject*> constructed_;
+    // Handles: a root may go before the scope ends (a failed build destroys its own children).
+    std::vector<Ref<SceneObject>> constructed_;
     std::vector<std::pair<std::shared_ptr<struct ObjectLife>, Object*>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
 

@@ -61,8 +61,21 @@ void World::RunPendingStarts() {
     }
 }
 
-void World::OnComponentAdded(Component* c) {
+void World::OnComponentAdded(Component* c, const detail::FrameCalls* calls) {
     c->sequence_ = NextSequence();
+    // A behaviour is listed from the start, where its entry keeps how to call it until it runs;
+    // it runs only once awake, started and enabled.
+    if (auto* m = dynamic_cast<GameBehaviour*>(c)) {
+        if (!calls) calls = &detail::kVirtualFrameCalls;
+        const auto callbacks = static_cast<std::uint8_t>(calls->overridden & UpdateEntry::kRunMask);
+        for (int i = 0; i < 3; ++i)
+            if (callbacks & (1 << i)) callbackUsers_[i]++;
+        // Read once: a sort compares behaviours, not types.
+        m->executionOrder_ = ExecutionOrder(m->GetType());
+        m->updateSlot_ = static_cast<std::uint32_t>(updateList_.size());
+        updateList_.push_back(UpdateEntry{m, reinterpret_cast<std::uintptr_t>(calls)});
+        updateListDirty_ = true;
+    }
     if (constructionDepth_ > 0) return;
     if (c->sceneObject()->activeInHierarchy()) {
         Awaken(c);
@@ -73,21 +86,7 @@ void World::OnComponentAdded(Component* c) {
 void World::Awaken(Component* c) {
     if (c->awakened_) return;
     c->awakened_ = true;
-    if (auto* m = dynamic_cast<GameBehaviour*>(c)) {
-        const detail::FrameCalls* calls =
-            m->frameCalls_ ? m->frameCalls_ : &detail::kVirtualFrameCalls;
-        const auto callbacks = static_cast<std::uint8_t>(calls->overridden & UpdateEntry::kRunMask);
-        for (int i = 0; i < 3; ++i)
-            if (callbacks & (1 << i)) callbackUsers_[i]++;
-        // Read once: a sort compares behaviours, not types.
-        m->executionOrder_ = ExecutionOrder(m->GetType());
-        m->updateSlot_ = static_cast<std::uint32_t>(updateList_.size());
-        UpdateEntry entry{m, reinterpret_cast<std::uintptr_t>(calls)};
-        entry.SetRuns(m->started_ && m->enableCalled_);
-        updateList_.push_back(entry);
-        updateListDirty_ = true;
-        Guarded(m, [&] { m->Awake(); });
-    }
+    if (auto* m = dynamic_cast<GameBehaviour*>(c)) Guarded(m, [&] { m->Awake(); });
 }
 
 void World::Enable(Behaviour* b) {
@@ -155,8 +154,8 @@ void World::EndConstruction() {
     constructed_.clear();
     // Awake and OnEnable per component, lower execution order first, then hierarchy order.
     std::vector<std::pair<Component*, std::shared_ptr<ObjectLife>>> list;
-    for (SceneObject* r : roots) {
-        if (!IsAlive(r)) continue;
+    for (auto& r : roots) {
+        if (!r) continue;
         r->VisitSubtree(false, [&](const SceneObject& g) {
             for (auto& c : g.components_)
                 if (!c->awakened_) list.emplace_back(c.get(), c->life());

@@ -294,9 +294,9 @@ void World::PerformLoad(AsyncOperation& op) {
         constructed_.clear();
         constructionDepth_--;
         // Whole subtrees go: a child left behind would point at its freed parent.
-        for (auto* r : roots)
-            if (IsAlive(r) && !r->transform()->parent() && r->scene() == handle)
-                DestroySceneObjectNow(r);
+        for (auto& r : roots)
+            if (r && !r->transform()->parent() && r->scene() == handle)
+                DestroySceneObjectNow(r.get());
         std::erase_if(scenes_, [id = scene->id](auto& s) { return s->id == id; });
         op.Complete(false);
         return;

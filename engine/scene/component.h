@@ -130,9 +130,6 @@ private:
     // First, so they fill the bytes left after Behaviour's flags.
     bool started_ = false;
     bool startQueued_ = false;
-    // From the type, as it is added (see FrameCallsOf); null calls every callback through the
-    // virtual table.
-    const detail::FrameCalls* frameCalls_ = nullptr;
     static constexpr std::uint32_t kNoUpdateSlot = UINT32_MAX;
     std::uint32_t updateSlot_ = kNoUpdateSlot;  // its entry in the world's update list
     std::int32_t executionOrder_ = 0;           // its type's, read as it joins that list

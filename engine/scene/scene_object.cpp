@@ -78,16 +78,16 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
     if (!c) return nullptr;
     obj.release();
     // The factory makes exactly this type, so its frame calls hold.
-    if (auto* m = dynamic_cast<GameBehaviour*>(c)) m->frameCalls_ = type.frameCalls;
-    return AddComponentInstance(std::unique_ptr<Component>(c));
+    return AddComponentInstance(std::unique_ptr<Component>(c), type.frameCalls);
 }
 
-Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> component) {
+Component* SceneObject::AddComponentInstance(std::unique_ptr<Component> component,
+                                             const detail::FrameCalls* calls) {
     Component* c = component.get();
     c->sceneObject_ = this;
     c->Object::SetName(name());
     components_.push_back(std::move(component));
-    World::Current().OnComponentAdded(c);
+    World::Current().OnComponentAdded(c, calls);
     return IsAlive(c) ? c : nullptr;
 }
 

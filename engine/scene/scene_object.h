@@ -49,13 +49,15 @@ public:
 
     template <class T>
     T* AddComponent() {
-        auto* made = new T();
-        if constexpr (std::is_base_of_v<GameBehaviour, T>)
-            made->GameBehaviour::frameCalls_ = &detail::kFrameCallsOf<T>;
-        return static_cast<T*>(AddComponentInstance(std::unique_ptr<Component>(made)));
+        const detail::FrameCalls* calls = nullptr;
+        if constexpr (std::is_base_of_v<GameBehaviour, T>) calls = &detail::kFrameCallsOf<T>;
+        return static_cast<T*>(AddComponentInstance(std::unique_ptr<Component>(new T()), calls));
     }
     Component* AddComponent(const TypeInfo& type);
-    Component* AddComponentInstance(std::unique_ptr<Component> component);
+    // `calls` are those of the component's exact type, if known (see FrameCalls); without them a
+    // behaviour's callbacks go through the virtual table.
+    Component* AddComponentInstance(std::unique_ptr<Component> component,
+                                    const detail::FrameCalls* calls = nullptr);
 
     template <class T>
     T* GetComponent() const {

@@ -187,6 +187,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesTurnNull) {
     parent->AddComponent<Recorder>();
     Ref<Recorder> childRec = child->AddComponent<Recorder>();
     Ref<SceneObject> handle = parent;
+    const std::weak_ptr<ObjectLife> life = parent->life();
     Frames(1);
     calls.clear();
     Object::Destroy(parent);
@@ -201,6 +202,11 @@ TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndHandlesTurnNull) {
     EXPECT_THAT(calls, ElementsAre("P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate",
                                    "C.OnDisable", "P.OnDisable", "P.OnDestroy", "C.OnDestroy"));
     EXPECT_EQ(SceneObject::Find("P"), nullptr);
+
+    // The handles' shared record outlives its object by as long as a handle does, no longer.
+    EXPECT_FALSE(life.expired());
+    handle.reset();
+    EXPECT_TRUE(life.expired());
 }
 
 TEST_F(LifecycleTest, DestroyWithDelayUsesScaledTimeAndDestroyImmediateActsAtOnce) {

@@ -343,6 +343,10 @@ TEST_F(QuittingTest, RaisedAfterOnApplicationQuitBeforeObjectsGo) {
         void OnDestroy() override { events->push_back("OnDestroy"); }
     };
     Spawn<Quitter>()->events = &events;
+    // Never awake: neither told of the quit nor destroyed as one that woke.
+    auto* asleep = SceneObject::Create("Asleep");
+    asleep->SetActive(false);
+    asleep->AddComponent<Quitter>()->events = &events;
     Application::AddQuitting([&] { events.push_back("quitting"); });
     Application::AddQuitting([] { throw std::runtime_error("listener failed"); });
     world.Shutdown();

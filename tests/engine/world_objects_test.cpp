@@ -99,6 +99,26 @@ TEST_F(WorldObjectsTest, UpdateOrderHoldsThroughAddsRemovalsAndLateOrders) {
     EXPECT_THAT(UpdateOrder(), ElementsAre("C", "D", "F", "E", "G"));
 }
 
+// A behaviour is listed as it is added, awake or not: one on an inactive object runs only once
+// the object is active, in the order set meanwhile, and one that goes before waking leaves the
+// list with nothing run.
+TEST_F(WorldObjectsTest, BehavioursOfInactiveObjectsWaitInTheListInOrder) {
+    Spawn<Early>("A");
+    auto* x = SceneObject::Create("X");
+    x->SetActive(false);
+    x->AddComponent<Late>();
+    auto* gone = SceneObject::Create("Gone");
+    gone->SetActive(false);
+    gone->AddComponent<Early>();
+    EXPECT_THAT(UpdateOrder(), ElementsAre("A"));
+
+    world.SetExecutionOrder(Late::StaticType(), -1);
+    Object::DestroyImmediate(gone);
+    x->SetActive(true);
+    EXPECT_THAT(UpdateOrder(), ElementsAre("X", "A"));
+    EXPECT_THAT(starts, ElementsAre("A", "X"));
+}
+
 // One batch of starts runs in creation order with no execution order set, and lower order first,
 // then creation order, once one is; one destroyed before its turn never starts.
 TEST_F(WorldObjectsTest, StartsFollowExecutionOrderThenCreationOrder) {

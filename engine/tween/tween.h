@@ -106,10 +106,28 @@ private:
 // While a tween has a record, the record's position is its position; every public way of
 // changing the tween first takes it off (Tween::DropRecord), and the pass makes a new one after
 // a later whole step.
+struct TweenEntry;
+
+// One tween pass over records: each one's step, and the update types of those it saw.
+struct TweenRecordPass {
+    float scaledStep;
+    float unscaledStep;
+    UpdateType type;
+    unsigned seen = 0;  // bit 1 << type
+};
+
 struct TweenRecord {
-    // Writes start + change * f through the copy of the setter.
-    using Write = void (*)(const TweenRecord& record, float f);
-    Write write = nullptr;  // null: no record, the pass steps the tween itself
+    // One table per setter type. `write` writes start + change * f through the copy of the
+    // setter. `stepRun` steps the records from `i` on that share the table while each stays
+    // inside its loop, the setter compiled into the loop, and leaves `i` at the first it did not
+    // step; `i` is the caller's, so after an exception it names the record that threw. The list
+    // is read through, since a setter that adds tweens moves it.
+    struct Calls {
+        void (*write)(const TweenRecord& record, float f);
+        void (*stepRun)(std::vector<TweenEntry>& list, std::size_t& i, std::size_t end,
+                        TweenRecordPass& pass);
+    };
+    const Calls* calls = nullptr;  // null: no record, the pass steps the tween itself
     float position = 0;
     float duration = 0;
     float speed = 1;  // the tween's own time scale
@@ -122,6 +140,12 @@ struct TweenRecord {
     float start[3] = {};  // with an incremental loop's offset
     float change[3] = {};
     alignas(8) unsigned char setter[16] = {};
+};
+
+// An entry of a tween manager's list: the tween, and its record while it has one.
+struct TweenEntry {
+    TweenRecord record;
+    TweenPtr tween;
 };
 
 // Defaults for new tweens, per world.
@@ -443,6 +467,11 @@ private:
     static void FillRecord(Tween& self, TweenRecord& record);
     template <class F>
     static void WriteRecord(const TweenRecord& record, float f);
+    template <class F>
+    static void StepRecords(std::vector<TweenEntry>& list, std::size_t& i, std::size_t end,
+                            TweenRecordPass& pass);
+    template <class F>
+    static constexpr TweenRecord::Calls kRecordCalls{&WriteRecord<F>, &StepRecords<F>};
 
     // What a step reads first, in one cache line for a float (the setter's captures sit inside
     // setter_); the getter and the start-up hook run once.

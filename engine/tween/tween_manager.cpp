@@ -33,7 +33,7 @@ TweenManager::TweenManager(World& world) : world_(world) {
 TweenManager::~TweenManager() {
     // Handles may outlive the world: a tween keeps its position, not a slot of a gone list.
     for (auto& e : tweens_) {
-        if (!e.record.write) continue;
+        if (!e.record.calls) continue;
         e.tween->position_ = e.record.position;
         e.tween->recordSlot_ = Tween::kNoRecord;
     }
@@ -51,13 +51,13 @@ void TweenManager::DropRecord(Tween& t) {
     assert(t.recordSlot_ < tweens_.size() && tweens_[t.recordSlot_].tween.get() == &t);
     TweenRecord& r = tweens_[t.recordSlot_].record;
     t.position_ = r.position;
-    r.write = nullptr;
+    r.calls = nullptr;
     t.recordSlot_ = Tween::kNoRecord;
 }
 
 void TweenManager::Reindex(std::size_t from) {
     for (std::size_t i = from; i < tweens_.size(); ++i)
-        if (tweens_[i].record.write) tweens_[i].tween->recordSlot_ = static_cast<std::uint32_t>(i);
+        if (tweens_[i].record.calls) tweens_[i].tween->recordSlot_ = static_cast<std::uint32_t>(i);
 }
 
 void TweenManager::MaybeAttach(std::size_t i, Tween& t, UpdateType type) {
@@ -167,39 +167,32 @@ float TweenManager::RealDelta(UpdateType type) {
         std::size_t count = tweens_.size();
         const float scaledStep = deltaTime * timeScale;
         const float unscaledStep = unscaledDeltaTime * unscaledTimeScale;
+        TweenRecordPass pass{scaledStep, unscaledStep, type};
         for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
-            // A record is the whole step of most tweens in most frames, read from this entry.
-            if (const TweenRecord& r = tweens_[i].record; r.write) {
-                seen |= TypeBit(r.updateType);
-                if (r.updateType != type) continue;
-                float dt = (r.independent ? unscaledStep : scaledStep) * r.speed;
-                if (std::fabs(dt) < 1e-6f) continue;
-                float to = r.position + dt;
-                if (to > 0 && to < r.duration) {
-                    TweenRecord& w = tweens_[i].record;
-                    w.position = to;
-                    float f = Easing::Evaluate(r.ease, r.inverse ? r.duration - to : to, r.duration,
-                                               r.overshoot, r.period);
-                    if (!safeMode) {
-                        r.write(r, f);
-                        continue;
-                    }
-                    try {
-                        r.write(r, f);
-                    } catch (const std::exception& e) {
-                        // The record may have moved: the tween is found again by index.
-                        Tween* failed = tweens_[i].tween.get();
-                        DropRecord(*failed);
-                        failed->ReportSafeModeError("writing the value", &e);
-                        failed->active_ = false;
-                        finish(failed);
-                    }
+            // A record is the whole step of most tweens in most frames, read from this entry:
+            // a run of records of one setter type is stepped in one call.
+            if (const TweenRecord& r = tweens_[i].record; r.calls) {
+                const std::size_t from = i;
+                try {
+                    r.calls->stepRun(tweens_, i, count, pass);
+                } catch (const std::exception& e) {
+                    if (!safeMode) throw;
+                    Tween* failed = tweens_[i].tween.get();
+                    DropRecord(*failed);
+                    failed->ReportSafeModeError("writing the value", &e);
+                    failed->active_ = false;
+                    finish(failed);
                     continue;
                 }
-                // Leaving the loop: the tween's own step from here.
+                if (i != from) {
+                    --i;  // the loop's step brings it to the first the run did not take
+                    continue;
+                }
+                // The first of its run leaves its loop: the tween's own step from here.
+                seen |= TypeBit(tweens_[i].record.updateType);
                 DropRecord(*tweens_[i].tween);
             } else if (i + kPrefetchAhead < count && i + kPrefetchAhead < tweens_.size() &&
-                       !tweens_[i + kPrefetchAhead].record.write) {
+                       !tweens_[i + kPrefetchAhead].record.calls) {
                 // A tween stepped by itself sits elsewhere in memory: ask for the lines a step
                 // reads of one a few ahead (the timeline's fields and callback slots first, a
                 // tweener's setter and values after the base).
@@ -272,6 +265,7 @@ float TweenManager::RealDelta(UpdateType type) {
             }
             MaybeAttach(i, *t, type);
         }
+        seen |= pass.seen;
     }
     if (type == UpdateType::Normal) maybeTypes_ = seen | notedTypes_;
     if (outermost && anyFinished) DespawnMarked();
@@ -286,7 +280,7 @@ void TweenManager::DespawnMarked() {
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         Entry& e = tweens_[i];
         // A tween with a record was not finished: its mark is never set.
-        if (!e.record.write && e.tween->despawnMarked_) {
+        if (!e.record.calls && e.tween->despawnMarked_) {
             e.tween->despawnMarked_ = false;
             doomed.push_back(std::move(e.tween));
         } else {

@@ -82,10 +82,7 @@ private:
     // One entry per active top-level tween, in stepping order. A plain tweener inside a loop is
     // stepped from its entry's record alone, so the pass over many walks this array and the
     // values they write.
-    struct Entry {
-        TweenRecord record;
-        TweenPtr tween;
-    };
+    using Entry = TweenEntry;
     // Gives the tween at `i` a record when its next steps can use one.
     void MaybeAttach(std::size_t i, Tween& t, UpdateType type);
     // Points the tweens with a record at their entries again, from `from` on.

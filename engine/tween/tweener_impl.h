@@ -1,5 +1,6 @@
 #pragma once
 // Template half of tween.h: typed tweeners and Tween::To.
+#include <cmath>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -114,7 +115,7 @@ void Tweener<T>::FillRecord(Tween& self, TweenRecord& r) {
         detail::StoreParts(start, r.start);
         detail::StoreParts(t.change_, r.change);
         std::memcpy(r.setter, t.typedSetter_, sizeof(F));
-        r.write = &WriteRecord<F>;
+        r.calls = &kRecordCalls<F>;
     }
 }
 
@@ -128,6 +129,29 @@ void Tweener<T>::WriteRecord(const TweenRecord& r, float f) {
         std::memcpy(copy, r.setter, sizeof(F));
         const F& set = *std::launder(reinterpret_cast<const F*>(copy));
         set(detail::LoadParts<T>(r.start) + detail::LoadParts<T>(r.change) * f);
+    }
+}
+
+template <class T>
+template <class F>
+void Tweener<T>::StepRecords(std::vector<TweenEntry>& list, std::size_t& i, std::size_t end,
+                             TweenRecordPass& pass) {
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
+                  std::is_same_v<T, Vector3>) {
+        // The pass's own step of a record (TweenManager::Update), for this setter type.
+        for (; i < end && i < list.size(); ++i) {
+            TweenRecord& r = list[i].record;
+            if (r.calls != &kRecordCalls<F>) return;
+            pass.seen |= 1u << static_cast<unsigned>(r.updateType);
+            if (r.updateType != pass.type) continue;
+            float dt = (r.independent ? pass.unscaledStep : pass.scaledStep) * r.speed;
+            if (std::fabs(dt) < 1e-6f) continue;
+            float to = r.position + dt;
+            if (!(to > 0 && to < r.duration)) return;  // leaving its loop: the whole step
+            r.position = to;
+            WriteRecord<F>(r, Easing::Evaluate(r.ease, r.inverse ? r.duration - to : to, r.duration,
+                                               r.overshoot, r.period));
+        }
     }
 }
 

@@ -435,6 +435,43 @@ TEST_F(TweenTest, RelativeAndFrom) {
     EXPECT_NEAR(value, 2.5f, 1e-6f);
 }
 
+// Recorded tweens of one setter type are stepped as one run, broken where another type sits: a
+// setter that throws in safe mode kills only its own tween, and one that starts tweens (moving
+// the list) leaves the rest of its run stepping.
+TEST_F(TweenTest, ARunOfRecordedTweensStepsPastAFailingOrAddingSetter) {
+    struct State {
+        float values[5] = {};
+        float other = 0;
+        bool added = false;
+    } state;
+    State* s = &state;
+    std::vector<TweenPtr> run;
+    for (int k = 0; k < 5; ++k) {
+        if (k == 2) FloatTween(10, 1)->SetEase(Ease::Linear);  // another setter type between
+        run.push_back(Tween::To<float>([s, k] { return s->values[k]; },
+                                       [s, k](float v) {
+                                           if (k == 2 && v > 3.5f)
+                                               throw std::runtime_error("setter failed");
+                                           if (k == 3 && v > 2.5f && !s->added) {
+                                               s->added = true;
+                                               for (int n = 0; n < 100; ++n)
+                                                   Tween::To<float>([s] { return s->other; },
+                                                                    [s](float o) { s->other = o; },
+                                                                    1, 1);
+                                           }
+                                           s->values[k] = v;
+                                       },
+                                       10.0f, 1.0f)
+                          ->SetEase(Ease::Linear));
+    }
+    Frames(6, 0.1f);
+    EXPECT_THAT(state.values, Pointwise(FloatNear(1e-4f), {6.0f, 6.0f, 3.0f, 6.0f, 6.0f}));
+    EXPECT_NEAR(value, 6, 1e-4f);
+    EXPECT_FALSE(run[2]->IsActive());
+    for (int k : {0, 1, 3, 4}) EXPECT_TRUE(run[k]->IsActive()) << k;
+    EXPECT_GT(state.other, 0);
+}
+
 TEST_F(TweenTest, DestroyedTargetKillsTheTweenInSafeMode) {
     auto* mover = Spawn<Mover>();
     auto t = TweenMove(mover->transform(), {1, 2, 3}, 1);

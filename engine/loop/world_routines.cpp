@@ -14,7 +14,7 @@ using detail::Guarded;
 namespace {
 // After a routine ran from a start or a pass: an end to clean up, or a wait whose pass must run.
 void NoteResumed(const RoutineState& s, bool& ended, int& endOfFrameWaits, int& fixedStepWaits) {
-    if (s.done || s.stopped)
+    if (s.done | s.stopped)  // one branch: both are read anyway
         ended = true;
     else if (s.kind >= WaitKind::EndOfFrame)  // the two kinds with passes of their own
         ++(s.kind == WaitKind::EndOfFrame ? endOfFrameWaits : fixedStepWaits);
@@ -126,7 +126,7 @@ std::size_t World::liveRoutineCount() const {
         for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
             // Nothing leaves the list while routines resume (see CleanRoutines).
             RoutineState* s = routines_[i];
-            if (s->done || s->stopped || s->running) continue;
+            if (s->done | s->stopped | s->running) continue;  // one branch, not three
             if (!s->ownerLife->object) {
                 s->stopped = true;
                 routinesEnded_ = true;

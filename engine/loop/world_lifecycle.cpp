@@ -67,13 +67,13 @@ void World::OnComponentAdded(Component* c, const detail::FrameCalls* calls) {
     // it runs only once awake, started and enabled.
     if (auto* m = dynamic_cast<GameBehaviour*>(c)) {
         if (!calls) calls = &detail::kVirtualFrameCalls;
-        const auto callbacks = static_cast<std::uint8_t>(calls->overridden & UpdateEntry::kRunMask);
+        const UpdateEntry entry{m, reinterpret_cast<std::uintptr_t>(calls)};
         for (int i = 0; i < 3; ++i)
-            if (callbacks & (1 << i)) callbackUsers_[i]++;
+            if (entry.callbacks() & (1 << i)) callbackUsers_[i]++;
         // Read once: a sort compares behaviours, not types.
         m->executionOrder_ = ExecutionOrder(m->GetType());
         m->updateSlot_ = static_cast<std::uint32_t>(updateList_.size());
-        updateList_.push_back(UpdateEntry{m, reinterpret_cast<std::uintptr_t>(calls)});
+        updateList_.push_back(entry);
         updateListDirty_ = true;
     }
     if (constructionDepth_ > 0) return;

@@ -42,17 +42,23 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 namespace detail {
+namespace {
+template <int Callback>
+void CallRunVirtually(const UpdateList& list, std::size_t& i, std::size_t end) {
+    CallWhileSameType<Callback>(list, i, end, [](GameBehaviour* b) {
+        if constexpr (Callback == 0)
+            b->FixedUpdate();
+        else if constexpr (Callback == 1)
+            b->Update();
+        else
+            b->LateUpdate();
+    });
+}
+}  // namespace
+
 const FrameCalls kVirtualFrameCalls{
     kFixedUpdate | kUpdate | kLateUpdate,
-    {[](const UpdateList& list, std::size_t& i, std::size_t end) {
-         CallWhileSameType<0>(list, i, end, [](GameBehaviour* b) { b->FixedUpdate(); });
-     },
-     [](const UpdateList& list, std::size_t& i, std::size_t end) {
-         CallWhileSameType<1>(list, i, end, [](GameBehaviour* b) { b->Update(); });
-     },
-     [](const UpdateList& list, std::size_t& i, std::size_t end) {
-         CallWhileSameType<2>(list, i, end, [](GameBehaviour* b) { b->LateUpdate(); });
-     }}};
+    {&CallRunVirtually<0>, &CallRunVirtually<1>, &CallRunVirtually<2>}};
 }  // namespace detail
 
 Coroutine GameBehaviour::StartCoroutine(Routine routine) {

@@ -100,12 +100,6 @@ private:
     Tween& owner_;
 };
 
-// What the tween pass needs to step a plain tweener (a float or vector of up to three parts,
-// the default evaluation, a small setter that can be copied and called as const) inside one
-// loop, kept in the pass's own list entry: such a step reads nothing of the tween itself.
-// While a tween has a record, the record's position is its position; every public way of
-// changing the tween first takes it off (Tween::DropRecord), and the pass makes a new one after
-// a later whole step.
 struct TweenEntry;
 
 // One tween pass over records: each one's step, and the update types of those it saw.
@@ -116,18 +110,20 @@ struct TweenRecordPass {
     unsigned seen = 0;  // bit 1 << type
 };
 
+// What the tween pass needs to step a plain tweener (a float or vector of up to three parts,
+// the default evaluation, a small setter that can be copied and called as const) inside one
+// loop, kept in the pass's own list entry: such a step reads nothing of the tween itself.
+// While a tween has a record, the record's position is its position; every public way of
+// changing the tween first takes it off (Tween::DropRecord), and the pass makes a new one after
+// a later whole step.
 struct TweenRecord {
-    // One table per setter type. `write` writes start + change * f through the copy of the
-    // setter. `stepRun` steps the records from `i` on that share the table while each stays
-    // inside its loop, the setter compiled into the loop, and leaves `i` at the first it did not
-    // step; `i` is the caller's, so after an exception it names the record that threw. The list
-    // is read through, since a setter that adds tweens moves it.
-    struct Calls {
-        void (*write)(const TweenRecord& record, float f);
-        void (*stepRun)(std::vector<TweenEntry>& list, std::size_t& i, std::size_t end,
-                        TweenRecordPass& pass);
-    };
-    const Calls* calls = nullptr;  // null: no record, the pass steps the tween itself
+    // One per setter type: steps the records from `i` on that share it while each stays inside
+    // its loop, the setter compiled into the loop, and leaves `i` at the first it did not step;
+    // `i` is the caller's, so after an exception it names the record that threw. The list is
+    // read through, since a setter that adds tweens moves it.
+    using Step = void (*)(std::vector<TweenEntry>& list, std::size_t& i, std::size_t end,
+                          TweenRecordPass& pass);
+    Step step = nullptr;  // null: no record, the pass steps the tween itself
     float position = 0;
     float duration = 0;
     float speed = 1;  // the tween's own time scale
@@ -470,8 +466,6 @@ private:
     template <class F>
     static void StepRecords(std::vector<TweenEntry>& list, std::size_t& i, std::size_t end,
                             TweenRecordPass& pass);
-    template <class F>
-    static constexpr TweenRecord::Calls kRecordCalls{&WriteRecord<F>, &StepRecords<F>};
 
     // What a step reads first, in one cache line for a float (the setter's captures sit inside
     // setter_); the getter and the start-up hook run once.

@@ -33,7 +33,7 @@ TweenManager::TweenManager(World& world) : world_(world) {
 TweenManager::~TweenManager() {
     // Handles may outlive the world: a tween keeps its position, not a slot of a gone list.
     for (auto& e : tweens_) {
-        if (!e.record.calls) continue;
+        if (!e.record.step) continue;
         e.tween->position_ = e.record.position;
         e.tween->recordSlot_ = Tween::kNoRecord;
     }
@@ -51,13 +51,13 @@ void TweenManager::DropRecord(Tween& t) {
     assert(t.recordSlot_ < tweens_.size() && tweens_[t.recordSlot_].tween.get() == &t);
     TweenRecord& r = tweens_[t.recordSlot_].record;
     t.position_ = r.position;
-    r.calls = nullptr;
+    r.step = nullptr;
     t.recordSlot_ = Tween::kNoRecord;
 }
 
 void TweenManager::Reindex(std::size_t from) {
     for (std::size_t i = from; i < tweens_.size(); ++i)
-        if (tweens_[i].record.calls) tweens_[i].tween->recordSlot_ = static_cast<std::uint32_t>(i);
+        if (tweens_[i].record.step) tweens_[i].tween->recordSlot_ = static_cast<std::uint32_t>(i);
 }
 
 void TweenManager::MaybeAttach(std::size_t i, Tween& t, UpdateType type) {
@@ -171,10 +171,10 @@ float TweenManager::RealDelta(UpdateType type) {
         for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
             // A record is the whole step of most tweens in most frames, read from this entry:
             // a run of records of one setter type is stepped in one call.
-            if (const TweenRecord& r = tweens_[i].record; r.calls) {
+            if (const TweenRecord& r = tweens_[i].record; r.step) {
                 const std::size_t from = i;
                 try {
-                    r.calls->stepRun(tweens_, i, count, pass);
+                    r.step(tweens_, i, count, pass);
                 } catch (const std::exception& e) {
                     if (!safeMode) throw;
                     Tween* failed = tweens_[i].tween.get();
@@ -189,10 +189,9 @@ float TweenManager::RealDelta(UpdateType type) {
                     continue;
                 }
                 // The first of its run leaves its loop: the tween's own step from here.
-                seen |= TypeBit(tweens_[i].record.updateType);
                 DropRecord(*tweens_[i].tween);
             } else if (i + kPrefetchAhead < count && i + kPrefetchAhead < tweens_.size() &&
-                       !tweens_[i + kPrefetchAhead].record.calls) {
+                       !tweens_[i + kPrefetchAhead].record.step) {
                 // A tween stepped by itself sits elsewhere in memory: ask for the lines a step
                 // reads of one a few ahead (the timeline's fields and callback slots first, a
                 // tweener's setter and values after the base).
@@ -280,7 +279,7 @@ void TweenManager::DespawnMarked() {
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         Entry& e = tweens_[i];
         // A tween with a record was not finished: its mark is never set.
-        if (!e.record.calls && e.tween->despawnMarked_) {
+        if (!e.record.step && e.tween->despawnMarked_) {
             e.tween->despawnMarked_ = false;
             doomed.push_back(std::move(e.tween));
         } else {

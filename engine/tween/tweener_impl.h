@@ -115,7 +115,7 @@ void Tweener<T>::FillRecord(Tween& self, TweenRecord& r) {
         detail::StoreParts(start, r.start);
         detail::StoreParts(t.change_, r.change);
         std::memcpy(r.setter, t.typedSetter_, sizeof(F));
-        r.calls = &kRecordCalls<F>;
+        r.step = &StepRecords<F>;
     }
 }
 
@@ -141,7 +141,7 @@ void Tweener<T>::StepRecords(std::vector<TweenEntry>& list, std::size_t& i, std:
         // The pass's own step of a record (TweenManager::Update), for this setter type.
         for (; i < end && i < list.size(); ++i) {
             TweenRecord& r = list[i].record;
-            if (r.calls != &kRecordCalls<F>) return;
+            if (r.step != &StepRecords<F>) return;
             pass.seen |= 1u << static_cast<unsigned>(r.updateType);
             if (r.updateType != pass.type) continue;
             float dt = (r.independent ? pass.unscaledStep : pass.scaledStep) * r.speed;

@@ -14,8 +14,8 @@
 #include "engine/core/object.h"
 #include "engine/tasks/cancellation.h"
 #include "levels/activities/activity_config.h"
-#include "levels/activities/celebration_kind.h"
-#include "levels/activities/i_activity.h"
+#include "levels/contracts/celebration_kind.h"
+#include "levels/contracts/i_activity.h"
 
 namespace Game::Interaction::Endowments {
 class IActorEndowmentSystem;

@@ -12,7 +12,7 @@
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
 #include "levels/activities/activity_switch_system_config.h"
-#include "levels/activities/i_activity_switch_system.h"
+#include "levels/contracts/i_activity_switch_system.h"
 
 namespace Game::Levels::Internal::Interfaces {
 class ILevel;

@@ -3,7 +3,7 @@
 // each null when the scene sets none.
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
-#include "levels/environment/i_environment_system.h"
+#include "levels/contracts/i_environment_system.h"
 
 namespace engine {
 class Renderer;

@@ -4,12 +4,12 @@
 
 #include "engine/content/field_codec.h"
 #include "engine/log/log.h"
-#include "levels/audio/sound_config.h"
-#include "levels/cutscenes/i_cutscenes_system.h"
+#include "levels/contracts/i_character_party_system.h"
+#include "levels/contracts/i_cutscenes_system.h"
+#include "levels/contracts/i_signaling_system.h"
 #include "levels/cutscenes/timeline_cutscene.h"
 #include "levels/drone/vorbo_modeler_ui_controller.h"
-#include "levels/heroes/party/i_character_party_system.h"
-#include "levels/signaling/i_signaling_system.h"
+#include "levels/heroes/voice/sound_config.h"
 
 namespace Tamblin::Levels::Activities::Sample {
 

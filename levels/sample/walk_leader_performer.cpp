@@ -8,9 +8,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "interaction/actors/i_actor.h"
+#include "levels/contracts/i_character_party_system.h"
 #include "levels/heroes/character_component.h"
 #include "levels/heroes/movement/character_movement.h"
-#include "levels/heroes/party/i_character_party_system.h"
 
 namespace Tamblin::Levels::Activities::Sample {
 

@@ -9,9 +9,9 @@
 #include "interaction/actors/i_actor.h"
 #include "interaction/levels/i_camera_system.h"
 #include "interaction/levels/i_level.h"
-#include "levels/activities/i_activity.h"
-#include "levels/activities/i_activity_bounds.h"
 #include "levels/cameras/virtual_camera_component.h"
+#include "levels/contracts/i_activity.h"
+#include "levels/contracts/i_activity_bounds.h"
 #include "tests/kit/world_test.h"
 #include "tests/levels/stub_activity.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/heroes/party/i_character_party_system.h"
+#include "levels/contracts/i_character_party_system.h"
 
 namespace LevelsTests {
 

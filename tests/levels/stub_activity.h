@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "levels/activities/i_activity.h"
-#include "levels/activities/i_activity_bounds.h"
 #include "levels/cameras/virtual_camera_component.h"
+#include "levels/contracts/i_activity.h"
+#include "levels/contracts/i_activity_bounds.h"
 
 namespace LevelsTests {
 

@@ -14,7 +14,7 @@
 #include "interaction/levels/i_level_interaction_system.h"
 #include "interaction/performers/performer_roles.h"
 #include "interaction/performers/simple_on_captured_action_performer.h"
-#include "levels/activities/i_activity_switch_system.h"
+#include "levels/contracts/i_activity_switch_system.h"
 #include "levels/heroes/addons/pole_addon_endowments.h"
 #include "levels/heroes/addons/pole_sequence_steps.h"
 #include "levels/heroes/animation/character_animation_component.h"

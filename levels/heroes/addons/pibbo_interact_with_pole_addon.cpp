@@ -10,7 +10,7 @@
 #include "interaction/levels/i_level_interaction_system.h"
 #include "interaction/performers/i_action_performer.h"
 #include "interaction/performers/performer_roles.h"
-#include "levels/activities/i_activity_switch_system.h"
+#include "levels/contracts/i_activity_switch_system.h"
 #include "levels/heroes/addons/pole_addon_endowments.h"
 #include "levels/heroes/addons/pole_sequence_steps.h"
 #include "levels/heroes/movement/character_movement.h"

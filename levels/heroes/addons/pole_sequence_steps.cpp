@@ -5,9 +5,9 @@
 #include "interaction/affordances/actor_utils.h"
 #include "interaction/levels/i_level.h"
 #include "interaction/levels/i_level_interaction_system.h"
-#include "levels/activities/i_activity.h"
-#include "levels/activities/i_activity_switch_system.h"
 #include "levels/activities/i_rocket_pulley_activity.h"
+#include "levels/contracts/i_activity.h"
+#include "levels/contracts/i_activity_switch_system.h"
 
 namespace Tamblin::Levels::Characters::Addons {
 

@@ -16,7 +16,7 @@
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/actor.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
-#include "levels/environment/i_actors_priority_system.h"
+#include "levels/contracts/i_actors_priority_system.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
 #include "levels/heroes/movement/character_movement.h"

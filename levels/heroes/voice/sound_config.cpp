@@ -1,4 +1,4 @@
-#include "levels/audio/sound_config.h"
+#include "levels/heroes/voice/sound_config.h"
 
 #include <fmt/format.h>
 
@@ -8,9 +8,9 @@
 #include "engine/content/field_codec.h"
 #include "interaction/actors/actor.h"
 #include "interaction/actors/i_actors_provider.h"
+#include "levels/contracts/i_character_party_system.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
-#include "levels/heroes/party/i_character_party_system.h"
 
 namespace Tamblin::Audio {
 

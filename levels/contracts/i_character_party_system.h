@@ -10,7 +10,7 @@
 #include "core/services/system.h"
 #include "engine/math/vector3.h"
 #include "engine/tasks/task.h"
-#include "levels/activities/celebration_kind.h"
+#include "levels/contracts/celebration_kind.h"
 
 namespace engine {
 class Transform;

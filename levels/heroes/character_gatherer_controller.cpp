@@ -1,4 +1,4 @@
-#include "levels/activities/character_gatherer_controller.h"
+#include "levels/heroes/character_gatherer_controller.h"
 
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"

@@ -1,10 +1,10 @@
-#include "levels/audio/character_audio.h"
+#include "levels/heroes/voice/character_audio.h"
 
 #include <fmt/format.h>
 
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
-#include "levels/audio/sound_config.h"
+#include "levels/heroes/voice/sound_config.h"
 
 namespace Tamblin::Audio {
 

@@ -7,7 +7,7 @@
 #include "core/views/activable.h"
 #include "core/views/identifiable.h"
 #include "interaction/actors/i_actors_provider.h"
-#include "levels/activities/i_activities_provider.h"
+#include "levels/contracts/i_activities_provider.h"
 
 namespace engine {
 class SceneObject;

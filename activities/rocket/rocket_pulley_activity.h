@@ -11,7 +11,7 @@ class RocketPulleyActivity : public Levels::Activities::ActivityBase,
                              public ::Game::Levels::Activities::Interfaces::IRocketPulleyActivity {
 public:
     void OnCharacterPerformPoleAction(::Game::Interaction::Actors::IActor* actor) override {
-        PoleAttention::TurnOtherHeroesTowards(_characterParty, actor);
+        PoleAttention::TurnOtherHeroesTowards(_characterParty.get(), actor);
     }
 };
 

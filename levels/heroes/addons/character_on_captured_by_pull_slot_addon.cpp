@@ -4,6 +4,8 @@
 #include "engine/di/di_container.h"
 #include "interaction/actors/animation/actor_animation_component.h"
 #include "interaction/endowments/actor_animation_addons.h"
+#include "interaction/endowments/endowment_rows.h"
+#include "interaction/performers/performer_roles.h"
 #include "levels/heroes/addons/on_captured_addon_endowments.h"
 
 namespace Tamblin::Levels::Characters::Addons {
@@ -43,4 +45,7 @@ ENGINE_REGISTER(CharacterOnCapturedByPullSlotAddon, CharacterOnCapturedBySlotAdd
                 t.InjectOptional("_actorAnimation",
                                  &CharacterOnCapturedByPullSlotAddon::_actorAnimation))
 
+ENDOWMENT_PERFORMER_ADDON_ROW(CharacterOnCapturedByPullSlotAddonEndowment,
+                              ::Game::Interaction::Performers::ICapturable,
+                              CharacterOnCapturedByPullSlotAddon)
 }  // namespace Tamblin::Levels::Characters::Addons

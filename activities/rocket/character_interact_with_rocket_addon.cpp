@@ -1,4 +1,4 @@
-#include "levels/heroes/addons/character_interact_with_rocket_addon.h"
+#include "activities/rocket/character_interact_with_rocket_addon.h"
 
 #include <any>
 
@@ -8,8 +8,10 @@
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 #include "interaction/actors/actions/collections/action_info.h"
+#include "interaction/endowments/endowment_rows.h"
+#include "interaction/performers/performer_roles.h"
 
-namespace Tamblin::Levels::Characters::Addons {
+namespace Tamblin::Activities::Rocket {
 
 using ::Core::Util::GDebug::GDebug;
 using ::Game::Interaction::Performers::ActionPerformerAddonBase;
@@ -50,7 +52,7 @@ void CharacterInteractWithRocketAddon::Activate(const ActionInfoPtr& actionInfo)
 
 ENGINE_REGISTER(CharacterInteractWithRocketAddonEndowment,
                 ::Game::Interaction::Endowments::ActionPerformerAddonEndowment,
-                "Tamblin.Levels.Characters.Addons.CharacterInteractWithRocketAddonEndowment",
+                "Tamblin.Activities.Rocket.CharacterInteractWithRocketAddonEndowment",
                 t.Field("ActorRocketName",
                         &CharacterInteractWithRocketAddonEndowment::ActorRocketName);
                 t.Field("PullAttemptGameEvent",
@@ -58,9 +60,12 @@ ENGINE_REGISTER(CharacterInteractWithRocketAddonEndowment,
 
 ENGINE_REGISTER(
     CharacterInteractWithRocketAddon, ::Game::Interaction::Performers::ActionPerformerAddonBase,
-    "Tamblin.Levels.Characters.Addons.CharacterInteractWithRocketAddon",
+    "Tamblin.Activities.Rocket.CharacterInteractWithRocketAddon",
     t.Field("_actorRocketName", &CharacterInteractWithRocketAddon::_actorRocketName);
     t.Field("_pullAttemptGameEvent", &CharacterInteractWithRocketAddon::_pullAttemptGameEvent);
     t.InjectOptional("_gameEventService", &CharacterInteractWithRocketAddon::_gameEventService))
 
-}  // namespace Tamblin::Levels::Characters::Addons
+ENDOWMENT_PERFORMER_ADDON_ROW(CharacterInteractWithRocketAddonEndowment,
+                              ::Game::Interaction::Performers::IInteractor,
+                              CharacterInteractWithRocketAddon)
+}  // namespace Tamblin::Activities::Rocket

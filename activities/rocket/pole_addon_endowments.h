@@ -10,7 +10,7 @@
 #include "interaction/affordances/affordance.h"
 #include "interaction/endowments/action_performer_addon_endowment.h"
 
-namespace Tamblin::Levels::Characters::Addons {
+namespace Tamblin::Activities::Rocket {
 
 class CharacterInteractWithPoleAddonEndowment
     : public ::Game::Interaction::Endowments::ActionPerformerAddonEndowment {
@@ -48,4 +48,4 @@ public:
     engine::Ref<::Game::Interaction::Affordances::Affordance> WheelAffordanceToActivate;
 };
 
-}  // namespace Tamblin::Levels::Characters::Addons
+}  // namespace Tamblin::Activities::Rocket

@@ -1,5 +1,6 @@
-#include "levels/heroes/addons/pole_sequence_steps.h"
+#include "activities/rocket/pole_sequence_steps.h"
 
+#include "activities/rocket/i_rocket_pulley_activity.h"
 #include "core/util/g_debug.h"
 #include "interaction/actors/actions/collections/action_info.h"
 #include "interaction/affordances/actor_utils.h"
@@ -7,9 +8,8 @@
 #include "interaction/levels/i_level_interaction_system.h"
 #include "levels/activities/i_activity.h"
 #include "levels/activities/i_activity_switch_system.h"
-#include "levels/activities/i_rocket_pulley_activity.h"
 
-namespace Tamblin::Levels::Characters::Addons {
+namespace Tamblin::Activities::Rocket {
 
 using ::Core::Util::GDebug::GDebug;
 using ::Game::Interaction::Actors::Actions::Collections::ActionInfo;
@@ -19,8 +19,7 @@ void PoleSequenceSteps::NotifyRocketPulley(
         activitySwitch,
     IActor* actor) {
     if (!activitySwitch) return;
-    if (auto* pulley = dynamic_cast<::Game::Levels::Activities::Interfaces::IRocketPulleyActivity*>(
-            activitySwitch->CurrentActivity()))
+    if (auto* pulley = dynamic_cast<IRocketPulleyActivity*>(activitySwitch->CurrentActivity()))
         pulley->OnCharacterPerformPoleAction(actor);
 }
 
@@ -50,4 +49,4 @@ bool PoleSequenceSteps::TryFly(
     return true;
 }
 
-}  // namespace Tamblin::Levels::Characters::Addons
+}  // namespace Tamblin::Activities::Rocket

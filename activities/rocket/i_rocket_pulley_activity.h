@@ -1,11 +1,10 @@
 #pragma once
-// What the pole add-ons of the heroes call on the rocket pulley activity when it is the current
-// one: the rocket pack sits above levels/, so the add-ons find the hook through this contract.
+// What the heroes' pole add-ons call on the rocket pulley activity when it is the current one.
 namespace Game::Interaction::Actors {
 class IActor;
 }
 
-namespace Game::Levels::Activities::Interfaces {
+namespace Tamblin::Activities::Rocket {
 
 class IRocketPulleyActivity {
 public:
@@ -14,4 +13,4 @@ public:
     virtual void OnCharacterPerformPoleAction(::Game::Interaction::Actors::IActor* actor) = 0;
 };
 
-}  // namespace Game::Levels::Activities::Interfaces
+}  // namespace Tamblin::Activities::Rocket

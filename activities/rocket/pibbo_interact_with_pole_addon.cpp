@@ -1,21 +1,22 @@
-#include "levels/heroes/addons/pibbo_interact_with_pole_addon.h"
+#include "activities/rocket/pibbo_interact_with_pole_addon.h"
 
+#include "activities/rocket/pole_addon_endowments.h"
+#include "activities/rocket/pole_sequence_steps.h"
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 #include "interaction/actors/actions/collections/action_info.h"
 #include "interaction/actors/animation/actor_animation_component.h"
+#include "interaction/endowments/endowment_rows.h"
 #include "interaction/extensions/interaction_framework_silent_extensions.h"
 #include "interaction/levels/i_level.h"
 #include "interaction/levels/i_level_interaction_system.h"
 #include "interaction/performers/i_action_performer.h"
 #include "interaction/performers/performer_roles.h"
 #include "levels/activities/i_activity_switch_system.h"
-#include "levels/heroes/addons/pole_addon_endowments.h"
-#include "levels/heroes/addons/pole_sequence_steps.h"
 #include "levels/heroes/movement/character_movement.h"
 
-namespace Tamblin::Levels::Characters::Addons {
+namespace Tamblin::Activities::Rocket {
 
 using ::Core::Util::GDebug::GDebug;
 using ::Game::Interaction::Extensions::InteractionFrameworkSilentExtensions;
@@ -126,8 +127,8 @@ void PibboInteractWithPoleAddon::GiveUp(const std::string& why) {
 void PibboInteractWithPoleAddon::ListenToArrival(bool on) {
     if (!_characterMovement || on == _listensToArrival) return;
     _listensToArrival = on;
-    Movement::ICharacterMovementHandler::OnDestinationReached handler(
-        this, &PibboInteractWithPoleAddon::HandleArrival);
+    ::Tamblin::Levels::Characters::Movement::ICharacterMovementHandler::OnDestinationReached
+        handler(this, &PibboInteractWithPoleAddon::HandleArrival);
     if (on)
         _characterMovement->AddOnDestinationReachedEvent(handler);
     else
@@ -159,7 +160,7 @@ void PibboInteractWithPoleAddon::OnDestroy() {
 using PibboAddon = PibboInteractWithPoleAddon;
 ENGINE_REGISTER(PibboInteractWithPoleAddon,
                 ::Game::Interaction::Performers::ActionPerformerAddonBase,
-                "Tamblin.Levels.Characters.Addons.PibboInteractWithPoleAddon",
+                "Tamblin.Activities.Rocket.PibboInteractWithPoleAddon",
                 t.InjectOptional("_level", &PibboAddon::_level);
                 t.InjectOptional("_actor", &PibboAddon::_actor);
                 t.InjectOptional("_activitySwitch", &PibboAddon::_activitySwitch);
@@ -176,4 +177,7 @@ ENGINE_REGISTER(PibboInteractWithPoleAddon,
                 t.Field("_poleActorName", &PibboAddon::_poleActorName);
                 t.Field("_wheelAffordanceToActivate", &PibboAddon::_wheelAffordanceToActivate))
 
-}  // namespace Tamblin::Levels::Characters::Addons
+ENDOWMENT_PERFORMER_ADDON_ROW(PibboInteractWithPoleAddonEndowment,
+                              ::Game::Interaction::Performers::IInteractor,
+                              PibboInteractWithPoleAddon)
+}  // namespace Tamblin::Activities::Rocket

@@ -1,15 +1,15 @@
-#include "levels/heroes/addons/pole_addon_endowments.h"
+#include "activities/rocket/pole_addon_endowments.h"
 
 #include "engine/content/field_codec.h"
 
-namespace Tamblin::Levels::Characters::Addons {
+namespace Tamblin::Activities::Rocket {
 
 using Pole = CharacterInteractWithPoleAddonEndowment;
 using Pibbo = PibboInteractWithPoleAddonEndowment;
 
 ENGINE_REGISTER(CharacterInteractWithPoleAddonEndowment,
                 ::Game::Interaction::Endowments::ActionPerformerAddonEndowment,
-                "Tamblin.Levels.Characters.Addons.CharacterInteractWithPoleAddonEndowment",
+                "Tamblin.Activities.Rocket.CharacterInteractWithPoleAddonEndowment",
                 t.Field("OnTapAction", &Pole::OnTapAction);
                 t.Field("FlyToAction", &Pole::FlyToAction);
                 t.Field("GoToAction", &Pole::GoToAction);
@@ -21,7 +21,7 @@ ENGINE_REGISTER(CharacterInteractWithPoleAddonEndowment,
 
 ENGINE_REGISTER(PibboInteractWithPoleAddonEndowment,
                 ::Game::Interaction::Endowments::ActionPerformerAddonEndowment,
-                "Tamblin.Levels.Characters.Addons.PibboInteractWithPoleAddonEndowment",
+                "Tamblin.Activities.Rocket.PibboInteractWithPoleAddonEndowment",
                 t.Field("OnTapAction", &Pibbo::OnTapAction);
                 t.Field("FlyToAction", &Pibbo::FlyToAction);
                 t.Field("CaptureAction", &Pibbo::CaptureAction);
@@ -32,4 +32,4 @@ ENGINE_REGISTER(PibboInteractWithPoleAddonEndowment,
                 t.Field("PoleActorName", &Pibbo::PoleActorName);
                 t.Field("WheelAffordanceToActivate", &Pibbo::WheelAffordanceToActivate))
 
-}  // namespace Tamblin::Levels::Characters::Addons
+}  // namespace Tamblin::Activities::Rocket

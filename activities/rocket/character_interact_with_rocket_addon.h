@@ -11,7 +11,7 @@ namespace Tamblin::GameEvents::Service::Interfaces {
 class IGameEventService;
 }
 
-namespace Tamblin::Levels::Characters::Addons {
+namespace Tamblin::Activities::Rocket {
 
 class CharacterInteractWithRocketAddonEndowment
     : public ::Game::Interaction::Endowments::ActionPerformerAddonEndowment {
@@ -40,4 +40,4 @@ private:
     engine::Ref<::Tamblin::GameEvents::Config::GameEventConfig> _pullAttemptGameEvent;
 };
 
-}  // namespace Tamblin::Levels::Characters::Addons
+}  // namespace Tamblin::Activities::Rocket

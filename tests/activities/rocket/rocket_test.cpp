@@ -5,11 +5,15 @@
 #include <type_traits>
 #include <vector>
 
+#include "activities/rocket/character_interact_with_rocket_addon.h"
 #include "activities/rocket/character_rocket_animation_addon.h"
 #include "activities/rocket/character_rocket_animation_addon_endowment.h"
 #include "activities/rocket/pole_attention.h"
 #include "activities/rocket/rocket_pulley_activity.h"
 #include "core/di/di_context_provider.h"
+#include "core/events/game_event.h"
+#include "core/events/game_event_config.h"
+#include "core/events/game_event_service.h"
 #include "engine/animation/animator.h"
 #include "engine/content/config_asset.h"
 #include "engine/di/di_container.h"
@@ -20,6 +24,7 @@
 #include "interaction/endowments/actor_animation_addons.h"
 #include "interaction/endowments/actor_endowment_system.h"
 #include "interaction/performers/action_performer_base.h"
+#include "interaction/performers/simple_interact_action_performer.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/animation/looking_controller.h"
 #include "levels/heroes/character_component.h"
@@ -249,7 +254,7 @@ protected:
     Party party;
 };
 
-static_assert(std::is_base_of_v<Game::Levels::Activities::Interfaces::IRocketPulleyActivity,
+static_assert(std::is_base_of_v<Tamblin::Activities::Rocket::IRocketPulleyActivity,
                                 Tamblin::Activities::Rocket::RocketPulleyActivity>);
 
 TEST_F(PoleAttentionTest, TheOtherHeroesLookAtThePoleHeroBusyOrNot) {
@@ -268,6 +273,67 @@ TEST_F(PoleAttentionTest, TheOtherHeroesLookAtThePoleHeroBusyOrNot) {
     stranger->SetName("actor_rocket");
     Tamblin::Activities::Rocket::PoleAttention::TurnOtherHeroesTowards(&party, stranger);
     EXPECT_TRUE(Looks().empty()) << "not a party hero";
+}
+
+// The rocket pull: a game event, and the interaction it rides on finishes at once.
+class RocketPullAddonTest : public testkit::WorldTest {};
+
+TEST_F(RocketPullAddonTest, ARocketPullIsAnnouncedAndFinishesTheInteractionAtOnce) {
+    using Tamblin::Activities::Rocket::CharacterInteractWithRocketAddon;
+    using Tamblin::Activities::Rocket::CharacterInteractWithRocketAddonEndowment;
+    auto events = std::make_shared<Tamblin::GameEvents::Service::GameEventService>();
+    std::vector<std::string> raised;
+    events->AddOnGameEvent(
+        [&](const Tamblin::GameEvents::GameEvent& e) { raised.push_back(e.Id()); });
+    auto* pull =
+        engine::ConfigAsset::CreateInstance<Tamblin::GameEvents::Config::GameEventConfig>();
+    pull->SetId("rocket_pull_attempt");
+    auto* interactAction = engine::ConfigAsset::CreateInstance<ActionConfig>();
+    interactAction->SetId("interact");
+    auto* rocketEndowment =
+        engine::ConfigAsset::CreateInstance<CharacterInteractWithRocketAddonEndowment>();
+    rocketEndowment->SetId("pull");
+    rocketEndowment->ActorRocketName = "rocket";
+    rocketEndowment->PullAttemptGameEvent = pull;
+
+    auto* go = engine::SceneObject::Create("puller");
+    go->SetActive(false);
+    auto* actor = go->AddComponent<Actor>();
+    actor->SetName("puller");
+    auto* interact =
+        go->AddComponent<Game::Interaction::Performers::SimpleInteractActionPerformer>();
+    interact->SetActionConfig(interactAction);
+    actor->SetActionPerformers(
+        {engine::Ref<Game::Interaction::Performers::ActionPerformerBase>(interact)});
+    go->SetActive(true);
+    interact->AddAddon(CharacterInteractWithRocketAddon::StaticType(), rocketEndowment);
+    auto* rocketAddon = go->GetComponent<CharacterInteractWithRocketAddon>();
+    engine::DiContainer c;
+    c.Bind<Tamblin::GameEvents::Service::Interfaces::IGameEventService>()
+        .FromInstance(
+            std::static_pointer_cast<Tamblin::GameEvents::Service::Interfaces::IGameEventService>(
+                events))
+        .AsSingle();
+    c.Inject(*rocketAddon);
+
+    auto withPuller = std::make_shared<ActionInfo>();
+    withPuller->Add("rocket", actor, {});
+    EXPECT_FALSE(rocketAddon->CanActivate(withPuller)) << "the puller is not named rocket";
+    auto* rocketGo = engine::SceneObject::Create("rocket");
+    auto* rocket = rocketGo->AddComponent<Actor>();
+    rocket->SetName("rocket");
+    auto context = std::make_shared<ActionInfo>();
+    context->Add("rocket", rocket, {});
+    actor->PerformAction("interact", context);
+    EXPECT_EQ(raised, (std::vector<std::string>{"rocket_pull_attempt"}));
+    EXPECT_FALSE(interact->IsPerforming());
+
+    auto* other = engine::ConfigAsset::CreateInstance<
+        Game::Interaction::Endowments::ActionPerformerAddonEndowment>();
+    rocketAddon->Init(other);
+    EXPECT_TRUE(log.Has(
+        LogType::Error,
+        "Expected: CharacterInteractWithRocketAddonEndowment. Got: " + other->GetType().name));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 // interaction that carries it ends.
 #include <memory>
 
+#include "activities/rocket/pole_sequence_steps.h"
 #include "engine/core/object.h"
 #include "engine/math/vector3.h"
 #include "engine/routines/routine.h"
@@ -18,7 +19,6 @@
 #include "interaction/actors/live_actor.h"
 #include "interaction/affordances/actor_filter.h"
 #include "interaction/performers/action_performer_addon_base.h"
-#include "levels/heroes/addons/pole_sequence_steps.h"
 
 namespace Game::Interaction::Actors::Animation {
 class ActorAnimationComponent;
@@ -34,7 +34,7 @@ class CharacterMovement;
 class GroundCheckComponent;
 }  // namespace Tamblin::Levels::Characters::Movement
 
-namespace Tamblin::Levels::Characters::Addons {
+namespace Tamblin::Activities::Rocket {
 
 class CharacterInteractWithPoleAddon
     : public ::Game::Interaction::Performers::ActionPerformerAddonBase {
@@ -84,9 +84,9 @@ private:
     ::Game::Levels::Internal::Systems::ActivitySwitch::Interfaces::IActivitySwitchSystem*
         _activitySwitch = nullptr;
     IActor* _actor = nullptr;
-    CharacterComponent* _character = nullptr;
-    Movement::CharacterMovement* _characterMovement = nullptr;
-    Movement::GroundCheckComponent* _groundCheck = nullptr;
+    ::Tamblin::Levels::Characters::CharacterComponent* _character = nullptr;
+    ::Tamblin::Levels::Characters::Movement::CharacterMovement* _characterMovement = nullptr;
+    ::Tamblin::Levels::Characters::Movement::GroundCheckComponent* _groundCheck = nullptr;
     ::Game::Interaction::Actors::Animation::ActorAnimationComponent* _actorAnimation = nullptr;
     engine::Ref<ActionConfig> _onTapAction;
     engine::Ref<ActionConfig> _flyToAction;
@@ -112,4 +112,4 @@ private:
         _thrownWheelColliders;
 };
 
-}  // namespace Tamblin::Levels::Characters::Addons
+}  // namespace Tamblin::Activities::Rocket

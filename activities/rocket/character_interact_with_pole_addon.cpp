@@ -1,5 +1,7 @@
-#include "levels/heroes/addons/character_interact_with_pole_addon.h"
+#include "activities/rocket/character_interact_with_pole_addon.h"
 
+#include "activities/rocket/pole_addon_endowments.h"
+#include "activities/rocket/pole_sequence_steps.h"
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
@@ -9,21 +11,20 @@
 #include "interaction/actors/actions/collections/action_info.h"
 #include "interaction/actors/animation/actor_animation_component.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
+#include "interaction/endowments/endowment_rows.h"
 #include "interaction/extensions/interaction_framework_silent_extensions.h"
 #include "interaction/levels/i_level.h"
 #include "interaction/levels/i_level_interaction_system.h"
 #include "interaction/performers/performer_roles.h"
 #include "interaction/performers/simple_on_captured_action_performer.h"
 #include "levels/activities/i_activity_switch_system.h"
-#include "levels/heroes/addons/pole_addon_endowments.h"
-#include "levels/heroes/addons/pole_sequence_steps.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
 #include "levels/heroes/consts.h"
 #include "levels/heroes/movement/character_movement.h"
 #include "levels/heroes/movement/ground_check_component.h"
 
-namespace Tamblin::Levels::Characters::Addons {
+namespace Tamblin::Activities::Rocket {
 
 using ::Core::Util::GDebug::GDebug;
 using ::Game::Interaction::Actors::Actions::ActionStatus;
@@ -98,7 +99,7 @@ void CharacterInteractWithPoleAddon::HandleHeroActionEvent(const IActor::ActionE
     InteractionFrameworkSilentExtensions::SetActionLockedSilent(_poleActor.Get(),
                                                                 IdOf(_captureAction.get()), false);
     PoleSequenceSteps::NotifyRocketPulley(_activitySwitch, _actor);
-    if (_actor && _actor->Name() == Consts::VorboPibbo)
+    if (_actor && _actor->Name() == ::Tamblin::Levels::Characters::Consts::VorboPibbo)
         _throw = StartCoroutine(ThrowRoutine());
     else
         FlyToPole();
@@ -140,7 +141,8 @@ engine::Routine CharacterInteractWithPoleAddon::ThrowRoutine() {
     }
     const engine::Vector3 poleTop = pole->Transform()->position() + kPoleTopOffset;
     if (_character && _character->Animation())
-        _character->Animation()->Trigger(AnimationConsts::PibboThrowUpward);
+        _character->Animation()->Trigger(
+            ::Tamblin::Levels::Characters::AnimationConsts::PibboThrowUpward);
     co_await engine::WaitForSeconds{kThrowWindUpSeconds};
     // From here the routine ends itself; nobody stops it from inside.
     _throw = {};
@@ -222,8 +224,8 @@ void CharacterInteractWithPoleAddon::ListenToHero(bool on) {
 void CharacterInteractWithPoleAddon::ListenToArrival(bool on) {
     if (!_characterMovement || on == _listensToArrival) return;
     _listensToArrival = on;
-    Movement::ICharacterMovementHandler::OnDestinationReached handler(
-        this, &CharacterInteractWithPoleAddon::HandleReachedPole);
+    ::Tamblin::Levels::Characters::Movement::ICharacterMovementHandler::OnDestinationReached
+        handler(this, &CharacterInteractWithPoleAddon::HandleReachedPole);
     if (on)
         _characterMovement->AddOnDestinationReachedEvent(handler);
     else
@@ -233,7 +235,7 @@ void CharacterInteractWithPoleAddon::ListenToArrival(bool on) {
 void CharacterInteractWithPoleAddon::ListenToLanding(bool on) {
     if (!_groundCheck || on == _listensToLanding) return;
     _listensToLanding = on;
-    Movement::GroundCheckComponent::OnGroundedChanged handler(
+    ::Tamblin::Levels::Characters::Movement::GroundCheckComponent::OnGroundedChanged handler(
         this, &CharacterInteractWithPoleAddon::HandleGroundedChanged);
     if (on)
         _groundCheck->AddOnGroundedChangedEvent(handler);
@@ -265,7 +267,7 @@ void CharacterInteractWithPoleAddon::OnDestroy() {
 using PoleAddon = CharacterInteractWithPoleAddon;
 ENGINE_REGISTER(CharacterInteractWithPoleAddon,
                 ::Game::Interaction::Performers::ActionPerformerAddonBase,
-                "Tamblin.Levels.Characters.Addons.CharacterInteractWithPoleAddon",
+                "Tamblin.Activities.Rocket.CharacterInteractWithPoleAddon",
                 t.InjectOptional("_level", &PoleAddon::_level);
                 t.InjectOptional("_levelInteractionSystem", &PoleAddon::_levelInteractionSystem);
                 t.InjectOptional("_activitySwitch", &PoleAddon::_activitySwitch);
@@ -283,4 +285,7 @@ ENGINE_REGISTER(CharacterInteractWithPoleAddon,
                 t.Field("_airCarryAnimationParameter", &PoleAddon::_airCarryAnimationParameter);
                 t.Field("_poleActorReference", &PoleAddon::_poleActorReference))
 
-}  // namespace Tamblin::Levels::Characters::Addons
+ENDOWMENT_PERFORMER_ADDON_ROW(CharacterInteractWithPoleAddonEndowment,
+                              ::Game::Interaction::Performers::IInteractor,
+                              CharacterInteractWithPoleAddon)
+}  // namespace Tamblin::Activities::Rocket

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "activities/rocket/character_interact_with_pole_addon.h"
+#include "activities/rocket/i_rocket_pulley_activity.h"
+#include "activities/rocket/pibbo_interact_with_pole_addon.h"
+#include "activities/rocket/pole_addon_endowments.h"
 #include "engine/content/config_asset.h"
 #include "engine/di/di_container.h"
 #include "engine/physics/box_collider.h"
@@ -28,13 +32,9 @@
 #include "interaction/performers/simple_on_captured_action_performer.h"
 #include "interaction/performers/single_capture_action_performer.h"
 #include "levels/activities/i_activity_switch_system.h"
-#include "levels/activities/i_rocket_pulley_activity.h"
-#include "levels/heroes/addons/character_interact_with_pole_addon.h"
 #include "levels/heroes/addons/character_on_captured_by_pull_slot_addon.h"
 #include "levels/heroes/addons/character_on_captured_by_slot_addon.h"
 #include "levels/heroes/addons/on_captured_addon_endowments.h"
-#include "levels/heroes/addons/pibbo_interact_with_pole_addon.h"
-#include "levels/heroes/addons/pole_addon_endowments.h"
 #include "levels/heroes/consts.h"
 #include "tests/interaction/fake_level.h"
 #include "tests/kit/world_test.h"
@@ -114,6 +114,7 @@ ENGINE_REGISTER(DerivedSlotEndowment,
 namespace {
 
 namespace Addons = Tamblin::Levels::Characters::Addons;
+namespace Rocket = Tamblin::Activities::Rocket;
 using engine::ConfigAsset;
 using engine::LogType;
 using engine::Vector3;
@@ -154,7 +155,7 @@ public:
 };
 
 class PulleyActivity : public StubActivity,
-                       public Game::Levels::Activities::Interfaces::IRocketPulleyActivity {
+                       public Tamblin::Activities::Rocket::IRocketPulleyActivity {
 public:
     std::vector<std::string> poleHeroes;
     void OnCharacterPerformPoleAction(IActor* actor) override {
@@ -337,8 +338,8 @@ protected:
         return addon;
     }
 
-    Addons::CharacterInteractWithPoleAddon* EndowPole() {
-        auto* e = ConfigAsset::CreateInstance<Addons::CharacterInteractWithPoleAddonEndowment>();
+    Rocket::CharacterInteractWithPoleAddon* EndowPole() {
+        auto* e = ConfigAsset::CreateInstance<Rocket::CharacterInteractWithPoleAddonEndowment>();
         e->SetId("pole");
         e->OnTapAction = Action("onTap");
         e->FlyToAction = Action("flyTo");
@@ -353,7 +354,7 @@ protected:
             std::string(Tamblin::Levels::Characters::AnimationConsts::MouthSpeaking);
         e->AirCarryAnimationParameter = air;
         e->PoleActorReference = {"pole", "pole"};
-        return Endow<Addons::CharacterInteractWithPoleAddon>(e);
+        return Endow<Rocket::CharacterInteractWithPoleAddon>(e);
     }
 
     void PerformAtPole() { hero.actor->PerformAction("interact", Context({{"pole", pole.actor}})); }
@@ -539,7 +540,7 @@ TEST_F(PoleAndSlotTest, PibboCelebratesThenFliesToTheTargetAndSwitchesTheWheelAf
     auto* celebrate =
         ConfigAsset::CreateInstance<Game::Interaction::Actors::Animation::AnimationConfig>();
     celebrate->Id = "celebrate";
-    auto* e = ConfigAsset::CreateInstance<Addons::PibboInteractWithPoleAddonEndowment>();
+    auto* e = ConfigAsset::CreateInstance<Rocket::PibboInteractWithPoleAddonEndowment>();
     e->SetId("pibbo_pole");
     e->OnTapAction = Action("onTap");
     e->FlyToAction = Action("flyTo");
@@ -550,7 +551,7 @@ TEST_F(PoleAndSlotTest, PibboCelebratesThenFliesToTheTargetAndSwitchesTheWheelAf
     e->WheelActorName = "wheel";
     e->PoleActorName = "pole";
     e->WheelAffordanceToActivate = wheelAffordance;
-    auto* addon = Endow<Addons::PibboInteractWithPoleAddon>(e);
+    auto* addon = Endow<Rocket::PibboInteractWithPoleAddon>(e);
     SeatHeroWithWheel();
 
     PerformAtPole();
@@ -582,13 +583,13 @@ TEST_F(PoleAndSlotTest, AWrongEndowmentTypeIsNamedAndTheEditorValuesStay) {
         ConfigAsset::CreateInstance<Game::Interaction::Endowments::ActionPerformerAddonEndowment>();
     plain->SetId("plain");
     const std::string got = plain->GetType().name;
-    interact->AddAddon(Addons::CharacterInteractWithPoleAddon::StaticType(), plain);
+    interact->AddAddon(Rocket::CharacterInteractWithPoleAddon::StaticType(), plain);
     EXPECT_TRUE(
         log.Has(LogType::Error, "Expected: CharacterInteractWithPoleAddonEndowment. Got: " + got));
     auto* other =
         ConfigAsset::CreateInstance<Game::Interaction::Endowments::ActionPerformerAddonEndowment>();
     other->SetId("other");
-    interact->AddAddon(Addons::PibboInteractWithPoleAddon::StaticType(), other);
+    interact->AddAddon(Rocket::PibboInteractWithPoleAddon::StaticType(), other);
     EXPECT_TRUE(
         log.Has(LogType::Error, "Expected: PibboInteractWithPoleAddonEndowment. Got: " + got));
 
@@ -685,10 +686,10 @@ TEST_F(PoleAndSlotTest, EndowmentsGiveTheAddOnOfTheirExactTypeAndTakeItBack) {
          Addons::CharacterOnCapturedBySlotAddon::StaticType()},
         {ConfigAsset::CreateInstance<Addons::CharacterOnCapturedByPullSlotAddonEndowment>(),
          Addons::CharacterOnCapturedByPullSlotAddon::StaticType()},
-        {ConfigAsset::CreateInstance<Addons::CharacterInteractWithPoleAddonEndowment>(),
-         Addons::CharacterInteractWithPoleAddon::StaticType()},
-        {ConfigAsset::CreateInstance<Addons::PibboInteractWithPoleAddonEndowment>(),
-         Addons::PibboInteractWithPoleAddon::StaticType()},
+        {ConfigAsset::CreateInstance<Rocket::CharacterInteractWithPoleAddonEndowment>(),
+         Rocket::CharacterInteractWithPoleAddon::StaticType()},
+        {ConfigAsset::CreateInstance<Rocket::PibboInteractWithPoleAddonEndowment>(),
+         Rocket::PibboInteractWithPoleAddon::StaticType()},
     };
     int n = 0;
     for (const auto& row : rows) {

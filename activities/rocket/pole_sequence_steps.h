@@ -21,7 +21,7 @@ namespace Game::Levels::Internal::Systems::Interactions::Interfaces {
 class ILevelInteractionSystem;
 }
 
-namespace Tamblin::Levels::Characters::Addons {
+namespace Tamblin::Activities::Rocket {
 
 class PoleSequenceSteps {
 public:
@@ -46,4 +46,4 @@ public:
         const std::vector<::Game::Interaction::Affordances::ActionActorReference>& references);
 };
 
-}  // namespace Tamblin::Levels::Characters::Addons
+}  // namespace Tamblin::Activities::Rocket

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "activities/rocket/pole_sequence_steps.h"
 #include "engine/core/object.h"
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/animation/animation_config.h"
@@ -14,7 +15,6 @@
 #include "interaction/affordances/actor_filter.h"
 #include "interaction/affordances/affordance.h"
 #include "interaction/performers/action_performer_addon_base.h"
-#include "levels/heroes/addons/pole_sequence_steps.h"
 
 namespace Game::Interaction::Actors::Animation {
 class ActorAnimationComponent;
@@ -23,7 +23,7 @@ namespace Tamblin::Levels::Characters::Movement {
 class CharacterMovement;
 }
 
-namespace Tamblin::Levels::Characters::Addons {
+namespace Tamblin::Activities::Rocket {
 
 class PibboInteractWithPoleAddon
     : public ::Game::Interaction::Performers::ActionPerformerAddonBase {
@@ -59,7 +59,7 @@ private:
         _activitySwitch = nullptr;
     ::Game::Levels::Internal::Systems::Interactions::Interfaces::ILevelInteractionSystem*
         _levelInteractionSystem = nullptr;
-    Movement::CharacterMovement* _characterMovement = nullptr;
+    ::Tamblin::Levels::Characters::Movement::CharacterMovement* _characterMovement = nullptr;
     ::Game::Interaction::Actors::Animation::ActorAnimationComponent* _actorAnimation = nullptr;
     engine::Ref<ActionConfig> _onTapAction;
     engine::Ref<ActionConfig> _flyToAction;
@@ -80,4 +80,4 @@ private:
     bool _listensToArrival = false;
 };
 
-}  // namespace Tamblin::Levels::Characters::Addons
+}  // namespace Tamblin::Activities::Rocket

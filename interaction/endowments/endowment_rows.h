@@ -57,16 +57,16 @@ inline std::string UnqualifiedName(std::string_view name) {
 
 // In the source file of the add-on's owner, at namespace scope: the endowment type, the role
 // interface its add-on rides on and the add-on type, all registered types.
-#define ENDOWMENT_PERFORMER_ADDON_ROW(Endowment, Role, Addon)                                 \
-    [[maybe_unused]] static const ::Game::Interaction::Endowments::detail::                   \
-        EndowmentRowRegistrar ENGINE_CONCAT(endowment_row_, __LINE__)(                        \
-            ::Game::Interaction::Endowments::PerformerAddonRow{                               \
-                ::engine::TypeFullName<Endowment>(), typeid(Role),                            \
-                ::Game::Interaction::Endowments::detail::UnqualifiedName(#Role),              \
-                ::engine::TypeFullName<Addon>()});
+#define ENDOWMENT_PERFORMER_ADDON_ROW(Endowment, Role, Addon)                                    \
+    [[maybe_unused]] static const ::Game::Interaction::Endowments::detail::EndowmentRowRegistrar \
+        ENGINE_CONCAT(endowment_row_,                                                            \
+                      __LINE__)(::Game::Interaction::Endowments::PerformerAddonRow{              \
+            ::engine::TypeFullName<Endowment>(), typeid(Role),                                   \
+            ::Game::Interaction::Endowments::detail::UnqualifiedName(#Role),                     \
+            ::engine::TypeFullName<Addon>()});
 
-#define ENDOWMENT_ANIMATION_ADDON_ROW(Endowment, Addon)                                       \
-    [[maybe_unused]] static const ::Game::Interaction::Endowments::detail::                   \
-        EndowmentRowRegistrar ENGINE_CONCAT(endowment_row_, __LINE__)(                        \
-            ::Game::Interaction::Endowments::AnimationAddonRow{                               \
-                ::engine::TypeFullName<Endowment>(), ::engine::TypeFullName<Addon>()});
+#define ENDOWMENT_ANIMATION_ADDON_ROW(Endowment, Addon)                                          \
+    [[maybe_unused]] static const ::Game::Interaction::Endowments::detail::EndowmentRowRegistrar \
+        ENGINE_CONCAT(endowment_row_,                                                            \
+                      __LINE__)(::Game::Interaction::Endowments::AnimationAddonRow{              \
+            ::engine::TypeFullName<Endowment>(), ::engine::TypeFullName<Addon>()});

@@ -18,7 +18,7 @@ namespace Tamblin::Levels::Characters {
 class CharacterComponent;
 }
 
-namespace Tamblin::Levels::Activities::Sample {
+namespace Tamblin::Activities::Sample {
 
 class WalkLeaderPerformer : public Game::Interaction::Performers::ActionPerformerBase {
     ENGINE_OBJECT(WalkLeaderPerformer, Game::Interaction::Performers::ActionPerformerBase)
@@ -30,12 +30,12 @@ public:
     void SetTarget(engine::Transform* target);
 
 private:
-    Characters::CharacterComponent* Leader() const;
-    engine::Task<> Walk(Characters::CharacterComponent* hero);
+    Levels::Characters::CharacterComponent* Leader() const;
+    engine::Task<> Walk(Levels::Characters::CharacterComponent* hero);
 
     engine::Ref<engine::Transform> _target;
     std::shared_ptr<Game::Levels::Internal::Systems::Characters::Interfaces::ICharacterPartySystem>
         _characterPartySystem;
 };
 
-}  // namespace Tamblin::Levels::Activities::Sample
+}  // namespace Tamblin::Activities::Sample

@@ -11,7 +11,7 @@ class Actor;
 class IActor;
 }  // namespace Game::Interaction::Actors
 
-namespace Tamblin::Levels::Activities::Sample {
+namespace Tamblin::Activities::Sample {
 
 class DropReporter : public QXVCore::Harrowfen::Components::ComponentBase {
     ENGINE_OBJECT(DropReporter, QXVCore::Harrowfen::Components::ComponentBase)
@@ -30,4 +30,4 @@ private:
     std::vector<engine::Ref<Game::Interaction::Actors::Actor>> _actors;
 };
 
-}  // namespace Tamblin::Levels::Activities::Sample
+}  // namespace Tamblin::Activities::Sample

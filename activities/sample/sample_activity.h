@@ -25,10 +25,10 @@ namespace Tamblin::Levels::Drone {
 class VorboModelerUIController;
 }
 
-namespace Tamblin::Levels::Activities::Sample {
+namespace Tamblin::Activities::Sample {
 
-class SampleActivity : public ActivityBase {
-    ENGINE_OBJECT(SampleActivity, ActivityBase)
+class SampleActivity : public Levels::Activities::ActivityBase {
+    ENGINE_OBJECT(SampleActivity, Levels::Activities::ActivityBase)
 public:
     void Awake() override;
     void OnDestroy() override;
@@ -54,7 +54,7 @@ private:
     engine::Ref<Game::Levels::Internal::Systems::Cutscenes::TimelineCutscene> _cutscene;
     Game::Levels::Internal::Systems::Cutscenes::Interfaces::ICutscenesSystem* _cutscenesSystem =
         nullptr;
-    engine::Ref<Drone::VorboModelerUIController> _drone;
+    engine::Ref<Levels::Drone::VorboModelerUIController> _drone;
 };
 
-}  // namespace Tamblin::Levels::Activities::Sample
+}  // namespace Tamblin::Activities::Sample

@@ -1,4 +1,4 @@
-#include "levels/sample/drop_reporter.h"
+#include "activities/sample/drop_reporter.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 #include "engine/scene/transform.h"
 #include "interaction/actors/actor.h"
 
-namespace Tamblin::Levels::Activities::Sample {
+namespace Tamblin::Activities::Sample {
 
 using Game::Interaction::Actors::Actor;
 using Game::Interaction::Actors::IActor;
@@ -39,7 +39,7 @@ void DropReporter::OnDropped(IActor* actor) {
 }
 
 ENGINE_REGISTER(DropReporter, QXVCore::Harrowfen::Components::ComponentBase,
-                "Tamblin.Levels.Activities.Sample.DropReporter",
+                "Tamblin.Activities.Sample.DropReporter",
                 t.Field("_actors", &DropReporter::_actors))
 
-}  // namespace Tamblin::Levels::Activities::Sample
+}  // namespace Tamblin::Activities::Sample

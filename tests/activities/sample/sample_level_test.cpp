@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "activities/sample/complete_activity_performer.h"
+#include "activities/sample/sample_activity.h"
+#include "activities/sample/walk_leader_performer.h"
 #include "engine/animation/animator.h"
 #include "engine/content/resources.h"
 #include "engine/loop/world.h"
@@ -34,9 +37,6 @@
 #include "levels/heroes/party/character_visibility_system.h"
 #include "levels/interaction/level_interaction_system.h"
 #include "levels/level/level.h"
-#include "levels/sample/complete_activity_performer.h"
-#include "levels/sample/sample_activity.h"
-#include "levels/sample/walk_leader_performer.h"
 #include "levels/signaling/signaling_system.h"
 #include "tests/kit/world_test.h"
 
@@ -46,8 +46,8 @@ using engine::SceneObject;
 using Game::Levels::Internal::Level;
 using Game::Levels::Internal::Systems::ActivitySwitch::ActivitySwitchSystem;
 using Game::Levels::Internal::Systems::Characters::CharacterPartySystem;
-using Tamblin::Levels::Activities::Sample::CompleteActivityPerformer;
-using Tamblin::Levels::Activities::Sample::SampleActivity;
+using Tamblin::Activities::Sample::CompleteActivityPerformer;
+using Tamblin::Activities::Sample::SampleActivity;
 using Tamblin::Levels::Characters::Animation::AnimationEventsBase;
 using Tamblin::Levels::Characters::Animation::BlinkController;
 
@@ -203,7 +203,7 @@ TEST_F(SampleLevelTest, TheLeaderWalksIntoTheSecondAreaWhoseActivityTakesOver) {
     LeadFromTheFirstArea();
     ASSERT_EQ(Current(), "sample_first") << log.Dump();
     auto* walker = SceneObject::Find("Level/Activities/Activity_First/Actors/Lever")
-                       ->GetComponent<Tamblin::Levels::Activities::Sample::WalkLeaderPerformer>();
+                       ->GetComponent<Tamblin::Activities::Sample::WalkLeaderPerformer>();
     ASSERT_NE(walker, nullptr);
     EXPECT_TRUE(walker->CanPerform(nullptr));
 

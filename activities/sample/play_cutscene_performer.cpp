@@ -1,9 +1,9 @@
-#include "levels/sample/play_cutscene_performer.h"
+#include "activities/sample/play_cutscene_performer.h"
 
+#include "activities/sample/sample_activity.h"
 #include "engine/content/field_codec.h"
-#include "levels/sample/sample_activity.h"
 
-namespace Tamblin::Levels::Activities::Sample {
+namespace Tamblin::Activities::Sample {
 
 using Game::Interaction::Actors::Actions::ActionStatus;
 
@@ -24,7 +24,7 @@ void PlayCutscenePerformer::SetActivity(SampleActivity* activity) {
 }
 
 ENGINE_REGISTER(PlayCutscenePerformer, Game::Interaction::Performers::ActionPerformerBase,
-                "Tamblin.Levels.Activities.Sample.PlayCutscenePerformer",
+                "Tamblin.Activities.Sample.PlayCutscenePerformer",
                 t.Field("_activity", &PlayCutscenePerformer::_activity))
 
-}  // namespace Tamblin::Levels::Activities::Sample
+}  // namespace Tamblin::Activities::Sample

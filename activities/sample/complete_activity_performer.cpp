@@ -1,9 +1,9 @@
-#include "levels/sample/complete_activity_performer.h"
+#include "activities/sample/complete_activity_performer.h"
 
 #include "engine/content/field_codec.h"
 #include "levels/activities/activity_base.h"
 
-namespace Tamblin::Levels::Activities::Sample {
+namespace Tamblin::Activities::Sample {
 
 using Game::Interaction::Actors::Actions::ActionStatus;
 
@@ -19,12 +19,12 @@ void CompleteActivityPerformer::PerformAction(const ActionInfoPtr& actionInfo) {
     if (IsPerforming()) RaiseActionEvent(ActionStatus::Finished);
 }
 
-void CompleteActivityPerformer::SetActivity(ActivityBase* activity) {
+void CompleteActivityPerformer::SetActivity(Levels::Activities::ActivityBase* activity) {
     _activity = activity;
 }
 
 ENGINE_REGISTER(CompleteActivityPerformer, Game::Interaction::Performers::ActionPerformerBase,
-                "Tamblin.Levels.Activities.Sample.CompleteActivityPerformer",
+                "Tamblin.Activities.Sample.CompleteActivityPerformer",
                 t.Field("_activity", &CompleteActivityPerformer::_activity))
 
-}  // namespace Tamblin::Levels::Activities::Sample
+}  // namespace Tamblin::Activities::Sample

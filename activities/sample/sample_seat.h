@@ -13,7 +13,7 @@ namespace Game::Interaction::Performers {
 class SingleCaptureActionPerformer;
 }
 
-namespace Tamblin::Levels::Activities::Sample {
+namespace Tamblin::Activities::Sample {
 
 class SampleSeat : public QXVCore::Harrowfen::Components::ComponentBase {
     ENGINE_OBJECT(SampleSeat, QXVCore::Harrowfen::Components::ComponentBase)
@@ -33,4 +33,4 @@ private:
     float _releaseAt = 0.0f;
 };
 
-}  // namespace Tamblin::Levels::Activities::Sample
+}  // namespace Tamblin::Activities::Sample

@@ -1,4 +1,4 @@
-#include "levels/sample/sample_seat.h"
+#include "activities/sample/sample_seat.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 #include "interaction/performers/single_capture_action_performer.h"
 #include "levels/heroes/movement/character_movement.h"
 
-namespace Tamblin::Levels::Activities::Sample {
+namespace Tamblin::Activities::Sample {
 
 using Game::Interaction::Actors::IActor;
 
@@ -33,7 +33,7 @@ void SampleSeat::Report(IActor* hero, const char* what) const {
     auto locked = [hero](const engine::Ref<Game::Interaction::Actors::Actions::ActionConfig>& a) {
         return a && hero->IsActionLocked(a->Id()) ? "locked" : "free";
     };
-    auto* movement = hero->GetComponent<Characters::Movement::CharacterMovement>();
+    auto* movement = hero->GetComponent<Levels::Characters::Movement::CharacterMovement>();
     const IActor* seat = _capture ? _capture->Actor() : nullptr;
     engine::Debug::Log(fmt::format("[SampleSeat] {} {} {}: walking {}, dragging {}, movement {}",
                                    hero->Name(), what, seat ? seat->Name() : std::string("?"),
@@ -42,10 +42,9 @@ void SampleSeat::Report(IActor* hero, const char* what) const {
 }
 
 ENGINE_REGISTER(SampleSeat, QXVCore::Harrowfen::Components::ComponentBase,
-                "Tamblin.Levels.Activities.Sample.SampleSeat",
-                t.Field("_capture", &SampleSeat::_capture);
+                "Tamblin.Activities.Sample.SampleSeat", t.Field("_capture", &SampleSeat::_capture);
                 t.Field("_goToAction", &SampleSeat::_goToAction);
                 t.Field("_onDraggedAction", &SampleSeat::_onDraggedAction);
                 t.Field("_holdSeconds", &SampleSeat::_holdSeconds))
 
-}  // namespace Tamblin::Levels::Activities::Sample
+}  // namespace Tamblin::Activities::Sample

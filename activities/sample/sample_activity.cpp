@@ -1,4 +1,4 @@
-#include "levels/sample/sample_activity.h"
+#include "activities/sample/sample_activity.h"
 
 #include <stdexcept>
 
@@ -11,7 +11,7 @@
 #include "levels/heroes/party/i_character_party_system.h"
 #include "levels/signaling/i_signaling_system.h"
 
-namespace Tamblin::Levels::Activities::Sample {
+namespace Tamblin::Activities::Sample {
 
 void SampleActivity::Awake() {
     AddOnCompleteEvent({this, &SampleActivity::OnCompleted});
@@ -19,12 +19,12 @@ void SampleActivity::Awake() {
 
 void SampleActivity::OnDestroy() {
     RemoveOnCompleteEvent({this, &SampleActivity::OnCompleted});
-    ActivityBase::OnDestroy();
+    Super::OnDestroy();
 }
 
 void SampleActivity::Activate() {
     const bool wasActive = IsActive();
-    ActivityBase::Activate();
+    Super::Activate();
     if (auto* drone = _drone.get(); drone && !wasActive && IsActive())
         drone->ShowButton(drone->WasShown());
     if (wasActive || !_signaling) return;
@@ -42,7 +42,7 @@ void SampleActivity::Deactivate() {
         drone->CloseModal();
         drone->HideButton();
     }
-    ActivityBase::Deactivate();
+    Super::Deactivate();
     if (!wasActive || !_signaling) return;
     if (_wobbleHintTarget) _signaling->UnregisterForSignaling(_wobbleHintTarget.get());
     if (_areaHintTarget) _signaling->UnregisterForSignaling(_areaHintTarget.get());
@@ -60,7 +60,8 @@ void SampleActivity::PlayCutscene() {
 // The party cheers (a large celebration), then the lead passes on.
 void SampleActivity::OnCompleted(const std::string& activityId) {
     if (!_characterParty) return;
-    _characterParty->AllVorbosCelebrateAsync(nullptr, CelebrationKind::Large).Forget();
+    _characterParty->AllVorbosCelebrateAsync(nullptr, Levels::Activities::CelebrationKind::Large)
+        .Forget();
     if (_nextLeaderName.empty()) return;
     try {
         _characterParty->SetPartyLeader(_nextLeaderName);
@@ -71,7 +72,8 @@ void SampleActivity::OnCompleted(const std::string& activityId) {
     }
 }
 
-ENGINE_REGISTER(SampleActivity, ActivityBase, "Tamblin.Levels.Activities.Sample.SampleActivity",
+ENGINE_REGISTER(SampleActivity, Levels::Activities::ActivityBase,
+                "Tamblin.Activities.Sample.SampleActivity",
                 t.Field("_nextLeaderName", &SampleActivity::_nextLeaderName);
                 t.Field("_wobbleHintTarget", &SampleActivity::_wobbleHintTarget);
                 t.Field("_wobbleHintSound", &SampleActivity::_wobbleHintSound);
@@ -81,4 +83,4 @@ ENGINE_REGISTER(SampleActivity, ActivityBase, "Tamblin.Levels.Activities.Sample.
                 t.InjectOptional("_cutscenesSystem", &SampleActivity::_cutscenesSystem);
                 t.Field("_drone", &SampleActivity::_drone))
 
-}  // namespace Tamblin::Levels::Activities::Sample
+}  // namespace Tamblin::Activities::Sample

@@ -1,4 +1,4 @@
-#include "levels/sample/walk_leader_performer.h"
+#include "activities/sample/walk_leader_performer.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +12,7 @@
 #include "levels/heroes/movement/character_movement.h"
 #include "levels/heroes/party/i_character_party_system.h"
 
-namespace Tamblin::Levels::Activities::Sample {
+namespace Tamblin::Activities::Sample {
 
 using Game::Interaction::Actors::Actions::ActionStatus;
 
@@ -20,7 +20,7 @@ void WalkLeaderPerformer::SetTarget(engine::Transform* target) {
     _target = target;
 }
 
-Characters::CharacterComponent* WalkLeaderPerformer::Leader() const {
+Levels::Characters::CharacterComponent* WalkLeaderPerformer::Leader() const {
     auto* hero = _characterPartySystem ? _characterPartySystem->GetPartyLeaderCharacter() : nullptr;
     return hero && hero->Movement() ? hero : nullptr;
 }
@@ -39,7 +39,7 @@ void WalkLeaderPerformer::PerformAction(const ActionInfoPtr& actionInfo) {
         RaiseActionEvent(ActionStatus::Finished);
 }
 
-engine::Task<> WalkLeaderPerformer::Walk(Characters::CharacterComponent* hero) {
+engine::Task<> WalkLeaderPerformer::Walk(Levels::Characters::CharacterComponent* hero) {
     engine::Ref<WalkLeaderPerformer> self = this;
     const std::string name = hero->Name();
     const engine::Vector3 target = _target->position();
@@ -53,8 +53,8 @@ engine::Task<> WalkLeaderPerformer::Walk(Characters::CharacterComponent* hero) {
 }
 
 ENGINE_REGISTER(WalkLeaderPerformer, Game::Interaction::Performers::ActionPerformerBase,
-                "Tamblin.Levels.Activities.Sample.WalkLeaderPerformer",
+                "Tamblin.Activities.Sample.WalkLeaderPerformer",
                 t.Field("_target", &WalkLeaderPerformer::_target);
                 t.Inject("_characterPartySystem", &WalkLeaderPerformer::_characterPartySystem))
 
-}  // namespace Tamblin::Levels::Activities::Sample
+}  // namespace Tamblin::Activities::Sample

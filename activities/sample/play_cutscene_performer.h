@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 #include "interaction/performers/action_performer_base.h"
 
-namespace Tamblin::Levels::Activities::Sample {
+namespace Tamblin::Activities::Sample {
 
 class SampleActivity;
 
@@ -21,4 +21,4 @@ private:
     engine::Ref<SampleActivity> _activity;
 };
 
-}  // namespace Tamblin::Levels::Activities::Sample
+}  // namespace Tamblin::Activities::Sample

@@ -8,7 +8,7 @@ namespace Tamblin::Levels::Activities {
 class ActivityBase;
 }
 
-namespace Tamblin::Levels::Activities::Sample {
+namespace Tamblin::Activities::Sample {
 
 class CompleteActivityPerformer : public Game::Interaction::Performers::ActionPerformerBase {
     ENGINE_OBJECT(CompleteActivityPerformer, Game::Interaction::Performers::ActionPerformerBase)
@@ -18,10 +18,10 @@ public:
     bool CanPerform(const ActionInfoPtr& actionInfo) override;
     void PerformAction(const ActionInfoPtr& actionInfo) override;
 
-    void SetActivity(ActivityBase* activity);
+    void SetActivity(Levels::Activities::ActivityBase* activity);
 
 private:
-    engine::Ref<ActivityBase> _activity;
+    engine::Ref<Levels::Activities::ActivityBase> _activity;
 };
 
-}  // namespace Tamblin::Levels::Activities::Sample
+}  // namespace Tamblin::Activities::Sample

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/rocket/character_interact_with_pole_addon.h"
+#include "activities/rocket/character_on_captured_by_pull_slot_addon.h"
 #include "activities/rocket/i_rocket_pulley_activity.h"
 #include "activities/rocket/pibbo_interact_with_pole_addon.h"
 #include "activities/rocket/pole_addon_endowments.h"
@@ -32,7 +33,6 @@
 #include "interaction/performers/simple_on_captured_action_performer.h"
 #include "interaction/performers/single_capture_action_performer.h"
 #include "levels/activities/i_activity_switch_system.h"
-#include "levels/heroes/addons/character_on_captured_by_pull_slot_addon.h"
 #include "levels/heroes/addons/character_on_captured_by_slot_addon.h"
 #include "levels/heroes/addons/on_captured_addon_endowments.h"
 #include "levels/heroes/consts.h"
@@ -595,7 +595,7 @@ TEST_F(PoleAndSlotTest, AWrongEndowmentTypeIsNamedAndTheEditorValuesStay) {
 
     auto* slotOnly = ConfigAsset::CreateInstance<Addons::CharacterOnCapturedBySlotAddonEndowment>();
     slotOnly->SetId("slot_only");
-    heroHeld->AddAddon(Addons::CharacterOnCapturedByPullSlotAddon::StaticType(), slotOnly);
+    heroHeld->AddAddon(Rocket::CharacterOnCapturedByPullSlotAddon::StaticType(), slotOnly);
     EXPECT_TRUE(log.Has(LogType::Error,
                         "Unrecognized endowmentConfig: CharacterOnCapturedBySlotAddonEndowment. "
                         "Expected:CharacterOnCapturedByPullSlotAddonEndowment"))
@@ -623,17 +623,17 @@ TEST_F(PoleAndSlotTest, AHeroHeldByASlotCannotWalkOrBeDraggedUntilItIsTakenOut) 
         SCOPED_TRACE(pullSlot ? "pull slot" : "slot");
         Addons::CharacterOnCapturedBySlotAddonEndowment* e =
             pullSlot
-                ? ConfigAsset::CreateInstance<Addons::CharacterOnCapturedByPullSlotAddonEndowment>()
+                ? ConfigAsset::CreateInstance<Rocket::CharacterOnCapturedByPullSlotAddonEndowment>()
                 : ConfigAsset::CreateInstance<Addons::CharacterOnCapturedBySlotAddonEndowment>();
         e->SetId(pullSlot ? "pull_slot" : "slot");
         e->SlotActorFilter = ByAlias("slot");
         e->GotoAction = Action("goTo");
         e->OnDraggedAction = Action("onDragged");
         if (pullSlot)
-            static_cast<Addons::CharacterOnCapturedByPullSlotAddonEndowment*>(e)
+            static_cast<Rocket::CharacterOnCapturedByPullSlotAddonEndowment*>(e)
                 ->PullRocketAnimationAddonConfig = pull;
         const engine::TypeInfo& type =
-            pullSlot ? Addons::CharacterOnCapturedByPullSlotAddon::StaticType()
+            pullSlot ? Rocket::CharacterOnCapturedByPullSlotAddon::StaticType()
                      : Addons::CharacterOnCapturedBySlotAddon::StaticType();
         heroHeld->AddAddon(type, e);
         for (auto* c : hero.object->GetComponents<Addons::CharacterOnCapturedBySlotAddon>())
@@ -684,8 +684,8 @@ TEST_F(PoleAndSlotTest, EndowmentsGiveTheAddOnOfTheirExactTypeAndTakeItBack) {
     const std::vector<Row> rows = {
         {ConfigAsset::CreateInstance<Addons::CharacterOnCapturedBySlotAddonEndowment>(),
          Addons::CharacterOnCapturedBySlotAddon::StaticType()},
-        {ConfigAsset::CreateInstance<Addons::CharacterOnCapturedByPullSlotAddonEndowment>(),
-         Addons::CharacterOnCapturedByPullSlotAddon::StaticType()},
+        {ConfigAsset::CreateInstance<Rocket::CharacterOnCapturedByPullSlotAddonEndowment>(),
+         Rocket::CharacterOnCapturedByPullSlotAddon::StaticType()},
         {ConfigAsset::CreateInstance<Rocket::CharacterInteractWithPoleAddonEndowment>(),
          Rocket::CharacterInteractWithPoleAddon::StaticType()},
         {ConfigAsset::CreateInstance<Rocket::PibboInteractWithPoleAddonEndowment>(),

@@ -1,4 +1,4 @@
-#include "levels/heroes/addons/character_on_captured_by_pull_slot_addon.h"
+#include "activities/rocket/character_on_captured_by_pull_slot_addon.h"
 
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
@@ -6,13 +6,12 @@
 #include "interaction/endowments/actor_animation_addons.h"
 #include "interaction/endowments/endowment_rows.h"
 #include "interaction/performers/performer_roles.h"
-#include "levels/heroes/addons/on_captured_addon_endowments.h"
 
-namespace Tamblin::Levels::Characters::Addons {
+namespace Tamblin::Activities::Rocket {
 
 void CharacterOnCapturedByPullSlotAddon::Init(
     ::Game::Interaction::Endowments::ActionPerformerAddonEndowment* config) {
-    CharacterOnCapturedBySlotAddon::Init(config);
+    Levels::Characters::Addons::CharacterOnCapturedBySlotAddon::Init(config);
     auto* own = dynamic_cast<CharacterOnCapturedByPullSlotAddonEndowment*>(config);
     if (!CheckEndowment(config, own != nullptr, "CharacterOnCapturedByPullSlotAddonEndowment"))
         return;
@@ -21,13 +20,13 @@ void CharacterOnCapturedByPullSlotAddon::Init(
 
 void CharacterOnCapturedByPullSlotAddon::Activate(const ActionInfoPtr& actionInfo) {
     if (_isActive) return;
-    CharacterOnCapturedBySlotAddon::Activate(actionInfo);
+    Levels::Characters::Addons::CharacterOnCapturedBySlotAddon::Activate(actionInfo);
     SetPullAnimationActive(true);
 }
 
 void CharacterOnCapturedByPullSlotAddon::Deactivate() {
     if (!_isActive) return;
-    CharacterOnCapturedBySlotAddon::Deactivate();
+    Levels::Characters::Addons::CharacterOnCapturedBySlotAddon::Deactivate();
     SetPullAnimationActive(false);
 }
 
@@ -38,8 +37,16 @@ void CharacterOnCapturedByPullSlotAddon::SetPullAnimationActive(bool active) {
     if (addons && addons->Contains(id)) addons->SetActiveState(id, active);
 }
 
-ENGINE_REGISTER(CharacterOnCapturedByPullSlotAddon, CharacterOnCapturedBySlotAddon,
-                "Tamblin.Levels.Characters.Addons.CharacterOnCapturedByPullSlotAddon",
+ENGINE_REGISTER(
+    CharacterOnCapturedByPullSlotAddonEndowment,
+    Levels::Characters::Addons::CharacterOnCapturedBySlotAddonEndowment,
+    "Tamblin.Activities.Rocket.CharacterOnCapturedByPullSlotAddonEndowment",
+    t.Field("PullRocketAnimationAddonConfig",
+            &CharacterOnCapturedByPullSlotAddonEndowment::PullRocketAnimationAddonConfig))
+
+ENGINE_REGISTER(CharacterOnCapturedByPullSlotAddon,
+                Levels::Characters::Addons::CharacterOnCapturedBySlotAddon,
+                "Tamblin.Activities.Rocket.CharacterOnCapturedByPullSlotAddon",
                 t.Field("_pullRocketAnimationAddonConfig",
                         &CharacterOnCapturedByPullSlotAddon::_pullRocketAnimationAddonConfig);
                 t.InjectOptional("_actorAnimation",
@@ -48,4 +55,4 @@ ENGINE_REGISTER(CharacterOnCapturedByPullSlotAddon, CharacterOnCapturedBySlotAdd
 ENDOWMENT_PERFORMER_ADDON_ROW(CharacterOnCapturedByPullSlotAddonEndowment,
                               ::Game::Interaction::Performers::ICapturable,
                               CharacterOnCapturedByPullSlotAddon)
-}  // namespace Tamblin::Levels::Characters::Addons
+}  // namespace Tamblin::Activities::Rocket

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/util/enum_name.h"
-#include "core/util/not_implemented_exception.h"
 #include "engine/content/field_codec.h"
+#include "engine/core/not_implemented_exception.h"
 #include "engine/di/di_container.h"
 #include "engine/render/line_renderer.h"
 #include "engine/rx/time.h"
@@ -34,7 +34,7 @@ void LineVisualsComponent::StartFollowTransforms(std::vector<engine::Transform*>
                 });
             return;
     }
-    throw Quillmoth::Core::NotImplementedException(
+    throw engine::NotImplementedException(
         fmt::format("Unrecognized {0}: {1}", "UpdateKind", Quillmoth::Core::EnumName(updateKind)));
 }
 

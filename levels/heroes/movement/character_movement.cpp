@@ -4,8 +4,8 @@
 
 #include "core/util/enum_name.h"
 #include "core/util/g_debug.h"
-#include "core/util/not_implemented_exception.h"
 #include "engine/content/field_codec.h"
+#include "engine/core/not_implemented_exception.h"
 #include "engine/di/di_container.h"
 #include "engine/scene/transform.h"
 #include "levels/heroes/animation/character_animation_component.h"
@@ -68,7 +68,7 @@ ICharacterMovementHandler* CharacterMovement::HandlerFor(Mode mode) const {
         case Mode::None:
             return _nullMovementHandler.get();
     }
-    throw Quillmoth::Core::NotImplementedException(
+    throw engine::NotImplementedException(
         fmt::format("Unrecognized: {0}:{1}", "Mode", Quillmoth::Core::EnumName(mode)));
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/events/subscribe.h"
 #include "engine/log/log.h"
 
 namespace Game::Levels::Internal::Systems::Cutscenes {
@@ -22,8 +23,12 @@ void CutscenesSystem::Play(ICutscene* cutscene) {
         throw std::invalid_argument("An item with the same key has already been added. Key: " + id);
     _onStart.Invoke(config);
     _activeCutscenes->try_emplace(id, cutscene);
-    cutscene->AddOnCutsceneEndEvent(CutsceneDelegate(this, &CutscenesSystem::OnCutsceneEnd));
-    cutscene->AddOnSignalEmmitedEvent(
+    PlayingSubscriptions& subscriptions = playingSubscriptions_[id];
+    subscriptions.end = engine::Subscribe(cutscene, &ICutscene::AddOnCutsceneEndEvent,
+                                          &ICutscene::RemoveOnCutsceneEndEvent,
+                                          CutsceneDelegate(this, &CutscenesSystem::OnCutsceneEnd));
+    subscriptions.signal = engine::Subscribe(
+        cutscene, &ICutscene::AddOnSignalEmmitedEvent, &ICutscene::RemoveOnSignalEmmitedEvent,
         OnSignalEmmitedDelegate(this, &CutscenesSystem::OnCutsceneSignal));
     cutscene->Play();
 }
@@ -46,9 +51,7 @@ void CutscenesSystem::OnCutsceneEnd(ICutsceneConfig* config) {
     }
     ICutscene* cutscene = *found;
     _activeCutscenes->erase(id);
-    cutscene->RemoveOnCutsceneEndEvent(CutsceneDelegate(this, &CutscenesSystem::OnCutsceneEnd));
-    cutscene->RemoveOnSignalEmmitedEvent(
-        OnSignalEmmitedDelegate(this, &CutscenesSystem::OnCutsceneSignal));
+    playingSubscriptions_.erase(id);
     _onEnd.Invoke(cutscene->Config());
 }
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/events/subscribe.h"
 #include "engine/log/log.h"
 
 namespace Game::Levels::Internal::Systems::Cutscenes {
@@ -23,12 +22,8 @@ void CutscenesSystem::Play(ICutscene* cutscene) {
         throw std::invalid_argument("An item with the same key has already been added. Key: " + id);
     _onStart.Invoke(config);
     _activeCutscenes->try_emplace(id, cutscene);
-    PlayingSubscriptions& subscriptions = playingSubscriptions_[id];
-    subscriptions.end = engine::Subscribe(cutscene, &ICutscene::AddOnCutsceneEndEvent,
-                                          &ICutscene::RemoveOnCutsceneEndEvent,
-                                          CutsceneDelegate(this, &CutscenesSystem::OnCutsceneEnd));
-    subscriptions.signal = engine::Subscribe(
-        cutscene, &ICutscene::AddOnSignalEmmitedEvent, &ICutscene::RemoveOnSignalEmmitedEvent,
+    cutscene->AddOnCutsceneEndEvent(CutsceneDelegate(this, &CutscenesSystem::OnCutsceneEnd));
+    cutscene->AddOnSignalEmmitedEvent(
         OnSignalEmmitedDelegate(this, &CutscenesSystem::OnCutsceneSignal));
     cutscene->Play();
 }
@@ -51,7 +46,11 @@ void CutscenesSystem::OnCutsceneEnd(ICutsceneConfig* config) {
     }
     ICutscene* cutscene = *found;
     _activeCutscenes->erase(id);
-    playingSubscriptions_.erase(id);
+    // Removed here rather than held: the registry hears a cutscene past its own disposal, and
+    // the cutscene may go before the registry does.
+    cutscene->RemoveOnCutsceneEndEvent(CutsceneDelegate(this, &CutscenesSystem::OnCutsceneEnd));
+    cutscene->RemoveOnSignalEmmitedEvent(
+        OnSignalEmmitedDelegate(this, &CutscenesSystem::OnCutsceneSignal));
     _onEnd.Invoke(cutscene->Config());
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 // The registry of playing cutscenes. A cutscene leaves it when it reports its end, which the
 // registry passes on; disposing stops every cutscene still registered.
-#include <map>
 #include <optional>
 #include <string>
 
 #include "core/events/delegate_list.h"
 #include "core/util/ordered_map.h"
 #include "core/views/component_base.h"
-#include "engine/events/subscription.h"
 #include "levels/cutscenes/i_cutscenes_system.h"
 
 namespace Game::Levels::Internal::Systems::Cutscenes {
@@ -58,13 +56,6 @@ private:
     void OnCutsceneEnd(ICutsceneConfig* config);
     void OnCutsceneSignal(ICutsceneConfig* config, const std::string& signalId);
     static void LogUnknown(const std::string& cutsceneId);
-
-    // This system's listeners on a registered cutscene, by its id.
-    struct PlayingSubscriptions {
-        engine::Subscription end;
-        engine::Subscription signal;
-    };
-    std::map<std::string, PlayingSubscriptions> playingSubscriptions_;
 
     std::optional<Quillmoth::Core::OrderedMap<std::string, ICutscene*>> _activeCutscenes =
         Quillmoth::Core::OrderedMap<std::string, ICutscene*>{};

@@ -19,7 +19,9 @@ public:
     Collision2D() = default;
     Collision2D(Collider2D* other, Collider2D* self, Vector2 relativeVelocity,
                 std::vector<ContactPoint2D> contacts)
-        : collider_(other), otherCollider_(self), relativeVelocity_(relativeVelocity),
+        : collider_(other),
+          otherCollider_(self),
+          relativeVelocity_(relativeVelocity),
           contacts_(std::move(contacts)) {}
 
     // The other collider, its body, transform and object; null once it is gone.

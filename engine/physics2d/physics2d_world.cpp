@@ -62,7 +62,8 @@ std::vector<b2Vec2> Welded(const std::vector<Vector2>& points) {
         if (!close && out.size() < b2_maxPolygonVertices) out.push_back(v);
     }
     float area2 = 0.0f;
-    for (std::size_t i = 0; i < out.size(); ++i) area2 += b2Cross(out[i], out[(i + 1) % out.size()]);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        area2 += b2Cross(out[i], out[(i + 1) % out.size()]);
     if (std::fabs(area2) < kWeld * kWeld) out.clear();
     return out;
 }
@@ -227,9 +228,11 @@ struct Physics2DWorld::Impl {
             b->SetGravityScale(rb->m_GravityScale);
             b->SetLinearDamping(std::max(0.0f, rb->m_LinearDrag));
             b->SetAngularDamping(std::max(0.0f, rb->m_AngularDrag));
-            if (b->IsFixedRotation() != rb->m_FreezeRotation) b->SetFixedRotation(rb->m_FreezeRotation);
+            if (b->IsFixedRotation() != rb->m_FreezeRotation)
+                b->SetFixedRotation(rb->m_FreezeRotation);
             // Code (a tween, a routine) moved the transform since the simulation wrote it.
-            if (!Near(pose.position, be.writtenPosition) || !NearAngle(pose.angle, be.writtenAngle)) {
+            if (!Near(pose.position, be.writtenPosition) ||
+                !NearAngle(pose.angle, be.writtenAngle)) {
                 b->SetTransform(ToB2(pose.position), pose.angle);
                 be.writtenPosition = pose.position;
                 be.writtenAngle = pose.angle;
@@ -268,7 +271,8 @@ struct Physics2DWorld::Impl {
                            const std::vector<detail::Shape2D>& b) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i) {
-            if (a[i].circle != b[i].circle || a[i].points.size() != b[i].points.size()) return false;
+            if (a[i].circle != b[i].circle || a[i].points.size() != b[i].points.size())
+                return false;
             if (a[i].circle && (!Near(a[i].center, b[i].center) || !Near(a[i].radius, b[i].radius)))
                 return false;
             for (std::size_t k = 0; k < a[i].points.size(); ++k)
@@ -381,8 +385,8 @@ struct Physics2DWorld::Impl {
     static bool Overlaps(const ColliderEntry& a, const ColliderEntry& b) {
         for (b2Fixture* fa : a.fixtures)
             for (b2Fixture* fb : b.fixtures)
-                if (b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, fa->GetBody()->GetTransform(),
-                                  fb->GetBody()->GetTransform()))
+                if (b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0,
+                                  fa->GetBody()->GetTransform(), fb->GetBody()->GetTransform()))
                     return true;
         return false;
     }
@@ -542,11 +546,11 @@ void Deliver(Phase phase, const Physics2DWorld::Impl::PairState& st) {
 // --- the world system ---
 
 Physics2DWorld::Physics2DWorld(World& world) : world_(world), impl_(std::make_unique<Impl>(this)) {
-    world.AddPhaseHook(FramePhase::Physics, [this] { Step(); });
-    world.AddPhaseHook(FramePhase::Contacts, [this] { DeliverContacts(); });
+    hooks_.push_back(world.AddPhaseHook(FramePhase::Physics, [this] { Step(); }));
+    hooks_.push_back(world.AddPhaseHook(FramePhase::Contacts, [this] { DeliverContacts(); }));
     // After LateUpdate, before the frame's destruction: colliders about to go still exist.
-    world.AddPhaseHook(
-        FramePhase::Render, [this] { DeliverDepartures(); }, 1 << 20);
+    hooks_.push_back(world.AddPhaseHook(
+        FramePhase::Render, [this] { DeliverDepartures(); }, 1 << 20));
 }
 
 Physics2DWorld::~Physics2DWorld() = default;
@@ -559,9 +563,8 @@ void Physics2DWorld::Add(Collider2D* collider) {
     auto e = std::make_unique<Impl::ColliderEntry>();
     e->collider = collider;
     e->id = collider->GetInstanceID();
-    e->sequence = static_cast<std::uint64_t>(impl_->colliders.empty()
-                                                 ? 1
-                                                 : impl_->colliders.back()->sequence + 1);
+    e->sequence = static_cast<std::uint64_t>(
+        impl_->colliders.empty() ? 1 : impl_->colliders.back()->sequence + 1);
     impl_->colliders.push_back(std::move(e));
 }
 
@@ -661,8 +664,7 @@ void Physics2DWorld::Step() {
             }
         }
     }
-    for (auto& [be, drag] : extraDrag)
-        be->b->SetLinearDamping(be->b->GetLinearDamping() + drag);
+    for (auto& [be, drag] : extraDrag) be->b->SetLinearDamping(be->b->GetLinearDamping() + drag);
 
     for (auto& entry : impl.bodies) {
         Impl::BodyEntry& be = *entry;
@@ -686,7 +688,8 @@ void Physics2DWorld::Step() {
             float targetAngle = rb->hasMoveRotation_ ? rb->moveRotation_ * Mathf::Deg2Rad : angle;
             if (be.b->GetType() == b2_kinematicBody) {
                 be.b->SetLinearVelocity((1.0f / dt) * (target - p));
-                be.b->SetAngularVelocity(std::remainder(targetAngle - angle, 2.0f * Mathf::PI) / dt);
+                be.b->SetAngularVelocity(std::remainder(targetAngle - angle, 2.0f * Mathf::PI) /
+                                         dt);
                 be.movedThisStep = true;
             } else {
                 be.b->SetTransform(target, targetAngle);

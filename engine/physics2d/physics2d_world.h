@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/events/subscription.h"
 #include "engine/math/ray.h"
 #include "engine/math/vector2.h"
 #include "engine/physics2d/raycast_hit2d.h"
@@ -68,8 +69,9 @@ private:
     Vector2 gravity_{0.0f, -9.81f};
     bool queriesHitTriggers_ = true;
     bool queriesStartInColliders_ = true;
-    std::uint32_t ignored_[32] = {};                   // bit b of row a: layers a and b apart
+    std::uint32_t ignored_[32] = {};                  // bit b of row a: layers a and b apart
     std::set<std::pair<int, int>> ignoredColliders_;  // instance ids, the smaller first
+    std::vector<Subscription> hooks_;
 };
 
 }  // namespace engine

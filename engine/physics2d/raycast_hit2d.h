@@ -13,7 +13,10 @@ public:
     RaycastHit2D() = default;
     RaycastHit2D(const Vector2& point, const Vector2& normal, float distance, float fraction,
                  Collider2D* collider)
-        : point_(point), normal_(normal), distance_(distance), fraction_(fraction),
+        : point_(point),
+          normal_(normal),
+          distance_(distance),
+          fraction_(fraction),
           collider_(collider) {}
 
     explicit operator bool() const { return collider() != nullptr; }

@@ -10,9 +10,14 @@
 #include "interaction/endowments/actor_endowment_base.h"
 #include "interaction/endowments/i_actor_endowment_system.h"
 #include "levels/activities/ui_activity_base.h"
-#include "tests/levels/activity_fixture.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
+using Game::Levels::Activities::Interfaces::IActivity;
+using Game::Levels::Internal::Interfaces::ILevel;
+using Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem;
 namespace {
 
 using Game::Interaction::Endowments::ActorEndowmentBase;

@@ -20,7 +20,7 @@
 #include "interaction/performers/action_performer_base.h"
 #include "levels/environment/actor_anchors_component.h"
 #include "levels/environment/actor_anchors_registry.h"
-#include "tests/interaction/fake_level.h"
+#include "tests/kit/levels/level.h"
 #include "tests/kit/world_test.h"
 
 namespace {
@@ -107,7 +107,7 @@ protected:
     }
 
     engine::DiContainer container;
-    InteractionTests::FakeLevel level;
+    testkit::levels::FakeLevel level;
     std::shared_ptr<ActorAnchorsRegistry> registry = std::make_shared<ActorAnchorsRegistry>();
     ActionConfig* carried = nullptr;
     ActorRoleConfig* role = nullptr;

@@ -10,17 +10,20 @@
 #include "engine/scene/transform.h"
 #include "levels/activities/i_activity_switch_system.h"
 #include "levels/heroes/party/character_visibility_system.h"
-#include "tests/levels/activity_fixture.h"
-#include "tests/levels/heroes/hero_fixture.h"
-#include "tests/levels/null_party.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
+using Game::Levels::Activities::Interfaces::IActivity;
+using Game::Levels::Internal::Interfaces::ILevel;
+using Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem;
 namespace {
 
 using engine::Vector3;
 using Game::Levels::Internal::Systems::Characters::CharacterVisibilitySystem;
 
-class LeaderParty : public NullParty {
+class LeaderParty : public FakeParty {
 public:
     CharacterComponent* leader = nullptr;
     int randomPicks = 0;

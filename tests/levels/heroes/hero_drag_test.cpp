@@ -15,10 +15,11 @@
 #include "interaction/actors/roles/actor_role_config.h"
 #include "interaction/performers/action_performer_base.h"
 #include "levels/heroes/character_config.h"
-#include "tests/levels/heroes/hero_fixture.h"
-#include "tests/levels/null_party.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 namespace {
 
 using engine::ConfigAsset;
@@ -56,7 +57,7 @@ public:
 ENGINE_REGISTER(Hand, Game::Interaction::Performers::ActionPerformerBase, "LevelsTests.Hand",
                 t.Interface<ICapturer>())
 
-class WatchingParty : public NullParty {
+class WatchingParty : public FakeParty {
 public:
     std::vector<std::string> calls;
     void SetPartyLeader(const std::string& name) override { calls.push_back("leader " + name); }

@@ -22,10 +22,11 @@
 #include "levels/heroes/performers/fly_to_action_performer.h"
 #include "levels/heroes/performers/go_to_action_performer.h"
 #include "levels/heroes/performers/virtual_overlap_schedule_action_performer.h"
-#include "tests/levels/heroes/hero_fixture.h"
-#include "tests/levels/null_party.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 namespace {
 
 namespace Perf = Game::Levels::Heroes::Performers;
@@ -41,7 +42,7 @@ using Lines = std::vector<std::string>;
 
 // Slots one unit apart beside the target, one per hero and target, made on demand; a hero
 // named "stranger" gets none, as a walker outside the party.
-class SlotParty : public NullParty {
+class SlotParty : public FakeParty {
 public:
     std::vector<std::string>* trace = nullptr;
     std::map<std::string, engine::Transform*> slots;

@@ -36,12 +36,13 @@
 #include "levels/heroes/addons/pibbo_interact_with_pole_addon.h"
 #include "levels/heroes/addons/pole_addon_endowments.h"
 #include "levels/heroes/consts.h"
-#include "tests/interaction/fake_level.h"
+#include "tests/kit/levels/level.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/heroes/hero_fixture.h"
-#include "tests/levels/stub_activity.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 
 using Game::Interaction::Performers::ActionPerformerBase;
 
@@ -129,29 +130,6 @@ using Game::Interaction::Performers::SingleCaptureActionPerformer;
 using ActivitySwitch =
     Game::Levels::Internal::Systems::ActivitySwitch::Interfaces::IActivitySwitchSystem;
 using Game::Levels::Internal::Systems::Interactions::Interfaces::ILevelInteractionSystem;
-
-// Performs what the hero can perform, as the level's system does.
-class DirectInteraction : public ILevelInteractionSystem {
-public:
-    using ILockable::Lock;
-    using ILockable::Unlock;
-    void PerformActorAction(IActor* actor, const std::string& id,
-                            const ActionInfoPtr& info) override {
-        if (actor->CanPerformAction(id, info)) actor->PerformAction(id, info);
-    }
-    void PerformVirtualTap(IActor*, int&) override {}
-    void PerformVirtualTap(IActor*, const std::vector<IActor*>&, int&) override {}
-    void PerformVirtualOverlap(IActor*, int&) override {}
-    void PerformVirtualOverlap(IActor*, const std::vector<IActor*>&, int&) override {}
-    void AddOnLockChanged(LevelInteractionLockChangeDelegate) override {}
-    void RemoveOnLockChanged(const LevelInteractionLockChangeDelegate&) override {}
-    void Dispose() override {}
-    bool IsLocked() const override { return false; }
-    void Lock() override {}
-    void Unlock() override {}
-    void Lock(const std::string&) override {}
-    void Unlock(const std::string&) override {}
-};
 
 class PulleyActivity : public StubActivity,
                        public Game::Levels::Activities::Interfaces::IRocketPulleyActivity {
@@ -365,8 +343,8 @@ protected:
     }
 
     engine::DiContainer container;
-    InteractionTests::FakeLevel level;
-    DirectInteraction interaction;
+    testkit::levels::FakeLevel level;
+    FakeLevelInteraction interaction;  // performs what the hero can, as the level's system does
     PulleyActivity pulley;
     FixedSwitch activitySwitch;
     TestHero hero;

@@ -9,9 +9,14 @@
 #include "levels/heroes/movement/speed_modifier_config.h"
 #include "levels/heroes/movement/velocity_updater_config.h"
 #include "levels/heroes/movement/velocity_updater_system.h"
-#include "tests/levels/activity_fixture.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
+using Game::Levels::Activities::Interfaces::IActivity;
+using Game::Levels::Internal::Interfaces::ILevel;
+using Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem;
 namespace {
 
 using engine::Vector3;

@@ -1,13 +1,16 @@
 #pragma once
-// An activity that does nothing: tests derive from it and override what they watch.
+// Activities around the code under test: one that does nothing (derive and override what you
+// watch), an area that records its mutes, and a plain activity that writes its activation and
+// deactivation to a trace and can be made to throw from either.
 #include <string>
 #include <vector>
 
 #include "levels/activities/i_activity.h"
 #include "levels/activities/i_activity_bounds.h"
 #include "levels/cameras/virtual_camera_component.h"
+#include "tests/kit/levels/level.h"
 
-namespace LevelsTests {
+namespace testkit::levels {
 
 class StubActivity : public Game::Levels::Activities::Interfaces::IActivity {
 public:
@@ -39,4 +42,34 @@ public:
     void RemoveOnActivityDeactivatedEvent(const OnActivityDeactivated&) override {}
 };
 
-}  // namespace LevelsTests
+// "mute <owner> <seconds>"
+class FakeBounds : public Game::Levels::Activities::Bounds::Interfaces::IActivityBounds {
+public:
+    FakeBounds(Trace& trace, std::string owner) : trace_(trace), owner_(std::move(owner)) {}
+    engine::Bounds Bounds() const override { return {}; }
+    void DeactivateForTime(float seconds) override;
+
+private:
+    Trace& trace_;
+    std::string owner_;
+};
+
+// "<id> activate", "<id> deactivate"; no cameras, no actors of its own.
+class FakeActivity : public StubActivity {
+public:
+    FakeActivity(Trace& trace, std::string id) : trace_(trace), bounds_(trace, id) {
+        this->id = std::move(id);
+    }
+    bool throwOnActivate = false;
+    bool throwOnDeactivate = false;
+
+    void Activate() override;
+    void Deactivate() override;
+    IActivityBounds* Bounds() const override { return &bounds_; }
+
+private:
+    Trace& trace_;
+    mutable FakeBounds bounds_;
+};
+
+}  // namespace testkit::levels

@@ -1,4 +1,4 @@
-#include "tests/levels/heroes/hero_fixture.h"
+#include "tests/kit/levels/heroes.h"
 
 #include "engine/physics/box_collider.h"
 #include "engine/scene/transform.h"
@@ -7,7 +7,7 @@
 #include "levels/heroes/consts.h"
 #include "levels/heroes/movement/carving_obstacle_ground_movement_handler.h"
 
-namespace LevelsTests {
+namespace testkit::levels {
 
 using engine::ConfigAsset;
 using Tamblin::Levels::Characters::AnimationConsts;
@@ -181,6 +181,6 @@ MovementTrace::MovementTrace(HeroParts::CharacterMovement* movement) {
 }
 
 ENGINE_REGISTER(DraggedPerformer, Game::Interaction::Performers::CharacterOnDragActionPerformer,
-                "LevelsTests.DraggedPerformer")
+                "testkit.levels.DraggedPerformer")
 
-}  // namespace LevelsTests
+}  // namespace testkit::levels

@@ -1,7 +1,8 @@
 #pragma once
-// One hero built in code with every part its movement reads: actor, hub component, the three
-// handlers with their configs, ground probe, colliders provider with a rigid body, animation
-// with an animator, drag performer and speed modifier.
+// The hero builder: one hero built in code with every part its movement reads (actor, hero
+// component, the three handlers with their configs, ground probe, colliders provider with a
+// rigid body, animation with an animator, drag performer and speed modifier), the floor it
+// walks on, and the three heroes' names.
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,7 +33,11 @@
 #include "levels/heroes/performers/character_on_drag_action_performer.h"
 #include "tests/kit/world_test.h"
 
-namespace LevelsTests {
+namespace testkit::levels {
+
+inline constexpr const char* kZinniName = "actor_character_zinni";
+inline constexpr const char* kBunjoName = "actor_character_bunjo";
+inline constexpr const char* kPibboName = "actor_character_pibbo";
 
 // The hero's drag performer; tests may also set its dragged flag directly. The hero's actor lists
 // it for "onDragged".
@@ -99,4 +104,4 @@ struct MovementTrace {
     std::vector<std::string> events;
 };
 
-}  // namespace LevelsTests
+}  // namespace testkit::levels

@@ -1,12 +1,14 @@
 #pragma once
 // Activities around the code under test: one that does nothing (derive and override what you
-// watch), an area that records its mutes, and a plain activity that writes its activation and
-// deactivation to a trace and can be made to throw from either.
+// watch), an area that records its mutes, a plain activity that writes its activation and
+// deactivation to a trace and can be made to throw from either, and the activity switch.
 #include <string>
 #include <vector>
 
+#include "core/events/delegate_list.h"
 #include "levels/activities/i_activity.h"
 #include "levels/activities/i_activity_bounds.h"
+#include "levels/activities/i_activity_switch_system.h"
 #include "levels/cameras/virtual_camera_component.h"
 #include "tests/kit/levels/level.h"
 
@@ -70,6 +72,30 @@ public:
 private:
     Trace& trace_;
     mutable FakeBounds bounds_;
+};
+
+// The activity switch: `current` as the test sets it, activation requests recorded, and the
+// switched event raised by the test.
+class FakeActivitySwitch
+    : public Game::Levels::Internal::Systems::ActivitySwitch::Interfaces::IActivitySwitchSystem {
+public:
+    IActivity* current = nullptr;
+    std::vector<std::string> requests;
+
+    void RaiseSwitched() { switched_.Invoke(); }
+
+    IActivity* CurrentActivity() const override { return current; }
+    void ActivateActivity(const std::string& id) override { requests.push_back(id); }
+    void AddOnActivitySwitched(OnActivitySwitchedDelegate handler) override {
+        switched_.Add(std::move(handler));
+    }
+    void RemoveOnActivitySwitched(const OnActivitySwitchedDelegate& handler) override {
+        switched_.Remove(handler);
+    }
+    void Dispose() override {}
+
+private:
+    Quillmoth::Core::DelegateList<> switched_;
 };
 
 }  // namespace testkit::levels

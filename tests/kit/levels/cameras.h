@@ -2,13 +2,16 @@
 // The level's camera system: the main camera a test gives it, virtual cameras known by id (the
 // registered ones and any the test names), switches, enables and disables written to a trace,
 // shakes counted and dolly switches recorded. An unknown id is std::out_of_range, as the real
-// system answers.
+// system answers. Header only, so the interaction tests use it without the levels library.
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/camera/camera.h"
 #include "engine/routines/routine.h"
 #include "interaction/levels/i_camera_system.h"
+#include "levels/cameras/virtual_camera_component.h"
 #include "tests/kit/levels/level.h"
 
 namespace testkit::levels {
@@ -54,5 +57,46 @@ private:
     Trace* trace_;
     std::vector<VirtualCameraComponent*> registered_;
 };
+
+namespace detail {
+inline std::string Ids(const std::vector<FakeCameraSystem::VirtualCameraComponent*>& cameras) {
+    std::string ids;
+    for (auto* c : cameras) ids += (ids.empty() ? "" : ",") + c->Id();
+    return ids;
+}
+}  // namespace detail
+
+inline void FakeCameraSystem::Register(const std::vector<VirtualCameraComponent*>& cameras) {
+    trace_->push_back("cameras register " + detail::Ids(cameras));
+    registered_.insert(registered_.end(), cameras.begin(), cameras.end());
+}
+inline void FakeCameraSystem::Unregister(const std::vector<VirtualCameraComponent*>& cameras) {
+    trace_->push_back("cameras unregister " + detail::Ids(cameras));
+    for (auto* c : cameras) std::erase(registered_, c);
+}
+inline engine::VirtualCamera* FakeCameraSystem::Check(const std::string& id) const {
+    for (auto* c : registered_)
+        if (c->Id() == id) return c->VirtualCamera();
+    if (std::find(known.begin(), known.end(), id) == known.end())
+        throw std::out_of_range("no camera " + id);
+    return nullptr;
+}
+inline engine::VirtualCamera* FakeCameraSystem::SwitchToCamera(const std::string& id) {
+    auto* camera = Check(id);
+    trace_->push_back("camera switch " + id);
+    return camera;
+}
+inline engine::VirtualCamera* FakeCameraSystem::EnableCamera(const std::string& id) {
+    auto* camera = Check(id);
+    trace_->push_back("camera enable " + id);
+    return camera;
+}
+inline void FakeCameraSystem::DisableCamera(const std::string& id) {
+    Check(id);
+    trace_->push_back("camera disable " + id);
+}
+inline engine::Routine FakeCameraSystem::WaitForCameraBlendingFinished() {
+    co_return;
+}
 
 }  // namespace testkit::levels

@@ -21,6 +21,8 @@ public:
     // What TryGetPartyLeaderOrAvailableVorbo answers; it counts the questions.
     bool available = true;
     int availabilityAsked = 0;
+    // GetRandomCharacter answers null and counts the picks.
+    int randomPicks = 0;
     // In call order: "leader <name>" per SetPartyLeader, "look all|others <first idle name>"
     // per MakeIdleVorboLookAt, "turn <name>" per RotateCharacterTowardsPosition.
     std::vector<std::string> calls;
@@ -43,7 +45,10 @@ public:
     bool IsPartyLeader(const std::string& name) const override { return name == leader; }
     bool HasPartyLeader() const override { return !leader.empty(); }
     CharacterComponent* GetPartyLeaderCharacter() const override;
-    CharacterComponent* GetRandomCharacter(bool) override { return nullptr; }
+    CharacterComponent* GetRandomCharacter(bool) override {
+        ++randomPicks;
+        return nullptr;
+    }
     std::vector<CharacterComponent*> GetAllNonPartyLeaderCharacters() const override;
     engine::Transform* CaptureFormationPosition(const std::string&, IActor*) override {
         return nullptr;

@@ -52,12 +52,6 @@ struct Hand : Game::Interaction::Performers::ICapturer {
     void Unconstrain() override {}
 };
 
-class LeaderParty : public FakeParty {
-public:
-    std::string leader;
-    bool IsPartyLeader(const std::string& name) const override { return name == leader; }
-};
-
 class GoToTargetPreconditionTest : public testkit::WorldTest {
 protected:
     using Actor = Game::Interaction::Actors::Actor;
@@ -77,7 +71,7 @@ protected:
         return actor;
     }
 
-    std::shared_ptr<LeaderParty> party = std::make_shared<LeaderParty>();
+    std::shared_ptr<FakeParty> party = std::make_shared<FakeParty>();
     HeldThing* held = nullptr;
 };
 

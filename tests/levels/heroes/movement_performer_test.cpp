@@ -71,8 +71,8 @@ public:
     }
 };
 
-class OverlapRecorder
-    : public Game::Levels::Internal::Systems::Interactions::Interfaces::ILevelInteractionSystem {
+// Writes each virtual overlap to the shared trace, resolved once.
+class OverlapRecorder : public FakeLevelInteraction {
 public:
     std::vector<std::string>* trace = nullptr;
     void PerformVirtualOverlap(IActor* target, const std::vector<IActor*>& actors,
@@ -82,18 +82,7 @@ public:
         trace->push_back(line);
         count = 1;
     }
-    void PerformVirtualOverlap(IActor*, int&) override {}
-    void PerformActorAction(IActor*, const std::string&, const ActionInfoPtr&) override {}
-    void PerformVirtualTap(IActor*, int&) override {}
-    void PerformVirtualTap(IActor*, const std::vector<IActor*>&, int&) override {}
-    void AddOnLockChanged(LevelInteractionLockChangeDelegate) override {}
-    void RemoveOnLockChanged(const LevelInteractionLockChangeDelegate&) override {}
-    bool IsLocked() const override { return false; }
-    void Lock() override {}
-    void Unlock() override {}
-    void Lock(const std::string&) override {}
-    void Unlock(const std::string&) override {}
-    void Dispose() override {}
+    using FakeLevelInteraction::PerformVirtualOverlap;
 };
 
 class MovementPerformerTest : public testkit::WorldTest {

@@ -140,16 +140,6 @@ public:
     }
 };
 
-class FixedSwitch : public ActivitySwitch {
-public:
-    IActivity* current = nullptr;
-    IActivity* CurrentActivity() const override { return current; }
-    void ActivateActivity(const std::string&) override {}
-    void AddOnActivitySwitched(OnActivitySwitchedDelegate) override {}
-    void RemoveOnActivitySwitched(const OnActivitySwitchedDelegate&) override {}
-    void Dispose() override {}
-};
-
 ActionConfig* Action(const std::string& id) {
     auto* config = ConfigAsset::CreateInstance<ActionConfig>();
     config->SetId(id);
@@ -346,7 +336,7 @@ protected:
     testkit::levels::FakeLevel level;
     FakeLevelInteraction interaction;  // performs what the hero can, as the level's system does
     PulleyActivity pulley;
-    FixedSwitch activitySwitch;
+    FakeActivitySwitch activitySwitch;
     TestHero hero;
     SimpleInteractActionPerformer* interact = nullptr;
     SingleCaptureActionPerformer* heroCapture = nullptr;

@@ -26,13 +26,6 @@ using Tamblin::Levels::Characters::Movement::VelocityUpdaterConfig;
 using Tamblin::Levels::Characters::Movement::VelocityUpdaterSystem;
 using State = SpeedModifierComponent::State;
 
-class CameraSystemWithMain : public FakeCameraSystem {
-public:
-    explicit CameraSystemWithMain(Trace& trace) : FakeCameraSystem(trace) {}
-    engine::Camera* camera = nullptr;
-    engine::Camera* MainCamera() const override { return camera; }
-};
-
 // A hero in front of a camera at the origin looking along +z; it leaves the view by moving
 // sideways.
 class SpeedModifierTest : public testkit::WorldTest {
@@ -43,7 +36,7 @@ protected:
         config->Multiplier_SpeedUp = 2.0f;
         config->Multiplier_AccelerateUp = 3.0f;
         config->ResetAccelerationDelay = 0.5f;
-        cameras = std::make_shared<CameraSystemWithMain>(trace);
+        cameras = std::make_shared<FakeCameraSystem>(trace);
         cameras->camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
         modifier = Spawn<SpeedModifierComponent>("Hero");
         modifier->SetConfig(config);
@@ -56,7 +49,7 @@ protected:
 
     Trace trace;
     SpeedModifierConfig* config = nullptr;
-    std::shared_ptr<CameraSystemWithMain> cameras;
+    std::shared_ptr<FakeCameraSystem> cameras;
     SpeedModifierComponent* modifier = nullptr;
     int changes = 0;
 };

@@ -1,6 +1,15 @@
 #include "tests/kit/levels/level_kit.h"
 
+#include "core/services/coroutine_runner.h"
+#include "core/services/update_service.h"
+#include "engine/di/context.h"
 #include "engine/scene/transform.h"
+#include "interaction/affordances/actors_provider.h"
+#include "interaction/endowments/actor_endowment_system.h"
+#include "levels/activities/activities_provider.h"
+#include "levels/activities/activity_actors.h"
+#include "levels/activities/activity_bounds_component.h"
+#include "levels/activities/di/activity_installer.h"
 
 namespace testkit::levels {
 
@@ -18,6 +27,14 @@ LevelFixture::LevelFixture() {
     camera = cameraObject->AddComponent<engine::Camera>();
     cameras->camera = camera;
 
+    // What the project's context gives every actor.
+    auto* runner = Spawn<Core::UpdateService::CoroutineRunner>("Runner");
+    container.Bind<Core::UpdateService::Interfaces::ICoroutineRunner>().FromInstance(
+        static_cast<Core::UpdateService::Interfaces::ICoroutineRunner*>(runner));
+    auto updates = container.Instantiate<Core::UpdateService::UpdateService>();
+    container.Bind<Core::UpdateService::Interfaces::IUpdateService>()
+        .FromInstance(updates)
+        .AsSingle();
     container.Bind<ILevel>().FromInstance(level).AsSingle();
     container.Bind<ICharacterPartySystem>().FromInstance(party).AsSingle();
     container.Bind<ICameraSystem>().FromInstance(cameras).AsSingle();
@@ -41,6 +58,42 @@ void LevelFixture::AddHeroes(HeroOptions options) {
     bunjo = make(kBunjoName, 0);
     pibbo = make(kPibboName, 6);
     Frames(1);
+}
+
+void LevelFixture::BuildActivityObject(engine::SceneObject* object,
+                                       Tamblin::Levels::Activities::ActivityBase* activity,
+                                       engine::Transform*& actors, engine::Transform*& cameras,
+                                       engine::BoxCollider*& area) {
+    auto child = [object](const char* name) {
+        auto* go = engine::SceneObject::Create(name);
+        go->transform()->SetParent(object->transform(), false);
+        return go;
+    };
+    auto* actorsObject = child("Actors");
+    auto* camerasObject = child("Cameras");
+    auto* areaObject = child("Area");
+    actors = actorsObject->transform();
+    cameras = camerasObject->transform();
+    area = areaObject->AddComponent<engine::BoxCollider>();
+    area->SetIsTrigger(true);
+    area->SetSize({10, 10, 10});
+    auto* bounds =
+        areaObject->AddComponent<Game::Levels::Activities::Bounds::ActivityBoundsComponent>();
+    bounds->SetBoundsCollider(area);
+
+    auto* installer = object->AddComponent<Game::Levels::Activities::Di::ActivityInstaller>();
+    installer->SetInstances(
+        {.activity = activity,
+         .actorEndowmentSystem =
+             object->AddComponent<Game::Interaction::Endowments::ActorEndowmentSystem>(),
+         .activityBounds = bounds,
+         .activityActors = object->AddComponent<Game::Levels::Activities::Actors::ActivityActors>(),
+         .actorsProvider =
+             actorsObject->AddComponent<Game::Interaction::Affordances::ActorsProvider>(),
+         .camerasProvider =
+             camerasObject
+                 ->AddComponent<Game::Levels::Activities::ActivitiesProviders::CamerasProvider>()});
+    object->AddComponent<engine::SceneObjectContext>()->SetComponentInstallers({installer});
 }
 
 }  // namespace testkit::levels

@@ -25,18 +25,26 @@
 //       LeverTest() { AddHeroes(); }
 //   };
 //   TEST_F(LeverTest, LeavingUnlocksTheLevel) {
-//       auto* lever = Spawn<Lever>("Lever");
-//       container.Inject(*lever);
+//       auto* config = engine::ConfigAsset::CreateInstance<LeverConfig>();
+//       auto parts = MakeActivity<LeverActivity>("lever", config, [&](auto& p) {
+//           p.activity->SetPlank(MakePlank(p.actors));  // actors under p.actors, cameras
+//       });                                            // under p.cameras
+//       parts.activity->Activate();
 //       ...
 //       EXPECT_FALSE(interaction->IsLocked()) << ::testing::PrintToString(interaction->Holds());
 //       EXPECT_EQ(signaling->CallsOf("pause "), (std::vector<std::string>{"Lever"}));
 //       EXPECT_EQ(party->celebrations.size(), 1u);
 //   }
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/camera/camera.h"
 #include "engine/di/di_container.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/scene_object.h"
+#include "levels/activities/activity_base.h"
+#include "levels/activities/activity_config.h"
 #include "tests/kit/levels/activities.h"
 #include "tests/kit/levels/cameras.h"
 #include "tests/kit/levels/completion_flag.h"
@@ -51,16 +59,59 @@ namespace testkit::levels {
 
 class LevelFixture : public testkit::WorldTest {
 protected:
+    using ActivityConfig = Game::Levels::Activities::Config::ActivityConfig;
+
+    // One activity object as the content builds it.
+    template <class T>
+    struct ActivityParts {
+        T* activity = nullptr;
+        engine::SceneObject* object = nullptr;
+        engine::Transform* actors = nullptr;   // its actors provider's object
+        engine::Transform* cameras = nullptr;  // its cameras provider's object
+        engine::BoxCollider* area = nullptr;   // its bounds' trigger, 10 units wide
+    };
     // Binds the level, party, cameras, signalling, interaction lock and completion flag in
-    // `container` under their contracts, and makes the main camera ("Main Camera", tagged
+    // `container` under their contracts, with the coroutine runner and update service actors
+    // need, and makes the main camera ("Main Camera", tagged
     // "MainCamera", at (0, 2, -10) looking along +z).
     LevelFixture();
+    // The world goes first: its objects still reach the kit's systems while destroyed.
+    ~LevelFixture() override { world.Shutdown(); }
 
     // A floor (see MakeFloor), then Zinni at x = -6, Bunjo at 0 and Pibbo at 6, each with an
     // agent, in the party (in that order) and in the level's actor registry; one frame run so
     // the agents land. `options` apply to each hero but its name, position and agent.
     void AddHeroes(HeroOptions options = {});
 
+    // The activity T (an ActivityBase) with its id and config on an object of its own context,
+    // as in a level's content: an activity installer binding its endowment system, actor
+    // container, actors provider ("Actors" child), cameras provider ("Cameras" child) and
+    // bounds ("Area" child, a trigger box at the object's place). `build` runs on the still
+    // inactive object (add actors, cameras and the activity's own fields there); then the
+    // object is injected from `container` and activated, so the activity wakes wired.
+    template <class T>
+    ActivityParts<T> MakeActivity(const std::string& id, ActivityConfig* config,
+                                  const std::function<void(ActivityParts<T>&)>& build = {}) {
+        ActivityParts<T> parts;
+        parts.object = engine::SceneObject::Create(id);
+        parts.object->SetActive(false);
+        parts.activity = parts.object->template AddComponent<T>();
+        parts.activity->SetId(id);
+        parts.activity->SetConfig(config);
+        BuildActivityObject(parts.object, parts.activity, parts.actors, parts.cameras, parts.area);
+        if (build) build(parts);
+        container.InjectSceneObject(parts.object);
+        parts.object->SetActive(true);
+        return parts;
+    }
+
+private:
+    void BuildActivityObject(engine::SceneObject* object,
+                             Tamblin::Levels::Activities::ActivityBase* activity,
+                             engine::Transform*& actors, engine::Transform*& cameras,
+                             engine::BoxCollider*& area);
+
+protected:
     Trace trace;
     std::shared_ptr<FakeLevel> level = std::make_shared<FakeLevel>(trace);
     std::shared_ptr<FakeParty> party = std::make_shared<FakeParty>();

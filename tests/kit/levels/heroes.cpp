@@ -80,6 +80,7 @@ TestHero MakeHero(const HeroOptions& options) {
     h.character = h.object->AddComponent<Tamblin::Levels::Characters::CharacterComponent>();
     h.character->SetActor(h.actor);
     h.character->SetNavMeshAgent(h.agent);
+    if (options.voice) h.character->SetAudio(options.voice);
     h.groundCheck = h.object->AddComponent<HeroParts::GroundCheckComponent>();
     h.groundCheck->SetCollidersProvider(h.colliders);
     h.drag = h.object->AddComponent<DraggedPerformer>();

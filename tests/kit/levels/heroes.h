@@ -17,6 +17,7 @@
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/actor.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
+#include "levels/audio/character_audio.h"
 #include "levels/environment/i_actors_priority_system.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
@@ -83,6 +84,8 @@ struct HeroOptions {
         prioritySystem{};
     // The carving variant, with an obstacle, rebuilding this surface.
     engine::NavMeshSurface* carvingSurface = nullptr;
+    // The hero's voice set (its lines made with CharacterAudio::SetLine); none by default.
+    Tamblin::Audio::CharacterAudio* voice = nullptr;
     // Runs on the wired, still inactive hero: the place to add performers the actor lists.
     std::function<void(TestHero&)> beforeActivation{};
 };

@@ -12,11 +12,15 @@
 // - `FakeLevelInteraction` (interaction_lock.h): the level interaction lock as the level keeps
 //   it, with its refusal texts (`kLockRefusal`, `kUnlockRefusal`), `Holds()` left, actions
 //   performed and virtual taps and overlaps recorded.
-// - `FakeCompletionFlag` (completion_flag.h): the level's completion flag.
-// - `MakeHero`, `MakeFloor` (heroes.h): the hero builder; `StubActivity`, `FakeActivity`
-//   (activities.h).
-// - `LevelFixture` below: all of the above made and bound in `container`, one shared `trace`,
-//   a main camera, and the three real heroes on a floor with `AddHeroes()`.
+// - `FakeCompletionFlag` (completion_flag.h): the level's completion flag; set `completed` for
+//   a later playthrough.
+// - `MakeHero`, `MakeFloor` (heroes.h): the hero builder (options: name, place, agent, voice
+//   set, handler variants, a hook before the hero wakes).
+// - `StubActivity`, `FakeActivity`, `FakeActivitySwitch` (activities.h).
+// - `LevelFixture` below: all of the above made and bound in `container` (with the update
+//   service actors ask for), one shared `trace` (level, cameras), a main camera, the three real
+//   heroes on a floor with `AddHeroes()`, and `MakeActivity<T>()`, an activity wired from its
+//   own context as in a level's content.
 //
 // In a pack test (tests/activities/<pack>/, linking the pack's library and test_kit_levels):
 //

@@ -32,7 +32,8 @@ public:
     engine::Transform* celebrationTarget = nullptr;
     std::vector<std::string> smallCelebrations;
 
-    // Sets the leader and raises the leader-set event, as SetPartyLeader does.
+    // Sets the leader and raises the leader-set event, as SetPartyLeader does, but records no
+    // call.
     void SetLeader(const std::string& name);
     // The calls that start with `prefix` (e.g. "leader "), the prefix cut off.
     std::vector<std::string> CallsOf(const std::string& prefix) const;

@@ -38,6 +38,11 @@ std::vector<std::string> RecordingSignaling::CallsOf(const std::string& prefix) 
 
 void RecordingSignaling::Add(const std::string& what, const engine::Object* key,
                              Registration registration) {
+    // A null target is recorded and not registered, as in the real system.
+    if (!key) {
+        calls.push_back(what + "null");
+        return;
+    }
     if (registrations.contains(key)) {
         calls.push_back(what + NameOf(key) + " again");
         return;

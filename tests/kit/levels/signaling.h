@@ -33,7 +33,8 @@ public:
     // <name>", "register custom <name>", "register area <name>", "pause <name>", "interrupt
     // <name>", "resume <name>", "unregister <name>", "signal <name>", "signal character <name>
     // <gesture>", "reset", "wobble <name>", "punch <name>", "lift <name>". A registration of a
-    // key registered already is recorded with " again" and changes nothing.
+    // key registered already is recorded with " again", and one of a null target with "null";
+    // neither changes anything.
     std::vector<std::string> calls;
     SoundConfig* punchScaleSound = nullptr;
     int initializations = 0;

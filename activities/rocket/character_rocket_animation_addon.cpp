@@ -10,6 +10,7 @@
 #include "interaction/actors/actions/action_status.h"
 #include "interaction/actors/animation/actor_animation_component.h"
 #include "interaction/actors/animation/animation_config.h"
+#include "interaction/endowments/endowment_rows.h"
 #include "interaction/levels/i_level.h"
 
 namespace Tamblin::Activities::Rocket {
@@ -107,4 +108,5 @@ ENGINE_REGISTER(CharacterRocketAnimationAddon, QXVCore::Harrowfen::Components::C
                                  &CharacterRocketAnimationAddon::_actorAnimation);
                 t.Interface<::Game::Interaction::Endowments::IActorAnimationAddon>())
 
+ENDOWMENT_ANIMATION_ADDON_ROW(CharacterRocketAnimationAddonEndowment, CharacterRocketAnimationAddon)
 }  // namespace Tamblin::Activities::Rocket

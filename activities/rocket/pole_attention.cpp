@@ -8,9 +8,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "interaction/actors/actor.h"
+#include "levels/contracts/i_character_party_system.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
-#include "levels/heroes/party/i_character_party_system.h"
 
 namespace Tamblin::Activities::Rocket {
 

@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
-#include "levels/activities/celebration_kind.h"
+#include "levels/contracts/celebration_kind.h"
 
 namespace engine {
 class Camera;

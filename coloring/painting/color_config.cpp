@@ -1,8 +1,8 @@
 #include "coloring/painting/color_config.h"
 
 #include "engine/content/field_codec.h"
-#include "levels/audio/sound_config.h"
 #include "levels/heroes/character_component.h"
+#include "levels/heroes/voice/sound_config.h"
 
 namespace Game::Levels::Activities::Activities::Shared::Scripts {
 

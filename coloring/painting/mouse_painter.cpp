@@ -11,7 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "interaction/touch/i_touch_input_service.h"
-#include "levels/audio/sound_config.h"
+#include "levels/heroes/voice/sound_config.h"
 
 using Game::Levels::Activities::Activities::Shared::PaintingSystem::Paintable;
 

@@ -560,8 +560,14 @@ void ColoringMenuController::SaveUserImages() {
         RecoverFromFailedSave();
         return;
     }
-    engine::Texture2D* lineArt =
-        canvasController ? canvasController->PaintingData().lineArtTexture.get() : nullptr;
+    // A page that was not set up (its line art did not load or decode) has no picture on its
+    // canvas: saving it would store a blank one.
+    if (!canvasController || canvasController->ColoringPageID().empty()) {
+        GDebug::LogError("PaintingController::SaveUsersImage - The page was not set up");
+        FinishSave(false);
+        return;
+    }
+    engine::Texture2D* lineArt = canvasController->PaintingData().lineArtTexture.get();
     engine::Ref<ColoringMenuController> self = this;
     try {
         QXV::Painting::PaintingSaveUtility::Save(canvas, lineArt, [self](bool saved) {

@@ -7,8 +7,8 @@
 //       t.Inject("_gameEventService", &GameStarter::_gameEventService))
 //
 // An injected member is a `std::shared_ptr<T>` (plain objects, interfaces), a `Ref<T>` (engine
-// objects), a raw `T*` (for the length of a call), or a `std::vector` of one of these (every
-// match, this container first).
+// objects), or a `std::vector` of one of these (every match, this container first); a raw `T*` is
+// for the length of a call, as a parameter of an injected method or constructor (docs/di.md).
 #include <any>
 #include <map>
 #include <memory>

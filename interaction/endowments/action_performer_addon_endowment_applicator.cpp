@@ -6,41 +6,17 @@
 #include "engine/core/type_info.h"
 #include "interaction/actors/i_actor.h"
 #include "interaction/endowments/action_performer_addon_endowment.h"
+#include "interaction/endowments/endowment_rows.h"
 #include "interaction/performers/i_action_performer.h"
-#include "interaction/performers/performer_roles.h"
 
 namespace Game::Interaction::Endowments {
 
 using Core::Util::GDebug::GDebug;
 
-namespace {
-
-constexpr const char* kHeroAddons = "Tamblin.Levels.Characters.Addons.";
-
-template <class Role>
-ActionPerformerAddonEndowmentApplicator::EndowmentConfig Row(const char* roleName,
-                                                             const std::string& addon) {
-    return {typeid(Role), roleName, kHeroAddons + addon};
-}
-
-}  // namespace
-
 ActionPerformerAddonEndowmentApplicator::ActionPerformerAddonEndowmentApplicator() {
-    using namespace Performers;
-    auto add = [this](const std::string& endowment, EndowmentConfig row) {
-        _configToAddonMap.try_emplace(kHeroAddons + endowment, std::move(row));
-    };
-    add("CharacterOnCapturedByPullSlotAddonEndowment",
-        Row<ICapturable>("ICapturable", "CharacterOnCapturedByPullSlotAddon"));
-    add("CharacterOnCapturedBySlotAddonEndowment",
-        Row<ICapturable>("ICapturable", "CharacterOnCapturedBySlotAddon"));
-    add("CharacterInteractWithPoleAddonEndowment",
-        Row<IInteractor>("IInteractor", "CharacterInteractWithPoleAddon"));
-    add("PibboInteractWithPoleAddonEndowment",
-        Row<IInteractor>("IInteractor", "PibboInteractWithPoleAddon"));
-    add("CharacterInteractWithRocketAddonEndowment",
-        Row<IInteractor>("IInteractor", "CharacterInteractWithRocketAddon"));
-    add("CharacterStealAddonEndowment", Row<IStealer>("IStealer", "CharacterStealAddon"));
+    for (const PerformerAddonRow& row : EndowmentRows::Instance().PerformerAddons())
+        _configToAddonMap.try_emplace(row.endowment,
+                                      EndowmentConfig{row.role, row.roleName, row.addon});
 }
 
 void ActionPerformerAddonEndowmentApplicator::Endow(Actors::IActor* actor,

@@ -1,7 +1,8 @@
 #pragma once
-// Attaches a performer add-on to the actor's performer of the endowment's role. The rows name
-// the endowment and add-on types by full name, since they live in higher folders and are made
-// through the type registry; the row is chosen by the asset's exact type.
+// Attaches a performer add-on to the actor's performer of the endowment's role. Its rows are the
+// ones the add-ons' libraries registered (endowment_rows.h), by full name, since those types live
+// in higher folders and are made through the type registry; the row is chosen by the asset's
+// exact type.
 #include <string>
 #include <typeindex>
 

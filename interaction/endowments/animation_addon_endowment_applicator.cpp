@@ -9,19 +9,15 @@
 #include "interaction/actors/i_actor.h"
 #include "interaction/endowments/actor_animation_addons.h"
 #include "interaction/endowments/animation_addon_endowment.h"
+#include "interaction/endowments/endowment_rows.h"
 
 namespace Game::Interaction::Endowments {
 
 using Core::Util::GDebug::GDebug;
 
-namespace {
-constexpr const char* kRocketPack = "Tamblin.Activities.Rocket.";
-}
-
 AnimationAddonEndowmentApplicator::AnimationAddonEndowmentApplicator() {
-    _configToAddonMap.try_emplace(
-        std::string(kRocketPack) + "CharacterRocketAnimationAddonEndowment",
-        std::string(kRocketPack) + "CharacterRocketAnimationAddon");
+    for (const AnimationAddonRow& row : EndowmentRows::Instance().AnimationAddons())
+        _configToAddonMap.try_emplace(row.endowment, row.addon);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Adds an animation add-on to the actor's animation component, by the endowment asset's exact
-// type; both types are named by full name and made through the type registry.
+// type; its rows are the ones the add-ons' libraries registered (endowment_rows.h), by full name,
+// and the add-on is made through the type registry.
 #include <string>
 
 #include "core/util/ordered_map.h"

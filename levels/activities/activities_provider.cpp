@@ -1,8 +1,8 @@
 #include "levels/activities/activities_provider.h"
 
 #include "engine/scene/scene_object.h"
-#include "levels/activities/i_activity.h"
 #include "levels/cameras/virtual_camera_component.h"
+#include "levels/contracts/i_activity.h"
 
 namespace Game::Levels::Activities::ActivitiesProviders {
 

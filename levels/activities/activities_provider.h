@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/views/component_base.h"
-#include "levels/activities/i_activities_provider.h"
+#include "levels/contracts/i_activities_provider.h"
 
 namespace Game::Levels::Activities::ActivitiesProviders {
 

@@ -4,7 +4,7 @@
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
 #include "interaction/actors/actor.h"
-#include "levels/activities/i_activity_actors.h"
+#include "levels/contracts/i_activity_actors.h"
 
 namespace Game::Levels::Activities::Actors {
 

@@ -8,12 +8,12 @@
 #include "interaction/endowments/i_actor_endowment_system.h"
 #include "interaction/levels/i_camera_system.h"
 #include "interaction/levels/i_level.h"
-#include "levels/activities/i_activities_provider.h"
-#include "levels/activities/i_activity_actors.h"
-#include "levels/activities/i_activity_bounds.h"
-#include "levels/heroes/party/i_character_party_system.h"
-#include "levels/interaction/i_track_activity_completed.h"
-#include "levels/signaling/i_signaling_system.h"
+#include "levels/contracts/i_activities_provider.h"
+#include "levels/contracts/i_activity_actors.h"
+#include "levels/contracts/i_activity_bounds.h"
+#include "levels/contracts/i_character_party_system.h"
+#include "levels/contracts/i_signaling_system.h"
+#include "levels/contracts/i_track_activity_completed.h"
 
 namespace Tamblin::Levels::Activities {
 

@@ -5,6 +5,7 @@
 // that must not run twice checks IsActive itself. Overrides call the base, as a rule first.
 // Only the destruction hook, Activate, Deactivate and NotifyNPCInteractionRequest are meant to
 // be overridden.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,8 @@
 #include "engine/core/object.h"
 #include "engine/tasks/cancellation.h"
 #include "levels/activities/activity_config.h"
-#include "levels/activities/celebration_kind.h"
-#include "levels/activities/i_activity.h"
+#include "levels/contracts/celebration_kind.h"
+#include "levels/contracts/i_activity.h"
 
 namespace Game::Interaction::Endowments {
 class IActorEndowmentSystem;
@@ -51,8 +52,8 @@ public:
 
     std::string Id() const final { return _id; }
     engine::SceneObject* sceneObject() const final { return Component::sceneObject(); }
-    IActivityBounds* Bounds() const final { return _activityBounds; }
-    IActivityActors* ActivityActors() const final { return _activityActors; }
+    IActivityBounds* Bounds() const final { return _activityBounds.get(); }
+    IActivityActors* ActivityActors() const final { return _activityActors.get(); }
     bool IsActive() const final { return _isActive; }
     bool IsComplete() const final { return _isComplete; }
     void Complete() final;
@@ -115,20 +116,23 @@ protected:
 
     std::string _id;
     engine::Ref<ActivityConfig> _config;
-    ::Game::Levels::Internal::Interfaces::ILevel* _level = nullptr;
-    ::Game::Interaction::Actors::IActorsProvider* _actorsProvider = nullptr;
-    ::Game::Levels::Internal::Systems::Characters::Interfaces::ICharacterPartySystem*
-        _characterParty = nullptr;
-    ::Game::Levels::Activities::ActivitiesProviders::Interfaces::ICamerasProvider*
-        _camerasProvider = nullptr;
-    ::Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem* _cameraSystem = nullptr;
-    IActivityBounds* _activityBounds = nullptr;
-    IActivityActors* _activityActors = nullptr;
-    ::Game::Interaction::Endowments::IActorEndowmentSystem* _actorEndowmentSystem = nullptr;
-    ::Game::Levels::Internal::Systems::Signaling::Interfaces::ISignalingSystem* _signaling =
-        nullptr;
-    ::Game::Levels::Internal::Systems::Interactions::Interfaces::ITrackActivityCompleted*
-        _activityCompleted = nullptr;
+    std::shared_ptr<::Game::Levels::Internal::Interfaces::ILevel> _level;
+    std::shared_ptr<::Game::Interaction::Actors::IActorsProvider> _actorsProvider;
+    std::shared_ptr<
+        ::Game::Levels::Internal::Systems::Characters::Interfaces::ICharacterPartySystem>
+        _characterParty;
+    std::shared_ptr<::Game::Levels::Activities::ActivitiesProviders::Interfaces::ICamerasProvider>
+        _camerasProvider;
+    std::shared_ptr<::Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem>
+        _cameraSystem;
+    std::shared_ptr<IActivityBounds> _activityBounds;
+    std::shared_ptr<IActivityActors> _activityActors;
+    std::shared_ptr<::Game::Interaction::Endowments::IActorEndowmentSystem> _actorEndowmentSystem;
+    std::shared_ptr<::Game::Levels::Internal::Systems::Signaling::Interfaces::ISignalingSystem>
+        _signaling;
+    std::shared_ptr<
+        ::Game::Levels::Internal::Systems::Interactions::Interfaces::ITrackActivityCompleted>
+        _activityCompleted;
     bool _isActive = false;
 
 private:

@@ -8,8 +8,8 @@
 #include "interaction/actors/i_actor.h"
 #include "interaction/levels/i_level.h"
 #include "levels/activities/bounds_extensions.h"
-#include "levels/activities/i_activity.h"
-#include "levels/heroes/party/i_character_party_system.h"
+#include "levels/contracts/i_activity.h"
+#include "levels/contracts/i_character_party_system.h"
 
 namespace Game::Levels::Activities::Bounds {
 

@@ -10,7 +10,7 @@
 #include "engine/math/bounds.h"
 #include "engine/physics/collider.h"
 #include "engine/routines/routine.h"
-#include "levels/activities/i_activity_bounds.h"
+#include "levels/contracts/i_activity_bounds.h"
 
 namespace Game::Levels::Internal::Interfaces {
 class ILevel;

@@ -9,8 +9,8 @@
 #include "engine/log/log.h"
 #include "interaction/levels/i_camera_system.h"
 #include "interaction/levels/i_level.h"
-#include "levels/activities/i_activity.h"
-#include "levels/activities/i_activity_bounds.h"
+#include "levels/contracts/i_activity.h"
+#include "levels/contracts/i_activity_bounds.h"
 
 namespace Game::Levels::Internal::Systems::ActivitySwitch {
 

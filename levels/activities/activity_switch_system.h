@@ -5,6 +5,7 @@
 // An activity's own Activate or Deactivate may throw: that is logged and the switch goes on.
 // An id the level does not know is refused with a warning before the current activity is
 // touched; so is the id of the current activity.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,7 @@
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
 #include "levels/activities/activity_switch_system_config.h"
-#include "levels/activities/i_activity_switch_system.h"
+#include "levels/contracts/i_activity_switch_system.h"
 
 namespace Game::Levels::Internal::Interfaces {
 class ILevel;
@@ -48,8 +49,8 @@ private:
     void ActivateActivityById(const std::string& activityId);
 
     engine::Ref<Config::ActivitySwitchSystemConfig> _config;
-    Levels::Internal::Interfaces::ILevel* _level = nullptr;
-    Cameras::Interfaces::ICameraSystem* _cameraSystem = nullptr;
+    std::shared_ptr<Levels::Internal::Interfaces::ILevel> _level;
+    std::shared_ptr<Cameras::Interfaces::ICameraSystem> _cameraSystem;
     std::optional<std::string> _currentActivityId;
     IActivity* _currentActivity = nullptr;
     Quillmoth::Core::DelegateList<> OnActivitySwitched;

@@ -16,7 +16,7 @@ public:
     void Deactivate() override;
 
     ::Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem* CameraSystem() const {
-        return _cameraSystem;
+        return _cameraSystem.get();
     }
     void SetCanvas(engine::Canvas* canvas) { _canvas = canvas; }
 

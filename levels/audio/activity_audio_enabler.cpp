@@ -3,7 +3,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 #include "engine/scene/scene_object.h"
-#include "levels/activities/i_activity.h"
+#include "levels/contracts/i_activity.h"
 
 namespace Tamblin::Audio {
 

@@ -3,7 +3,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
-#include "levels/audio/sound_config.h"
+#include "levels/heroes/voice/sound_config.h"
 
 namespace Tamblin::Audio {
 

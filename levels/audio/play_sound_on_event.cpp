@@ -2,8 +2,8 @@
 
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
-#include "levels/activities/i_activity.h"
-#include "levels/audio/sound_config.h"
+#include "levels/contracts/i_activity.h"
+#include "levels/heroes/voice/sound_config.h"
 
 namespace Tamblin::Audio {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/random/random.h"
-#include "levels/audio/sound_config.h"
+#include "levels/heroes/voice/sound_config.h"
 
 namespace Tamblin::Audio {
 

@@ -6,7 +6,7 @@
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/tween/tween_effects.h"
-#include "levels/activities/i_activities_provider.h"
+#include "levels/contracts/i_activities_provider.h"
 
 namespace Game::Levels::Internal::Systems::Cameras {
 

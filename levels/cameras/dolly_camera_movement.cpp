@@ -7,8 +7,8 @@
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 #include "interaction/levels/i_camera_system.h"
-#include "levels/activities/i_activity.h"
-#include "levels/activities/i_activity_bounds.h"
+#include "levels/contracts/i_activity.h"
+#include "levels/contracts/i_activity_bounds.h"
 
 namespace Game::Levels::Internal::Systems::Cameras::VirtualCameras::Dolly {
 

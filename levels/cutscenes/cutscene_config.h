@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/util/config_base.h"
-#include "levels/cutscenes/i_cutscene.h"
+#include "levels/contracts/i_cutscene.h"
 
 namespace Game::Levels::Internal::Systems::Cutscenes {
 

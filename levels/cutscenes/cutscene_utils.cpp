@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/scene_object.h"
 #include "interaction/actors/i_actor.h"
-#include "levels/cutscenes/i_actor_deactivator.h"
+#include "levels/contracts/i_actor_deactivator.h"
 
 namespace Game::Levels::Internal::Systems::Cutscenes {
 

@@ -7,7 +7,7 @@
 #include "core/events/delegate_list.h"
 #include "core/util/ordered_map.h"
 #include "core/views/component_base.h"
-#include "levels/cutscenes/i_cutscenes_system.h"
+#include "levels/contracts/i_cutscenes_system.h"
 
 namespace Game::Levels::Internal::Systems::Cutscenes {
 

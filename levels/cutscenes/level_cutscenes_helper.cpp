@@ -3,7 +3,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 #include "interaction/levels/i_level_interaction_system.h"
-#include "levels/cutscenes/i_cutscenes_system.h"
+#include "levels/contracts/i_cutscenes_system.h"
 
 namespace Game::Levels::Internal::Systems::Cutscenes {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/views/component_base.h"
-#include "levels/cutscenes/i_cutscene.h"
+#include "levels/contracts/i_cutscene.h"
 
 namespace Game::Levels::Internal::Systems::Interactions::Interfaces {
 class ILevelInteractionSystem;

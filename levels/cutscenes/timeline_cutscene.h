@@ -11,8 +11,8 @@
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
 #include "engine/events/event.h"
+#include "levels/contracts/i_cutscene.h"
 #include "levels/cutscenes/cutscene_config.h"
-#include "levels/cutscenes/i_cutscene.h"
 
 namespace engine {
 class PlayableDirector;

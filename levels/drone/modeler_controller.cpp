@@ -13,12 +13,12 @@
 #include "engine/tween/tween_path.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "interaction/levels/i_camera_system.h"
-#include "levels/audio/sound_config.h"
+#include "levels/contracts/i_character_party_system.h"
+#include "levels/contracts/i_signaling_system.h"
 #include "levels/drone/modeler_visual_component.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
-#include "levels/heroes/party/i_character_party_system.h"
-#include "levels/signaling/i_signaling_system.h"
+#include "levels/heroes/voice/sound_config.h"
 
 namespace Tamblin::Levels::Drone {
 namespace {

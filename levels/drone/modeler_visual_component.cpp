@@ -6,7 +6,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_effects.h"
 #include "engine/tween/tween_shortcuts.h"
-#include "levels/audio/sound_config.h"
+#include "levels/heroes/voice/sound_config.h"
 
 namespace Tamblin::Levels::Drone {
 

@@ -11,11 +11,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "interaction/levels/i_level_interaction_system.h"
-#include "levels/audio/character_audio.h"
-#include "levels/audio/sound_config.h"
+#include "levels/contracts/i_character_party_system.h"
 #include "levels/drone/modeler_controller.h"
 #include "levels/heroes/character_component.h"
-#include "levels/heroes/party/i_character_party_system.h"
+#include "levels/heroes/voice/character_audio.h"
+#include "levels/heroes/voice/sound_config.h"
 
 namespace Tamblin::Levels::Drone {
 

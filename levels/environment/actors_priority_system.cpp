@@ -6,7 +6,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/core/errors.h"
 #include "engine/di/di_container.h"
-#include "levels/heroes/party/i_character_party_system.h"
+#include "levels/contracts/i_character_party_system.h"
 
 namespace Game::Levels::Internal::Systems::PrioritySystem {
 

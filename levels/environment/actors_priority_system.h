@@ -11,8 +11,8 @@
 #include "core/events/delegate_list.h"
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
+#include "levels/contracts/i_actors_priority_system.h"
 #include "levels/environment/actors_priority_config.h"
-#include "levels/environment/i_actors_priority_system.h"
 
 namespace Game::Levels::Internal::Systems::Characters::Interfaces {
 class ICharacterPartySystem;

@@ -1,9 +1,11 @@
 #pragma once
 // The level's environment as the scene sets it: its navigation surface and reflection probe,
 // each null when the scene sets none.
+#include <memory>
+
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
-#include "levels/environment/i_environment_system.h"
+#include "levels/contracts/i_environment_system.h"
 
 namespace engine {
 class Renderer;
@@ -41,7 +43,7 @@ public:
 
 private:
     engine::Ref<engine::Renderer> _renderer;
-    Interfaces::IEnvironmentSystem* _environmentSystem = nullptr;
+    std::shared_ptr<Interfaces::IEnvironmentSystem> _environmentSystem;
 };
 
 }  // namespace Game::Levels::Internal::Systems::Environment::Components

@@ -1,7 +1,7 @@
 #include "levels/fun/sound_incidental_fun.h"
 
 #include "engine/content/field_codec.h"
-#include "levels/audio/sound_config.h"
+#include "levels/heroes/voice/sound_config.h"
 
 namespace Tamblin::Interaction::Objects::Performers {
 

@@ -10,7 +10,6 @@
 #include "interaction/actors/actor.h"
 #include "interaction/actors/animation/actor_animation_component.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
-#include "levels/audio/character_audio.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/bones_provider_component.h"
 #include "levels/heroes/character_config.h"
@@ -19,6 +18,7 @@
 #include "levels/heroes/movement/ground_check_component.h"
 #include "levels/heroes/party/active_character_indicator.h"
 #include "levels/heroes/performers/character_on_drag_action_performer.h"
+#include "levels/heroes/voice/character_audio.h"
 
 namespace Tamblin::Levels::Characters {
 

@@ -5,7 +5,7 @@
 
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
-#include "levels/cutscenes/i_actor_deactivator.h"
+#include "levels/contracts/i_actor_deactivator.h"
 
 namespace engine {
 class Renderer;

@@ -25,7 +25,7 @@
 #include "interaction/levels/i_camera_system.h"
 #include "interaction/levels/i_level_interaction_system.h"
 #include "interaction/touch/i_touch_input_service.h"
-#include "levels/heroes/party/i_character_party_system.h"
+#include "levels/contracts/i_character_party_system.h"
 
 namespace Tamblin::Levels::Systems::Interactions {
 

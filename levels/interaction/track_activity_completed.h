@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "levels/interaction/i_track_activity_completed.h"
+#include "levels/contracts/i_track_activity_completed.h"
 
 namespace Tamblin::Levels::Systems::Interactions {
 

@@ -10,19 +10,19 @@
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
-#include "engine/render/renderer.h"
 #include "interaction/actors/actor.h"
 #include "interaction/actors/i_actor.h"
 #include "interaction/actors/i_actors_provider.h"
 #include "interaction/affordances/i_affordance_resolver_system.h"
 #include "interaction/levels/i_level_interaction_system.h"
-#include "levels/activities/i_activities_provider.h"
-#include "levels/activities/i_activity.h"
-#include "levels/activities/i_activity_switch_system.h"
-#include "levels/audio/sound_config.h"
+#include "levels/contracts/i_activities_provider.h"
+#include "levels/contracts/i_activity.h"
+#include "levels/contracts/i_activity_switch_system.h"
+#include "levels/contracts/i_character_party_system.h"
+#include "levels/contracts/i_character_visibility_system.h"
 #include "levels/heroes/character_component.h"
-#include "levels/heroes/party/i_character_party_system.h"
-#include "levels/heroes/party/i_character_visibility_system.h"
+#include "levels/heroes/character_deactivator_component.h"
+#include "levels/heroes/voice/sound_config.h"
 #include "levels/level/i_level_view.h"
 
 namespace Game::Levels::Internal {
@@ -201,15 +201,17 @@ void Level::StopPlaylist(const std::string& playlistName) {
         playlist->MutePlaylist();
 }
 
+// Through each hero's deactivator: renderers, movement, blob shadow and marker together.
 void Level::SetHeroesShown(bool shown) {
     if (!_characterPartySystem) return;
     for (Tamblin::Levels::Characters::CharacterComponent* hero :
          _characterPartySystem->Characters()) {
-        IActor* actor = hero ? hero->Actor() : nullptr;
-        engine::SceneObject* object = actor ? actor->ActorObject() : nullptr;
-        if (!object) continue;
-        for (auto* renderer : object->GetComponentsInChildren<engine::Renderer>(true))
-            renderer->SetEnabled(shown);
+        auto* deactivator = hero ? hero->Deactivator() : nullptr;
+        if (!deactivator) continue;
+        if (shown)
+            deactivator->Activate();
+        else
+            deactivator->Deactivate();
     }
 }
 

@@ -17,9 +17,9 @@
 #include "interaction/actors/actor.h"
 #include "interaction/levels/i_camera_system.h"
 #include "interaction/touch/i_touch_input_service.h"
-#include "levels/audio/sound_config.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
+#include "levels/heroes/voice/sound_config.h"
 
 namespace Game::Levels::Internal::Systems::Signaling {
 

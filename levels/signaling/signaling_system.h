@@ -16,7 +16,7 @@
 #include "core/util/ordered_map.h"
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
-#include "levels/signaling/i_signaling_system.h"
+#include "levels/contracts/i_signaling_system.h"
 
 namespace engine {
 class SceneObject;

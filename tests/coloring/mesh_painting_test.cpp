@@ -28,8 +28,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "interaction/actors/actor.h"
-#include "levels/audio/sound_config.h"
 #include "levels/heroes/character_component.h"
+#include "levels/heroes/voice/sound_config.h"
 #include "tests/interaction/fake_touch_service.h"
 #include "tests/kit/world_test.h"
 

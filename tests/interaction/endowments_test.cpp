@@ -14,6 +14,7 @@
 #include "interaction/endowments/actor_animation_addons.h"
 #include "interaction/endowments/actor_endowment_system.h"
 #include "interaction/endowments/animation_addon_endowment.h"
+#include "interaction/endowments/endowment_rows.h"
 #include "interaction/endowments/i_actor_animation_addon.h"
 #include "interaction/performers/performer_roles.h"
 #include "tests/interaction/actor_fixture.h"
@@ -29,7 +30,7 @@ public:
     IActor* Actor() const override { return TestPerformer::Actor(); }
 };
 
-// Stand-ins registered under the names of the steal row, as the hero add-ons register theirs.
+// A steal endowment and add-on with their row, as the hero add-ons register theirs.
 class StealEndowmentStandIn : public ActionPerformerAddonEndowment {
     ENGINE_OBJECT(StealEndowmentStandIn, ActionPerformerAddonEndowment)
 };
@@ -59,9 +60,10 @@ public:
 ENGINE_REGISTER(StealerPerformer, TestPerformer, "InteractionTests.StealerPerformer",
                 t.Interface<Game::Interaction::Performers::IStealer>())
 ENGINE_REGISTER(StealEndowmentStandIn, ActionPerformerAddonEndowment,
-                "Tamblin.Levels.Characters.Addons.CharacterStealAddonEndowment")
-ENGINE_REGISTER(StealAddonStandIn, TestAddon,
-                "Tamblin.Levels.Characters.Addons.CharacterStealAddon")
+                "InteractionTests.StealEndowmentStandIn")
+ENGINE_REGISTER(StealAddonStandIn, TestAddon, "InteractionTests.StealAddonStandIn")
+ENDOWMENT_PERFORMER_ADDON_ROW(StealEndowmentStandIn, Game::Interaction::Performers::IStealer,
+                              StealAddonStandIn)
 ENGINE_REGISTER(DerivedStealEndowment, StealEndowmentStandIn,
                 "InteractionTests.DerivedStealEndowment")
 ENGINE_REGISTER(CountingAnimationAddon, QXVCore::Harrowfen::Components::ComponentBase,
@@ -205,7 +207,7 @@ TEST_F(EndowmentsTest, AnimationAddOnsAreSwitchedByIdAndDeactivatedWhenRemoved) 
     EXPECT_THAT(log.Messages(LogType::Error),
                 ElementsAre("Unable to find addonId: pull",
                             "IActorAnimationAddon is not implemented by "
-                            "Tamblin.Levels.Characters.Addons.CharacterStealAddon"));
+                            "InteractionTests.StealAddonStandIn"));
     EXPECT_FALSE(holder->Contains("pull"));
 
     holder->Add(CountingAnimationAddon::StaticType(), config);

@@ -54,7 +54,9 @@ std::vector<std::string_view> SplitCells(std::string_view line) {
 }
 
 // Rows of folders, each row above the ones with lower numbers. An entry is a folder ("ui") or a
-// folder of one library per sub-folder ("activities/<pack>").
+// folder of one library per sub-folder ("activities/<pack>"). A row numbered with a letter ("4b")
+// ranks folders inside one entry of that row ("levels/heroes" inside "levels"): one library, whose
+// folders keep to their own rows by the same rules, checked on includes alone.
 class LayerTable {
 public:
     static LayerTable Parse(const std::string& markdown) {
@@ -86,10 +88,18 @@ public:
             std::string_view rowText = cells[0];
             while (!rowText.empty() && rowText.front() == ' ') rowText.remove_prefix(1);
             int row = 0;
-            if (std::from_chars(rowText.data(), rowText.data() + rowText.size(), row).ec !=
-                std::errc{})
-                continue;  // the header and its rule
-            for (auto& folder : BacktickedFolders(cells[1])) table.entries_[folder].row = row;
+            auto [rest, ec] = std::from_chars(rowText.data(), rowText.data() + rowText.size(), row);
+            if (ec != std::errc{}) continue;  // the header and its rule
+            char rank = rest != rowText.data() + rowText.size() && *rest >= 'a' && *rest <= 'z'
+                            ? *rest
+                            : '\0';
+            auto& withinOf = rank ? table.subWithin_ : table.within_;
+            for (auto& folder : BacktickedFolders(cells[1])) {
+                if (rank)
+                    table.subEntries_[folder] = {row, rank};
+                else
+                    table.entries_[folder].row = row;
+            }
             // "`a/` → `b/`, `c/`; `d/` → `e/`"
             std::string_view within = cells[2];
             while (!within.empty()) {
@@ -98,7 +108,7 @@ public:
                 if (std::size_t arrow = clause.find("→"); arrow != std::string_view::npos) {
                     auto from = BacktickedFolders(clause.substr(0, arrow));
                     auto to = BacktickedFolders(clause.substr(arrow));
-                    for (const auto& f : from) table.within_[f].insert(to.begin(), to.end());
+                    for (const auto& f : from) withinOf[f].insert(to.begin(), to.end());
                 }
                 if (end == std::string_view::npos) break;
                 within.remove_prefix(end + 1);
@@ -110,6 +120,18 @@ public:
             for (const auto& to : targets)
                 if (!table.entries_.contains(from) || !table.entries_.contains(to) ||
                     table.entries_[from].row != table.entries_[to].row)
+                    throw std::runtime_error(
+                        "a within-row entry names folders of two rows: " + from + " → " + to);
+        for (const auto& [folder, sub] : table.subEntries_) {
+            auto owner = table.FolderOf(folder + "/");
+            if (!owner || *owner == folder || table.entries_.at(*owner).row != sub.row)
+                throw std::runtime_error("a lettered row names a folder outside its row: " +
+                                         folder);
+        }
+        for (const auto& [from, targets] : table.subWithin_)
+            for (const auto& to : targets)
+                if (!table.subEntries_.contains(from) || !table.subEntries_.contains(to) ||
+                    table.subEntries_[from].rank != table.subEntries_[to].rank)
                     throw std::runtime_error(
                         "a within-row entry names folders of two rows: " + from + " → " + to);
         for (const auto& [from, targets] : table.only_) {
@@ -144,6 +166,29 @@ public:
         return top + "/" + std::string(rest.substr(0, end));
     }
 
+    // Whether the table ranks the folders inside this entry.
+    bool HasSubFolders(const std::string& folder) const {
+        return std::any_of(subEntries_.begin(), subEntries_.end(),
+                           [&](const auto& sub) { return FolderOf(sub.first + "/") == folder; });
+    }
+
+    // The ranked folder a path of such an entry lies in, or nothing.
+    std::optional<std::string> SubFolderOf(std::string_view path) const {
+        std::optional<std::string> found;
+        for (const auto& [sub, entry] : subEntries_)
+            if (path.starts_with(sub + "/") && (!found || sub.size() > found->size())) found = sub;
+        return found;
+    }
+
+    bool SubMayInclude(const std::string& from, const std::string& to) const {
+        if (from == to) return true;
+        const SubEntry& fromEntry = subEntries_.at(from);
+        const SubEntry& toEntry = subEntries_.at(to);
+        if (toEntry.rank != fromEntry.rank) return toEntry.rank < fromEntry.rank;
+        auto allowed = subWithin_.find(from);
+        return allowed != subWithin_.end() && allowed->second.contains(to);
+    }
+
     // `header` is the included path; empty for a link, which names only the library's folder.
     bool MayInclude(const std::string& from, const std::string& to,
                     std::string_view header = {}) const {
@@ -169,6 +214,10 @@ private:
     struct Entry {
         int row = 0;
     };
+    struct SubEntry {
+        int row = 0;
+        char rank = 0;
+    };
 
     std::string EntryOf(const std::string& folder) const {
         if (entries_.contains(folder)) return folder;
@@ -179,6 +228,8 @@ private:
     std::map<std::string, std::set<std::string>> within_;
     // Folders kept apart: what each may include, as path prefixes.
     std::map<std::string, std::set<std::string>> only_;
+    std::map<std::string, SubEntry> subEntries_;
+    std::map<std::string, std::set<std::string>> subWithin_;
 };
 
 struct SourceFile {
@@ -187,6 +238,7 @@ struct SourceFile {
 };
 
 struct Include {
+    std::string path;   // the including file
     std::string where;  // "file:line"
     std::string header;
     std::string from;
@@ -212,8 +264,8 @@ std::vector<Include> ProjectIncludes(const LayerTable& table, const std::vector<
             std::size_t slash = header.find('/');
             if (slash == std::string::npos || !topFolders.contains(header.substr(0, slash)))
                 continue;
-            includes.push_back(
-                {file.path + ":" + std::to_string(number), header, *from, table.FolderOf(header)});
+            includes.push_back({file.path, file.path + ":" + std::to_string(number), header, *from,
+                                table.FolderOf(header)});
         }
     }
     return includes;
@@ -223,12 +275,22 @@ std::vector<std::string> IncludeFaults(const LayerTable& table,
                                        const std::vector<SourceFile>& files,
                                        const std::set<std::string>& topFolders) {
     std::vector<std::string> faults;
-    for (const auto& file : files)
-        if (!table.FolderOf(file.path))
+    for (const auto& file : files) {
+        auto folder = table.FolderOf(file.path);
+        if (!folder || (table.HasSubFolders(*folder) && !table.SubFolderOf(file.path)))
             faults.push_back(file.path + " lies in no folder of the layer table");
-    for (const auto& include : ProjectIncludes(table, files, topFolders))
-        if (!include.to || !table.MayInclude(include.from, *include.to, include.header))
+    }
+    for (const auto& include : ProjectIncludes(table, files, topFolders)) {
+        if (!include.to || !table.MayInclude(include.from, *include.to, include.header)) {
             faults.push_back(include.where + " includes " + include.header);
+            continue;
+        }
+        if (*include.to != include.from || !table.HasSubFolders(include.from)) continue;
+        auto from = table.SubFolderOf(include.path);
+        auto to = table.SubFolderOf(include.header);
+        if (from && (!to || !table.SubMayInclude(*from, *to)))
+            faults.push_back(include.where + " includes " + include.header);
+    }
     return faults;
 }
 
@@ -324,17 +386,24 @@ Words.
 |---|---|---|
 | 4 | `top/` | |
 | 3 | `packs/<pack>/`, `hub/` | `hub/` → `packs/<pack>/` |
-| 2 | `mid/`, `mid/apart/`, `side/` | `mid/` → `mid/apart/` |
+| 2 | `mid/`, `mid/apart/`, `side/`, `split/` | `mid/` → `mid/apart/` |
 | 1 | `base/` | |
 
 Kept apart: `mid/apart/` → `base/core/`.
+
+### The folders of split/
+| Row | Folders | Within the row |
+|---|---|---|
+| 2c | `split/top/` | |
+| 2b | `split/one/`, `split/two/` | `split/one/` → `split/two/` |
+| 2a | `split/low/` | |
 
 ## Next section
 | 9 | `ignored/` | |
 )";
 
 const std::set<std::string> kFixtureFolders = {"top",  "packs", "hub",  "mid",
-                                               "side", "base",  "tests"};
+                                               "side", "split", "base", "tests"};
 
 TEST(LayerTableTest, EveryIncludeOutsideItselfAndTheRowsBelowIsAFault) {
     auto table = LayerTable::Parse(kFixtureTable);
@@ -409,6 +478,25 @@ TEST(LayerTableTest, AFolderKeptApartIncludesOnlyWhatItsRuleNames) {
                 ::testing::UnorderedElementsAre("wide links the library of side"));
 }
 
+TEST(LayerTableTest, TheFoldersOfALetteredRowKeepToTheirOwnRows) {
+    auto table = LayerTable::Parse(kFixtureTable);
+    std::vector<SourceFile> files = {
+        {"split/top/t.cpp",
+         "#include \"split/one/o.h\"\n#include \"split/low/l.h\"\n#include \"base/x.h\"\n"},
+        {"split/one/o.cpp", "#include \"split/two/w.h\"\n#include \"split/top/t.h\"\n"},
+        {"split/two/w.cpp", "#include \"split/one/o.h\"\n#include \"split/loose.h\"\n"},
+        {"split/low/l.h", "#include \"split/low/m.h\"\n#include \"base/x.h\"\n"},
+        {"split/loose.h", ""},
+        {"top/z.cpp", "#include \"split/low/l.h\"\n"},
+    };
+    EXPECT_THAT(
+        IncludeFaults(table, files, kFixtureFolders),
+        ::testing::UnorderedElementsAre("split/loose.h lies in no folder of the layer table",
+                                        "split/one/o.cpp:2 includes split/top/t.h",
+                                        "split/two/w.cpp:1 includes split/one/o.h",
+                                        "split/two/w.cpp:2 includes split/loose.h"));
+}
+
 TEST(LayerTableTest, AWithinRowEntryAcrossRowsIsRefused) {
     EXPECT_THROW(LayerTable::Parse(
                      "## Directories and layers\n| 2 | `a/` | `a/` → `b/` |\n| 1 | `b/` | |\n"),
@@ -416,6 +504,13 @@ TEST(LayerTableTest, AWithinRowEntryAcrossRowsIsRefused) {
     EXPECT_THROW(LayerTable::Parse("## Other\n| 1 | `a/` | |\n"), std::runtime_error);
     EXPECT_THROW(LayerTable::Parse("## Directories and layers\n| 1 | `a/` | |\n"
                                    "Kept apart: `b/` → `a/`.\n"),
+                 std::runtime_error);
+    // A lettered row inside a folder of another row, or a within-row entry across lettered rows.
+    EXPECT_THROW(LayerTable::Parse("## Directories and layers\n| 2 | `a/` | |\n| 1 | `b/` | |\n"
+                                   "| 1a | `a/x/` | |\n"),
+                 std::runtime_error);
+    EXPECT_THROW(LayerTable::Parse("## Directories and layers\n| 1 | `a/` | |\n"
+                                   "| 1b | `a/x/` | `a/x/` → `a/y/` |\n| 1a | `a/y/` | |\n"),
                  std::runtime_error);
 }
 

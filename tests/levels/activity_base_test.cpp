@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,14 +41,20 @@ private:
     Trace& trace_;
 };
 
+// The fixture owns the fakes; the activity holds them as it holds what the container injects.
+template <class T>
+std::shared_ptr<T> Borrowed(T* fake) {
+    return std::shared_ptr<T>(std::shared_ptr<T>(), fake);
+}
+
 // Opens the protected operations and wires the injected collaborators by hand.
 class TestActivity : public ActivityBase {
     ENGINE_OBJECT(TestActivity, ActivityBase)
 public:
     void Wire(ILevel* level, ICameraSystem* cameras, IActorEndowmentSystem* endowments) {
-        _level = level;
-        _cameraSystem = cameras;
-        _actorEndowmentSystem = endowments;
+        _level = Borrowed(level);
+        _cameraSystem = Borrowed(cameras);
+        _actorEndowmentSystem = Borrowed(endowments);
     }
     using ActivityBase::ActivableCancelToken;
     using ActivityBase::OnDestroyCancelToken;
@@ -203,7 +210,7 @@ TEST_F(ActivityBaseTest, TryGetConfigMatchesTheType) {
 class TestUIActivity : public Tamblin::Levels::Activities::UIActivityBase {
     ENGINE_OBJECT(TestUIActivity, Tamblin::Levels::Activities::UIActivityBase)
 public:
-    void Wire(ICameraSystem* cameras) { _cameraSystem = cameras; }
+    void Wire(ICameraSystem* cameras) { _cameraSystem = Borrowed(cameras); }
 };
 ENGINE_REGISTER(TestUIActivity, Tamblin::Levels::Activities::UIActivityBase,
                 "LevelsTests.TestUIActivity")

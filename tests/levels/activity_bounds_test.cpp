@@ -6,7 +6,7 @@
 #include "engine/scene/transform.h"
 #include "interaction/actors/actor.h"
 #include "levels/activities/activity_bounds_component.h"
-#include "levels/heroes/party/i_character_party_system.h"
+#include "levels/contracts/i_character_party_system.h"
 #include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {

@@ -8,7 +8,7 @@
 
 #include "engine/content/config_asset.h"
 #include "engine/core/errors.h"
-#include "levels/heroes/party/i_character_party_system.h"
+#include "levels/contracts/i_character_party_system.h"
 #include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
 

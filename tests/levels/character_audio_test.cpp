@@ -1,6 +1,6 @@
 // The heroes' voice sets: lines by name, the countdown lookup, and the sample heroes' sets in
 // the content.
-#include "levels/audio/character_audio.h"
+#include "levels/heroes/voice/character_audio.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/audio/audio_middleware.h"
 #include "engine/content/config_asset.h"
 #include "engine/content/resources.h"
-#include "levels/audio/sound_config.h"
+#include "levels/heroes/voice/sound_config.h"
 #include "tests/kit/world_test.h"
 
 namespace {

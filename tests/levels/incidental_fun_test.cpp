@@ -11,7 +11,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "levels/audio/sound_config.h"
 #include "levels/fun/bird_incidental.h"
 #include "levels/fun/object_incidental_fun_controller.h"
 #include "levels/fun/particles_incidental_fun.h"
@@ -20,6 +19,7 @@
 #include "levels/fun/sound_incidental_fun.h"
 #include "levels/fun/timed_incidental_fun.h"
 #include "levels/fun/transform_incidental_fun.h"
+#include "levels/heroes/voice/sound_config.h"
 #include "tests/kit/world_test.h"
 
 namespace {

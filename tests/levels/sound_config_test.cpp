@@ -1,7 +1,7 @@
 // Sounds by key: plays, the phrase rule read from the settings at every call, playlists, voice
 // lines through a hero, the party or a provider, gendered lines, waits on a line's end,
 // validation.
-#include "levels/audio/sound_config.h"
+#include "levels/heroes/voice/sound_config.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,9 @@
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 #include "interaction/affordances/actor_utils.h"
+#include "interaction/endowments/endowment_rows.h"
 #include "interaction/extensions/interaction_framework_silent_extensions.h"
+#include "interaction/performers/performer_roles.h"
 #include "levels/heroes/addons/on_captured_addon_endowments.h"
 #include "levels/heroes/movement/character_movement.h"
 
@@ -79,4 +81,7 @@ ENGINE_REGISTER(CharacterOnCapturedBySlotAddon,
                 t.InjectOptional("_characterMovement",
                                  &CharacterOnCapturedBySlotAddon::_characterMovement))
 
+ENDOWMENT_PERFORMER_ADDON_ROW(CharacterOnCapturedBySlotAddonEndowment,
+                              ::Game::Interaction::Performers::ICapturable,
+                              CharacterOnCapturedBySlotAddon)
 }  // namespace Tamblin::Levels::Characters::Addons

@@ -4,7 +4,9 @@
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 #include "interaction/actors/actor.h"
+#include "interaction/endowments/endowment_rows.h"
 #include "interaction/extensions/interaction_framework_silent_extensions.h"
+#include "interaction/performers/performer_roles.h"
 #include "interaction/touch/i_touch_input_service.h"
 #include "levels/heroes/addons/character_steal_addon_endowment.h"
 #include "levels/heroes/movement/character_movement.h"
@@ -120,4 +122,6 @@ ENGINE_REGISTER(CharacterStealAddon, ::Game::Interaction::Performers::ActionPerf
                 t.InjectOptional("_characterMovement", &CharacterStealAddon::_characterMovement);
                 t.InjectOptional("_touchInputService", &CharacterStealAddon::_touchInputService))
 
+ENDOWMENT_PERFORMER_ADDON_ROW(CharacterStealAddonEndowment,
+                              ::Game::Interaction::Performers::IStealer, CharacterStealAddon)
 }  // namespace Tamblin::Levels::Characters::Addons

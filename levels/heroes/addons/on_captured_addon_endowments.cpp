@@ -18,10 +18,4 @@ ENGINE_REGISTER(CharacterOnCapturedBySlotAddonEndowment, OnCapturedAddonEndowmen
                 t.Field("OnDraggedAction",
                         &CharacterOnCapturedBySlotAddonEndowment::OnDraggedAction))
 
-ENGINE_REGISTER(
-    CharacterOnCapturedByPullSlotAddonEndowment, CharacterOnCapturedBySlotAddonEndowment,
-    "Tamblin.Levels.Characters.Addons.CharacterOnCapturedByPullSlotAddonEndowment",
-    t.Field("PullRocketAnimationAddonConfig",
-            &CharacterOnCapturedByPullSlotAddonEndowment::PullRocketAnimationAddonConfig))
-
 }  // namespace Tamblin::Levels::Characters::Addons

@@ -1,11 +1,10 @@
 #pragma once
-// The endowments of the add-ons on a hero's captured action: held by a slot, and held by the
-// rocket's pull slot (which also names the hero's rope-pulling animation add-on).
+// The endowments of the add-ons on a hero's captured action: held by a slot (the rocket pack's
+// pull slot derives from it).
 #include "engine/core/object.h"
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/affordances/actor_filter.h"
 #include "interaction/endowments/action_performer_addon_endowment.h"
-#include "interaction/endowments/animation_addon_endowment.h"
 
 namespace Tamblin::Levels::Characters::Addons {
 
@@ -27,14 +26,6 @@ public:
     ::Game::Interaction::Affordances::ActorFilter SlotActorFilter;
     engine::Ref<ActionConfig> GotoAction;
     engine::Ref<ActionConfig> OnDraggedAction;
-};
-
-class CharacterOnCapturedByPullSlotAddonEndowment : public CharacterOnCapturedBySlotAddonEndowment {
-    ENGINE_OBJECT(CharacterOnCapturedByPullSlotAddonEndowment,
-                  CharacterOnCapturedBySlotAddonEndowment)
-public:
-    engine::Ref<::Game::Interaction::Endowments::AnimationAddonEndowment>
-        PullRocketAnimationAddonConfig;
 };
 
 }  // namespace Tamblin::Levels::Characters::Addons

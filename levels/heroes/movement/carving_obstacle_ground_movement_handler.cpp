@@ -13,7 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
-#include "levels/environment/i_environment_system.h"
+#include "levels/contracts/i_environment_system.h"
 #include "levels/heroes/movement/ground_movement_config.h"
 
 namespace Tamblin::Levels::Characters::Movement {

@@ -4,7 +4,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
 #include "interaction/actors/i_actor.h"
-#include "levels/environment/i_actors_priority_system.h"
+#include "levels/contracts/i_actors_priority_system.h"
 
 namespace Tamblin::Levels::Characters::Movement {
 

@@ -16,8 +16,6 @@
 #include "interaction/actors/actor.h"
 #include "interaction/levels/i_camera_system.h"
 #include "interaction/performers/performer_roles.h"
-#include "levels/audio/character_audio.h"
-#include "levels/audio/sound_config.h"
 #include "levels/cameras/main_target_group.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
@@ -28,6 +26,8 @@
 #include "levels/heroes/party/party_formation.h"
 #include "levels/heroes/party/party_formation_config.h"
 #include "levels/heroes/performers/character_on_drag_action_performer.h"
+#include "levels/heroes/voice/character_audio.h"
+#include "levels/heroes/voice/sound_config.h"
 
 namespace Game::Levels::Internal::Systems::Characters {
 

@@ -12,7 +12,7 @@
 #include "core/util/ordered_map.h"
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
-#include "levels/heroes/party/i_character_party_system.h"
+#include "levels/contracts/i_character_party_system.h"
 #include "levels/heroes/party/party_formation.h"
 
 namespace Core::UpdateService::Interfaces {

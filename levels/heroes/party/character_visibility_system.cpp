@@ -10,7 +10,7 @@
 #include "engine/scene/transform.h"
 #include "interaction/actors/actor.h"
 #include "interaction/levels/i_camera_system.h"
-#include "levels/activities/i_activity_switch_system.h"
+#include "levels/contracts/i_activity_switch_system.h"
 #include "levels/heroes/character_component.h"
 #include "levels/heroes/movement/character_movement.h"
 

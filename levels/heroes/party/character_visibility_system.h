@@ -9,8 +9,8 @@
 #include "core/views/component_base.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
-#include "levels/heroes/party/i_character_party_system.h"
-#include "levels/heroes/party/i_character_visibility_system.h"
+#include "levels/contracts/i_character_party_system.h"
+#include "levels/contracts/i_character_visibility_system.h"
 
 namespace Game::Levels::Internal::Systems::Cameras::Interfaces {
 class ICameraSystem;

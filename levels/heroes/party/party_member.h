@@ -5,7 +5,7 @@
 
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
-#include "levels/heroes/party/i_character_party_system.h"
+#include "levels/contracts/i_character_party_system.h"
 
 namespace Game::Levels::Internal::Systems::Characters {
 

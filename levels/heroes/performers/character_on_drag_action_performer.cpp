@@ -16,10 +16,10 @@
 #include "interaction/actors/actor.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
 #include "interaction/levels/i_camera_system.h"
+#include "levels/contracts/i_character_party_system.h"
 #include "levels/heroes/character_config.h"
 #include "levels/heroes/movement/character_movement.h"
 #include "levels/heroes/movement/ground_check_component.h"
-#include "levels/heroes/party/i_character_party_system.h"
 
 namespace Game::Interaction::Performers {
 

@@ -11,15 +11,15 @@
 #include "engine/scene/transform.h"
 #include "interaction/levels/i_camera_system.h"
 #include "interaction/levels/i_level_interaction_system.h"
-#include "levels/audio/character_audio.h"
-#include "levels/audio/sound_config.h"
+#include "levels/contracts/i_character_party_system.h"
 #include "levels/cutscenes/level_helper.h"
 #include "levels/heroes/addons/interaction_framework_actor_rotate_extensions.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
 #include "levels/heroes/consts.h"
 #include "levels/heroes/movement/character_movement.h"
-#include "levels/heroes/party/i_character_party_system.h"
+#include "levels/heroes/voice/character_audio.h"
+#include "levels/heroes/voice/sound_config.h"
 
 namespace Tamblin::Levels::Characters::Performers {
 

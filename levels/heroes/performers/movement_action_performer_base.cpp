@@ -8,8 +8,8 @@
 #include "engine/di/di_container.h"
 #include "interaction/affordances/actor_utils.h"
 #include "interaction/game_events/game_event_args.h"
+#include "levels/contracts/i_character_party_system.h"
 #include "levels/heroes/movement/character_movement.h"
-#include "levels/heroes/party/i_character_party_system.h"
 
 namespace Game::Levels::Heroes::Performers {
 

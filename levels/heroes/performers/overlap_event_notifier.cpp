@@ -10,9 +10,9 @@
 #include "engine/physics/collider.h"
 #include "interaction/actors/actor.h"
 #include "interaction/game_events/game_event_args.h"
+#include "levels/contracts/i_character_party_system.h"
 #include "levels/heroes/character_component.h"
 #include "levels/heroes/movement/character_movement.h"
-#include "levels/heroes/party/i_character_party_system.h"
 
 namespace Tamblin::Levels::Characters::Performers {
 

@@ -10,7 +10,7 @@
 #include "interaction/actors/actions/collections/action_info.h"
 #include "interaction/performers/i_action_performer.h"
 #include "interaction/performers/performer_roles.h"
-#include "levels/heroes/party/i_character_party_system.h"
+#include "levels/contracts/i_character_party_system.h"
 
 namespace Game::Levels::Heroes::Preconditions {
 

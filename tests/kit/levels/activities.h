@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/events/delegate_list.h"
-#include "levels/activities/i_activity.h"
-#include "levels/activities/i_activity_bounds.h"
-#include "levels/activities/i_activity_switch_system.h"
 #include "levels/cameras/virtual_camera_component.h"
+#include "levels/contracts/i_activity.h"
+#include "levels/contracts/i_activity_bounds.h"
+#include "levels/contracts/i_activity_switch_system.h"
 #include "tests/kit/levels/level.h"
 
 namespace testkit::levels {

@@ -1,7 +1,7 @@
 #pragma once
 // The level's completion flag without the player preferences: a test sets `completed` for a
 // later playthrough and reads `sets` for what the activity wrote.
-#include "levels/interaction/i_track_activity_completed.h"
+#include "levels/contracts/i_track_activity_completed.h"
 
 namespace testkit::levels {
 

@@ -3,7 +3,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/scene/transform.h"
 #include "interaction/actors/colliders/floor_collider_component.h"
-#include "levels/environment/i_environment_system.h"
+#include "levels/contracts/i_environment_system.h"
 #include "levels/heroes/consts.h"
 #include "levels/heroes/movement/carving_obstacle_ground_movement_handler.h"
 

@@ -17,8 +17,7 @@
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/actor.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
-#include "levels/audio/character_audio.h"
-#include "levels/environment/i_actors_priority_system.h"
+#include "levels/contracts/i_actors_priority_system.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
 #include "levels/heroes/movement/character_movement.h"
@@ -32,6 +31,7 @@
 #include "levels/heroes/movement/speed_modifier_config.h"
 #include "levels/heroes/movement/warp_movement_handler.h"
 #include "levels/heroes/performers/character_on_drag_action_performer.h"
+#include "levels/heroes/voice/character_audio.h"
 #include "tests/kit/world_test.h"
 
 namespace testkit::levels {

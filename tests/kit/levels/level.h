@@ -8,7 +8,7 @@
 #include "interaction/actors/i_actor.h"
 #include "interaction/actors/i_actors_provider.h"
 #include "interaction/levels/i_level.h"
-#include "levels/activities/i_activity.h"
+#include "levels/contracts/i_activity.h"
 
 namespace testkit::levels {
 

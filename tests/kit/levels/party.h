@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/events/delegate_list.h"
-#include "levels/heroes/party/i_character_party_system.h"
+#include "levels/contracts/i_character_party_system.h"
 
 namespace testkit::levels {
 

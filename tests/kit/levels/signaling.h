@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/signaling/i_signaling_system.h"
+#include "levels/contracts/i_signaling_system.h"
 
 namespace testkit::levels {
 

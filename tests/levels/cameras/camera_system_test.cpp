@@ -14,8 +14,8 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/scene/scene_object.h"
-#include "levels/activities/i_activities_provider.h"
 #include "levels/cameras/virtual_camera_component.h"
+#include "levels/contracts/i_activities_provider.h"
 #include "tests/kit/world_test.h"
 
 namespace {

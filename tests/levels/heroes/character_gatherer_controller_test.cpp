@@ -1,4 +1,4 @@
-#include "levels/activities/character_gatherer_controller.h"
+#include "levels/heroes/character_gatherer_controller.h"
 
 #include <gtest/gtest.h>
 

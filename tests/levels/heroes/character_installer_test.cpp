@@ -6,12 +6,12 @@
 #include "engine/di/di_container.h"
 #include "interaction/actors/actor.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
-#include "levels/audio/character_audio.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/bones_provider_component.h"
 #include "levels/heroes/character_component.h"
 #include "levels/heroes/movement/character_movement.h"
 #include "levels/heroes/movement/ground_check_component.h"
+#include "levels/heroes/voice/character_audio.h"
 #include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {

@@ -8,7 +8,7 @@
 #include "engine/camera/camera.h"
 #include "engine/random/random.h"
 #include "engine/scene/transform.h"
-#include "levels/activities/i_activity_switch_system.h"
+#include "levels/contracts/i_activity_switch_system.h"
 #include "levels/heroes/party/character_visibility_system.h"
 #include "tests/kit/levels/level_kit.h"
 

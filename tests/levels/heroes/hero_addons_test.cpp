@@ -1,25 +1,19 @@
-// The hero add-ons: the stealer's walk (it walks the hero with its go-to action, holds touch
-// and locks the hero's walking, tapping and dragging until the steal action finishes) and the
-// rocket pull.
+// The stealer's walk: it walks the hero with its go-to action, holds touch and locks the hero's
+// walking, tapping and dragging until the steal action finishes.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/events/game_event.h"
-#include "core/events/game_event_config.h"
-#include "core/events/game_event_service.h"
 #include "engine/content/config_asset.h"
 #include "engine/di/di_container.h"
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/actions/collections/action_info.h"
 #include "interaction/actors/actor.h"
 #include "interaction/performers/on_steal_from_character_action_performer.h"
-#include "interaction/performers/simple_interact_action_performer.h"
 #include "interaction/performers/steal_action_performer.h"
 #include "interaction/touch/touch_input_service.h"
-#include "levels/heroes/addons/character_interact_with_rocket_addon.h"
 #include "levels/heroes/addons/character_steal_addon.h"
 #include "levels/heroes/addons/character_steal_addon_endowment.h"
 #include "levels/heroes/movement/character_movement.h"
@@ -158,65 +152,6 @@ TEST_F(StealAddonTest, AnotherEndowmentTypeKeepsTheEditorValues) {
     // The go-to it kept still decides: locked, the add-on cannot activate.
     hero.actor->SetActionLocked("goTo", true);
     EXPECT_FALSE(addon->CanActivate(std::make_shared<ActionInfo>()));
-}
-
-}  // namespace
-}  // namespace LevelsTests
-
-// The rocket pull: a game event, and the interaction it rides on finishes at once.
-namespace LevelsTests {
-namespace {
-
-TEST_F(StealAddonTest, ARocketPullIsAnnouncedAndFinishesTheInteractionAtOnce) {
-    auto events = std::make_shared<Tamblin::GameEvents::Service::GameEventService>();
-    std::vector<std::string> raised;
-    events->AddOnGameEvent(
-        [&](const Tamblin::GameEvents::GameEvent& e) { raised.push_back(e.Id()); });
-    auto* pull =
-        engine::ConfigAsset::CreateInstance<Tamblin::GameEvents::Config::GameEventConfig>();
-    pull->SetId("rocket_pull_attempt");
-    auto* rocketEndowment =
-        engine::ConfigAsset::CreateInstance<Addons::CharacterInteractWithRocketAddonEndowment>();
-    rocketEndowment->SetId("pull");
-    rocketEndowment->ActorRocketName = "rocket";
-    rocketEndowment->PullAttemptGameEvent = pull;
-
-    auto* go = engine::SceneObject::Create("puller");
-    go->SetActive(false);
-    auto* actor = go->AddComponent<Game::Interaction::Actors::Actor>();
-    actor->SetName("puller");
-    auto* interact =
-        go->AddComponent<Game::Interaction::Performers::SimpleInteractActionPerformer>();
-    interact->SetActionConfig(Action("interact"));
-    actor->SetActionPerformers(
-        {engine::Ref<Game::Interaction::Performers::ActionPerformerBase>(interact)});
-    go->SetActive(true);
-    interact->AddAddon(Addons::CharacterInteractWithRocketAddon::StaticType(), rocketEndowment);
-    auto* rocketAddon = go->GetComponent<Addons::CharacterInteractWithRocketAddon>();
-    engine::DiContainer c;
-    c.Bind<Tamblin::GameEvents::Service::Interfaces::IGameEventService>()
-        .FromInstance(
-            std::static_pointer_cast<Tamblin::GameEvents::Service::Interfaces::IGameEventService>(
-                events))
-        .AsSingle();
-    c.Inject(*rocketAddon);
-
-    auto withRocket = std::make_shared<ActionInfo>();
-    withRocket->Add("rocket", hero.actor, {});
-    EXPECT_FALSE(rocketAddon->CanActivate(withRocket)) << "the hero is not named rocket";
-    auto* rocketGo = engine::SceneObject::Create("rocket");
-    auto* rocket = rocketGo->AddComponent<Game::Interaction::Actors::Actor>();
-    rocket->SetName("rocket");
-    auto context = std::make_shared<ActionInfo>();
-    context->Add("rocket", rocket, {});
-    actor->PerformAction("interact", context);
-    EXPECT_EQ(raised, (std::vector<std::string>{"rocket_pull_attempt"}));
-    EXPECT_FALSE(interact->IsPerforming());
-
-    rocketAddon->Init(endowment);
-    EXPECT_TRUE(log.Has(
-        engine::LogType::Error,
-        "Expected: CharacterInteractWithRocketAddonEndowment. Got: " + endowment->GetType().name));
 }
 
 }  // namespace

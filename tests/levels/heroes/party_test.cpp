@@ -14,13 +14,13 @@
 #include "engine/core/errors.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
-#include "levels/audio/character_audio.h"
-#include "levels/audio/sound_config.h"
 #include "levels/heroes/consts.h"
 #include "levels/heroes/party/active_character_indicator.h"
 #include "levels/heroes/party/character_party_system.h"
 #include "levels/heroes/party/party_formation.h"
 #include "levels/heroes/party/party_formation_config.h"
+#include "levels/heroes/voice/character_audio.h"
+#include "levels/heroes/voice/sound_config.h"
 #include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {

@@ -118,7 +118,7 @@ const SavedColoringItem* Controller::GetByPage(const PageContentData& page) cons
 
 engine::Sprite* Controller::LoadUserSprite(const std::string& uuid, StickerImageType type) {
     return QXV::Data::FileTextureLoader::LoadSprite(
-        LocalColoringGallery::GetFullUserImagePath(uuid, type));
+        LocalColoringGallery::GetFullUserImagePath(uuid, type), QXV::Data::kPicturePixels);
 }
 
 std::string Controller::NewUuid() {
@@ -174,7 +174,7 @@ engine::Texture2D* LocalColoringGallery::TryLoadUserTexture(const std::string& u
                                                             StickerImageType type,
                                                             bool markNonReadable) {
     return QXV::Data::FileTextureLoader::LoadTexture(GetFullUserImagePath(uuid, type),
-                                                     markNonReadable);
+                                                     markNonReadable, QXV::Data::kPicturePixels);
 }
 
 void LocalColoringGallery::DeleteUserImages(const std::string& uuid) {

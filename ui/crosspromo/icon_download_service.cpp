@@ -21,7 +21,8 @@ bool IsUsableChecksum(std::string_view checksum) {
 
 engine::Texture2D* DecodeIconTexture(const Caches::ByteArray& bytes, Logging::ILogger& logger) {
     try {
-        auto texture = engine::ImageConversion::DecodeImage(bytes, "CrosspromoIcon");
+        auto texture =
+            engine::ImageConversion::DecodeImage(bytes, "CrosspromoIcon", kMaxIconPixels);
         return static_cast<engine::Texture2D*>(
             engine::AssetStore::Current().Adopt(std::move(texture)));
     } catch (const engine::ImageDecodeError& e) {

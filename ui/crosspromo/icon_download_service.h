@@ -46,8 +46,12 @@ public:
 inline constexpr std::size_t kMaxChecksumLength = 128;
 bool IsUsableChecksum(std::string_view checksum);
 
-// The bytes as an image in a new texture owned by the asset store, or null (logged) when they
-// do not decode.
+// An icon is shown some hundred points wide: 512 x 512 pixels (1 MB decoded) is plenty, and an
+// icon declaring more is treated as missing, before its pixels take any memory.
+inline constexpr std::int64_t kMaxIconPixels = 512 * 512;
+
+// The bytes as an image in a new texture owned by the asset store, or null (a warning naming
+// the icon) when they do not decode within kMaxIconPixels.
 engine::Texture2D* DecodeIconTexture(const Caches::ByteArray& bytes, Logging::ILogger& logger);
 
 class IconDownloadService final : public IIconDownloadService {

@@ -154,6 +154,38 @@ TEST_F(IconServiceTest, AFailedOrRefusedDownloadGivesTheBuiltInIconElseNone) {
     EXPECT_TRUE(Files().empty()) << "nothing that does not decode is kept";
 }
 
+TEST_F(IconServiceTest, AtMostTheSettingsIconsDownloadAtOnceAndTheOthersWaitTheirTurn) {
+    EXPECT_EQ(builder->maximumIconDownloads, 4);
+    IconDownloadService downloads(nullptr, server.Url(""), builder->BaseLogger(), 2);
+    std::vector<TextureRequestPtr> requests;
+    for (int i = 0; i < 5; ++i) {
+        const std::string checksum = "d" + std::to_string(i);
+        server.Set("/i/" + checksum, {200, {}, Png(i + 1), "image/png"});
+        requests.push_back(
+            downloads.GetIconTexture(MakeProduct("app", "i/" + checksum, checksum), false));
+    }
+    int most = 0;
+    testkit::StepUntil(world, [&] {
+        bool pending = false;
+        for (auto& request : requests)
+            if (!request->Texture()) pending = request->MoveNext() || pending;
+        most = std::max(most, downloads.runningDownloads());
+        return !pending;
+    });
+    EXPECT_EQ(most, 2);
+    EXPECT_EQ(downloads.runningDownloads(), 0);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(requests[i]->Texture()) << i;
+        EXPECT_EQ(requests[i]->Texture()->width(), i + 1);
+    }
+    // A request dropped while it downloads gives its turn back.
+    auto dropped = downloads.GetIconTexture(MakeProduct("app", "i/d0", "e0"), false);
+    EXPECT_TRUE(dropped->MoveNext());
+    EXPECT_EQ(downloads.runningDownloads(), 1);
+    dropped.reset();
+    EXPECT_EQ(downloads.runningDownloads(), 0);
+}
+
 TEST_F(IconServiceTest, WithoutAServiceAddressOnlyAbsoluteAddressesAreFetched) {
     builder->serviceUrl = "";
     server.Set("/i/abs.png", {200, {}, Png(6), "image/png"});

@@ -2,6 +2,7 @@
 // Product icons as textures: from the in-memory layer, the folder of downloaded icons, the
 // campaign service over HTTP (then written to the folder), and, without network or when the
 // download gives nothing, the icons built into the app.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,21 +60,33 @@ public:
     static constexpr int kTimeoutSeconds = 10;
     // An icon is some kilobytes; a larger answer is refused.
     static constexpr std::uint64_t kMaxIconBytes = 4u << 20;
+    static constexpr int kDefaultMaxDownloads = 4;
 
+    // At most `maxDownloads` (at least 1) icons download at once, so a campaign's answers held
+    // in memory stay bounded; a request past them waits its turn, stepped like any other.
     IconDownloadService(std::shared_ptr<IconTextureCache> textureCache, std::string rootUrl,
-                        Logging::LoggerPtr logger)
+                        Logging::LoggerPtr logger, int maxDownloads = kDefaultMaxDownloads)
         : textureCache(std::move(textureCache)),
           rootUrl(std::move(rootUrl)),
-          logger(std::move(logger)) {}
+          logger(std::move(logger)),
+          downloads(std::make_shared<Downloads>(Downloads{std::max(maxDownloads, 1), 0})) {}
 
     TextureRequestPtr GetIconTexture(const ProductPtr& product, bool preferSmallerVersion) override;
 
     class TextureDownloadRequest;
 
+    // Downloads under way; shared with the requests, which may outlive the service.
+    struct Downloads {
+        int max;
+        int running;
+    };
+    int runningDownloads() const { return downloads->running; }
+
 private:
     std::shared_ptr<IconTextureCache> textureCache;
     std::string rootUrl;
     Logging::LoggerPtr logger;
+    std::shared_ptr<Downloads> downloads;
 };
 
 class IIconDownloadServiceFallbackDecorator final : public IIconDownloadService {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -109,6 +110,9 @@ void CloudRecords(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::World();
+    // Every input starts from no pictures and no preferences.
+    std::error_code ec;
+    std::filesystem::remove_all(fuzz::ScratchFolder() / "Data", ec);
     engine::Application::SetPersistentDataPath(fuzz::ScratchFolder().string());
     PlayerPrefs::DeleteAll();
     const std::string text(reinterpret_cast<const char*>(data), size);

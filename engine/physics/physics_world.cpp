@@ -89,8 +89,7 @@ struct PhysicsWorld::Impl final : detail::TransformWatch {
         BodyEntry* childOf = nullptr;   // a solid collider of a body lives in the body's shape
         detail::ColliderShape shape;
         std::unique_ptr<btCollisionShape> btShape;
-        // A collider that is static or a trigger has an object of its own.
-        std::unique_ptr<btCompoundShape> ownShape;
+        // A collider that is static or a trigger has an object of its own, of its shape alone.
         std::unique_ptr<btCollisionObject> object;
     };
 
@@ -133,7 +132,16 @@ struct PhysicsWorld::Impl final : detail::TransformWatch {
         }
     };
 
-    btDefaultCollisionConfiguration configuration;
+    // Bullet's default pools hold 4,096 contact manifolds and pair algorithms (about 4 MiB, every
+    // page written as the pools are made); a level keeps a few dozen pairs, and past its pool
+    // Bullet takes each one from the heap.
+    static btDefaultCollisionConstructionInfo Pools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 128;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+        return info;
+    }
+    btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -231,19 +239,14 @@ struct PhysicsWorld::Impl final : detail::TransformWatch {
     void RemoveOwnObject(ColliderEntry& e) {
         if (e.object) dynamics.removeCollisionObject(e.object.get());
         e.object.reset();
-        e.ownShape.reset();
     }
 
     void BuildOwnObject(ColliderEntry& e) {
         RemoveOwnObject(e);
         e.btShape = MakeShape(e.shape);
         e.btShape->setUserPointer(&e);
-        // One child: no tree of child bounds to keep.
-        e.ownShape = std::make_unique<btCompoundShape>(false, 1);
-        e.ownShape->addChildShape(btTransform::getIdentity(), e.btShape.get());
-        e.ownShape->setUserPointer(&e);
         e.object = std::make_unique<btCollisionObject>();
-        e.object->setCollisionShape(e.ownShape.get());
+        e.object->setCollisionShape(e.btShape.get());
         e.object->setUserPointer(&e);
         e.object->setUserIndex(kColliderObject);
         int flags = btCollisionObject::CF_STATIC_OBJECT;

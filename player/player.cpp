@@ -279,12 +279,12 @@ ParsedSession SessionToPlay(const Options& o) {
     return ParseSession(kTourSession, std::string(kTourFile));
 }
 
-// Everything wrong with the mounted content: what validation finds and what mounting reported.
+// What mounting the content reported. The whole content is validated by the tests, not at each
+// boot: a scene's own errors come as it loads.
 std::vector<std::string> MountContent(engine::World& world, const fs::path& root) {
     std::vector<std::string> errors;
     try {
         engine::Content::Mount(root);
-        errors = engine::Content::Validate();
     } catch (const std::exception& e) {
         errors.push_back(e.what());
     }

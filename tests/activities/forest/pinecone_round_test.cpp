@@ -3,6 +3,7 @@
 // round ends with the cheer and flowers, and the cleared baskets bring the next round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "activities/forest/plentiful_pinecones/plentiful_pinecones_activity.h"
@@ -142,6 +143,15 @@ TEST_F(PineconeRoundTest, ARoundRunsFromTheBirdsBasketsToTheNextRoundsKnock) {
     EXPECT_EQ(cones[0]->GetSortableSize(), SortableSize::Large);
     EXPECT_EQ(cones[1]->GetSortableSize(), SortableSize::Small);
 
+    // 1 s after the last cone the round's baskets hint (paused) and the heroes' taps are the
+    // activity's; a tapped hero walks to the nearest free cone.
+    Seconds(1.1);
+    const auto registered = signaling->CallsOf("register ");
+    EXPECT_EQ(std::count(registered.begin(), registered.end(), "basket"), 2);
+    EXPECT_TRUE(bunjo.actor->IsOnTapOverriden());
+    activity->OnVorboTapped(bunjo.actor);
+    EXPECT_TRUE(bunjo.movement->IsMoving());
+
     // A large cone in the small basket flies out and can be picked again.
     Drop(cones[0], baskets[0]);
     EXPECT_EQ(Played().back(), "SFX_ITW_PineIncorrect");
@@ -156,6 +166,7 @@ TEST_F(PineconeRoundTest, ARoundRunsFromTheBirdsBasketsToTheNextRoundsKnock) {
     EXPECT_EQ(activity->CurrentState(), State::Cleanup);
     EXPECT_EQ(activity->Round(), 1);
     EXPECT_GE(activity->RewardFlowersShownCount(), 1);
+    EXPECT_FALSE(bunjo.actor->IsOnTapOverriden());
     ASSERT_FALSE(party->celebrations.empty());
     EXPECT_EQ(party->celebrations.front(), Tamblin::Levels::Activities::CelebrationKind::Medium);
 
@@ -164,6 +175,13 @@ TEST_F(PineconeRoundTest, ARoundRunsFromTheBirdsBasketsToTheNextRoundsKnock) {
     EXPECT_TRUE(activity->AllSortableObjects().empty());
     EXPECT_EQ(activity->RoundBaskets().size(), 1u);
     EXPECT_EQ(activity->RoundBaskets().front(), baskets[1].basket);
+}
+
+TEST_F(PineconeRoundTest, AHeroTapThatOutlivesTheActivityOnlyWarns) {
+    activity->OnVorboTapped(bunjo.actor);
+    EXPECT_TRUE(log.Has(engine::LogType::Warning,
+                        "Vorbo on tap behavior not properly removed in Sort It out"));
+    EXPECT_FALSE(bunjo.movement->IsMoving());
 }
 
 TEST_F(PineconeRoundTest, LeavingDuringTheConeFilterClearsTheConesAndComingBackSpawnsThemAfresh) {

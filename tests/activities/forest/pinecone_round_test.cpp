@@ -177,6 +177,29 @@ TEST_F(PineconeRoundTest, ARoundRunsFromTheBirdsBasketsToTheNextRoundsKnock) {
     EXPECT_EQ(activity->RoundBaskets().front(), baskets[1].basket);
 }
 
+TEST_F(PineconeRoundTest, LeavingDuringTheCheerClearsTheRoundOnceAndComingBackStartsTheNext) {
+    activity->Activate();
+    ASSERT_TRUE(Reached(State::ConeFilter)) << log.Dump();
+    Seconds(0.8);
+    const auto cones = activity->AllSortableObjects();
+    ASSERT_EQ(cones.size(), 2u);
+    Drop(cones[0], baskets[2]);
+    Drop(cones[1], baskets[0]);
+    ASSERT_EQ(activity->CurrentState(), State::Cleanup);
+    activity->Deactivate();
+    EXPECT_FALSE(baskets[0].basket->IsActive());
+    EXPECT_FALSE(baskets[2].basket->IsActive());
+    // The cones go, and neither the late pause nor the next state runs while inactive.
+    Seconds(3);
+    EXPECT_TRUE(activity->AllSortableObjects().empty());
+    EXPECT_EQ(activity->CurrentState(), State::Cleanup);
+    activity->Activate();
+    EXPECT_EQ(activity->CurrentState(), State::TreeHit);
+    ASSERT_EQ(activity->RoundBaskets().size(), 1u);
+    EXPECT_EQ(activity->RoundBaskets().front(), baskets[1].basket);
+    EXPECT_EQ(activity->Round(), 1);
+}
+
 TEST_F(PineconeRoundTest, AHeroTapThatOutlivesTheActivityOnlyWarns) {
     activity->OnVorboTapped(bunjo.actor);
     EXPECT_TRUE(log.Has(engine::LogType::Warning,

@@ -1,0 +1,227 @@
+// One whole pinecone round on the level kit: the bird fetches the round's baskets one at a time
+// and knocks, the cones drop, each is caught (a wrong size flown out and pickable again), the
+// round ends with the cheer and flowers, and the cleared baskets bring the next round.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "activities/forest/plentiful_pinecones/plentiful_pinecones_activity.h"
+#include "engine/content/config_asset.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/transform.h"
+#include "levels/environment/actor_anchors_component.h"
+#include "levels/environment/anchor_component.h"
+#include "tests/activities/forest/pinecone_fixture.h"
+#include "tests/kit/levels/level_kit.h"
+
+namespace ForestTests {
+namespace {
+
+using Pinecones::ISortableBasketObject;
+using Pinecones::PlentifulPineconesActivity;
+using State = PlentifulPineconesActivity::PineconesState;
+
+class PineconeRoundTest : public testkit::levels::LevelFixture {
+protected:
+    PineconeRoundTest() {
+        EXPECT_TRUE(LoadPineconeSounds());
+        cameras->known.push_back("pinecones_camera");
+        AddHeroes();
+        testkit::levels::HeroOptions birdOptions;
+        birdOptions.name = "actor_bird";
+        birdOptions.position = {0, 0, 6};
+        birdOptions.withAgent = true;
+        bird = testkit::levels::MakeHero(birdOptions);
+        level->RegisterActor(bird.actor);
+        Frames(1);
+
+        config = engine::ConfigAsset::CreateInstance<Pinecones::PlentifulPineconesActivityConfig>();
+        config->SetMainCameraId("pinecones_camera");
+        config->levelSettings = {{1, 2, true, false, true}, {2, 3, false, true, false}};
+        config->PineCorrectPlacementSoundConfig = Sound("SFX_ITW_PineCorrect");
+        config->PineIncorrectPlacementSoundConfig = Sound("SFX_ITW_PineIncorrect");
+        config->FlowersSoundConfig = Sound("SFX_ITW_Flowers");
+
+        auto parts =
+            MakeActivity<PlentifulPineconesActivity>("itw_pinecones", config, [&](auto& p) {
+                PlentifulPineconesActivity::Scene scene;
+                scene.smallPine = MakeCone(SortableSize::Small, "small", {0, -50, 0}).object;
+                scene.mediumPine = MakeCone(SortableSize::Medium, "medium", {0, -50, 0}).object;
+                scene.largePine = MakeCone(SortableSize::Large, "large", {0, -50, 0}).object;
+                scene.birdActorName = "actor_bird";
+                scene.birdAnchors = Anchors({{"start", {0, 0, 6}},
+                                             {"rest", {3, 0, 6}},
+                                             {"small", {-4, 0, 3}},
+                                             {"medium", {0, 0, 3}},
+                                             {"large", {4, 0, 3}},
+                                             {"tree", {0, 0, 8}}});
+                scene.birdStartAnchor = "start";
+                scene.basketRestAnchor = "rest";
+                scene.smallBasketAnchor = "small";
+                scene.mediumBasketAnchor = "medium";
+                scene.largeBasketAnchor = "large";
+                scene.birdHitAnchors = {"tree"};
+                scene.pineHolder = p.actors;
+                for (int i = 0; i < 3; ++i) {
+                    baskets.push_back(MakeBasket(static_cast<SortableSize>(i),
+                                                 {-4.0f + 4 * i, 0, -20}, p.actors, false));
+                    scene.baskets.push_back(baskets.back().basket);
+                    places.push_back(engine::SceneObject::Create("place")->transform());
+                    places.back()->SetPosition({-4.0f + 4 * i, 0, 2});
+                }
+                scene.basketSmall = places[0];
+                scene.basketMedium = places[1];
+                scene.basketLarge = places[2];
+                scene.birdPeakCapture = bird.object->transform();
+                scene.basketScales = {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}};
+                scene.scalingTime = 0.2f;
+                for (int t = 0; t < 3; ++t) {
+                    auto* point = engine::SceneObject::Create("spawn")->transform();
+                    point->SetPosition({-2.0f + 2 * t, 2, 0});
+                    scene.treeSpawnPoints[t] = {point};
+                }
+                for (int f = 0; f < 2; ++f) {
+                    flowers.push_back(engine::SceneObject::Create("flower"));
+                    flowers.back()->SetActive(false);
+                    scene.rewardFlowers.push_back(flowers.back());
+                }
+                p.activity->SetScene(scene);
+            });
+        activity = parts.activity;
+        Frames(1);
+    }
+
+    Tamblin::Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent* Anchors(
+        const std::vector<std::pair<std::string, engine::Vector3>>& named) {
+        auto* root = engine::SceneObject::Create("BirdAnchors");
+        std::vector<Game::Levels::Internal::Systems::Anchors::AnchorComponent*> anchors;
+        for (const auto& [name, position] : named) {
+            auto* object = engine::SceneObject::Create(name);
+            object->transform()->SetParent(root->transform(), false);
+            object->transform()->SetPosition(position);
+            anchors.push_back(
+                object->AddComponent<Game::Levels::Internal::Systems::Anchors::AnchorComponent>());
+        }
+        auto* component = root->AddComponent<
+            Tamblin::Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent>();
+        component->SetActorName("actor_bird");
+        component->SetAnchors(anchors);
+        return component;
+    }
+    bool Reached(State state, double seconds = 40) {
+        return RunUntil([&] { return activity->CurrentState() == state; }, seconds);
+    }
+    void Drop(ISortableBasketObject* cone, TestBasket& basket) {
+        basket.grabber->OnTriggerEnter(dynamic_cast<Pinecones::SortableBasketObject*>(cone)
+                                           ->sceneObject()
+                                           ->GetComponent<engine::Collider>());
+        Seconds(0.6);
+    }
+
+    testkit::levels::TestHero bird;
+    Pinecones::PlentifulPineconesActivityConfig* config = nullptr;
+    PlentifulPineconesActivity* activity = nullptr;
+    std::vector<TestBasket> baskets;
+    std::vector<engine::Transform*> places;
+    std::vector<engine::SceneObject*> flowers;
+};
+
+TEST_F(PineconeRoundTest, ARoundRunsFromTheBirdsBasketsToTheNextRoundsKnock) {
+    activity->Activate();
+    ASSERT_TRUE(Reached(State::ConeFilter)) << log.Dump();
+    // Only the round's baskets were brought, small and large, and put at their places.
+    EXPECT_TRUE(baskets[0].basket->IsActive());
+    EXPECT_FALSE(baskets[1].basket->IsActive());
+    EXPECT_TRUE(baskets[2].basket->IsActive());
+    EXPECT_NEAR(baskets[2].object->transform()->position().x, 4, 1e-3f);
+    EXPECT_NEAR(baskets[2].object->transform()->position().z, 2, 1e-3f);
+
+    Seconds(0.4 + 2 * 0.15 + 0.1);
+    const auto cones = activity->AllSortableObjects();
+    ASSERT_EQ(cones.size(), 2u);
+    EXPECT_EQ(cones[0]->GetSortableSize(), SortableSize::Large);
+    EXPECT_EQ(cones[1]->GetSortableSize(), SortableSize::Small);
+
+    // 1 s after the last cone the round's baskets hint (paused) and the heroes' taps are the
+    // activity's; a tapped hero walks to the nearest free cone.
+    Seconds(1.1);
+    const auto registered = signaling->CallsOf("register ");
+    EXPECT_EQ(std::count(registered.begin(), registered.end(), "basket"), 2);
+    EXPECT_TRUE(bunjo.actor->IsOnTapOverriden());
+    activity->OnVorboTapped(bunjo.actor);
+    EXPECT_TRUE(bunjo.movement->IsMoving());
+
+    // A large cone in the small basket flies out and can be picked again.
+    Drop(cones[0], baskets[0]);
+    EXPECT_EQ(Played().back(), "SFX_ITW_PineIncorrect");
+    Seconds(0.6);
+    EXPECT_EQ(cones[0]->State(), Pinecones::SortableBasketObjectStates::PickableByActors);
+    EXPECT_FALSE(cones[0]->IsSortedInsideTheBasket());
+
+    Drop(cones[0], baskets[2]);
+    EXPECT_TRUE(baskets[2].basket->IsFullySorted());
+    EXPECT_EQ(activity->CurrentState(), State::ConeFilter);
+    Drop(cones[1], baskets[0]);
+    EXPECT_EQ(activity->CurrentState(), State::Cleanup);
+    EXPECT_EQ(activity->Round(), 1);
+    EXPECT_GE(activity->RewardFlowersShownCount(), 1);
+    EXPECT_FALSE(bunjo.actor->IsOnTapOverriden());
+    ASSERT_FALSE(party->celebrations.empty());
+    EXPECT_EQ(party->celebrations.front(), Tamblin::Levels::Activities::CelebrationKind::Medium);
+
+    // 2.5 s later the baskets go, the cones 200 ms after, and the second round's bird comes.
+    ASSERT_TRUE(Reached(State::TreeHit, 4)) << log.Dump();
+    EXPECT_TRUE(activity->AllSortableObjects().empty());
+    EXPECT_EQ(activity->RoundBaskets().size(), 1u);
+    EXPECT_EQ(activity->RoundBaskets().front(), baskets[1].basket);
+}
+
+TEST_F(PineconeRoundTest, LeavingDuringTheCheerClearsTheRoundOnceAndComingBackStartsTheNext) {
+    activity->Activate();
+    ASSERT_TRUE(Reached(State::ConeFilter)) << log.Dump();
+    Seconds(0.8);
+    const auto cones = activity->AllSortableObjects();
+    ASSERT_EQ(cones.size(), 2u);
+    Drop(cones[0], baskets[2]);
+    Drop(cones[1], baskets[0]);
+    ASSERT_EQ(activity->CurrentState(), State::Cleanup);
+    activity->Deactivate();
+    EXPECT_FALSE(baskets[0].basket->IsActive());
+    EXPECT_FALSE(baskets[2].basket->IsActive());
+    // The cones go, and neither the late pause nor the next state runs while inactive.
+    Seconds(3);
+    EXPECT_TRUE(activity->AllSortableObjects().empty());
+    EXPECT_EQ(activity->CurrentState(), State::Cleanup);
+    activity->Activate();
+    EXPECT_EQ(activity->CurrentState(), State::TreeHit);
+    ASSERT_EQ(activity->RoundBaskets().size(), 1u);
+    EXPECT_EQ(activity->RoundBaskets().front(), baskets[1].basket);
+    EXPECT_EQ(activity->Round(), 1);
+}
+
+TEST_F(PineconeRoundTest, AHeroTapThatOutlivesTheActivityOnlyWarns) {
+    activity->OnVorboTapped(bunjo.actor);
+    EXPECT_TRUE(log.Has(engine::LogType::Warning,
+                        "Vorbo on tap behavior not properly removed in Sort It out"));
+    EXPECT_FALSE(bunjo.movement->IsMoving());
+}
+
+TEST_F(PineconeRoundTest, LeavingDuringTheConeFilterClearsTheConesAndComingBackSpawnsThemAfresh) {
+    activity->Activate();
+    ASSERT_TRUE(Reached(State::ConeFilter)) << log.Dump();
+    Seconds(1);
+    const auto first = activity->AllSortableObjects();
+    ASSERT_EQ(first.size(), 2u);
+    activity->Deactivate();
+    Seconds(0.5);
+    EXPECT_TRUE(activity->AllSortableObjects().empty());
+    activity->Activate();
+    EXPECT_EQ(activity->CurrentState(), State::ConeFilter);
+    Seconds(1);
+    EXPECT_EQ(activity->AllSortableObjects().size(), 2u);
+    EXPECT_EQ(activity->Round(), 0);
+}
+
+}  // namespace
+}  // namespace ForestTests

@@ -6,7 +6,9 @@
 // scene object, plays in place); the sound goes through the game's audio.
 #include <memory>
 
+#include "engine/camera/camera.h"
 #include "engine/math/vector3.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/component.h"
 
 namespace engine {

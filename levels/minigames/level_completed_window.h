@@ -5,6 +5,8 @@
 // wider than 2:1 gives its background the ratio 2. The game says whether the last level is
 // reached and what the screen's showing changes besides (`OnShown`: the light).
 #include "engine/events/event.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "levels/minigames/ui_window.h"
 
 namespace engine {

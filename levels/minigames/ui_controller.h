@@ -6,6 +6,7 @@
 
 #include "core/views/component_base.h"
 #include "engine/events/subscription.h"
+#include "engine/ui/button.h"
 #include "levels/minigames/windows_provider.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/events/subscription.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/physics.h"
 
@@ -66,7 +67,8 @@ private:
     std::unique_ptr<Impl> impl_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
-    std::uint32_t ignored_[32] = {};  // bit b of row a: layers a and b do not touch
+    std::uint32_t ignored_[32] = {};   // bit b of row a: layers a and b do not touch
+    std::vector<Subscription> hooks_;  // end with the system
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@
 #include "interaction/touch/i_touch_input_service.h"
 #include "tests/interaction/actor_fixture.h"
 #include "tests/interaction/fake_touch_service.h"
-#include "tests/interaction/main_camera_system.h"
+#include "tests/kit/levels/cameras.h"
 
 namespace InteractionTests {
 namespace {
@@ -197,7 +197,8 @@ protected:
         toy.actor->PerformAction("onDragged", info);
     }
 
-    std::shared_ptr<MainCameraSystem> cameras = std::make_shared<MainCameraSystem>();
+    std::shared_ptr<testkit::levels::FakeCameraSystem> cameras =
+        std::make_shared<testkit::levels::FakeCameraSystem>();
     std::shared_ptr<FakeTouchService> touches = std::make_shared<FakeTouchService>();
     ActorRoleConfig* draggableRole = engine::ConfigAsset::CreateInstance<ActorRoleConfig>();
     ActorRoleConfig* draggerRole = engine::ConfigAsset::CreateInstance<ActorRoleConfig>();
@@ -302,6 +303,7 @@ TEST_F(DragActionTest, TheRayWalkFindsTheKindOfPlaceUnderTheFinger) {
         bool wallOn, glassOn, agent;
         RaycastedDragContext context;
         Vector3 point;
+        int wallLayer = 7;
     };
     // Ray through (960, 100): down toward the floor, which it meets at z = 2 / 0.47 - 10.
     const float d = std::tan(30.0f * engine::Mathf::Deg2Rad) * (100.0f / 540.0f - 1.0f);
@@ -326,6 +328,18 @@ TEST_F(DragActionTest, TheRayWalkFindsTheKindOfPlaceUnderTheFinger) {
          nearPoint(ahead) + ahead * 7.0f},
         {"see_through", 540, 0.6f, true, true, false, RaycastedDragContext::Sky,
          nearPoint(ahead) + ahead * 7.0f},
+        // The ray sees layers 6, 7, 10 and 14 only.
+        {"wall_layer_6",
+         540,
+         0.6f,
+         true,
+         false,
+         false,
+         RaycastedDragContext::InfrontOfDragColliderRegular,
+         {0, 2, -0.1f},
+         6},
+        {"wall_layer_5", 540, 0.6f, true, false, false, RaycastedDragContext::Sky,
+         nearPoint(ahead) + ahead * 7.0f, 5},
         // Last: the agent stays.
         {"wall_agent",
          540,
@@ -340,6 +354,7 @@ TEST_F(DragActionTest, TheRayWalkFindsTheKindOfPlaceUnderTheFinger) {
         SCOPED_TRACE(c.name);
         drag->SetFlyingYViewportThreshold(c.threshold);
         wall->GetComponent<engine::BoxCollider>()->SetEnabled(c.wallOn);
+        wall->SetLayer(c.wallLayer);
         glass->SetActive(c.glassOn);
         if (c.agent) toy.actor->sceneObject()->AddComponent<engine::NavMeshAgent>();
         Frames(1);  // colliders sync

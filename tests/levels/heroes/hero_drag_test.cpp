@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "core/util/enum_name.h"
-#include "core/util/not_implemented_exception.h"
 #include "engine/camera/camera.h"
 #include "engine/content/field_codec.h"
+#include "engine/core/not_implemented_exception.h"
 #include "engine/physics/box_collider.h"
 #include "interaction/actors/actions/collections/action_info.h"
 #include "interaction/actors/roles/actor_role_config.h"
 #include "interaction/performers/action_performer_base.h"
 #include "levels/heroes/character_config.h"
-#include "tests/levels/heroes/hero_fixture.h"
-#include "tests/levels/null_party.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 namespace {
 
 using engine::ConfigAsset;
@@ -55,17 +56,6 @@ public:
 
 ENGINE_REGISTER(Hand, Game::Interaction::Performers::ActionPerformerBase, "LevelsTests.Hand",
                 t.Interface<ICapturer>())
-
-class WatchingParty : public NullParty {
-public:
-    std::vector<std::string> calls;
-    void SetPartyLeader(const std::string& name) override { calls.push_back("leader " + name); }
-    void MakeIdleVorboLookAt(engine::Transform*, bool includeLeader,
-                             const std::vector<std::string>& idle) override {
-        calls.push_back(std::string("look ") + (includeLeader ? "all" : "others") + " " +
-                        (idle.empty() ? "" : idle.front()));
-    }
-};
 
 class HeroDragTest : public testkit::WorldTest {
 protected:
@@ -137,7 +127,7 @@ protected:
         return info;
     }
 
-    std::shared_ptr<WatchingParty> party = std::make_shared<WatchingParty>();
+    std::shared_ptr<FakeParty> party = std::make_shared<FakeParty>();
     ActorRoleConfig* draggerRole = ConfigAsset::CreateInstance<ActorRoleConfig>();
     CharacterOnDragConfig* config = ConfigAsset::CreateInstance<CharacterOnDragConfig>();
     CollidersProviderComponent* held = nullptr;
@@ -213,12 +203,12 @@ TEST_F(HeroDragTest, TheHeroFliesToAirPointsAndWarpsOntoTheMeshNearFloorPoints) 
         {
             try {
                 hero.drag->SetDragToPosition(nullptr, {}, static_cast<RaycastedDragContext>(7));
-            } catch (const Quillmoth::Core::NotImplementedException& e) {
+            } catch (const engine::NotImplementedException& e) {
                 EXPECT_STREQ(e.what(), "Unrecognized RaycastedDragContext: 7");
                 throw;
             }
         },
-        Quillmoth::Core::NotImplementedException);
+        engine::NotImplementedException);
 }
 
 TEST_F(HeroDragTest, TheCameraOffsetIsInTheCamerasFrameAlongTheGround) {

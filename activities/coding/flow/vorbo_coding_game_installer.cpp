@@ -24,6 +24,16 @@ bool Present(const engine::Ref<T>& ref, const char* field) {
 }
 }  // namespace
 
+void VorboCodingGameInstaller::SetSceneReferences(const SceneReferences& refs) {
+    challengeViewRoot = refs.challengeViewRoot;
+    assetReferencesHolder = refs.assetReferencesHolder;
+    cameraController = refs.cameraController;
+    coroutineProvider = refs.coroutineProvider;
+    uiController = refs.uiController;
+    lightAdjuster = refs.lightAdjuster;
+    audioManager = refs.audioManager;
+}
+
 void VorboCodingGameInstaller::InstallBindings() {
     engine::DiContainer& c = Container();
     c.Bind<VorboCodingAnalytics>().AsSingle();

@@ -24,6 +24,18 @@ class VorboCodingGameInstaller : public engine::ComponentInstaller {
 public:
     void InstallBindings() override;
 
+    // The scene references, set in content; set directly where there is none.
+    struct SceneReferences {
+        Coding::ChallengeViewRoot* challengeViewRoot = nullptr;
+        Coding::AssetReferencesHolder* assetReferencesHolder = nullptr;
+        CodingCameraController* cameraController = nullptr;
+        CoroutineProvider* coroutineProvider = nullptr;
+        Ui::UiController* uiController = nullptr;
+        Coding::DirectionalLightAdjuster* lightAdjuster = nullptr;
+        Audio::AudioManager* audioManager = nullptr;
+    };
+    void SetSceneReferences(const SceneReferences& refs);
+
 private:
     engine::Ref<Coding::ChallengeViewRoot> challengeViewRoot;
     engine::Ref<Coding::AssetReferencesHolder> assetReferencesHolder;

@@ -7,6 +7,8 @@
 
 #include "activities/coding/flow/selected_info.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "levels/minigames/level_completed_window.h"
 #include "levels/minigames/screen_characters_controller.h"
 #include "levels/minigames/ui_controller.h"
@@ -87,6 +89,11 @@ public:
     void BeforeDestroy() override;
 
     bool IsFading() const { return fading_; }
+    // Set in content; set directly where there is none.
+    void SetCurtain(engine::CanvasGroup* group, engine::RectTransform* placeholder) {
+        canvasGroup = group;
+        movingPlaceholder = placeholder;
+    }
 
 private:
     void KillTweens();
@@ -108,6 +115,7 @@ class LevelsSelectionWindow : public MiniGames::UiWindow {
 public:
     void Awake() override;
     void Pick();
+    void SetLevelNumber(int number) { levelNumber = number; }
 
 private:
     std::shared_ptr<SelectedInfoHolder> infoHolder;

@@ -59,6 +59,7 @@ void UiController::RemoveWindowOf(const WindowType& type) {
     windows.pop_back();
     if (top.window && type.matches(top.window.get())) {
         top.onClose.Reset();
+        top.window->BeforeDestroy();
         engine::Object::Destroy(top.window->sceneObject());
     }
 }
@@ -85,7 +86,11 @@ void UiController::DeleteWindow(UiWindow* window) {
     auto it = std::find_if(windows.begin(), windows.end(),
                            [window](const OpenWindow& w) { return w.window.get() == window; });
     if (it != windows.end()) windows.erase(it);
-    if (window && engine::IsAlive(window)) engine::Object::Destroy(window->sceneObject());
+    if (!window || !engine::IsAlive(window)) return;
+    // At once, not when the destruction comes at the frame's end: a tween ending meanwhile
+    // finds no listener.
+    window->BeforeDestroy();
+    engine::Object::Destroy(window->sceneObject());
 }
 
 void UiController::SetReturnButtonAction(std::function<void()> action) {

@@ -229,3 +229,16 @@ TEST_F(MiniGameWindowsTest, TargetGroupEntriesAddTwiceRemoveOnceAndClear) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MiniGameWindowsTest, ADeletedWindowCallsNobodyBackBeforeItsDestructionComes) {
+    int calls = 0;
+    auto* first =
+        Open<FirstWindow>(false, [&](FirstWindow* w) { w->AddListener([&] { ++calls; }); });
+    Open<SecondWindow>(false);
+    first->Done();  // still in memory until the frame ends
+    EXPECT_EQ(calls, 0);
+}
+
+}  // namespace

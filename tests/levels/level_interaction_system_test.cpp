@@ -119,6 +119,10 @@ protected:
         system->AddOnLockChanged([this](bool locked) { lockChanges.push_back(locked); });
     }
 
+    // The system locks when it is disabled: while lockChanges still lives, not as the world
+    // goes after it.
+    void TearDown() override { Object::DestroyImmediate(system->sceneObject()); }
+
     void BindParty() { container.Bind<ICharacterPartySystem>().FromInstance(party).AsSingle(); }
     void SetHeroAvailable(bool available) { party->available = available; }
 

@@ -236,13 +236,11 @@ void CharacterInteractWithPoleAddon::ListenToLanding(bool on) {
         landingSubscription_.Reset();
         return;
     }
-    landingSubscription_ = engine::Subscribe(
-        _groundCheck,
-        &::Tamblin::Levels::Characters::Movement::GroundCheckComponent::AddOnGroundedChangedEvent,
-        &::Tamblin::Levels::Characters::Movement::GroundCheckComponent::
-            RemoveOnGroundedChangedEvent,
-        ::Tamblin::Levels::Characters::Movement::GroundCheckComponent::OnGroundedChanged(
-            this, &CharacterInteractWithPoleAddon::HandleGroundedChanged));
+    landingSubscription_ =
+        engine::Subscribe(_groundCheck, &Movement::GroundCheckComponent::AddOnGroundedChangedEvent,
+                          &Movement::GroundCheckComponent::RemoveOnGroundedChangedEvent,
+                          Movement::GroundCheckComponent::OnGroundedChanged(
+                              this, &CharacterInteractWithPoleAddon::HandleGroundedChanged));
 }
 
 void CharacterInteractWithPoleAddon::SetHeroActionsLocked(bool locked) {

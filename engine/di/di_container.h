@@ -10,6 +10,7 @@
 // objects), or a `std::vector` of one of these (every match, this container first); a raw `T*` is
 // for the length of a call, as a parameter of an injected method or constructor (docs/di.md).
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -476,6 +477,24 @@ public:
         p->inject = [](DiInstance& i, InjectContext& ctx) {
             ctx.container().InjectObject(i.object, &ctx, ctx.args());
             static_cast<C*>(i.ptr)->sceneObject()->SetActive(true);
+        };
+        Set(std::move(p));
+        return *this;
+    }
+
+    // A new C made by `make` from the container, then injected as one made with new.
+    Binder& FromMethod(std::function<std::shared_ptr<C>(DiContainer&)> make) {
+        static_assert(!std::is_base_of_v<Component, C>, "FromMethod makes plain objects");
+        auto p = NewProvider();
+        p->construct = [make = std::move(make)](InjectContext& ctx) {
+            std::shared_ptr<C> made = make(ctx.container());
+            if (!made)
+                throw InjectionException(
+                    fmt::format("The method bound for '{}' made nothing", DiTypeName(typeid(C))));
+            return DiInstance{made.get(), made, nullptr, nullptr};
+        };
+        p->inject = [](DiInstance& i, InjectContext& ctx) {
+            di::InjectPlain(static_cast<C*>(i.ptr), ctx);
         };
         Set(std::move(p));
         return *this;

@@ -1,0 +1,215 @@
+#pragma once
+// The board of one challenge and what the flow calls on it: the challenge view made from the
+// template the progress picks, the hero view, the interactive tiles, the run cycle's controller
+// and the holder of the current view; the scene's access to the configuration assets and the
+// sun light's angle per screen and mode. The board parts, the run and the hero's walk are the
+// least the flow calls of them.
+#include <functional>
+#include <memory>
+
+#include "engine/di/factory.h"
+#include "engine/events/event.h"
+#include "engine/math/vector3.h"
+#include "engine/render/light.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "levels/minigames/celebration_particles_controller.h"
+#include "levels/minigames/target_group_without_characters.h"
+
+namespace engine {
+class Light;
+class Transform;
+}  // namespace engine
+
+namespace Game::Levels::Activities::VorboCoding::Activities {
+class Selection;
+class Coding;
+}  // namespace Game::Levels::Activities::VorboCoding::Activities
+
+namespace Game::Levels::Activities::VorboCoding {
+
+class LevelsOrderConfig;
+class BoardElementsConfig;
+class UiWindowsConfig;
+class GameSettingsConfig;
+class IChallengePrefabProvider;
+class ISelectedInfoProvider;
+
+enum class GameMode { Coding = 0, Transition = 1, Run = 2 };
+
+namespace Coding {
+
+// The scene's access to the game's four configuration assets, always those of the selection.
+class AssetReferencesHolder : public engine::GameBehaviour {
+    ENGINE_OBJECT(AssetReferencesHolder, engine::GameBehaviour)
+public:
+    LevelsOrderConfig* LevelsOrder() const;
+    BoardElementsConfig* BoardElements() const;
+    UiWindowsConfig* UiWindows() const;
+    GameSettingsConfig* GameSettings() const;
+    void SetActivities(Activities::Selection* selection, Activities::Coding* coding);
+
+private:
+    engine::Ref<Activities::Selection> selectionActivity;
+    engine::Ref<Activities::Coding> codingActivity;
+};
+
+// The sun: turned over a second between the coding and run angles, set at once for the hero
+// selection and the level-completed screen.
+class DirectionalLightAdjuster : public engine::GameBehaviour {
+    ENGINE_OBJECT(DirectionalLightAdjuster, engine::GameBehaviour)
+public:
+    void SetCodingMode(GameMode mode);
+    void SetSelection();
+    void SetLevelCompleted();
+    void OnDestroy() override;
+    void SetLight(engine::Light* light) { directionalLight = light; }
+
+private:
+    void RotateTo(const engine::Vector3& angle, float duration);
+
+    engine::Ref<engine::Light> directionalLight;
+    engine::Vector3 characterSelectionAngle{40, 0, 0};
+    engine::Vector3 codingModeAngle{80, 0, 0};
+    engine::Vector3 runModeAngle{45, 0, 0};
+    engine::Vector3 levelCompletedAngle{40, 0, 0};
+    engine::TweenPtr rotateTween;
+};
+
+// The hero who walks the board.
+class CharacterView : public engine::GameBehaviour {
+    ENGINE_OBJECT(CharacterView, engine::GameBehaviour)
+public:
+    using Factory = engine::PlaceholderFactory<CharacterView*>;
+};
+
+// The board's interactive parts (the prize, obstacles, portals, switches).
+class InteractiveTilesController : public engine::GameBehaviour {
+    ENGINE_OBJECT(InteractiveTilesController, engine::GameBehaviour)
+public:
+    void SpawnPrize() {}
+    void SpawnSimpleObstacles() {}
+    void SpawnConnectedPortals() {}
+    void SpawnConnectedSwitches() {}
+};
+
+// The root of a challenge template.
+class CodingChallengeView : public engine::GameBehaviour {
+    ENGINE_OBJECT(CodingChallengeView, engine::GameBehaviour)
+public:
+    using Factory = engine::PlaceholderFactory<CodingChallengeView*>;
+
+    // The hero becomes the view's child, placed on the start.
+    void OnCreated(CharacterView* hero);
+    void OnLoadingCompleted() {}
+    void OnExit() {}
+
+    InteractiveTilesController* GetInteractiveTilesController() const {
+        return interactiveTilesController.get();
+    }
+    engine::Transform* BackgroundRoot() const { return backgroundRoot.get(); }
+    CharacterView* Character() const { return characterView.get(); }
+
+private:
+    engine::Ref<InteractiveTilesController> interactiveTilesController;
+    engine::Ref<engine::Transform> backgroundRoot;
+    engine::Ref<engine::Transform> initialPosition;
+    engine::Ref<MiniGames::CelebrationParticlesController> particlesController;
+    engine::Ref<CharacterView> characterView;
+};
+
+// The fixed parent of challenge views.
+class ChallengeViewRoot : public engine::GameBehaviour {
+    ENGINE_OBJECT(ChallengeViewRoot, engine::GameBehaviour)
+};
+
+class CelebrationParticlesController : public MiniGames::CelebrationParticlesController {
+    ENGINE_OBJECT(CelebrationParticlesController, MiniGames::CelebrationParticlesController)
+};
+
+namespace Factories {
+
+// Instantiates the picked challenge template through the container under the root; none when
+// the progress picks none.
+class ChallengeViewFactory : public CodingChallengeView::Factory::Implementation {
+    ENGINE_STRUCT(ChallengeViewFactory)
+public:
+    CodingChallengeView* Create() override;
+
+private:
+    std::shared_ptr<IChallengePrefabProvider> challengePrefabProvider;
+    engine::Ref<ChallengeViewRoot> root;
+    std::shared_ptr<engine::DiContainer> container;
+};
+
+// The current hero's template from the board's parts; none, after an error, without one.
+class CharacterViewFactory : public CharacterView::Factory::Implementation {
+    ENGINE_STRUCT(CharacterViewFactory)
+public:
+    CharacterView* Create() override;
+
+private:
+    engine::Ref<AssetReferencesHolder> assets;
+    std::shared_ptr<ISelectedInfoProvider> infoProvider;
+    std::shared_ptr<engine::DiContainer> container;
+};
+
+}  // namespace Factories
+}  // namespace Coding
+
+using Coding::AssetReferencesHolder;
+using Coding::DirectionalLightAdjuster;
+
+class IChallengeViewProvider {
+public:
+    virtual ~IChallengeViewProvider() = default;
+    // None once the board is destroyed.
+    virtual Coding::CodingChallengeView* Challenge() const = 0;
+};
+class IChallengeViewSetter {
+public:
+    virtual ~IChallengeViewSetter() = default;
+    virtual void SetChallenge(Coding::CodingChallengeView* view) = 0;
+};
+
+// Holds the view by handle: a destroyed board reads as none.
+class ChallengeViewHolder : public IChallengeViewProvider, public IChallengeViewSetter {
+    ENGINE_STRUCT(ChallengeViewHolder)
+public:
+    Coding::CodingChallengeView* Challenge() const override { return view_.get(); }
+    void SetChallenge(Coding::CodingChallengeView* view) override { view_ = view; }
+
+private:
+    engine::Ref<Coding::CodingChallengeView> view_;
+};
+
+// The run cycle as the flow sees it: preparing a loaded challenge, leaving it, and the event of
+// a won challenge once its celebration delay has passed.
+class ChallengeController {
+    ENGINE_STRUCT(ChallengeController)
+public:
+    engine::Event<> OnChallengeFinishing;
+    void PrepareChallenge();
+    // Nothing without a board.
+    void OnExit();
+
+private:
+    std::shared_ptr<IChallengeViewProvider> challengeViewProvider;
+    engine::Ref<DirectionalLightAdjuster> lightAdjuster;
+};
+
+namespace Cameras {
+class TargetGroupWithoutCharacters : public MiniGames::TargetGroupWithoutCharacters {
+    ENGINE_OBJECT(TargetGroupWithoutCharacters, MiniGames::TargetGroupWithoutCharacters)
+};
+}  // namespace Cameras
+
+// The coding camera: its target group.
+class CodingCameraController : public engine::GameBehaviour {
+    ENGINE_OBJECT(CodingCameraController, engine::GameBehaviour)
+
+private:
+    engine::Ref<Cameras::TargetGroupWithoutCharacters> targetGroup;
+};
+
+}  // namespace Game::Levels::Activities::VorboCoding

@@ -1,0 +1,154 @@
+#pragma once
+// The coding game's windows on the mini-game kit: its canvas kinds, controller and template
+// lookup, the loading curtain, the level-completed screen, and the level selection, hero
+// selection and editor windows as the least the flow calls of them (one button each, which
+// runs the listener).
+#include <memory>
+
+#include "activities/coding/flow/selected_info.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "levels/minigames/level_completed_window.h"
+#include "levels/minigames/screen_characters_controller.h"
+#include "levels/minigames/ui_controller.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class RectTransform;
+}  // namespace engine
+
+namespace Game::Levels::Activities::VorboCoding {
+namespace Coding {
+class AssetReferencesHolder;
+class DirectionalLightAdjuster;
+}  // namespace Coding
+using Coding::AssetReferencesHolder;
+using Coding::DirectionalLightAdjuster;
+class SelectedInfoHolder;
+namespace Audio {
+class AudioManager;
+}
+}  // namespace Game::Levels::Activities::VorboCoding
+
+namespace Game::Levels::Activities::VorboCoding::Ui {
+
+enum class VorboCodingCanvasType { Default = 0, Selection = 1, Coding = 2 };
+
+class UiController : public MiniGames::UiController {
+    ENGINE_OBJECT(UiController, MiniGames::UiController)
+};
+
+// The first template of the selection's window list whose window is of the type.
+class WindowPrefabProvider : public MiniGames::IWindowPrefabProvider {
+    ENGINE_STRUCT(WindowPrefabProvider)
+public:
+    engine::SceneObject* GetWindowTemplate(const MiniGames::WindowType& type) override;
+
+private:
+    engine::Ref<AssetReferencesHolder> assetReferencesHolder;
+};
+
+class ScreenCharacter : public MiniGames::ScreenCharacter {
+    ENGINE_OBJECT(ScreenCharacter, MiniGames::ScreenCharacter)
+};
+
+namespace Selection {
+class WinScreenCharactersController : public MiniGames::WinScreenCharactersController {
+    ENGINE_OBJECT(WinScreenCharactersController, MiniGames::WinScreenCharactersController)
+protected:
+    bool MaxLevelReached() const override;
+
+private:
+    std::shared_ptr<ISelectedInfoProvider> infoProvider;
+};
+}  // namespace Selection
+
+// The level-completed screen: the next button unless the last level is reached, the light.
+class LevelCompletedWindow : public MiniGames::LevelCompletedWindow {
+    ENGINE_OBJECT(LevelCompletedWindow, MiniGames::LevelCompletedWindow)
+protected:
+    bool MaxLevelReached() const override;
+    void OnShown() override;
+
+private:
+    std::shared_ptr<ISelectedInfoProvider> infoProvider;
+    engine::Ref<DirectionalLightAdjuster> lightAdjuster;
+};
+
+namespace Selection {
+
+// The curtain: it slides in over the screen and calls its listener once in; hidden, it fades
+// out after a delay and then closes.
+class LoadingWindow : public MiniGames::UiWindow {
+    ENGINE_OBJECT(LoadingWindow, MiniGames::UiWindow)
+public:
+    engine::Routine ShowCoroutine() override;
+    void Hide() override;
+    void BeforeDestroy() override;
+
+    bool IsFading() const { return fading_; }
+    // Set in content; set directly where there is none.
+    void SetCurtain(engine::CanvasGroup* group, engine::RectTransform* placeholder) {
+        canvasGroup = group;
+        movingPlaceholder = placeholder;
+    }
+
+private:
+    void KillTweens();
+
+    engine::Ref<Audio::AudioManager> audioManager;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::RectTransform> movingPlaceholder;
+    float moveDuration = 0.5f;
+    float fadeDuration = 1.0f;
+    float fadeDelay = 1.0f;
+    engine::TweenPtr movingTween;
+    engine::TweenPtr fadeTween;
+    bool fading_ = false;
+};
+
+// The least level selection: its button picks `levelNumber`, challenge 1, and runs the listener.
+class LevelsSelectionWindow : public MiniGames::UiWindow {
+    ENGINE_OBJECT(LevelsSelectionWindow, MiniGames::UiWindow)
+public:
+    void Awake() override;
+    void Pick();
+    void SetLevelNumber(int number) { levelNumber = number; }
+
+private:
+    std::shared_ptr<SelectedInfoHolder> infoHolder;
+    engine::Ref<engine::Button> button;
+    int levelNumber = 1;
+};
+
+// The least hero selection: its button picks `character` and runs the listener.
+class CharactersSelectionWindow : public MiniGames::UiWindow {
+    ENGINE_OBJECT(CharactersSelectionWindow, MiniGames::UiWindow)
+public:
+    void Awake() override;
+    void Pick();
+
+private:
+    std::shared_ptr<ISelectedInfoSetter> infoSetter;
+    engine::Ref<DirectionalLightAdjuster> lightAdjuster;
+    engine::Ref<engine::Button> button;
+    CharacterType character = CharacterType::Bunjo;
+};
+
+}  // namespace Selection
+
+namespace Coding {
+// The least arrow editor: its button runs the listener.
+class CodingCanvas : public MiniGames::UiWindow {
+    ENGINE_OBJECT(CodingCanvas, MiniGames::UiWindow)
+public:
+    void Awake() override;
+
+private:
+    engine::Ref<engine::Button> button;
+};
+}  // namespace Coding
+
+}  // namespace Game::Levels::Activities::VorboCoding::Ui

@@ -1,0 +1,131 @@
+#include "tests/activities/coding/coding_game.h"
+
+#include "core/services/service_container.h"
+#include "engine/di/context.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+
+namespace codingtest {
+
+namespace {
+engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent = nullptr) {
+    auto* go = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+    if (parent) go->transform()->SetParent(parent, false);
+    return dynamic_cast<engine::RectTransform*>(go->transform());
+}
+}  // namespace
+
+void CodingGameTest::SetUp() {
+    Quillmoth::Core::ServiceContainer::AddService<Tamblin::Analytics::AnalyticsService>(analytics);
+}
+
+void CodingGameTest::TearDown() {
+    Quillmoth::Core::ServiceContainer::RemoveService<Tamblin::Analytics::AnalyticsService>();
+}
+
+template <class T>
+void CodingGameTest::AddWindowTemplate(int kind) {
+    auto* rect = MakeRect(std::string(engine::TypeOf<T>().name), templates->transform());
+    auto* window = rect->sceneObject()->template AddComponent<T>();
+    window->SetSpawnCanvasType(kind);
+    if constexpr (std::is_same_v<T, vc::Ui::Selection::LoadingWindow>)
+        window->SetCurtain(rect->sceneObject()->template AddComponent<engine::CanvasGroup>(),
+                           MakeRect("Curtain", rect));
+    windows->windows.emplace_back(rect->sceneObject());
+}
+
+engine::SceneObject* CodingGameTest::ChallengeTemplate(const std::string& name) {
+    auto* go = engine::SceneObject::Create(name);
+    go->transform()->SetParent(templates->transform());
+    go->AddComponent<vc::Coding::CodingChallengeView>();
+    return go;
+}
+
+void CodingGameTest::Compose(std::vector<int> levels) {
+    // Templates stay active themselves, asleep under an inactive holder, as content templates.
+    templates = engine::SceneObject::Create("Templates");
+    templates->SetActive(false);
+    order = engine::ConfigAsset::CreateInstance<vc::LevelsOrderConfig>();
+    auto addLevel = [&](const std::string& id, int challenges) {
+        vc::LevelConfig level;
+        level.id = id;
+        for (int i = 1; i <= challenges; ++i) {
+            vc::PossibleChallenges c;
+            c.challenges.emplace_back(ChallengeTemplate(id + "_" + std::to_string(i)));
+            level.listOfPossibleChallenges.push_back(c);
+        }
+        order->levels.push_back(level);
+    };
+    addLevel("Level_onboarding", 2);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const std::string id = "Level_" + std::to_string(i + 1);
+        order->levelsOrderIds.push_back(id);
+        addLevel(id, levels[i]);
+    }
+    windows = engine::ConfigAsset::CreateInstance<vc::UiWindowsConfig>();
+    AddWindowTemplate<vc::Ui::Selection::LevelsSelectionWindow>(1);
+    AddWindowTemplate<vc::Ui::Selection::CharactersSelectionWindow>(1);
+    AddWindowTemplate<vc::Ui::Selection::LoadingWindow>(0);
+    AddWindowTemplate<vc::Ui::Coding::CodingCanvas>(2);
+    AddWindowTemplate<vc::Ui::LevelCompletedWindow>(0);
+
+    scene = engine::SceneObject::Create("CodingGame");
+    scene->SetActive(false);
+    // Outside the game's context: the level's activity context injects it.
+    auto* activity = engine::SceneObject::Create("Selection");
+    activity->SetActive(false);
+    selection = activity->AddComponent<vc::Activities::Selection>();
+    auto* board = engine::ConfigAsset::CreateInstance<vc::BoardElementsConfig>();
+    for (int hero = 0; hero < 3; ++hero) {
+        auto* tpl = engine::SceneObject::Create("Hero" + std::to_string(hero));
+        tpl->transform()->SetParent(templates->transform());
+        tpl->AddComponent<vc::Coding::CharacterView>();
+        board->characters.push_back({hero, tpl});
+    }
+    selection->SetConfigs(order, board, windows,
+                          engine::ConfigAsset::CreateInstance<vc::GameSettingsConfig>());
+    auto* assets = scene->AddComponent<vc::Coding::AssetReferencesHolder>();
+    assets->SetActivities(selection, nullptr);
+    coroutines = scene->AddComponent<vc::CoroutineProvider>();
+    audio = scene->AddComponent<vc::Audio::AudioManager>();
+    auto* light = scene->AddComponent<vc::Coding::DirectionalLightAdjuster>();
+    auto* camera = scene->AddComponent<vc::CodingCameraController>();
+    auto* boardObject = engine::SceneObject::Create("Board");
+    boardObject->transform()->SetParent(scene->transform());
+    boardRoot = boardObject->AddComponent<vc::Coding::ChallengeViewRoot>();
+    auto* canvas = MakeRect("Ui", scene->transform());
+    ui = canvas->sceneObject()->AddComponent<vc::Ui::UiController>();
+    std::vector<Game::Levels::MiniGames::CanvasRoot> roots;
+    for (int kind = 0; kind < 3; ++kind)
+        roots.push_back({kind, MakeRect("Root" + std::to_string(kind), canvas)});
+    ui->SetCanvases(roots);
+    auto* ret = MakeRect("Return", canvas)->sceneObject();
+    ret->SetActive(false);
+    returnButton = ret->AddComponent<engine::Button>();
+    ui->SetReturnButton(returnButton);
+
+    auto* installer = scene->AddComponent<vc::VorboCodingGameInstaller>();
+    installer->SetSceneReferences({boardRoot, assets, camera, coroutines, ui, light, audio});
+    auto* context = scene->AddComponent<engine::SceneObjectContext>();
+    context->SetComponentInstallers({installer});
+    container = std::make_unique<engine::DiContainer>();
+    container->Bind<Game::Levels::Internal::Interfaces::ILevel>().FromInstance(level);
+    context->Construct(*container, false);
+    game = context->Container();
+}
+
+void CodingGameTest::Start() {
+    scene->SetActive(true);
+    Frames(1);
+}
+
+std::vector<std::string> CodingGameTest::WindowNames() const {
+    std::vector<std::string> names;
+    for (auto* w : ui->Windows()) names.push_back(w->GetType().name);
+    return names;
+}
+
+}  // namespace codingtest

@@ -32,7 +32,8 @@ struct LegacyAnimations {
 }  // namespace
 
 Animation::Animation() {
-    if (World* w = World::TryCurrent()) w->GetSystem<LegacyAnimations>().components.emplace_back(this);
+    if (World* w = World::TryCurrent())
+        w->GetSystem<LegacyAnimations>().components.emplace_back(this);
 }
 
 bool Animation::Play() {

@@ -14,14 +14,14 @@ Vector3 Spline::EvaluatePosition(float t) const {
     if (n == 0) return Vector3::zero();
     if (n == 1) return knots[0].Position;
     const int segments = closed ? n : n - 1;
-    const float scaled = std::clamp(std::isfinite(t) ? t : 0.0f, 0.0f, 1.0f) *
-                         static_cast<float>(segments);
+    const float scaled =
+        std::clamp(std::isfinite(t) ? t : 0.0f, 0.0f, 1.0f) * static_cast<float>(segments);
     const int segment = std::min(static_cast<int>(std::floor(scaled)), segments - 1);
     const float local = scaled - static_cast<float>(segment);
     const BezierKnot& a = knots[static_cast<std::size_t>(segment)];
     const BezierKnot& b = knots[static_cast<std::size_t>((segment + 1) % n)];
-    return BezierSpline::CubicPoint(a.Position, a.Position + a.TangentOut,
-                                    b.Position + b.TangentIn, b.Position, local);
+    return BezierSpline::CubicPoint(a.Position, a.Position + a.TangentOut, b.Position + b.TangentIn,
+                                    b.Position, local);
 }
 
 Vector3 SplineContainer::EvaluatePosition(float t) const {

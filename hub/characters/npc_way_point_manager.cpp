@@ -82,13 +82,13 @@ void NPCWayPointManager::Update() {
     if (isLooking_) {
         auto* w = waypoints_[static_cast<std::size_t>(index_)].get();
         if (w && w->LookTarget)
-            UpdateRotateAroundLocalY(w->LookRotationSpeed, w->LookTarget->position() -
-                                                               agent->transform()->position());
+            UpdateRotateAroundLocalY(w->LookRotationSpeed,
+                                     w->LookTarget->position() - agent->transform()->position());
     }
     if (isTapped_ || isCelebrating_) {
         if (auto* camera = engine::Camera::main())
-            UpdateRotateAroundLocalY(kFaceCameraRate, camera->transform()->position() -
-                                                          agent->transform()->position());
+            UpdateRotateAroundLocalY(
+                kFaceCameraRate, camera->transform()->position() - agent->transform()->position());
     }
     if (waypoints_.size() >= 2)
         if (auto* animator = animator_.get()) animator->SetBool("isMoving", !agent->isStopped());
@@ -96,8 +96,8 @@ void NPCWayPointManager::Update() {
 
 void NPCWayPointManager::UpdateRotateAroundLocalY(float rate, engine::Vector3 direction) {
     engine::Transform* t = agent_->transform();
-    direction = direction.magnitude() < kMinDirection ? engine::Vector3::zero()
-                                                      : direction.normalized();
+    direction =
+        direction.magnitude() < kMinDirection ? engine::Vector3::zero() : direction.normalized();
     const engine::Vector3 up = t->up();
     const engine::Vector3 flat = engine::Vector3::ProjectOnPlane(direction, up);
     if (flat.magnitude() < kMinDirection) return;

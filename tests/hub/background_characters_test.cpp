@@ -182,7 +182,8 @@ TEST_F(BackgroundCharactersTest, ATapWhileWalkingWavesWithTheVoiceOfItsGender) {
     ASSERT_TRUE(RunUntil([&] { return male->ArrivedAtWayPoint() && female->ArrivedAtWayPoint(); }));
     RunUntil([&] { return !male->ArrivedAtWayPoint() && !female->ArrivedAtWayPoint(); });
 
-    auto* actor = male->AgentTransform()->sceneObject()->GetComponent<Game::Interaction::Actors::Actor>();
+    auto* actor =
+        male->AgentTransform()->sceneObject()->GetComponent<Game::Interaction::Actors::Actor>();
     actor->NotifyOnTapped();
     EXPECT_TRUE(male->IsTapped());
     Seconds(0.7);
@@ -193,7 +194,10 @@ TEST_F(BackgroundCharactersTest, ATapWhileWalkingWavesWithTheVoiceOfItsGender) {
     Seconds(1.0);
     EXPECT_FALSE(male->IsTapped());
 
-    female->AgentTransform()->sceneObject()->GetComponent<Game::Interaction::Actors::Actor>()->NotifyOnTapped();
+    female->AgentTransform()
+        ->sceneObject()
+        ->GetComponent<Game::Interaction::Actors::Actor>()
+        ->NotifyOnTapped();
     Seconds(0.8);
     EXPECT_EQ(Voices(), (std::vector<std::string>{"vo_npc_male", "vo_npc_female"}));
 }

@@ -41,19 +41,36 @@ std::vector<std::string> LogRecord::WriteErrors() const {
     return errors;
 }
 
-std::optional<engine::LogEntry> LogRecord::FirstMatch(const Pattern& pattern) const {
+std::optional<engine::LogEntry> LogRecord::FirstMatch(const Pattern& pattern,
+                                                      std::size_t& from) const {
+    std::lock_guard lock(mutex_);
+    for (; from < entries_.size(); ++from)
+        if (pattern.Search(entries_[from].message)) return entries_[from];
+    return std::nullopt;
+}
+
+std::optional<engine::LogEntry> LogRecord::FirstError() const {
     std::lock_guard lock(mutex_);
     for (auto& e : entries_)
-        if (pattern.Search(e.message)) return e;
+        if (e.type == engine::LogType::Error || e.type == engine::LogType::Assert ||
+            e.type == engine::LogType::Exception)
+            return e;
     return std::nullopt;
+}
+
+void LogRecord::Note(std::string_view line) {
+    std::lock_guard lock(mutex_);
+    Write(std::string(line) + '\n');
 }
 
 void LogRecord::Add(const engine::LogEntry& entry) {
     std::lock_guard lock(mutex_);
     entries_.push_back(entry);
     if (outputs_.empty()) return;
-    std::string line = FormatLogLine(entry);
-    line += '\n';
+    Write(FormatLogLine(entry) + '\n');
+}
+
+void LogRecord::Write(const std::string& line) {
     for (Output& out : outputs_) {
         if (out.error) continue;
         errno = 0;

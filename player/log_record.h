@@ -33,10 +33,23 @@ public:
 
     // The first entry so far whose message the pattern matches (searched anywhere in it).
     // Guarded: the engine may log from worker threads.
-    std::optional<engine::LogEntry> FirstMatch(const Pattern& pattern) const;
+    std::optional<engine::LogEntry> FirstMatch(const Pattern& pattern) const {
+        std::size_t from = 0;
+        return FirstMatch(pattern, from);
+    }
+    // The same from the entry `from` on; `from` then counts the entries searched, so a caller
+    // that asks again each frame searches every entry once.
+    std::optional<engine::LogEntry> FirstMatch(const Pattern& pattern, std::size_t& from) const;
+    // The first entry so far of an error type: Error, Assert or Exception.
+    std::optional<engine::LogEntry> FirstError() const;
+
+    // A line of the player's own (not an engine entry, so no expectation sees it) to every
+    // output.
+    void Note(std::string_view line);
 
 private:
     void Add(const engine::LogEntry& entry);
+    void Write(const std::string& line);  // to every output; the mutex is held
 
     mutable std::mutex mutex_;
     std::vector<engine::LogEntry> entries_;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "player/session.h"  // kMaxSeconds
+#include "player/session.h"  // kMaxSeconds, the session commands
 #include "player/text.h"
 
 namespace player {
@@ -122,6 +122,23 @@ const OptionDef* FindOption(std::string_view name) {
     return nullptr;
 }
 
+// `head` in a column of its own, its help beside it at least two blanks away; a head too wide
+// for the column stands on a line of its own above its help.
+void AppendColumns(std::string& s, std::string head, std::string_view help) {
+    constexpr std::size_t kColumn = 18;
+    if (head.size() + 2 > kColumn) {
+        s += fmt::format("  {}\n", head);
+        head.clear();
+    }
+    while (!help.empty()) {
+        auto nl = help.find('\n');
+        std::string_view line = help.substr(0, nl);
+        s += fmt::format("  {:<{}}{}\n", head, kColumn, line);
+        head.clear();
+        help = nl == std::string_view::npos ? std::string_view() : help.substr(nl + 1);
+    }
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string_view>& args) {
@@ -175,25 +192,14 @@ std::string Usage() {
         "                      [--screen WxH] [--dpi N] [--safe-area X,Y,W,H] [--help]\n\n"
         "Boots the app headless on a content folder, plays a scripted session (or the\n"
         "built-in tour) and prints the engine log.\n\n";
-    // The option in a column of its own, its help beside it at least two blanks away; an
-    // option too wide for the column stands on a line of its own above its help.
-    constexpr std::size_t kColumn = 18;
-    for (auto& def : kOptions) {
-        std::string head =
-            def.value.empty() ? std::string(def.name) : fmt::format("{} {}", def.name, def.value);
-        if (head.size() + 2 > kColumn) {
-            s += fmt::format("  {}\n", head);
-            head.clear();
-        }
-        std::string_view help = def.help;
-        while (!help.empty()) {
-            auto nl = help.find('\n');
-            std::string_view line = help.substr(0, nl);
-            s += fmt::format("  {:<{}}{}\n", head, kColumn, line);
-            head.clear();
-            help = nl == std::string_view::npos ? std::string_view() : help.substr(nl + 1);
-        }
-    }
+    for (auto& def : kOptions)
+        AppendColumns(
+            s,
+            def.value.empty() ? std::string(def.name) : fmt::format("{} {}", def.name, def.value),
+            def.help);
+    s += "\nSession commands (one a line; '#' starts a comment line; docs/player.md):\n";
+    for (const CommandHelp& command : SessionCommandsHelp())
+        AppendColumns(s, std::string(command.usage), command.help);
     s += "\nExit codes: 0 the session ran and every expectation held; 1 an expectation\n"
          "failed; 2 bad options, an unreadable or malformed session, malformed content,\n"
          "or a log that could not be written; the game's own code when it quits.\n";

@@ -224,7 +224,7 @@ std::string RemoteConfigSource(const Options& o, const fs::path& content) {
 // Boots and plays; the world lives exactly as long as this call, so its shut-down log comes
 // before the verdict.
 SessionResult Play(const Options& o, const Session& session, const fs::path& content,
-                   const fs::path& dataDir, const LogRecord& log) {
+                   const fs::path& dataDir, LogRecord& log) {
     SessionResult failed;
     failed.exitCode = kExitMalformed;
     failed.stopped = true;
@@ -318,10 +318,15 @@ int Run(const Options& o) {
     std::FILE* out = result.exitCode == kExitPassed ? stdout : stderr;
     bool written = true;
     for (auto& m : result.messages) written = Print(out, m + "\n") && written;
-    if (result.exitCode == kExitPassed && !result.gameQuit)
-        written = Print(stdout, fmt::format("PASSED: {} ({} frames)\n", parsed.session.file,
-                                            result.frames)) &&
+    if (result.exitCode == kExitPassed) {
+        std::string quit = result.gameQuit
+                               ? fmt::format("; the game quit with code 0 at {}",
+                                             result.quitAt.empty() ? "start-up" : result.quitAt)
+                               : std::string();
+        written = Print(stdout, fmt::format("PASSED: {} ({} frames{})\n", parsed.session.file,
+                                            result.frames, quit)) &&
                   written;
+    }
     std::vector<std::string> writeErrors = log.WriteErrors();
     if (logFile && std::fclose(logFile.release()) != 0)
         writeErrors.push_back(fmt::format("cannot write the log to {}: {}", o.logFile->string(),

@@ -25,7 +25,9 @@ const std::string_view kTourSession =
 # second logo skipped by a tap), the main menu; a drag brings the sample level to the carousel's
 # centre and a tap on it opens it through the loading scene; its scenery, its lever walking the
 # leader into the second activity, its bell completing that one with the heroes' cheer, Home back
-# to the menu; then the back key: No, and again: Yes quits.
+# to the menu; the crayon factory, a page painted and saved; then the back key: No, and again:
+# Yes quits. It taps targets, and its drags go by fractions of the screen, so it passes at any
+# screen size.
 expect-scene SCN_00_Bootstrap
 expect-log ^GameLoader::DisableEngineAnalytics - disabling Engine Analytics at runtime!$
 expect-log ^App Setup\.\.\.$
@@ -40,22 +42,23 @@ wait 7
 expect-scene SCN_02_Splash
 # The app's logo fades in for 0.5 s; a tap then skips it to its 1.5 s fade-out.
 wait 0.6
-tap-at 100 100
-wait 2
-expect-scene SCN_MainMenu
+tap SplashCanvas/AppLogo
+wait-scene SCN_MainMenu 2
 expect-log ^GAME LOADER - Active Scene Changed from  to SCN_MainMenu $
 expect-log ^\[FirebaseAnalyticsService::LogScreenView\] Screen \(screen_main_menu\) Class \(MainMenu\)$
 # The menu asks for the store review; a fresh install waits a day for the first prompt.
 expect-log ^\[InAppReview::(ShowInAppReview\] Cannot show|TryShowInAppReview\] ID =)
-# The carousel starts on its first entry; a swipe to the left brings the next, the sample level.
-drag 1400 540 900 540
+# The carousel starts on its first entry; a swipe to the left (the carousel reads swipes in
+# screen widths) brings the next, the sample level, to the centre: the fourth of its cells.
+drag 73% 50% 47% 50%
 wait 1
-tap-at 960 540
-wait 3
+tap Carousel/CellTemplate(Clone)#4
+wait-scene SCN_Pack_Sample
 expect-log ^\[FirebaseAnalyticsService::LogScreenView\] Screen \(playpack_RevavEzadi\) Class \(SCN_Pack_Sample\)$
 expect-log ^GAME LOADER - Active Scene Changed from SCN_LoadingScene to SCN_Pack_Sample $
 expect-scene SCN_Pack_Sample
-expect-log ^\[Level::ActivateActivity\] \(sample_(first|second)\)$
+# The level starts a moment after its scene is there: the first activity comes on.
+wait-log ^\[Level::ActivateActivity\] \(sample_(first|second)\)$
 tap Level/Scenery/Flower
 expect-log ^\[Audio\] PlaySound "SFX_Sample_Chime" .*: played
 tap Level/Activities/Activity_First/Actors/Lever
@@ -101,43 +104,39 @@ tap Level/Activities/Activity_Second/Actors/FloorForFirst
 wait 6
 expect-log ^\[Level::ActivateActivity\] \(sample_first\)$
 # A hero dragged up is dropped in the air; another dragged across the floor lands on it.
-drag Level/Heroes/Hero_Pibbo 700 1000 1
+drag Level/Heroes/Hero_Pibbo 36% 93% 1
 expect-log ^\[DropReporter\] actor_character_pibbo dropped in the air at \(-?\d+\.\d, [2-9]\.\d,
-drag Level/Heroes/Hero_Zinni 1263 474 2
+drag Level/Heroes/Hero_Zinni 66% 44% 2
 expect-log ^\[DropReporter\] actor_character_zinni dropped on the floor at \([1-8]\.\d, 0\.0,
 wait 2
 tap Level/LevelView/Home
-wait 3
-expect-scene SCN_MainMenu
+wait-scene SCN_MainMenu
 # Leaving the level disposed of its party.
 expect-log ^<b>\[CharacterPartySystem::Dispose\]</b>$
 # The crayon factory (the entry before it): its pack screen, the three-page pack's grid and a
 # page: a stroke, save, and the back step returns to the crayon factory on its gallery room,
 # whose back button leads to the pack screen; its Home leads to the menu again.
-drag 900 540 1400 540
+drag 47% 50% 73% 50%
 wait 1
-tap-at 960 540
-wait 3
-expect-scene scn_pack_vorboCrayonFactory
+tap Carousel/CellTemplate(Clone)#2
+wait-scene scn_pack_vorboCrayonFactory
+# The loading canvas fades out over 1 s from the pack screen.
 wait 1.5
 tap PackCanvas/PackScreen/PacksHolder/Viewport/Content/Vehicles
 wait 3
 tap PageCanvas/PageScreen/Pages/Page1
-wait 3
-expect-scene SCN_Painting
-drag 860 500 1060 600
+wait-scene SCN_Painting
+drag 45% 46% 55% 56%
 wait 0.5
 tap UI/Toolbar/Save
-wait 2
+wait-log ^Image saved:
 expect-log ^Image saved: True$
-wait 3
-expect-scene scn_pack_vorboCrayonFactory
+wait-scene scn_pack_vorboCrayonFactory
 wait 1.5
 tap Level/RoomView/Back
 wait 1
 tap PackCanvas/PackScreen/Home
-wait 3
-expect-scene SCN_MainMenu
+wait-scene SCN_MainMenu
 back
 wait 0.5
 tap NegativeButton
@@ -145,6 +144,7 @@ wait 0.5
 back
 wait 0.5
 expect-no-log ^No service exists for type
+expect-no-errors
 # Yes quits at once: the run stops in this tap with the app's code 0, so the line after it
 # never runs.
 tap PositiveButton
@@ -173,6 +173,7 @@ struct CommandDef {
     std::string_view usage;
     std::string (*parse)(std::string_view args, Command& c);
     Verdict (*run)(SessionRunner& runner, const Command& c);
+    std::string_view help;  // for --help; lines separated by '\n'
 };
 
 namespace {
@@ -229,6 +230,31 @@ std::string OneWord(std::string_view args, std::string& word) {
     return {};
 }
 
+// The last word, when it is a number, bounds the wait; the rest is the pattern or name.
+std::string WaitBound(std::string_view& args, Command& c) {
+    c.number = kDefaultWaitSeconds;
+    auto blank = args.find_last_of(" \t");
+    if (blank == std::string_view::npos) return {};
+    auto n = ParseNumber(args.substr(blank + 1));
+    if (!n) return {};
+    if (*n < 0 || *n > kMaxSeconds)
+        return fmt::format("waits from 0 to {} seconds, not {}", kMaxSeconds,
+                           args.substr(blank + 1));
+    c.number = *n;
+    args = engine::Ascii::Trim(args.substr(0, blank), kBlanks);
+    return {};
+}
+
+std::string WaitPattern(std::string_view args, Command& c) {
+    if (std::string why = WaitBound(args, c); !why.empty()) return why;
+    return Pattern(args, c);
+}
+
+std::string WaitName(std::string_view args, Command& c) {
+    if (std::string why = WaitBound(args, c); !why.empty()) return why;
+    return RestOfLine(args, c);
+}
+
 std::string Url(std::string_view args, Command& c) {
     return OneWord(args, c.argument);
 }
@@ -236,18 +262,42 @@ std::string Url(std::string_view args, Command& c) {
 std::string Target(std::string_view args, Command& c) {
     ScreenTarget t;
     if (auto error = OneWord(args, t.object); !error.empty()) return error;
+    if (auto error = CheckTargetText(t.object); !error.empty()) return error;
     c.targets.push_back(std::move(t));
     return {};
+}
+
+std::string OptionalTarget(std::string_view args, Command& c) {
+    if (args.empty()) return {};
+    if (auto error = OneWord(args, c.argument); !error.empty()) return error;
+    return CheckTargetText(c.argument);
+}
+
+// A number of pixels, or of percent of the screen ("50%").
+struct Coordinate {
+    double value = 0;
+    bool percent = false;
+};
+std::optional<Coordinate> ParseCoordinate(std::string_view word) {
+    bool percent = word.ends_with('%');
+    if (percent) word.remove_suffix(1);
+    auto n = ParseNumber(word);
+    if (!n) return std::nullopt;
+    return Coordinate{*n, percent};
+}
+
+ScreenTarget PointTarget(const Coordinate& x, const Coordinate& y) {
+    return ScreenTarget{{}, x.value, y.value, x.percent, y.percent};
 }
 
 std::string Point(std::string_view args, Command& c) {
     std::string error;
     auto words = SplitWords(args, error);
     if (!error.empty()) return error;
-    std::optional<double> x, y;
-    if (words.size() == 2) x = ParseNumber(words[0]), y = ParseNumber(words[1]);
+    std::optional<Coordinate> x, y;
+    if (words.size() == 2) x = ParseCoordinate(words[0]), y = ParseCoordinate(words[1]);
     if (!x || !y) return "needs two numbers, X and Y";
-    c.targets.push_back(ScreenTarget{{}, *x, *y});
+    c.targets.push_back(PointTarget(*x, *y));
     return {};
 }
 
@@ -259,12 +309,13 @@ std::string Drag(std::string_view args, Command& c) {
     std::size_t i = 0;
     for (int end = 0; end < 2; ++end) {
         if (i >= words.size()) return "needs a start and an end, each a target or X Y";
-        if (auto x = ParseNumber(words[i])) {
-            auto y = i + 1 < words.size() ? ParseNumber(words[i + 1]) : std::nullopt;
+        if (auto x = ParseCoordinate(words[i])) {
+            auto y = i + 1 < words.size() ? ParseCoordinate(words[i + 1]) : std::nullopt;
             if (!y) return fmt::format("'{}' starts a point but no Y follows it", words[i]);
-            c.targets.push_back(ScreenTarget{{}, *x, *y});
+            c.targets.push_back(PointTarget(*x, *y));
             i += 2;
         } else {
+            if (auto bad = CheckTargetText(words[i]); !bad.empty()) return bad;
             c.targets.push_back(ScreenTarget{words[i], 0, 0});
             i += 1;
         }
@@ -307,10 +358,58 @@ Verdict RunExpectNoLog(SessionRunner& r, const Command& c) {
     return {Verdict::Failed, fmt::format("a log line matches: {}", FormatLogLine(*match))};
 }
 
+Verdict RunExpectNoErrors(SessionRunner& r, const Command&) {
+    auto error = r.log().FirstError();
+    if (!error) return {};
+    return {Verdict::Failed, fmt::format("an error was logged: {}", FormatLogLine(*error))};
+}
+
 Verdict RunExpectScene(SessionRunner& r, const Command& c) {
     const std::string& active = r.world().activeScene().name();
     if (active == c.argument) return {};
     return {Verdict::Failed, fmt::format("the active scene is '{}'", active)};
+}
+
+// Frames until `holds`, checked before each one (so no frame runs when it holds at once), or
+// until the command's seconds have passed: then it fails with `why()`.
+template <class Holds, class Why>
+Verdict WaitUntil(SessionRunner& r, const Command& c, Holds&& holds, Why&& why) {
+    auto& clock = r.world().clock();
+    double end = clock.realTime + c.number - 1e-9;
+    while (!holds()) {
+        if (clock.realTime >= end)
+            return {Verdict::Failed, fmt::format("{} after {} seconds", why(), c.number)};
+        if (!r.Frame()) return {Verdict::Stopped, {}};
+    }
+    return {};
+}
+
+Verdict RunWaitLog(SessionRunner& r, const Command& c) {
+    std::size_t searched = 0;
+    return WaitUntil(
+        r, c, [&] { return r.log().FirstMatch(*c.pattern, searched).has_value(); },
+        [] { return std::string("no log line matches"); });
+}
+
+Verdict RunWaitScene(SessionRunner& r, const Command& c) {
+    return WaitUntil(
+        r, c, [&] { return r.world().activeScene().name() == c.argument; },
+        [&] {
+            return fmt::format("the active scene is still '{}'", r.world().activeScene().name());
+        });
+}
+
+// The objects a tap can name under the command's TARGET, with their points, to the log's outputs.
+Verdict RunListTargets(SessionRunner& r, const Command& c) {
+    std::string error;
+    auto found = TappableObjects(c.argument, error);
+    if (!error.empty()) return {Verdict::Failed, error};
+    std::string under = c.argument.empty() ? "the loaded scenes" : fmt::format("'{}'", c.argument);
+    r.log().Note(fmt::format("list-targets: {} object{} under {} take taps", found.size(),
+                             found.size() == 1 ? "" : "s", under));
+    for (const TappableObject& t : found)
+        r.log().Note(fmt::format("  {} at ({:.0f}, {:.0f})", t.target, t.point.x, t.point.y));
+    return {};
 }
 
 Verdict RunQuit(SessionRunner&, const Command&) {
@@ -334,6 +433,15 @@ void Touch(engine::TouchPhase phase, const engine::Vector2& at) {
     engine::Input::SimulateTouch(kSessionFinger, phase, at);
 }
 
+// A target's point, failed when it cannot be touched or the interface would take the press
+// elsewhere.
+ScreenPoint PressPoint(const ScreenTarget& target) {
+    ScreenPoint p = ScreenPointOf(target);
+    if (p.ok())
+        if (std::string cover = CoverOf(p, target.object); !cover.empty()) p.error = cover;
+    return p;
+}
+
 // Press, kTapFrames frames unmoved, release: the press and the release each land in a frame.
 Verdict TapAt(SessionRunner& r, const ScreenPoint& p) {
     if (!p.ok()) return {Verdict::Failed, p.error};
@@ -345,13 +453,13 @@ Verdict TapAt(SessionRunner& r, const ScreenPoint& p) {
 }
 
 Verdict RunTap(SessionRunner& r, const Command& c) {
-    return TapAt(r, ScreenPointOf(c.targets[0]));
+    return TapAt(r, PressPoint(c.targets[0]));
 }
 
 // Press at the start, then a move every frame for SECONDS (at 60 frames a second, at least one
 // move) along the straight line to the end, then the release there.
 Verdict RunDrag(SessionRunner& r, const Command& c) {
-    ScreenPoint from = ScreenPointOf(c.targets[0]);
+    ScreenPoint from = PressPoint(c.targets[0]);
     if (!from.ok()) return {Verdict::Failed, from.error};
     ScreenPoint to = ScreenPointOf(c.targets[1]);
     if (!to.ok()) return {Verdict::Failed, to.error};
@@ -379,17 +487,28 @@ Verdict RunBack(SessionRunner& r, const Command&) {
 }
 
 const CommandDef kCommands[] = {
-    {"wait", "wait SECONDS", Seconds, RunWait},
-    {"frames", "frames N", FrameCount, RunFrames},
-    {"expect-log", "expect-log REGEX", Pattern, RunExpectLog},
-    {"expect-no-log", "expect-no-log REGEX", Pattern, RunExpectNoLog},
-    {"expect-scene", "expect-scene NAME", RestOfLine, RunExpectScene},
-    {"quit", "quit", NoArguments, RunQuit},
-    {"tap", "tap TARGET", Target, RunTap},
-    {"tap-at", "tap-at X Y", Point, RunTap},
-    {"drag", "drag TARGET|X Y TARGET|X Y [SECONDS]", Drag, RunDrag},
-    {"back", "back", NoArguments, RunBack},
-    {"deep-link", "deep-link URL", Url, RunDeepLink},
+    {"wait", "wait SECONDS", Seconds, RunWait, "run frames for SECONDS of simulated time"},
+    {"frames", "frames N", FrameCount, RunFrames, "run N frames"},
+    {"wait-log", "wait-log REGEX [SECONDS]", WaitPattern, RunWaitLog,
+     "run frames until a log line matches; SECONDS bounds it\n(default 30)"},
+    {"wait-scene", "wait-scene NAME [SECONDS]", WaitName, RunWaitScene,
+     "run frames until NAME is the active scene; SECONDS\nbounds it (default 30)"},
+    {"expect-log", "expect-log REGEX", Pattern, RunExpectLog, "some log line so far matches"},
+    {"expect-no-log", "expect-no-log REGEX", Pattern, RunExpectNoLog, "no log line so far matches"},
+    {"expect-no-errors", "expect-no-errors", NoArguments, RunExpectNoErrors,
+     "no Error, Assert or Exception entry so far"},
+    {"expect-scene", "expect-scene NAME", RestOfLine, RunExpectScene, "the active scene is NAME"},
+    {"quit", "quit", NoArguments, RunQuit, "end the session as passed"},
+    {"tap", "tap TARGET", Target, RunTap,
+     "tap where the scene object is drawn (a name or a path;\nName#2 is the second of that name)"},
+    {"tap-at", "tap-at X Y", Point, RunTap,
+     "tap at the screen pixel X Y from the lower left (or\nat a percent of the screen: 50% 50%)"},
+    {"drag", "drag TARGET|X Y TARGET|X Y [SECONDS]", Drag, RunDrag,
+     "press at the first end, move to the second, release\n(0.5 s by default)"},
+    {"list-targets", "list-targets [TARGET]", OptionalTarget, RunListTargets,
+     "print the objects under TARGET (or everywhere) that take\ntaps, with their screen points"},
+    {"back", "back", NoArguments, RunBack, "press and release the back key"},
+    {"deep-link", "deep-link URL", Url, RunDeepLink, "open URL as a link while the app runs"},
 };
 
 const CommandDef* FindCommand(std::string_view name) {
@@ -402,6 +521,12 @@ const CommandDef* FindCommand(std::string_view name) {
 
 std::string ContentErrorMessage(std::string_view error) {
     return fmt::format("content error: {}", error);
+}
+
+std::vector<CommandHelp> SessionCommandsHelp() {
+    std::vector<CommandHelp> help;
+    for (const CommandDef& def : kCommands) help.push_back({def.usage, def.help});
+    return help;
 }
 
 std::string_view Command::name() const {
@@ -444,6 +569,9 @@ ParsedSession ParseSession(std::string_view text, std::string file) {
         }
         parsed.session.commands.push_back(std::move(c));
     }
+    if (parsed.errors.empty() && parsed.session.commands.empty())
+        parsed.errors.push_back(fmt::format(
+            "{}: no commands (a session needs at least one; 'quit' ends at once)", file));
     if (!parsed.ok()) parsed.session.commands.clear();
     return parsed;
 }
@@ -484,7 +612,7 @@ ParsedSession LoadSession(const std::filesystem::path& path) {
     return ParseSession(text, path.string());
 }
 
-SessionRunner::SessionRunner(engine::World& world, const LogRecord& log, FrameStep step)
+SessionRunner::SessionRunner(engine::World& world, LogRecord& log, FrameStep step)
     : world_(world), log_(log), step_(std::move(step)) {
     if (!step_) step_ = [](engine::World& w) { w.Step(1.0f / 60.0f); };
 }
@@ -508,8 +636,9 @@ bool SessionRunner::Frame() {
     }
     if (engine::Application::quitRequested()) {
         result_.gameQuit = true;
-        Stop(engine::Application::exitCode(),
-             fmt::format("the game quit with exit code {}", engine::Application::exitCode()));
+        int code = engine::Application::exitCode();
+        Stop(code, code == kExitPassed ? std::string()
+                                       : fmt::format("the game quit with exit code {}", code));
         return false;
     }
     if (stopCheck_)
@@ -534,7 +663,11 @@ const SessionResult& SessionRunner::Run(const Session& session) {
                 Stop(kExitFailed, fmt::format("FAILED: {}: {}: {}", where, c.text, v.why));
                 break;
             case Verdict::Stopped:
-                result_.messages.push_back(fmt::format("stopped at {}: {}", where, c.text));
+                // The game's own quit with code 0 is how a session may end as passed.
+                if (result_.gameQuit && result_.exitCode == kExitPassed)
+                    result_.quitAt = fmt::format("{}: {}", where, c.text);
+                else
+                    result_.messages.push_back(fmt::format("stopped at {}: {}", where, c.text));
                 break;
         }
     }

@@ -34,6 +34,8 @@ inline constexpr int kSessionFinger = 0;
 inline constexpr int kTapFrames = 3;
 // How long a drag takes when its SECONDS are not given.
 inline constexpr double kDefaultDragSeconds = 0.5;
+// How long wait-log and wait-scene wait when their SECONDS are not given.
+inline constexpr double kDefaultWaitSeconds = 30;
 
 // How a content error shows in the run's messages.
 std::string ContentErrorMessage(std::string_view error);
@@ -42,12 +44,21 @@ std::string ContentErrorMessage(std::string_view error);
 extern const std::string_view kTourSession;
 inline constexpr std::string_view kTourFile = "<tour>";
 
-// Where a pointer command acts: a scene object (path or name), or a screen point in pixels.
+// Where a pointer command acts: a scene object (path or name), or a screen point in pixels, or in
+// percent of the screen's width (x) and height (y) where marked so ("50%").
 struct ScreenTarget {
     std::string object;
     double x = 0, y = 0;
+    bool xPercent = false, yPercent = false;
     bool IsPoint() const { return object.empty(); }
 };
+
+// A command of the session language and what it does, as `--help` lists them.
+struct CommandHelp {
+    std::string_view usage;
+    std::string_view help;  // lines separated by '\n'
+};
+std::vector<CommandHelp> SessionCommandsHelp();
 
 struct CommandDef;
 
@@ -55,11 +66,11 @@ struct Command {
     const CommandDef* def = nullptr;
     int line = 0;
     std::string text;                   // as written, for messages
-    std::string argument;               // expect-* pattern or scene name, deep-link URL
-    double number = 0;                  // wait seconds, frames count
+    std::string argument;               // pattern, scene name, deep-link URL, list-targets TARGET
+    double number = 0;                  // wait, wait-log and wait-scene seconds, frames count
     std::optional<double> duration;     // drag seconds, when given
     std::vector<ScreenTarget> targets;  // tap, tap-at: one; drag: from and to
-    std::optional<Pattern> pattern;     // expect-log, expect-no-log
+    std::optional<Pattern> pattern;     // expect-log, expect-no-log, wait-log
 
     std::string_view name() const;
 };
@@ -77,7 +88,8 @@ struct ParsedSession {
     bool ok() const { return errors.empty() && readError.empty(); }
 };
 
-// A UTF-8 byte-order mark before the first line is skipped.
+// A UTF-8 byte-order mark before the first line is skipped. A session without a command (empty,
+// or only comments) is an error.
 ParsedSession ParseSession(std::string_view text, std::string file);
 // Reads and parses a session file, which must be a readable regular file.
 ParsedSession LoadSession(const std::filesystem::path& path);
@@ -88,6 +100,8 @@ struct SessionResult {
     long long frames = 0;
     bool gameQuit = false;  // the game asked to quit; exitCode is its code
     bool stopped = false;   // the run ended before the session's end (quit, failure, error)
+    // Where the game quit with code 0, a passed run: "<file>:<line>: <command>".
+    std::string quitAt;
 };
 
 // Asked after every frame: a message when the run must stop now (the player's signals), else
@@ -100,7 +114,8 @@ using FrameStep = std::function<void(engine::World&)>;
 
 class SessionRunner {
 public:
-    SessionRunner(engine::World& world, const LogRecord& log, FrameStep step = {});
+    // The log holds what the expectations search; list-targets writes to its outputs.
+    SessionRunner(engine::World& world, LogRecord& log, FrameStep step = {});
 
     // A stop the check asks for ends the run with `exitCode` and the check's message.
     void SetStopCheck(StopCheck check, int exitCode) {
@@ -121,13 +136,13 @@ public:
 
     const SessionResult& result() const { return result_; }
     engine::World& world() { return world_; }
-    const LogRecord& log() const { return log_; }
+    LogRecord& log() { return log_; }
 
 private:
     void Stop(int exitCode, std::string message);
 
     engine::World& world_;
-    const LogRecord& log_;
+    LogRecord& log_;
     FrameStep step_;
     StopCheck stopCheck_;
     int stopExitCode_ = kExitFailed;

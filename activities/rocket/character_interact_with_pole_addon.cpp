@@ -5,6 +5,7 @@
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_physics.h"
@@ -211,36 +212,34 @@ void CharacterInteractWithPoleAddon::StopListening() {
 }
 
 void CharacterInteractWithPoleAddon::ListenToHero(bool on) {
-    if (!_actor || on == _listensToHero) return;
-    _listensToHero = on;
-    IActor::ActionEventDelegate handler(this,
-                                        &CharacterInteractWithPoleAddon::HandleHeroActionEvent);
-    if (on)
-        _actor->AddOnActionEvent(handler);
-    else
-        _actor->RemoveOnActionEvent(handler);
+    if (!_actor || on == static_cast<bool>(heroSubscription_)) return;
+    if (!on) {
+        heroSubscription_.Reset();
+        return;
+    }
+    heroSubscription_ = engine::Subscribe(
+        _actor, &IActor::AddOnActionEvent, &IActor::RemoveOnActionEvent,
+        IActor::ActionEventDelegate(this, &CharacterInteractWithPoleAddon::HandleHeroActionEvent));
 }
 
 void CharacterInteractWithPoleAddon::ListenToArrival(bool on) {
-    if (!_characterMovement || on == _listensToArrival) return;
-    _listensToArrival = on;
-    ::Tamblin::Levels::Characters::Movement::ICharacterMovementHandler::OnDestinationReached
-        handler(this, &CharacterInteractWithPoleAddon::HandleReachedPole);
-    if (on)
-        _characterMovement->AddOnDestinationReachedEvent(handler);
-    else
-        _characterMovement->RemoveOnDestinationReachedEvent(handler);
+    if (!_characterMovement || on == static_cast<bool>(arrivalSubscription_)) return;
+    arrivalSubscription_ = on ? _characterMovement->SubscribeOnDestinationReached(
+                                    {this, &CharacterInteractWithPoleAddon::HandleReachedPole})
+                              : engine::Subscription();
 }
 
 void CharacterInteractWithPoleAddon::ListenToLanding(bool on) {
-    if (!_groundCheck || on == _listensToLanding) return;
-    _listensToLanding = on;
-    ::Tamblin::Levels::Characters::Movement::GroundCheckComponent::OnGroundedChanged handler(
-        this, &CharacterInteractWithPoleAddon::HandleGroundedChanged);
-    if (on)
-        _groundCheck->AddOnGroundedChangedEvent(handler);
-    else
-        _groundCheck->RemoveOnGroundedChangedEvent(handler);
+    if (!_groundCheck || on == static_cast<bool>(landingSubscription_)) return;
+    if (!on) {
+        landingSubscription_.Reset();
+        return;
+    }
+    landingSubscription_ =
+        engine::Subscribe(_groundCheck, &Movement::GroundCheckComponent::AddOnGroundedChangedEvent,
+                          &Movement::GroundCheckComponent::RemoveOnGroundedChangedEvent,
+                          Movement::GroundCheckComponent::OnGroundedChanged(
+                              this, &CharacterInteractWithPoleAddon::HandleGroundedChanged));
 }
 
 void CharacterInteractWithPoleAddon::SetHeroActionsLocked(bool locked) {

@@ -11,6 +11,7 @@
 
 #include "activities/rocket/pole_sequence_steps.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "engine/math/vector3.h"
 #include "engine/routines/routine.h"
 #include "interaction/actors/actions/action_config.h"
@@ -102,9 +103,9 @@ private:
     bool _isRunning = false;
     bool _heroActionsLocked = false;
     bool _heroCaptureLocked = false;
-    bool _listensToHero = false;
-    bool _listensToArrival = false;
-    bool _listensToLanding = false;
+    engine::Subscription heroSubscription_;
+    engine::Subscription arrivalSubscription_;
+    engine::Subscription landingSubscription_;
     engine::Coroutine _throw;
     // The wheel between its locking and its arrival at the top of the pole.
     ::Game::Interaction::Actors::LiveActor _thrownWheel{nullptr};

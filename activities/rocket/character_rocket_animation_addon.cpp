@@ -6,6 +6,7 @@
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/actions/action_status.h"
 #include "interaction/actors/animation/actor_animation_component.h"
@@ -52,8 +53,9 @@ void CharacterRocketAnimationAddon::Activate() {
         StartPull();
         return;
     }
-    _isWaiting = true;
-    rocket->AddOnActionEvent({this, &CharacterRocketAnimationAddon::OnRocketActionEvent});
+    waitSubscription_ = engine::Subscribe(
+        rocket, &IActor::AddOnActionEvent, &IActor::RemoveOnActionEvent,
+        IActor::ActionEventDelegate(this, &CharacterRocketAnimationAddon::OnRocketActionEvent));
 }
 
 void CharacterRocketAnimationAddon::Deactivate() {
@@ -88,10 +90,7 @@ void CharacterRocketAnimationAddon::StartPull() {
 }
 
 void CharacterRocketAnimationAddon::StopWaiting() {
-    if (!_isWaiting) return;
-    _isWaiting = false;
-    if (IActor* rocket = _rocketActor.Get())
-        rocket->RemoveOnActionEvent({this, &CharacterRocketAnimationAddon::OnRocketActionEvent});
+    waitSubscription_.Reset();
 }
 
 // The injected one, else the one beside the holder this add-on sits with.

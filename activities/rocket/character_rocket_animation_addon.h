@@ -7,6 +7,7 @@
 
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "interaction/actors/i_actor.h"
 #include "interaction/actors/live_actor.h"
 #include "interaction/endowments/i_actor_animation_addon.h"
@@ -57,7 +58,8 @@ private:
     engine::Ref<::Game::Interaction::Actors::Animation::AnimationParameterConfig>
         _pullingAnimationParameter;
     bool _isActive = false;
-    bool _isWaiting = false;
+    // While waiting for the rocket's capture to start.
+    engine::Subscription waitSubscription_;
 };
 
 }  // namespace Tamblin::Activities::Rocket

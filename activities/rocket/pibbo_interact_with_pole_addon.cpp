@@ -125,14 +125,10 @@ void PibboInteractWithPoleAddon::GiveUp(const std::string& why) {
 }
 
 void PibboInteractWithPoleAddon::ListenToArrival(bool on) {
-    if (!_characterMovement || on == _listensToArrival) return;
-    _listensToArrival = on;
-    ::Tamblin::Levels::Characters::Movement::ICharacterMovementHandler::OnDestinationReached
-        handler(this, &PibboInteractWithPoleAddon::HandleArrival);
-    if (on)
-        _characterMovement->AddOnDestinationReachedEvent(handler);
-    else
-        _characterMovement->RemoveOnDestinationReachedEvent(handler);
+    if (!_characterMovement || on == static_cast<bool>(arrivalSubscription_)) return;
+    arrivalSubscription_ = on ? _characterMovement->SubscribeOnDestinationReached(
+                                    {this, &PibboInteractWithPoleAddon::HandleArrival})
+                              : engine::Subscription();
 }
 
 void PibboInteractWithPoleAddon::SetTapLocked(bool locked) {

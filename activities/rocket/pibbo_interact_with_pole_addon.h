@@ -8,6 +8,7 @@
 
 #include "activities/rocket/pole_sequence_steps.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/animation/animation_config.h"
 #include "interaction/actors/i_actor.h"
@@ -77,7 +78,7 @@ private:
     bool _isCelebrating = false;
     bool _tapLocked = false;
     bool _captureLocked = false;
-    bool _listensToArrival = false;
+    engine::Subscription arrivalSubscription_;
 };
 
 }  // namespace Tamblin::Activities::Rocket

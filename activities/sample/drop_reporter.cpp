@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/field_codec.h"
+#include "engine/events/subscribe.h"
 #include "engine/log/log.h"
 #include "engine/scene/transform.h"
 #include "interaction/actors/actor.h"
@@ -13,16 +14,16 @@ using Game::Interaction::Actors::Actor;
 using Game::Interaction::Actors::IActor;
 
 void DropReporter::OnEnable() {
+    dropSubscriptions_.clear();
     for (const auto& actor : _actors)
-        if (auto* a = actor.get()) {
-            a->RemoveOnActorDragEnded({this, &DropReporter::OnDropped});
-            a->AddOnActorDragEnded({this, &DropReporter::OnDropped});
-        }
+        if (auto* a = actor.get())
+            dropSubscriptions_.push_back(
+                engine::Subscribe(a, &Actor::AddOnActorDragEnded, &Actor::RemoveOnActorDragEnded,
+                                  Actor::ActorHandler(this, &DropReporter::OnDropped)));
 }
 
 void DropReporter::OnDisable() {
-    for (const auto& actor : _actors)
-        if (auto* a = actor.get()) a->RemoveOnActorDragEnded({this, &DropReporter::OnDropped});
+    dropSubscriptions_.clear();
 }
 
 void DropReporter::SetActors(std::vector<engine::Ref<Actor>> actors) {

@@ -5,6 +5,7 @@
 
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 
 namespace Game::Interaction::Actors {
 class Actor;
@@ -28,6 +29,7 @@ private:
     void OnDropped(Game::Interaction::Actors::IActor* actor);
 
     std::vector<engine::Ref<Game::Interaction::Actors::Actor>> _actors;
+    std::vector<engine::Subscription> dropSubscriptions_;
 };
 
 }  // namespace Tamblin::Activities::Sample

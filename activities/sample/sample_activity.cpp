@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/content/field_codec.h"
+#include "engine/events/subscribe.h"
 #include "engine/log/log.h"
 #include "levels/contracts/i_character_party_system.h"
 #include "levels/contracts/i_cutscenes_system.h"
@@ -14,11 +15,13 @@
 namespace Tamblin::Activities::Sample {
 
 void SampleActivity::Awake() {
-    AddOnCompleteEvent({this, &SampleActivity::OnCompleted});
+    completedSubscription_ = engine::Subscribe(
+        this, &SampleActivity::AddOnCompleteEvent, &SampleActivity::RemoveOnCompleteEvent,
+        OnCompleteDelegate(this, &SampleActivity::OnCompleted));
 }
 
 void SampleActivity::OnDestroy() {
-    RemoveOnCompleteEvent({this, &SampleActivity::OnCompleted});
+    completedSubscription_.Reset();
     Super::OnDestroy();
 }
 

@@ -7,6 +7,7 @@
 // it is active: it flies in the first time, and later activations put it at its corner at once.
 #include <string>
 
+#include "engine/events/subscription.h"
 #include "levels/activities/activity_base.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ private:
     Game::Levels::Internal::Systems::Cutscenes::Interfaces::ICutscenesSystem* _cutscenesSystem =
         nullptr;
     engine::Ref<Levels::Drone::VorboModelerUIController> _drone;
+    engine::Subscription completedSubscription_;
 };
 
 }  // namespace Tamblin::Activities::Sample

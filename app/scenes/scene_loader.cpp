@@ -65,7 +65,7 @@ void SceneLoader::LoadScene(std::shared_ptr<SceneLoadRequest> request) {
     if (contentSceneObject) contentSceneObject->SetActive(request->ShowLoadingAnimation());
     if (loadBarContainer) loadBarContainer->SetActive(false);
     if (request->IsRemoteContent())
-        LoadRemoteContent(request);
+        LoadRemoteContent();
     else
         StartCoroutine(LoadSceneByAddress(std::move(request)));
 }
@@ -86,7 +86,7 @@ engine::AssetLabelReference SceneLoader::CurrentLabel() const {
                                                               : engine::AssetLabelReference();
 }
 
-void SceneLoader::LoadRemoteContent(const std::shared_ptr<SceneLoadRequest>&) {
+void SceneLoader::LoadRemoteContent() {
     engine::Ref<SceneLoader> self(this);
     ::AddressableManager::AddressableManager::IsCachedOnDevice(
         CurrentLabel(), [self](bool isCached) {
@@ -129,10 +129,6 @@ void SceneLoader::DownloadDependencies() {
         [self](float progress) {
             if (self && self->loadBarImage) self->loadBarImage->SetFillAmount(progress);
         });
-}
-
-void SceneLoader::LoadLocalContent(std::shared_ptr<SceneLoadRequest> request) {
-    StartCoroutine(LoadSceneByAddress(std::move(request)));
 }
 
 engine::Routine SceneLoader::LoadSceneByAddress(std::shared_ptr<SceneLoadRequest> request) {

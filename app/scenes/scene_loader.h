@@ -34,10 +34,10 @@ protected:
 private:
     void LoadScene(std::shared_ptr<SceneLoadRequest> request);
     void ReturnToMainMenu();
-    void LoadRemoteContent(const std::shared_ptr<SceneLoadRequest>& request);
+    // Checks the cache for, and downloads, the label of currentRequest (the request being served).
+    void LoadRemoteContent();
     void HandleCacheCheck(bool isCached);
     void DownloadDependencies();
-    void LoadLocalContent(std::shared_ptr<SceneLoadRequest> request);
     engine::Routine LoadSceneByAddress(std::shared_ptr<SceneLoadRequest> request);
     engine::Routine FadeOutCoroutine();
     void ShowGenericErrorThenExit();

@@ -11,8 +11,9 @@ namespace Tamblin::Activities::VorboCrayonFactory::Coloring {
 void ClickableColor::Start() {
     auto* button = sceneObject()->GetComponent<engine::Button>();
     if (!button) return;
-    button->onClick().AddListener([this] {
-        if (blend) blend->AddColor(originalColor, container.get());
+    button->onClick().AddListener([self = engine::Ref(this)] {
+        if (!self) return;
+        if (self->blend) self->blend->AddColor(self->originalColor, self->container.get());
         engine::AudioMiddleware::PlaySound(BlendColor::pressSound);
     });
 }

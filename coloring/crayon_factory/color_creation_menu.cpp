@@ -67,8 +67,9 @@ void ColorCreationMenu::Start() {
             newCrayon ? newCrayon->sceneObject()->GetComponent<engine::RectTransform>() : nullptr)
         newCrayonSize = rect->sizeDelta();
     if (auto* button = sceneObject()->GetComponent<engine::Button>())
-        button->onClick().AddListener([this] {
-            if (Blend) Blend->Enable();
+        button->onClick().AddListener([self = engine::Ref(this)] {
+            if (!self) return;
+            if (self->Blend) self->Blend->Enable();
             engine::AudioMiddleware::PlaySound(windowOpenSound);
         });
     StartCoroutine(FirstLoad());
@@ -149,9 +150,10 @@ void ColorCreationMenu::ActivateColorTemplate(int slot, const engine::Color& col
     view->SetSelected(false, false);
     if (auto* button = crayon->GetComponent<engine::Button>()) {
         engine::Ref<CustomCrayonView> ref = view;
-        button->onClick().AddListener([this, ref, color] {
-            if (coloringMenuController) coloringMenuController->SwapBrushColor(color);
-            DeselectAllCustomCrayons(true);
+        button->onClick().AddListener([self = engine::Ref(this), ref, color] {
+            if (!self) return;
+            if (self->coloringMenuController) self->coloringMenuController->SwapBrushColor(color);
+            self->DeselectAllCustomCrayons(true);
             if (ref) ref->SetSelected(true, true);
         });
     }

@@ -4,6 +4,9 @@
 
 #include "coloring/stores/addressable_content_extensions.h"
 #include "core/util/g_debug.h"
+#include "engine/content/text_asset.h"
+#include "engine/image/image_conversion.h"
+#include "engine/loop/world.h"
 
 namespace Tamblin::Activities::VorboCrayonFactory::Submenu {
 
@@ -16,6 +19,19 @@ namespace {
 
 bool Succeeded(const engine::AsyncOperationHandleBase& handle) {
     return handle.Status() == engine::AsyncOperationStatus::Succeeded;
+}
+
+// Line art is an encoded picture kept as bytes; one that does not decode (truncated, not a
+// picture) is a content error, and its page is not offered, like a picture that does not load.
+bool LineArtDecodes(const engine::TextAsset& lineArt, const std::string& pageId) {
+    try {
+        engine::ImageConversion::DecodeImage(lineArt.bytes(), pageId + " line art");
+        return true;
+    } catch (const engine::ImageDecodeError& error) {
+        engine::World::Current().ReportContentError(
+            fmt::format("Colouring page '{}', field 'lineArt': {}", pageId, error.what()));
+        return false;
+    }
 }
 
 // What one page's loads have brought so far.
@@ -116,7 +132,8 @@ std::shared_ptr<PageAssetsDownloadHandle> ColoringAssetsLoader::LoadPageAssets(
         if (!target) return engine::Addressables::Release(h);
         target->lineArt = h;
         loading->lineArtWasLoaded = true;
-        loading->failed |= !Succeeded(h) || !h.Result();
+        loading->failed |=
+            !Succeeded(h) || !h.Result() || !LineArtDecodes(*h.Result(), loading->pageId);
         loading->Test();
     });
     for (auto& reference : page.Assets()) {

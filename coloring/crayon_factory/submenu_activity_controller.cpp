@@ -223,6 +223,45 @@ void SubmenuActivityController::ReleaseUnused() {
     }
 }
 
+namespace {
+
+// The content of the page handed to the painting scene, held until that scene goes.
+struct HandedOverPage {
+    explicit HandedOverPage(engine::World&) {}
+    engine::AsyncOperationHandle<PageContentData> descriptor;
+    std::shared_ptr<PageAssetsDownloadHandle> pieces;
+
+    void Release() {
+        if (pieces) pieces->Release();
+        pieces = nullptr;
+        if (descriptor.IsValid()) engine::Addressables::Release(descriptor);
+        descriptor = {};
+    }
+};
+
+}  // namespace
+
+void SubmenuActivityController::HandOverSelectedPage() {
+    ReleaseUnused();
+    auto& handed = engine::World::Current().GetSystem<HandedOverPage>();
+    handed.Release();  // one the painting scene never took
+    auto& handles = *pageDownloadHandles;
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        if (handles[i].Result() != selectedPage.get()) continue;
+        handed.descriptor = handles[i];
+        if (i < pageAssetsDownloadHandles.size()) handed.pieces = pageAssetsDownloadHandles[i];
+        handles[i] = {};
+        break;
+    }
+}
+
+void SubmenuActivityController::ReleaseHandedOverPage(const PageContentData* page) {
+    if (!page || ColoringPages::ColoringPageSettings::SelectedColoringPage() != page) return;
+    ColoringPages::ColoringPageSettings::ClearColoringPageSelection();
+    if (auto* handed = engine::World::Current().TryGetSystem<HandedOverPage>())
+        if (handed->descriptor.Result() == page) handed->Release();
+}
+
 void SubmenuActivityController::OnLoadingFinished() {
     LoadingFinished.Invoke();
     PackContentData* pack = selectedPack.get();
@@ -391,7 +430,10 @@ void SubmenuActivityController::OnDestroy() {
     }
     FreeThumbnails(fileThumbnails_);
     // A chosen page's content goes on to the painting scene, which releases it.
-    if (!selectedPage) ReleaseUnused();
+    if (selectedPage)
+        HandOverSelectedPage();
+    else
+        ReleaseUnused();
     // Loads still under way release themselves when nobody holds their lists.
     pageDownloadHandles = std::make_shared<PageDownloadHandles>();
     pageAssetsDownloadHandles.clear();

@@ -9,7 +9,9 @@
 // pageAssetsDownloadHandles belongs to position i of pageDownloadHandles. When every load of a
 // pack has finished, LoadingFinished is raised if all succeeded; otherwise the pack's content is
 // released, the lists are emptied and LoadingFailed is raised (always on a later frame than the
-// call that started the pack). Leaving the scene before a page was chosen releases the pack.
+// call that started the pack). Leaving the scene before a page was chosen releases the pack;
+// leaving it for the painting scene hands the chosen page's content to that scene, which
+// releases it as it goes.
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +75,10 @@ public:
     void LoadPageAssets();
     // Releases every page's content but the selected page's (all of it with no page selected).
     void ReleaseUnused();
+    // The painting scene that opened `page`, as it goes: while `page` is still the one selected,
+    // releases the content a controller handed over with it and clears the selection.
+    static void ReleaseHandedOverPage(
+        const Tamblin::Activities::VorboCrayonFactory::Data::PageContentData* page);
     // Every page of the pack has its content.
     void OnLoadingFinished();
     // One sprite per loaded page, in page order, from the store's newest picture of each page:
@@ -105,6 +111,8 @@ private:
     Quillmoth::Core::Delegate<> GalleryBackHandler();
     Quillmoth::Core::Delegate<engine::Sprite*> PictureSelectedHandler();
     Quillmoth::Core::Delegate<> PictureViewClosedHandler();
+    // Leaving with a chosen page: its content goes on to the painting scene.
+    void HandOverSelectedPage();
     // The rest of OnLoadingFinished, once the download size is known.
     void ShowLoadedPack();
     static void FreeThumbnails(std::vector<engine::Ref<engine::Sprite>>& sprites);

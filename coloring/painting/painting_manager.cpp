@@ -243,13 +243,33 @@ engine::Touch PaintingManager::GetTouchForId(int fingerId) const {
 // ---- gestures -----------------------------------------------------------------------------------
 
 void PaintingManager::Update() {
-    if (touchRoutine_.running() || tutorialModeEnabled) return;
-    for (const engine::Touch& touch : engine::Input::touches()) {
-        if (touch.phase != engine::TouchPhase::Began || PaintingHelpers::IsTouchOverUI(touch))
+    const auto& touches = engine::Input::touches();
+    std::erase_if(heldFingers_, [&touches](int finger) {
+        return std::none_of(touches.begin(), touches.end(), [finger](const engine::Touch& t) {
+            return t.fingerId == finger && !Lifted(t);
+        });
+    });
+    const bool idle = !touchRoutine_.running() && !tutorialModeEnabled;
+    for (const engine::Touch& touch : touches) {
+        if (Lifted(touch) || IsHeld(touch.fingerId)) continue;
+        // A finger that came down on the interface, or in tutorial mode, paints nothing until
+        // it lifts.
+        if (touch.phase == engine::TouchPhase::Began &&
+            (tutorialModeEnabled || PaintingHelpers::IsTouchOverUI(touch))) {
+            heldFingers_.push_back(touch.fingerId);
             continue;
+        }
+        // Any other finger on the canvas starts the next gesture, also one that came down while
+        // the last gesture ran or finished: from where it is now.
+        if (!idle || PaintingHelpers::IsTouchOverUI(touch)) continue;
+        heldFingers_.push_back(touch.fingerId);
         touchRoutine_ = StartCoroutine(DoGesture(touch));
         break;
     }
+}
+
+bool PaintingManager::IsHeld(int fingerId) const {
+    return std::find(heldFingers_.begin(), heldFingers_.end(), fingerId) != heldFingers_.end();
 }
 
 engine::Routine PaintingManager::DoGesture(engine::Touch firstTouch) {
@@ -296,6 +316,7 @@ engine::Routine PaintingManager::GetInput(
         for (const engine::Touch& other : engine::Input::touches())
             if (other.phase == engine::TouchPhase::Began && other.fingerId != firstTouch.fingerId) {
                 secondTouchId = other.fingerId;
+                heldFingers_.push_back(secondTouchId);
                 break;
             }
         if (secondTouchId >= 0) break;

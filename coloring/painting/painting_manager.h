@@ -115,6 +115,8 @@ private:
     engine::Routine DoGesture(engine::Touch firstTouch);
     engine::Routine GetInput(engine::Touch firstTouch,
                              std::function<void(std::shared_ptr<IPaintingInput>)> onInput);
+    // Taken by a gesture, or down on the interface: it starts no gesture until it lifts.
+    bool IsHeld(int fingerId) const;
     void RedrawWholeLayer(ILayer& layer, engine::RenderTexture* target);
     std::shared_ptr<engine::RenderTexture> NewTexture() const;
 
@@ -125,6 +127,7 @@ private:
     PaintingSceneInputData paintingData_;
     float drawMovementPixelThreshold_ = 10;
     engine::Coroutine touchRoutine_;
+    std::vector<int> heldFingers_;
     std::list<LayerPtr> undoLayerList_;
     std::vector<LayerPtr> redoLayerStack_;
     // A handle, not a pointer: the scene load's unused-asset unload frees a loaded asset that

@@ -148,7 +148,10 @@ void ColoringMenuController::BuildBrushColumn() {
         BrushView* view =
             engine::Instantiate(brushViewTemplate.get(), brushScrollView.get(), false);
         view->Setup(tools[i]);
-        if (view->button) view->button->onClick().AddListener([this, i] { SwitchBrush(i, true); });
+        if (view->button)
+            view->button->onClick().AddListener([self = engine::Ref(this), i] {
+                if (self) self->SwitchBrush(i, true);
+            });
         brushViews_.emplace_back(view);
         brushViewToolIndices_.push_back(i);
         if (introAnimations_)
@@ -308,14 +311,20 @@ void ColoringMenuController::SetupPaletteButton(ColorButtonView& view, int posit
         view.ColorImage->SetColor(
             colorTemplates_->Colors[static_cast<std::size_t>(position)].Color);
     }
+    engine::Ref<ColoringMenuController> self(this);
+    auto toggleSkinTones = [self] {
+        if (self) self->ToggleSkinTonePalette();
+    };
     if (engine::Button* face = view.FaceButton()) {
         if (position == SKIN_TONES_INDEX)
-            face->onClick().AddListener([this] { ToggleSkinTonePalette(); });
+            face->onClick().AddListener(toggleSkinTones);
         else
-            face->onClick().AddListener([this, position] { SelectColor(position); });
+            face->onClick().AddListener([self, position] {
+                if (self) self->SelectColor(position);
+            });
     }
     if (view.BackButton && position == SKIN_TONES_INDEX)
-        view.BackButton->onClick().AddListener([this] { ToggleSkinTonePalette(); });
+        view.BackButton->onClick().AddListener(toggleSkinTones);
     colorButtonViews_.emplace_back(&view);
 }
 
@@ -432,7 +441,9 @@ void ColoringMenuController::SetupTextureButton(ColorButtonView& view, int index
         face.SetMaterial(own);
     }
     if (engine::Button* button = view.FaceButton())
-        button->onClick().AddListener([this, index] { SwitchPatternTexture(index); });
+        button->onClick().AddListener([self = engine::Ref(this), index] {
+            if (self) self->SwitchPatternTexture(index);
+        });
 }
 
 void ColoringMenuController::DestroyTextureRow() {
@@ -560,8 +571,14 @@ void ColoringMenuController::SaveUserImages() {
         RecoverFromFailedSave();
         return;
     }
-    engine::Texture2D* lineArt =
-        canvasController ? canvasController->PaintingData().lineArtTexture.get() : nullptr;
+    // A page that was not set up (its line art did not load or decode) has no picture on its
+    // canvas: saving it would store a blank one.
+    if (!canvasController || canvasController->ColoringPageID().empty()) {
+        GDebug::LogError("PaintingController::SaveUsersImage - The page was not set up");
+        FinishSave(false);
+        return;
+    }
+    engine::Texture2D* lineArt = canvasController->PaintingData().lineArtTexture.get();
     engine::Ref<ColoringMenuController> self = this;
     try {
         QXV::Painting::PaintingSaveUtility::Save(canvas, lineArt, [self](bool saved) {

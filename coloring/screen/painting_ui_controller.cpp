@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "coloring/crayon_factory/submenu_activity_controller.h"
 #include "coloring/screen/coloring_menu_controller.h"
 #include "coloring/screen/paint_share_controller.h"
 #include "coloring/stores/coloring_page_settings.h"
@@ -26,6 +27,7 @@ void PaintingUIController::Start() {
 
 engine::Routine PaintingUIController::OpenPage() {
     PageContentData* page = ColoringPages::ColoringPageSettings::SelectedColoringPage();
+    page_ = page;
     if (!page) {
         engine::Debug::LogError("PaintingUIController - No colouring page is selected", this);
         ShowMenu(MenuState::ColorMenu, false);
@@ -111,6 +113,11 @@ void PaintingUIController::ActivateColoringMenu() {
 void PaintingUIController::OnDisable() {
     if (auto* audio = sceneObject()->GetComponent<engine::AudioSource>())
         if (audio->isPlaying()) audio->Stop();
+}
+
+void PaintingUIController::OnDestroy() {
+    Tamblin::Activities::VorboCrayonFactory::Submenu::SubmenuActivityController::
+        ReleaseHandedOverPage(page_.get());
 }
 
 }  // namespace QXV::UI::Coloring

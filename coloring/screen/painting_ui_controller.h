@@ -69,6 +69,8 @@ protected:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    // The painting scene goes: the page's content the crayon factory handed over is released.
+    void OnDestroy() override;
 
 private:
     engine::Routine OpenPage();
@@ -76,6 +78,8 @@ private:
     QXV::Painting::PaintingSceneInputData paintingData_;
     std::string coloringPageID_;
     std::unique_ptr<engine::Texture2D> lineArtTexture_;  // decoded from the page's bytes
+    // The page it opened, whose content it lets go when it goes.
+    engine::Ref<PageContentData> page_;
 };
 
 }  // namespace QXV::UI::Coloring

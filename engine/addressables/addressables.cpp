@@ -82,7 +82,7 @@ Catalogue& CurrentCatalogue() {
 class AddressablesSystem {
 public:
     explicit AddressablesSystem(World& w) {
-        w.AddPhaseHook(
+        hook_ = w.AddPhaseHook(
             FramePhase::Input, [this] { CompleteDue(); }, -500);
     }
 
@@ -246,6 +246,7 @@ public:
     std::map<Key, std::shared_ptr<detail::AddressableEntry>> entries_;
     std::vector<detail::OperationPtr> pending_;
     std::vector<detail::OperationPtr> loads_;  // asset loads not yet released, oldest first
+    Subscription hook_;                        // ends with the system
 };
 
 void Fail(detail::AddressableOperation& op, std::string error) {

@@ -33,7 +33,7 @@ std::shared_ptr<PinState> State() {
 class PinMessages {
 public:
     explicit PinMessages(World& world) {
-        world.AddPhaseHook(FramePhase::Input, [] { Deliver(); });
+        hook_ = world.AddPhaseHook(FramePhase::Input, [] { Deliver(); });
     }
 
 private:
@@ -54,6 +54,7 @@ private:
             receiver->SendMessage(kKidsHomePinMessage, text);
         }
     }
+    Subscription hook_;  // ends with the system
 };
 
 void ExpectDelivery() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/field_codec.h"
+#include "engine/events/subscription.h"
 #include "engine/loop/world.h"
 #include "engine/scene/scene_object.h"
 
@@ -15,9 +16,10 @@ namespace {
 // Every animation component of one world, stepped in creation order.
 struct LegacyAnimations {
     std::vector<Ref<Animation>> components;
+    Subscription hook;
 
     explicit LegacyAnimations(World& w) {
-        w.AddPhaseHook(FramePhase::Animation, [this] { Step(World::Current().clock().deltaTime); });
+        hook = w.AddPhaseHook(FramePhase::Animation, [this] { Step(World::Current().clock().deltaTime); });
     }
 
     void Step(float deltaTime) {

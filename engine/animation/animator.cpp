@@ -50,7 +50,8 @@ struct AnimatorSystem {
     std::vector<Ref<Animator>> animators;
 
     explicit AnimatorSystem(World& w) {
-        w.AddPhaseHook(FramePhase::Animation, [this] { Step(World::Current().clock().deltaTime); });
+        hook_ = w.AddPhaseHook(FramePhase::Animation,
+                               [this] { Step(World::Current().clock().deltaTime); });
     }
 
     void Step(float deltaTime) {
@@ -61,6 +62,7 @@ struct AnimatorSystem {
         }
         std::erase_if(animators, [](const Ref<Animator>& a) { return !a; });
     }
+    Subscription hook_;  // ends with the system
 };
 
 AnimatorSystem& CurrentSystem() {

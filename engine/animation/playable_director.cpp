@@ -41,7 +41,7 @@ struct DirectorSystem {
     std::vector<Ref<PlayableDirector>> directors;
 
     explicit DirectorSystem(World& w) {
-        w.AddPhaseHook(
+        hook_ = w.AddPhaseHook(
             FramePhase::Animation, [this] { Step(); }, -1);
     }
 
@@ -51,6 +51,7 @@ struct DirectorSystem {
             if (PlayableDirector* d = directors[i].get()) d->ProcessFrame();
         std::erase_if(directors, [](const Ref<PlayableDirector>& d) { return !d; });
     }
+    Subscription hook_;  // ends with the system
 };
 
 // Extra whole passes one looping frame fires at most; a huge step does not spin.

@@ -25,7 +25,7 @@ constexpr int kHookOrder = -1000;
 AudioState::AudioState() = default;
 
 AudioState::AudioState(World& world) {
-    world.AddPhaseHook(
+    hook = world.AddPhaseHook(
         FramePhase::Input, [this, &world] { Advance(world.clock().unscaledDeltaTime); },
         kHookOrder);
 }

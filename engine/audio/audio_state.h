@@ -8,6 +8,7 @@
 #include "engine/audio/audio_middleware.h"
 #include "engine/audio/playlist_controller.h"
 #include "engine/audio/sound_groups.h"
+#include "engine/events/subscription.h"
 #include "engine/random/random.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ struct AudioState {
     bool Install(std::string_view json);
     // One frame of `seconds`: followed positions, fades, ends.
     void Advance(float seconds);
+    Subscription hook;  // ends with the state
 };
 
 // The current world's state (a process-wide one outside any world).

@@ -25,7 +25,7 @@ AssetStore& AssetStore::Current() {
 }
 
 AssetStore::AssetStore(World& world) {
-    world.AddPhaseHook(FramePhase::End, [this] { ReleaseAll(); });
+    hook_ = world.AddPhaseHook(FramePhase::End, [this] { ReleaseAll(); });
 }
 
 void AssetStore::ReleaseAll() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 
 namespace engine {
 
@@ -55,6 +56,7 @@ private:
     std::unordered_map<const Object*, std::string> paths_;
     Ref<SceneObject> holder_;
     std::set<std::string> templatesLoading_;
+    Subscription hook_;  // ends with the system
 };
 
 }  // namespace engine

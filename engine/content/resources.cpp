@@ -267,7 +267,7 @@ void UnloadAssetsOperation::Complete() {
 class ResourcesUnloader {
 public:
     explicit ResourcesUnloader(World& w) {
-        w.AddPhaseHook(FramePhase::Input, [this] { CompleteDue(); });
+        hook_ = w.AddPhaseHook(FramePhase::Input, [this] { CompleteDue(); });
     }
 
     std::shared_ptr<UnloadAssetsOperation> Start() {
@@ -292,6 +292,7 @@ private:
     }
 
     std::vector<std::shared_ptr<UnloadAssetsOperation>> pending_;
+    Subscription hook_;  // ends with the system
 };
 
 std::shared_ptr<UnloadAssetsOperation> Resources::UnloadUnusedAssetsAsync() {

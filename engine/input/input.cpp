@@ -59,7 +59,7 @@ float ActionPhaseValue(TouchPhase p) {
 
 InputState::InputState(World& world) : world_(world) {
     // Before any other input-phase hook, so they read this frame's devices and actions.
-    world.AddPhaseHook(
+    hook_ = world.AddPhaseHook(
         FramePhase::Input, [this] { ApplyFrame(); }, -1000);
 }
 

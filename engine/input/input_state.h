@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/events/subscription.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ public:
 
 private:
     World& world_;
+    Subscription hook_;  // ends with the system
 };
 
 }  // namespace engine

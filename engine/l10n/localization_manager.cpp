@@ -14,11 +14,14 @@
 #include "engine/core/json_input.h"
 #include "engine/l10n/rtl_fixer.h"
 #include "engine/log/log.h"
+#include "engine/prefs/player_prefs.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kTermsResource = "Localization/Terms";
+// The chosen language's name, in the preferences, so the choice outlives the run.
+constexpr std::string_view kLanguageKey = "l10n.language";
 
 struct Term {
     std::string name;
@@ -34,7 +37,6 @@ struct Tables {
 struct State {
     bool loaded = false;
     Tables tables;
-    std::optional<std::string> chosen;
     Event<> changed;
 };
 
@@ -87,7 +89,6 @@ bool Install(std::string_view json) {
         return false;
     }
     state().loaded = true;
-    if (state().chosen && !FindLanguage(*state().chosen)) state().chosen.reset();
     return true;
 }
 
@@ -103,8 +104,8 @@ const Tables& tables() {
 const LanguageInfo* Current() {
     const auto& t = tables();
     if (t.languages.empty()) return nullptr;
-    if (state().chosen)
-        if (const auto* l = FindLanguage(*state().chosen)) return l;
+    // A stored language the tables no longer have gives way to the device's.
+    if (const auto* l = FindLanguage(PlayerPrefs::GetString(kLanguageKey))) return l;
     if (const auto* l = FindLanguage(SystemLanguageName(Application::systemLanguage()))) return l;
     return &t.languages.front();
 }
@@ -112,7 +113,7 @@ const LanguageInfo* Current() {
 bool Choose(const LanguageInfo& language) {
     const auto* before = Current();
     bool changed = before == nullptr || before->name != language.name;
-    state().chosen = language.name;
+    PlayerPrefs::SetString(kLanguageKey, language.name);
     if (changed) state().changed.Invoke();
     return true;
 }
@@ -273,7 +274,6 @@ void LocalizationManager::Reset() {
     auto& s = state();
     s.loaded = false;
     s.tables = {};
-    s.chosen.reset();
     s.changed.Clear();
 }
 

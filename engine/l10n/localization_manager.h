@@ -53,8 +53,10 @@ public:
     // Switches a language of the tables on or off (the host's or a build's choice); false for an
     // unknown language.
     static bool EnableLanguage(std::string_view name, bool enabled);
-    // The language in force: set explicitly, else the device's language when the tables have
-    // it, else the first language; empty without languages.
+    // The language in force: the one chosen, else the device's language when the tables have
+    // it, else the first language; empty without languages. The choice is kept in the
+    // preferences ("l10n.language", the language's name), so a later run starts in it; a stored
+    // language the tables no longer have gives way to the device's.
     static std::string CurrentLanguage();
     static std::string CurrentLanguageCode();
     // False (nothing changes) for a language the tables lack; names compare exactly, codes
@@ -100,7 +102,8 @@ public:
     static std::vector<std::string> GetTermsList(std::string_view category);
     static std::string_view CategoryOf(std::string_view term);
 
-    // Forgets tables and language (tests): the next use reads the content again.
+    // Forgets the tables and the listeners, as a new process starts (tests): the next use reads
+    // the content again. The chosen language stays in the preferences.
     static void Reset();
 };
 

@@ -140,7 +140,7 @@ bool World::RunUntil(const std::function<bool()>& predicate, double maxSeconds, 
     return true;
 }
 
-int World::AddPhaseHook(FramePhase phase, std::function<void()> fn, int order) {
+Subscription World::AddPhaseHook(FramePhase phase, std::function<void()> fn, int order) {
     int id = nextHookId_++;
     auto& list = hooks_[static_cast<std::size_t>(phase)];
     // Copy on write: a run in progress keeps the list it started with.
@@ -150,7 +150,9 @@ int World::AddPhaseHook(FramePhase phase, std::function<void()> fn, int order) {
                                [](int o, const PhaseHook& h) { return o < h.order; });
     next->insert(at, {id, order, std::move(fn)});
     list = std::move(next);
-    return id;
+    return Subscription([this, id, life = std::weak_ptr<char>(hookLife_)] {
+        if (!life.expired()) RemovePhaseHook(id);
+    });
 }
 
 void World::RemovePhaseHook(int id) {

@@ -17,6 +17,7 @@
 
 #include "engine/core/object.h"
 #include "engine/events/event.h"
+#include "engine/events/subscription.h"
 #include "engine/loop/clock.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/frame_calls.h"
@@ -84,8 +85,10 @@ public:
     bool RunUntil(const std::function<bool()>& predicate, double maxSeconds = 10.0,
                   float realDelta = 1.0f / 60.0f);
 
-    int AddPhaseHook(FramePhase phase, std::function<void()> fn, int order = 0);
-    void RemovePhaseHook(int id);
+    // Runs `fn` at every `phase` (lower `order` first, then in the order added) until the
+    // subscription ends; one ending after the world does nothing.
+    [[nodiscard]] Subscription AddPhaseHook(FramePhase phase, std::function<void()> fn,
+                                            int order = 0);
 
     // Calls OnApplicationQuit, then destroys every object. Also done by the destructor.
     void Shutdown();
@@ -299,6 +302,9 @@ private:
     // One list a phase, in hook order; replaced, never changed, so a run holds its own.
     std::array<std::shared_ptr<const std::vector<PhaseHook>>, kFramePhaseCount> hooks_;
     int nextHookId_ = 1;
+    // Watched by the hooks' subscriptions, which may outlive the world.
+    std::shared_ptr<char> hookLife_ = std::make_shared<char>();
+    void RemovePhaseHook(int id);
 
     // Every behaviour, in execution order, listed as it is added; one runs once awake, started
     // and enabled.

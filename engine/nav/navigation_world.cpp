@@ -821,7 +821,7 @@ struct NavigationWorld::Impl {
 };
 
 NavigationWorld::NavigationWorld(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
-    world_.AddPhaseHook(FramePhase::Navigation, [this] { Step(world_.clock().deltaTime); });
+    hook_ = world_.AddPhaseHook(FramePhase::Navigation, [this] { Step(world_.clock().deltaTime); });
 }
 
 NavigationWorld::~NavigationWorld() = default;

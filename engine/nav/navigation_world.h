@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/events/subscription.h"
 #include "engine/math/vector3.h"
 #include "engine/nav/nav_mesh.h"
 
@@ -62,6 +63,7 @@ public:
 private:
     World& world_;
     std::unique_ptr<Impl> impl_;
+    Subscription hook_;  // ends with the system
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ CURLM* Multi(void* m) {
 
 WebRequestSystem::WebRequestSystem(World& world) {
     multi_ = detail::Curl().multi_init();
-    world.AddPhaseHook(
+    hook_ = world.AddPhaseHook(
         FramePhase::Input, [this] { Poll(); }, kHookOrder);
 }
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/events/subscription.h"
+
 namespace engine {
 
 class World;
@@ -53,7 +55,8 @@ private:
     std::vector<std::pair<OperationPtr, std::string>> failed_;
     std::vector<OperationPtr> adding_;  // sent from inside a transfer callback
     std::vector<std::shared_ptr<void>>
-        retired_;  // detached transfers the running perform may still touch
+        retired_;        // detached transfers the running perform may still touch
+    Subscription hook_;  // ends with the system
 };
 
 }  // namespace engine

@@ -499,11 +499,11 @@ struct PhysicsWorld::Impl {
 // --- the world system ---
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>(this)) {
-    world.AddPhaseHook(FramePhase::Physics, [this] { Step(); });
-    world.AddPhaseHook(FramePhase::Contacts, [this] { DeliverContacts(); });
+    hooks_.push_back(world.AddPhaseHook(FramePhase::Physics, [this] { Step(); }));
+    hooks_.push_back(world.AddPhaseHook(FramePhase::Contacts, [this] { DeliverContacts(); }));
     // After LateUpdate, before the frame's destruction: colliders about to go still exist.
-    world.AddPhaseHook(
-        FramePhase::Render, [this] { DeliverDepartures(); }, 1 << 20);
+    hooks_.push_back(world.AddPhaseHook(
+        FramePhase::Render, [this] { DeliverDepartures(); }, 1 << 20));
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/events/subscription.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/physics.h"
 
@@ -73,6 +74,7 @@ private:
     bool queriesHitTriggers_ = true;
     std::uint32_t ignored_[32] = {};              // bit b of row a: layers a and b do not touch
     std::set<std::pair<int, int>> ignoredPairs_;  // instance ids of two colliders, lower first
+    std::vector<Subscription> hooks_;             // end with the system
 };
 
 }  // namespace engine

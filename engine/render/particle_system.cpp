@@ -62,7 +62,8 @@ struct ParticleSimulation {
     std::vector<Ref<ParticleSystem>> systems;
 
     explicit ParticleSimulation(World& w) {
-        w.AddPhaseHook(FramePhase::Render, [this] { Step(World::Current().clock().deltaTime); });
+        hook_ = w.AddPhaseHook(FramePhase::Render,
+                               [this] { Step(World::Current().clock().deltaTime); });
     }
 
     void Step(float deltaTime) {
@@ -74,6 +75,7 @@ struct ParticleSimulation {
         }
         std::erase_if(systems, [](const Ref<ParticleSystem>& s) { return !s; });
     }
+    Subscription hook_;  // ends with the system
 };
 
 void Track(ParticleSystem* ps) {

@@ -18,7 +18,7 @@ struct CameraRendering {
     Event<ScriptableRenderContext&, Camera*> endCameraRendering;
 
     explicit CameraRendering(World& w) {
-        w.AddPhaseHook(
+        hook_ = w.AddPhaseHook(
             FramePhase::Render, [this] { RenderCameras(); }, kCameraHookOrder);
     }
 
@@ -40,6 +40,7 @@ struct CameraRendering {
                 c && c->enabled() && c->sceneObject() && c->sceneObject()->activeInHierarchy())
                 endCameraRendering.Invoke(context, c);
     }
+    Subscription hook_;  // ends with the system
 };
 
 }  // namespace

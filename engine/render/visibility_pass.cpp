@@ -37,7 +37,7 @@ bool ViewPlanes::Sees(const Bounds& b) const {
 }
 
 VisibilityPass::VisibilityPass(World& world) {
-    world.AddPhaseHook(FramePhase::Render, [this] { Run(); });
+    hook_ = world.AddPhaseHook(FramePhase::Render, [this] { Run(); });
 }
 
 void VisibilityPass::Track(Renderer* renderer) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "engine/math/bounds.h"
 #include "engine/math/matrix4x4.h"
 
@@ -52,6 +53,7 @@ private:
         int cullingMask = 0;
     };
     std::vector<View> views_;  // this frame's cameras, kept to reuse the storage
+    Subscription hook_;
 };
 
 }  // namespace engine

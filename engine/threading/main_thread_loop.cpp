@@ -21,15 +21,15 @@ MainThreadLoop& MainThreadLoop::Current() {
 }
 
 MainThreadLoop::MainThreadLoop(World& world) : queue_(std::make_shared<MainThreadQueue>()) {
-    world.AddPhaseHook(
+    hooks_.push_back(world.AddPhaseHook(
         FramePhase::Input,
         [this] {
             queue_->Drain();
             Run(LoopTiming::Update);
         },
-        kHookOrder);
-    world.AddPhaseHook(
-        FramePhase::Render, [this] { Run(LoopTiming::EndOfFrame); }, kHookOrder);
+        kHookOrder));
+    hooks_.push_back(world.AddPhaseHook(
+        FramePhase::Render, [this] { Run(LoopTiming::EndOfFrame); }, kHookOrder));
 }
 
 MainThreadLoop::~MainThreadLoop() {

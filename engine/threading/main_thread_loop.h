@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/events/subscription.h"
+
 namespace engine {
 
 class MainThreadQueue;
@@ -35,6 +37,7 @@ private:
 
     std::shared_ptr<MainThreadQueue> queue_;
     std::vector<std::function<bool()>> pollers_[2];
+    std::vector<Subscription> hooks_;  // end with the system
 };
 
 }  // namespace engine

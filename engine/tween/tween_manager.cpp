@@ -16,18 +16,18 @@ constexpr std::size_t kPrefetchAhead = 8;
 TweenManager::TweenManager(World& world) : world_(world) {
     double now = world.clock().realTime;
     for (double& t : lastRealTime_) t = now;
-    world.AddPhaseHook(FramePhase::Tweens,
-                       [this] { Update(UpdateType::Normal, world_.clock().deltaTime, 0); });
-    world.AddPhaseHook(
+    hooks_.push_back(world.AddPhaseHook(
+        FramePhase::Tweens, [this] { Update(UpdateType::Normal, world_.clock().deltaTime, 0); }));
+    hooks_.push_back(world.AddPhaseHook(
         FramePhase::Animation, [this] { Update(UpdateType::Late, world_.clock().deltaTime, 0); },
-        1000);
-    world.AddPhaseHook(
+        1000));
+    hooks_.push_back(world.AddPhaseHook(
         FramePhase::Physics,
         [this] {
             auto& c = world_.clock();
             Update(UpdateType::Fixed, c.fixedDeltaTime, c.fixedDeltaTime);
         },
-        -1000);
+        -1000));
 }
 
 TweenManager::~TweenManager() {

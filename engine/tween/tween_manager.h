@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/events/subscription.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -93,11 +94,11 @@ private:
     int updating_ = 0;
     std::uint64_t nextOrder_ = 0;
     double lastRealTime_[4] = {0, 0, 0, 0};
-    std::vector<int> hooks_;
     // The update types some tween may have: late and fixed passes with none are skipped. Each
     // normal pass counts the types again.
     unsigned maybeTypes_ = 0;
-    unsigned notedTypes_ = 0;  // noted since the normal pass began
+    unsigned notedTypes_ = 0;          // noted since the normal pass began
+    std::vector<Subscription> hooks_;  // end with the system
 };
 
 }  // namespace engine

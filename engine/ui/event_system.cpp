@@ -25,13 +25,14 @@ std::vector<Ref<EventSystem>>& EnabledSystems() {
 class PointerRouting {
 public:
     explicit PointerRouting(World& world) {
-        world.AddPhaseHook(
+        hook_ = world.AddPhaseHook(
             FramePhase::Input,
             [] {
                 if (EventSystem* es = EventSystem::current()) es->Process();
             },
             -900);
     }
+    Subscription hook_;  // ends with the system
 };
 }  // namespace
 

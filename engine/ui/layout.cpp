@@ -129,7 +129,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
 class LayoutSystem {
 public:
     explicit LayoutSystem(World& w) {
-        w.AddPhaseHook(
+        hook_ = w.AddPhaseHook(
             FramePhase::Render, [this] { Run(); }, -1000);
     }
     static LayoutSystem& Current() { return World::Current().GetSystem<LayoutSystem>(); }
@@ -254,6 +254,7 @@ private:
     std::vector<Ref<RectTransform>> queue_;
     std::vector<Ref<RectTransform>> next_;
     bool running_ = false;
+    Subscription hook_;  // ends with the system
 };
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/field_codec.h"
+#include "engine/events/subscribe.h"
 #include "engine/log/log.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/random/random.h"
@@ -27,21 +28,18 @@ void BackgroundNPCManager::Awake() {
     PopulateNPcs();
     for (auto& route : routes_)
         if (auto* r = route.get())
-            routeSubscriptions_.push_back(r->OnWaypointReachAndInteract().Subscribe(
+            subscriptions_.push_back(r->OnWaypointReachAndInteract().Subscribe(
                 [this](NPCWayPointManager* from) { HandleNPCInteractionRequest(from); }));
+    using Activity = Levels::Activities::ActivityBase;
     for (auto& activity : activities_)
-        if (auto* a = activity.get()) {
-            a->AddOnCelebation({this, &BackgroundNPCManager::HandleCelebration});
-            celebrating_.emplace_back(a);
-        }
+        if (auto* a = activity.get())
+            subscriptions_.push_back(engine::Subscribe(
+                a, &Activity::AddOnCelebation, &Activity::RemoveOnCelebation,
+                Activity::OnCelebationDelegate(this, &BackgroundNPCManager::HandleCelebration)));
 }
 
 void BackgroundNPCManager::OnDestroy() {
-    routeSubscriptions_.clear();
-    for (auto& activity : celebrating_)
-        if (auto* a = activity.get())
-            a->RemoveOnCelebation({this, &BackgroundNPCManager::HandleCelebration});
-    celebrating_.clear();
+    subscriptions_.clear();
 }
 
 bool BackgroundNPCManager::IsWhole(engine::SceneObject* character) {

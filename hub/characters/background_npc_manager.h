@@ -42,8 +42,7 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> pool_;
     std::vector<engine::Ref<NPCWayPointManager>> routes_;
     std::vector<engine::Ref<Levels::Activities::ActivityBase>> activities_;
-    std::vector<engine::Subscription> routeSubscriptions_;
-    std::vector<engine::Ref<Levels::Activities::ActivityBase>> celebrating_;
+    std::vector<engine::Subscription> subscriptions_;  // the routes' and the activities'
 };
 
 }  // namespace Tamblin::Hub

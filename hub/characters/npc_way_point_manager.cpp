@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/content/field_codec.h"
+#include "engine/events/subscribe.h"
 #include "engine/loop/time.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/renderer.h"
@@ -55,8 +56,9 @@ void NPCWayPointManager::Start() {
     auto* agent = agent_.get();
     if (!agent) return;  // no character: the route stays still
     if (auto* actor = actor_.get()) {
-        actor->AddOnTapped({this, &NPCWayPointManager::OnTapped});
-        subscribed_ = true;
+        using Actor = ::Game::Interaction::Actors::Actor;
+        tapSubscription_ = engine::Subscribe(actor, &Actor::AddOnTapped, &Actor::RemoveOnTapped,
+                                             Actor::Handler(this, &NPCWayPointManager::OnTapped));
     }
     agent->SetAutoBraking(false);
     if (auto* w = currentWaypoint_.get()) SetAgentDestination(w);
@@ -65,9 +67,7 @@ void NPCWayPointManager::Start() {
 }
 
 void NPCWayPointManager::OnDestroy() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    if (auto* actor = actor_.get()) actor->RemoveOnTapped({this, &NPCWayPointManager::OnTapped});
+    tapSubscription_.Reset();
 }
 
 void NPCWayPointManager::Update() {

@@ -8,6 +8,7 @@
 #include "core/views/visibility_changer.h"
 #include "engine/core/object.h"
 #include "engine/events/event.h"
+#include "engine/events/subscription.h"
 #include "engine/math/vector3.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
@@ -114,7 +115,7 @@ private:
     bool isCelebrating_ = false;
     bool arrivedAtWayPoint_ = false;
     bool isVisible_ = false;
-    bool subscribed_ = false;
+    engine::Subscription tapSubscription_;
 
     engine::Event<NPCWayPointManager*> onVisible_;
     engine::Event<NPCWayPointManager*> onWaypointReachAndInteract_;

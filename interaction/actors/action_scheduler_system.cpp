@@ -5,6 +5,7 @@
 
 #include "core/util/g_debug.h"
 #include "engine/core/errors.h"
+#include "engine/events/subscribe.h"
 
 namespace Game::Interaction::Actors {
 
@@ -39,11 +40,10 @@ void ActionSchedulerSystem::Schedule(IActor* actor, const std::string& actionId,
     actorLife_ = object ? object->life() : nullptr;
     _isScheduling = true;
     ++generation_;
-    if (!subscribed_) {
-        _updateService->AddOnUpdateEvent(
+    if (!updateSubscription_)
+        updateSubscription_ = engine::Subscribe(
+            _updateService, &IUpdateService::AddOnUpdateEvent, &IUpdateService::RemoveOnUpdateEvent,
             Quillmoth::Core::Delegate<>(this, &ActionSchedulerSystem::OnUpdate));
-        subscribed_ = true;
-    }
 }
 
 ActionSchedulerSystem::Attempt ActionSchedulerSystem::TryPerformAction(
@@ -79,11 +79,7 @@ void ActionSchedulerSystem::OnUpdate() {
 
 void ActionSchedulerSystem::Reset() {
     if (!_isScheduling) return;
-    if (subscribed_ && _updateService) {
-        _updateService->RemoveOnUpdateEvent(
-            Quillmoth::Core::Delegate<>(this, &ActionSchedulerSystem::OnUpdate));
-        subscribed_ = false;
-    }
+    updateSubscription_.Reset();
     if (_scheduledAction) {
         _scheduledAction->MainActor = nullptr;
         _scheduledAction->Info.reset();

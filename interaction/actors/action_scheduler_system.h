@@ -16,6 +16,7 @@
 #include "core/services/update_service.h"
 #include "core/views/resettable.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "interaction/actors/i_actor.h"
 
 namespace Game::Interaction::Actors {
@@ -68,7 +69,7 @@ private:
     // A destroyed actor is never called: its pending action is dropped.
     std::shared_ptr<engine::ObjectLife> actorLife_;
     bool _isScheduling = false;
-    bool subscribed_ = false;
+    engine::Subscription updateSubscription_;  // while scheduling
     std::uint64_t generation_ = 0;  // tells a pending action from one scheduled during an attempt
     Quillmoth::Core::DelegateList<> OnActionScheduledEvent;
 };

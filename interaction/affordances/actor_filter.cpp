@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/util/enum_name.h"
-#include "core/util/not_implemented_exception.h"
 #include "engine/content/field_codec.h"
+#include "engine/core/not_implemented_exception.h"
 
 namespace Game::Interaction::Affordances {
 
@@ -30,7 +30,7 @@ std::string ActorFilter::ToString() const {
             criterion = Tag;
             break;
         default:
-            throw Quillmoth::Core::NotImplementedException(
+            throw engine::NotImplementedException(
                 fmt::format("Unrecognized {0}:{1}", "ActorFilterKind", static_cast<int>(Kind)));
     }
     return fmt::format("{0}: {1} - {2}", "ActorFilter", Quillmoth::Core::EnumName(Kind), criterion);

@@ -21,7 +21,7 @@ struct ActorFilter {
     std::string Tag;
 
     // "ActorFilter: <kind> - <criterion>"; a kind outside the four throws
-    // Quillmoth::Core::NotImplementedException.
+    // engine::NotImplementedException.
     std::string ToString() const;
 };
 

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/util/g_debug.h"
-#include "core/util/not_implemented_exception.h"
+#include "engine/core/not_implemented_exception.h"
 
 namespace Game::Interaction::Affordances {
 
 namespace {
 [[noreturn]] void Unrecognized(ActorFilterKind kind) {
-    throw Quillmoth::Core::NotImplementedException(
+    throw engine::NotImplementedException(
         fmt::format("Unrecognized {0}: {1}", "ActorFilterKind", static_cast<int>(kind)));
 }
 }  // namespace

@@ -15,7 +15,7 @@ public:
 
     // By the filter's kind: the context's lookup by alias, single role, name or single tag. A
     // role filter without its role finds nobody; a kind outside the four throws
-    // Quillmoth::Core::NotImplementedException.
+    // engine::NotImplementedException.
     static bool TryFindActorByFilter(const ActorFilter& filter, const ActionInfo& context,
                                      Actors::IActor*& actor);
     // Role, name or tag of the actor itself; an alias exists only inside an execution, so it

@@ -10,6 +10,7 @@
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/scene/transform.h"
 #include "interaction/actors/actions/collections/actor_reference_pooling.h"
 #include "interaction/affordances/affordance.h"
@@ -257,12 +258,14 @@ void AffordanceResolverSystem::StartResultProcessor(const IAffordance& affordanc
                                                     std::shared_ptr<ActionInfo> context) {
     auto processor = std::make_shared<ResultProcessor>(_updateService);
     _activeProcessors.push_front(processor);
-    processor->AddOnFinishedEvent(FinishedHandler());
+    processorSubscriptions_[processor.get()] =
+        engine::Subscribe(processor, &ResultProcessor::AddOnFinishedEvent,
+                          &ResultProcessor::RemoveOnFinishedEvent, FinishedHandler());
     processor->ExecuteResult(&Reschedulable(), &affordance, std::move(context));
 }
 
 void AffordanceResolverSystem::OnProcessorFinished(ResultProcessor* processor) {
-    processor->RemoveOnFinishedEvent(FinishedHandler());
+    processorSubscriptions_.erase(processor);
     _activeProcessors.remove_if([processor](const auto& p) { return p.get() == processor; });
 }
 
@@ -277,7 +280,7 @@ void AffordanceResolverSystem::Dispose() {
     auto processors = std::vector<std::shared_ptr<ResultProcessor>>(_activeProcessors.begin(),
                                                                     _activeProcessors.end());
     for (auto& processor : processors) {
-        processor->RemoveOnFinishedEvent(FinishedHandler());
+        processorSubscriptions_.erase(processor.get());
         processor->Dispose();
     }
 }

@@ -11,6 +11,7 @@
 // breaks the data's shape (no template, two templates on one alias, no asset at all) is logged
 // as an error naming it and skipped; the owner's others still resolve.
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/services/update_service.h"
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "interaction/actors/actions/collections/action_info.h"
 #include "interaction/affordances/affordance_resolver_config.h"
 #include "interaction/affordances/i_affordance_resolver_system.h"
@@ -76,6 +78,8 @@ private:
     std::shared_ptr<IUpdateService> _updateService;
     std::vector<IActor*> _registeredActors;
     std::list<std::shared_ptr<ResultProcessor>> _activeProcessors;
+    // This system's finish listener on each active processor.
+    std::map<const ResultProcessor*, engine::Subscription> processorSubscriptions_;
 };
 
 }  // namespace Game::Interaction::Affordances

@@ -7,6 +7,7 @@
 
 #include "core/util/g_debug.h"
 #include "engine/core/errors.h"
+#include "engine/events/subscribe.h"
 #include "interaction/actors/actions/collections/action_info.h"
 #include "interaction/affordances/affordance.h"
 #include "interaction/affordances/reschedulable_actions_config.h"
@@ -160,13 +161,12 @@ void ResultProcessor::Dispose() {
 
 void ResultProcessor::SubscribeTo(IActor* actor) {
     UnsubscribeFromAwaited();
-    subscribed_ = {actor, {}, LifeOf(actor)};
-    actor->AddOnActionEvent(Handler());
+    awaitedSubscription_ = engine::Subscribe(actor, &IActor::AddOnActionEvent,
+                                             &IActor::RemoveOnActionEvent, Handler());
 }
 
 void ResultProcessor::UnsubscribeFromAwaited() {
-    if (IsAlive(subscribed_)) subscribed_.Actor->RemoveOnActionEvent(Handler());
-    subscribed_ = {};
+    awaitedSubscription_.Reset();
 }
 
 }  // namespace Game::Interaction::Affordances

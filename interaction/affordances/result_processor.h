@@ -17,6 +17,7 @@
 #include "core/services/update_service.h"
 #include "engine/core/disposable.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "interaction/actors/action_scheduler_system.h"
 #include "interaction/actors/actions/action_status.h"
 #include "interaction/actors/i_actor.h"
@@ -102,7 +103,8 @@ private:
     const IReschedulableActionsConfig* _reschedulableActions = nullptr;
     bool _finishedSuccessfully = false;
     std::shared_ptr<ExecutionData> _executionData;
-    ActionData subscribed_;  // the actor whose action event the processor listens to
+    // To the action events of the actor the running step waits for; skips it once destroyed.
+    engine::Subscription awaitedSubscription_;
     Quillmoth::Core::DelegateList<ResultProcessor*> OnFinishedEvent;
 };
 

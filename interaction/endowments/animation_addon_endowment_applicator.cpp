@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/util/g_debug.h"
-#include "core/util/not_implemented_exception.h"
+#include "engine/core/not_implemented_exception.h"
 #include "engine/core/type_info.h"
 #include "interaction/actors/animation/actor_animation_component.h"
 #include "interaction/actors/i_actor.h"
@@ -48,8 +48,8 @@ void AnimationAddonEndowmentApplicator::Endow(Actors::IActor* actor, ActorEndowm
     const engine::TypeInfo& type = endowment->GetType();
     const std::string* addonName = _configToAddonMap.find(type.fullName);
     if (!addonName)
-        throw Quillmoth::Core::NotImplementedException(
-            "Unrecognized ActionPerformerAddonEndowment: " + type.name);
+        throw engine::NotImplementedException("Unrecognized ActionPerformerAddonEndowment: " +
+                                              type.name);
     const engine::TypeInfo* addonType = engine::TypeRegistry::Instance().Find(*addonName);
     if (!addonType) {
         GDebug::LogError("Unable to find add-on type: " + *addonName + " for " + type.name);

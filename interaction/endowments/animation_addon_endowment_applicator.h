@@ -14,7 +14,7 @@ public:
     AnimationAddonEndowmentApplicator();
 
     // A config that is no AnimationAddonEndowment is std::invalid_argument; an endowment type
-    // without a row is Quillmoth::Core::NotImplementedException. A missing animation component,
+    // without a row is engine::NotImplementedException. A missing animation component,
     // holder or add-on type is an error line.
     void Endow(Actors::IActor* actor, ActorEndowmentBase* config) override;
     void Disendow(Actors::IActor* actor, ActorEndowmentBase* config) override;

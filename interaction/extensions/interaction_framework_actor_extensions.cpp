@@ -1,9 +1,11 @@
 #include "interaction/extensions/interaction_framework_actor_extensions.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "core/util/g_debug.h"
+#include "engine/events/subscribe.h"
 #include "engine/physics/collider.h"
 #include "engine/rx/operators.h"
 #include "engine/tasks/task.h"
@@ -55,12 +57,11 @@ InteractionFrameworkActorExtensions::OnActionEventAsObservable(IActor* actor) {
         [handle = Actors::LiveActor(actor)](engine::rx::ObserverPtr<IActor::ActionEvent> observer) {
             IActor* target = handle.Get();
             if (!target) return engine::Disposable::Empty();
-            IActor::ActionEventDelegate handler(
-                [observer](const IActor::ActionEvent& e) { observer->OnNext(e); });
-            target->AddOnActionEvent(handler);
-            return engine::Disposable::Create([handle, handler] {
-                if (IActor* alive = handle.Get()) alive->RemoveOnActionEvent(handler);
-            });
+            auto subscription = std::make_shared<engine::Subscription>(engine::Subscribe(
+                target, &IActor::AddOnActionEvent, &IActor::RemoveOnActionEvent,
+                IActor::ActionEventDelegate(
+                    [observer](const IActor::ActionEvent& e) { observer->OnNext(e); })));
+            return engine::Disposable::Create([subscription] { subscription->Reset(); });
         });
 }
 

@@ -11,15 +11,14 @@ void AbstractTouchable::OnCreated() {
     touchInput_ = sceneObject()->GetComponent<QuillmothTouchInput>();
     if (!touchInput_) touchInput_ = sceneObject()->AddComponent<QuillmothTouchInput>();
     engine::Ref<AbstractTouchable> self(this);
-    listener_ = touchInput_->OnTouch().AddListener(
+    listener_ = touchInput_->OnTouch().Subscribe(
         [self](engine::PointerEventData* data, float value, TouchInputType type) {
             if (self) self->HandleTouch(data, value, type);
         });
 }
 
 void AbstractTouchable::OnDestroyed() {
-    if (touchInput_) touchInput_->OnTouch().RemoveListener(listener_);
-    listener_ = 0;
+    listener_.Reset();
 }
 
 void AbstractTouchable::SetIsTouchable(bool value) {

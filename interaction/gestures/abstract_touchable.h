@@ -6,6 +6,7 @@
 // taken, and listened to, when the component is created (OnCreated, from Awake; an object
 // without one is given one then); the listener goes when the component is destroyed.
 #include "core/events/delegate_list.h"
+#include "engine/events/subscription.h"
 #include "engine/scene/component.h"
 #include "interaction/gestures/i_touchable.h"
 #include "interaction/gestures/quillmoth_touch_input.h"
@@ -85,7 +86,7 @@ protected:
 
 private:
     engine::Ref<QuillmothTouchInput> touchInput_;
-    engine::EventHandle listener_ = 0;
+    engine::Subscription listener_;
 };
 
 }  // namespace Tamblin::Input

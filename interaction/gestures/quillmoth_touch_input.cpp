@@ -76,17 +76,14 @@ void QuillmothTouchInput::Awake() {
 void QuillmothTouchInput::OnEnable() {
     if (ITransitionSystem* carousel = ITransitionSystem::Instance()) {
         engine::Ref<QuillmothTouchInput> self(this);
-        transitionListener_ = carousel->OnTransitionStart().Add([self] {
+        transitionSubscription_ = carousel->OnTransitionStart().Subscribe([self] {
             if (self) self->CancelDrag();
         });
-        subscribedTo_ = carousel;
     }
 }
 
 void QuillmothTouchInput::OnDisable() {
-    if (subscribedTo_ && ITransitionSystem::Instance() == subscribedTo_)
-        subscribedTo_->OnTransitionStart().Remove(transitionListener_);
-    subscribedTo_ = nullptr;
+    transitionSubscription_.Reset();
 }
 
 // Press: follow the pointer unless one is followed already or nothing is recognised.

@@ -112,8 +112,7 @@ private:
     TouchEvent OnTouch_;
     std::shared_ptr<engine::PointerEventData> touchData_;
     bool isDragging_ = false;
-    engine::EventHandle transitionListener_ = 0;
-    ITransitionSystem* subscribedTo_ = nullptr;
+    engine::Subscription transitionSubscription_;  // to the carousel's transitions
 };
 
 }  // namespace Tamblin::Input

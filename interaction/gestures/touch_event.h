@@ -20,6 +20,9 @@ public:
     using Handler = std::function<void(engine::PointerEventData*, float, TouchInputType)>;
 
     engine::EventHandle AddListener(Handler handler) { return listeners_.Add(std::move(handler)); }
+    [[nodiscard]] engine::Subscription Subscribe(Handler handler) {
+        return listeners_.Subscribe(std::move(handler));
+    }
     bool RemoveListener(engine::EventHandle handle) { return listeners_.Remove(handle); }
     std::size_t listenerCount() const { return listeners_.Count(); }
     void Invoke(engine::PointerEventData* data, float value, TouchInputType type) const;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/camera/camera.h"
+#include "engine/events/subscribe.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 #include "interaction/inputs/i_raycast_target.h"
@@ -25,21 +26,22 @@ std::vector<IRaycastTarget*> TargetsOn(engine::SceneObject& go) {
 
 InputRaycastService::InputRaycastService(IInputGestureService& gestures)
     : inputGestureService(gestures) {
-    gestures.Pressed().AddListener(TouchListener(this, &InputRaycastService::OnPressed));
-    gestures.Released().AddListener(TouchListener(this, &InputRaycastService::OnReleased));
-    gestures.Tapped().AddListener(TouchListener(this, &InputRaycastService::OnTapped));
-    gestures.LongPressed().AddListener(TouchListener(this, &InputRaycastService::OnLongPressed));
-    gestures.DragBegan().AddListener(TouchListener(this, &InputRaycastService::OnDragBegan));
+    // The gesture service outlives this one, as its reference does.
+    auto listen = [this](IInputGestureService::TouchRegister& event,
+                         void (InputRaycastService::*handler)(TouchInfoPtr)) {
+        gestureSubscriptions_.push_back(
+            engine::Subscribe([e = &event](const TouchListener& l) { e->AddListener(l); },
+                              [e = &event](const TouchListener& l) { e->RemoveListener(l); },
+                              TouchListener(this, handler)));
+    };
+    listen(gestures.Pressed(), &InputRaycastService::OnPressed);
+    listen(gestures.Released(), &InputRaycastService::OnReleased);
+    listen(gestures.Tapped(), &InputRaycastService::OnTapped);
+    listen(gestures.LongPressed(), &InputRaycastService::OnLongPressed);
+    listen(gestures.DragBegan(), &InputRaycastService::OnDragBegan);
 }
 
-InputRaycastService::~InputRaycastService() {
-    auto& g = inputGestureService;
-    g.Pressed().RemoveListener(TouchListener(this, &InputRaycastService::OnPressed));
-    g.Released().RemoveListener(TouchListener(this, &InputRaycastService::OnReleased));
-    g.Tapped().RemoveListener(TouchListener(this, &InputRaycastService::OnTapped));
-    g.LongPressed().RemoveListener(TouchListener(this, &InputRaycastService::OnLongPressed));
-    g.DragBegan().RemoveListener(TouchListener(this, &InputRaycastService::OnDragBegan));
-}
+InputRaycastService::~InputRaycastService() = default;
 
 void InputRaycastService::SetCamera(engine::Camera* camera) {
     if (!camera) return;

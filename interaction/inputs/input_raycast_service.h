@@ -12,7 +12,10 @@
 // - long pressed: RaycastLongPressed with the current object, none included;
 // - drag began: RaycastDragBegan with the current object and the touch, when there is one.
 // The debug ray is drawn nowhere here (the headless engine draws no debug lines).
+#include <vector>
+
 #include "core/events/event_slot.h"
+#include "engine/events/subscription.h"
 #include "engine/math/ray.h"
 #include "engine/scene/component.h"
 #include "interaction/inputs/i_input_gesture_service.h"
@@ -66,6 +69,7 @@ private:
         onRaycastLongPressed;
     Events::EventSlot<engine::SceneObject*, TouchInfoPtr> onRaycastDragBegan;
     engine::Ref<engine::SceneObject> lastObject_;
+    std::vector<engine::Subscription> gestureSubscriptions_;
 };
 
 }  // namespace Quillmoth::Inputs

@@ -6,6 +6,7 @@
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "interaction/endowments/action_performer_addon_endowment.h"
 
 namespace Game::Interaction::Performers {
@@ -41,7 +42,8 @@ void ActionPerformerBase::PerformAction(const ActionInfoPtr& actionInfo) {
     }
     _isPerforming = true;
     _actionInfo = actionInfo;
-    if (auto* actor = Actor()) actor->AddOnActionEvent(Handler());
+    actionEventSubscription_ = engine::Subscribe(Actor(), &IActor::AddOnActionEvent,
+                                                 &IActor::RemoveOnActionEvent, Handler());
 }
 
 void ActionPerformerBase::HandleActionEvent(const IActor::ActionEvent& actionEvent) {
@@ -69,7 +71,7 @@ void ActionPerformerBase::OnFinishedAction() {
     _isPerforming = false;
     _isCancelling = false;
     DeactivateAddons();
-    if (auto* actor = Actor()) actor->RemoveOnActionEvent(Handler());
+    actionEventSubscription_.Reset();
     OnFinishedActionEvent.Invoke(ActionId());
 }
 
@@ -97,7 +99,9 @@ void ActionPerformerBase::ActivateAddons() {
         auto* entry = _addonsMap.find(id);
         IActionPerformerAddon* addon = entry ? entry->get() : nullptr;
         if (!addon || !addon->CanActivate(_actionInfo)) continue;
-        addon->AddOnAddonFinished(AddonFinishedHandler());
+        addonFinishedSubscriptions_[addon] = engine::Subscribe(
+            addon, &IActionPerformerAddon::AddOnAddonFinished,
+            &IActionPerformerAddon::RemoveOnAddonFinished, AddonFinishedHandler());
         entry->awaited = true;
         ++_activeAddonsCount;
         addon->Activate(_actionInfo);
@@ -105,7 +109,7 @@ void ActionPerformerBase::ActivateAddons() {
 }
 
 void ActionPerformerBase::HandleAddonFinished(IActionPerformerAddon* addon) {
-    addon->RemoveOnAddonFinished(AddonFinishedHandler());
+    addonFinishedSubscriptions_.erase(addon);
     for (auto& [id, entry] : _addonsMap)
         if (entry.addon == addon) entry.awaited = false;
     --_activeAddonsCount;
@@ -119,7 +123,7 @@ void ActionPerformerBase::DeactivateAddons() {
         if (auto* addon = entry.get(); addon && addon->IsActive()) active.push_back(addon);
     }
     for (auto* addon : active) {
-        addon->RemoveOnAddonFinished(AddonFinishedHandler());
+        addonFinishedSubscriptions_.erase(addon);
         addon->Deactivate();
     }
     _activeAddonsCount = 0;
@@ -165,7 +169,7 @@ void ActionPerformerBase::RemoveAddon(const std::string& addonId) {
     bool countFinished = false;
     if (addon && _isPerforming && addon->IsActive()) {
         if (entry.awaited) {
-            addon->RemoveOnAddonFinished(AddonFinishedHandler());
+            addonFinishedSubscriptions_.erase(addon);
             countFinished = true;
         }
         addon->Deactivate();

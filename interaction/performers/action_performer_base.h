@@ -4,6 +4,7 @@
 // there, so those see each event first), the performer raises Started (add-ons activate,
 // OnStartedActionEvent), later Finished (add-ons deactivate, the handler leaves,
 // OnFinishedActionEvent). Cancelling raises Finished at once. Nothing here raises UnableToStart.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/util/ordered_map.h"
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/i_actor.h"
 #include "interaction/performers/i_action_performer.h"
@@ -109,6 +111,9 @@ private:
     bool _isLocked = false;
     Quillmoth::Core::DelegateList<const std::string&> OnStartedActionEvent;
     Quillmoth::Core::DelegateList<const std::string&> OnFinishedActionEvent;
+    // The actor's action events while performing; each add-on's finish while it is awaited.
+    engine::Subscription actionEventSubscription_;
+    std::map<const IActionPerformerAddon*, engine::Subscription> addonFinishedSubscriptions_;
 };
 
 }  // namespace Game::Interaction::Performers

@@ -7,6 +7,7 @@
 #include "core/util/g_debug.h"
 #include "engine/camera/camera.h"
 #include "engine/content/field_codec.h"
+#include "engine/events/subscribe.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -32,20 +33,23 @@ std::string RoleId(const Actors::Roles::ActorRoleConfig* role) {
 }  // namespace
 
 void DragAction::OnEnable() {
+    // Ended first so that enabling again never subscribes twice.
+    dragPerformedSubscription_.Reset();
+    dragEndSubscription_.Reset();
     if (!_touchInputService) return;
-    const ITouchInputService::TouchInfoDelegate performed(this, &DragAction::OnDragPerformed);
-    const ITouchInputService::TouchInfoDelegate end(this, &DragAction::OnDragEnd);
-    // Removed first so that enabling again never subscribes twice.
-    _touchInputService->RemoveDragPerformedEvent(performed);
-    _touchInputService->AddDragPerformedEvent(performed);
-    _touchInputService->RemoveDragEndEvent(end);
-    _touchInputService->AddDragEndEvent(end);
+    dragPerformedSubscription_ = engine::Subscribe(
+        _touchInputService, &ITouchInputService::AddDragPerformedEvent,
+        &ITouchInputService::RemoveDragPerformedEvent,
+        ITouchInputService::TouchInfoDelegate(this, &DragAction::OnDragPerformed));
+    dragEndSubscription_ =
+        engine::Subscribe(_touchInputService, &ITouchInputService::AddDragEndEvent,
+                          &ITouchInputService::RemoveDragEndEvent,
+                          ITouchInputService::TouchInfoDelegate(this, &DragAction::OnDragEnd));
 }
 
 void DragAction::OnDisable() {
-    if (!_touchInputService) return;
-    _touchInputService->RemoveDragPerformedEvent({this, &DragAction::OnDragPerformed});
-    _touchInputService->RemoveDragEndEvent({this, &DragAction::OnDragEnd});
+    dragPerformedSubscription_.Reset();
+    dragEndSubscription_.Reset();
 }
 
 bool DragAction::CanPerform(const ActionInfoPtr& actionInfo) {

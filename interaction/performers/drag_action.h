@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "interaction/actors/roles/actor_role_config.h"
@@ -91,6 +92,8 @@ private:
     float _skyDragOffsetInFrontOfCollider = 0.0f;
     float _groundVerticalOffset = 0.0f;
     std::map<int, Entry> _currentDraggablesMap;
+    engine::Subscription dragPerformedSubscription_;
+    engine::Subscription dragEndSubscription_;
 };
 
 }  // namespace Game::Interaction::Performers

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/util/enum_name.h"
-#include "core/util/not_implemented_exception.h"
 #include "engine/content/field_codec.h"
+#include "engine/core/not_implemented_exception.h"
 #include "engine/math/quaternion.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
 
@@ -77,8 +77,8 @@ void SimpleOnCapturedActionPerformer::LateUpdateInternal() {
     }
     if (unknownTargetReported_) return;
     unknownTargetReported_ = true;
-    throw Quillmoth::Core::NotImplementedException(fmt::format(
-        "Unrecognized {0}: {1}", "_positionTarget", Quillmoth::Core::EnumName(_positionTarget)));
+    throw engine::NotImplementedException(fmt::format("Unrecognized {0}: {1}", "_positionTarget",
+                                                      Quillmoth::Core::EnumName(_positionTarget)));
 }
 
 ENGINE_REGISTER(

@@ -31,7 +31,7 @@ public:
 protected:
     Actors::Colliders::CollidersProviderComponent* CollidersProvider() const override;
     void OnStartedAction() override;
-    // A position target outside the enum throws Quillmoth::Core::NotImplementedException once
+    // A position target outside the enum throws engine::NotImplementedException once
     // per capture and is then passed over, so a content slip gives one error, not one a frame.
     virtual void LateUpdateInternal();
 

@@ -4,6 +4,7 @@
 
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
+#include "engine/events/subscribe.h"
 #include "interaction/actors/actions/collections/action_info.h"
 #include "interaction/actors/actor.h"
 #include "interaction/affordances/actor_utils.h"
@@ -72,8 +73,8 @@ void SingleCaptureActionPerformer::PerformAction(const ActionInfoPtr& actionInfo
         } else {
             _capturable = capturable;
             _capturableLife = LifeOf(capturable);
-            found->AddOnActionEvent(HeldHandler());
-            _subscribedActor = Actors::LiveActor(found);
+            heldSubscription_ = engine::Subscribe(found, &IActor::AddOnActionEvent,
+                                                  &IActor::RemoveOnActionEvent, HeldHandler());
             capturable->CallDibs(this);
         }
     }
@@ -110,8 +111,7 @@ void SingleCaptureActionPerformer::OnFinishedAction() {
 
 // Lets go of the held object: its captured action is cancelled unless it is already ending.
 void SingleCaptureActionPerformer::Release() {
-    if (IActor* subscribed = _subscribedActor.Get()) subscribed->RemoveOnActionEvent(HeldHandler());
-    _subscribedActor = Actors::LiveActor(nullptr);
+    heldSubscription_.Reset();
     auto* held = dynamic_cast<IActionPerformer*>(HeldCapturable());
     _capturableActor = Actors::LiveActor(nullptr);
     _capturable = nullptr;

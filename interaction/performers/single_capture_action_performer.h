@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "engine/scene/transform.h"
 #include "interaction/actors/live_actor.h"
 #include "interaction/affordances/actor_filter.h"
@@ -77,7 +78,7 @@ private:
     Actors::LiveActor _capturableActor{nullptr};
     ICapturable* _capturable = nullptr;
     std::shared_ptr<engine::ObjectLife> _capturableLife;
-    Actors::LiveActor _subscribedActor{nullptr};
+    engine::Subscription heldSubscription_;  // to the held actor's action events
     ICapturable* _capturableConstrain = nullptr;
     std::shared_ptr<engine::ObjectLife> _constrainLife;
 };

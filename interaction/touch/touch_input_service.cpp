@@ -11,10 +11,20 @@ TouchInputService::TouchInputService(engine::PlayerInput* playerInput,
     : _playerInput(playerInput) {
     if (touchInputConfig) _config = touchInputConfig->HighLevelTouch;
     _highLevelTouchSystem = std::make_unique<HighLevelTouchSystem>(this, _config);
-    _highLevelTouchSystem->AddTapEvent({this, &TouchInputService::OnTapEvent});
-    _highLevelTouchSystem->AddDragStartEvent({this, &TouchInputService::OnDragStartedEvent});
-    _highLevelTouchSystem->AddDragPerformedEvent({this, &TouchInputService::OnDragPerformedEvent});
-    _highLevelTouchSystem->AddDragEndEvent({this, &TouchInputService::OnDragEndEvent});
+    HighLevelTouchSystem* touch = _highLevelTouchSystem.get();
+    auto forward = [&](auto add, auto remove, void (TouchInputService::*handler)(TouchInfo&)) {
+        highLevelSubscriptions_.push_back(
+            engine::Subscribe(touch, add, remove, TouchInfoDelegate(this, handler)));
+    };
+    forward(&HighLevelTouchSystem::AddTapEvent, &HighLevelTouchSystem::RemoveTapEvent,
+            &TouchInputService::OnTapEvent);
+    forward(&HighLevelTouchSystem::AddDragStartEvent, &HighLevelTouchSystem::RemoveDragStartEvent,
+            &TouchInputService::OnDragStartedEvent);
+    forward(&HighLevelTouchSystem::AddDragPerformedEvent,
+            &HighLevelTouchSystem::RemoveDragPerformedEvent,
+            &TouchInputService::OnDragPerformedEvent);
+    forward(&HighLevelTouchSystem::AddDragEndEvent, &HighLevelTouchSystem::RemoveDragEndEvent,
+            &TouchInputService::OnDragEndEvent);
 }
 
 TouchInputService::~TouchInputService() = default;
@@ -55,11 +65,7 @@ engine::Vector2 TouchInputService::GetTouchScreenPosById(int touchId) const {
 }
 
 void TouchInputService::Dispose() {
-    _highLevelTouchSystem->RemoveTapEvent({this, &TouchInputService::OnTapEvent});
-    _highLevelTouchSystem->RemoveDragStartEvent({this, &TouchInputService::OnDragStartedEvent});
-    _highLevelTouchSystem->RemoveDragPerformedEvent(
-        {this, &TouchInputService::OnDragPerformedEvent});
-    _highLevelTouchSystem->RemoveDragEndEvent({this, &TouchInputService::OnDragEndEvent});
+    highLevelSubscriptions_.clear();
 }
 
 ENGINE_REGISTER(TouchInputService, void, "Game.Interaction.Touch.TouchInputService",

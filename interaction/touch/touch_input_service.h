@@ -91,6 +91,8 @@ private:
     engine::Ref<engine::PlayerInput> _playerInput;
     TouchInputConfig::HighLevelTouchConfig _config;
     std::unique_ptr<HighLevelTouchSystem> _highLevelTouchSystem;
+    // Its four gestures, forwarded until disposal; after it, so they end before it goes.
+    std::vector<engine::Subscription> highLevelSubscriptions_;
     bool _isLocked = false;
     Core::Util::Locker::LockerWithSource holds_;
     // The update service outlives the game scene's objects it steps, so a service dropped early

@@ -1,19 +1,19 @@
 #include "levels/activities/animate_on_tap_component.h"
 
 #include "engine/content/field_codec.h"
+#include "engine/events/subscribe.h"
 
 namespace Tamblin::Levels::Activities::Utils {
 
 void AnimateOnTapComponent::OnEnable() {
     if (!_actor) return;
-    subscribedActor_ = _actor;
-    _actor->AddOnTapped({this, &AnimateOnTapComponent::OnTapped});
+    using Actor = ::Game::Interaction::Actors::Actor;
+    tapSubscription_ = engine::Subscribe(_actor.get(), &Actor::AddOnTapped, &Actor::RemoveOnTapped,
+                                         Actor::Handler(this, &AnimateOnTapComponent::OnTapped));
 }
 
 void AnimateOnTapComponent::OnDisable() {
-    if (auto* actor = subscribedActor_.get())
-        actor->RemoveOnTapped({this, &AnimateOnTapComponent::OnTapped});
-    subscribedActor_.reset();
+    tapSubscription_.Reset();
 }
 
 void AnimateOnTapComponent::OnTapped() {

@@ -5,6 +5,7 @@
 #include "core/views/component_base.h"
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "interaction/actors/actor.h"
 
 namespace Tamblin::Levels::Activities::Utils {
@@ -25,7 +26,7 @@ private:
     engine::Ref<::Game::Interaction::Actors::Actor> _actor;
     engine::Ref<engine::Animator> _animator;
     std::string _triggerName;
-    engine::Ref<::Game::Interaction::Actors::Actor> subscribedActor_;
+    engine::Subscription tapSubscription_;
 };
 
 }  // namespace Tamblin::Levels::Activities::Utils

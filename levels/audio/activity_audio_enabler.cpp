@@ -2,6 +2,7 @@
 
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/scene/scene_object.h"
 #include "levels/contracts/i_activity.h"
 
@@ -9,19 +10,20 @@ namespace Tamblin::Audio {
 
 void ActivityAudioEnabler::Start() {
     if (!_activity || !_activity->sceneObject()) return;
-    activityObject_ = _activity->sceneObject();
-    onActivated_ = {this, &ActivityAudioEnabler::OnActivated};
-    onDeactivated_ = {this, &ActivityAudioEnabler::OnDeactivated};
-    _activity->AddOnActivityActivatedEvent(onActivated_);
-    _activity->AddOnActivityDeactivatedEvent(onDeactivated_);
+    activatedSubscription_ =
+        engine::Subscribe(_activity, &IActivity::AddOnActivityActivatedEvent,
+                          &IActivity::RemoveOnActivityActivatedEvent,
+                          IActivity::OnActivityAtivated(this, &ActivityAudioEnabler::OnActivated));
+    deactivatedSubscription_ = engine::Subscribe(
+        _activity, &IActivity::AddOnActivityDeactivatedEvent,
+        &IActivity::RemoveOnActivityDeactivatedEvent,
+        IActivity::OnActivityDeactivated(this, &ActivityAudioEnabler::OnDeactivated));
     if (!_activity->IsActive()) SetGroupsActive(false);
 }
 
 void ActivityAudioEnabler::OnDestroy() {
-    if (!activityObject_) return;
-    _activity->RemoveOnActivityActivatedEvent(onActivated_);
-    _activity->RemoveOnActivityDeactivatedEvent(onDeactivated_);
-    activityObject_ = nullptr;
+    activatedSubscription_.Reset();
+    deactivatedSubscription_.Reset();
 }
 
 void ActivityAudioEnabler::SetGroupsActive(bool active) const {

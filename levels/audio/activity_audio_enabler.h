@@ -5,6 +5,7 @@
 
 #include "core/events/delegate.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "engine/scene/component.h"
 
 namespace Game::Levels::Activities::Interfaces {
@@ -33,10 +34,9 @@ private:
 
     IActivity* _activity = nullptr;
     std::vector<engine::Ref<engine::SceneObject>> _dynamicSoundGroups;
-    // The activity's object: the activity is reached only while it exists.
-    engine::Ref<engine::SceneObject> activityObject_;
-    Quillmoth::Core::Delegate<IActivity*> onActivated_;
-    Quillmoth::Core::Delegate<IActivity*> onDeactivated_;
+    // Each skips a destroyed activity.
+    engine::Subscription activatedSubscription_;
+    engine::Subscription deactivatedSubscription_;
 };
 
 }  // namespace Tamblin::Audio

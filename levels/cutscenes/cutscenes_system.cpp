@@ -46,6 +46,8 @@ void CutscenesSystem::OnCutsceneEnd(ICutsceneConfig* config) {
     }
     ICutscene* cutscene = *found;
     _activeCutscenes->erase(id);
+    // Removed here rather than held: the registry hears a cutscene past its own disposal, and
+    // the cutscene may go before the registry does.
     cutscene->RemoveOnCutsceneEndEvent(CutsceneDelegate(this, &CutscenesSystem::OnCutsceneEnd));
     cutscene->RemoveOnSignalEmmitedEvent(
         OnSignalEmmitedDelegate(this, &CutscenesSystem::OnCutsceneSignal));

@@ -2,6 +2,7 @@
 
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "interaction/levels/i_level_interaction_system.h"
 #include "levels/contracts/i_cutscenes_system.h"
 
@@ -10,22 +11,21 @@ namespace Game::Levels::Internal::Systems::Cutscenes {
 using Interfaces::CutsceneDelegate;
 
 void LevelCutscenesHelper::OnEnable() {
-    if (!_cutscenesSystem || _subscribed) return;
-    _cutscenesSystem->AddOnCutsceneStartEvent(
-        CutsceneDelegate(this, &LevelCutscenesHelper::OnCutsceneStart));
-    _cutscenesSystem->AddOnCutsceneEndEvent(
-        CutsceneDelegate(this, &LevelCutscenesHelper::OnCutsceneEnd));
-    _subscribed = true;
+    if (!_cutscenesSystem || startSubscription_) return;
+    using Interfaces::ICutscenesSystem;
+    startSubscription_ =
+        engine::Subscribe(_cutscenesSystem, &ICutscenesSystem::AddOnCutsceneStartEvent,
+                          &ICutscenesSystem::RemoveOnCutsceneStartEvent,
+                          CutsceneDelegate(this, &LevelCutscenesHelper::OnCutsceneStart));
+    endSubscription_ =
+        engine::Subscribe(_cutscenesSystem, &ICutscenesSystem::AddOnCutsceneEndEvent,
+                          &ICutscenesSystem::RemoveOnCutsceneEndEvent,
+                          CutsceneDelegate(this, &LevelCutscenesHelper::OnCutsceneEnd));
 }
 
 void LevelCutscenesHelper::OnDisable() {
-    if (_subscribed) {
-        _cutscenesSystem->RemoveOnCutsceneStartEvent(
-            CutsceneDelegate(this, &LevelCutscenesHelper::OnCutsceneStart));
-        _cutscenesSystem->RemoveOnCutsceneEndEvent(
-            CutsceneDelegate(this, &LevelCutscenesHelper::OnCutsceneEnd));
-        _subscribed = false;
-    }
+    startSubscription_.Reset();
+    endSubscription_.Reset();
     std::set<std::string> held;
     held.swap(_held);
     if (_interactionSystem)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/views/component_base.h"
+#include "engine/events/subscription.h"
 #include "levels/contracts/i_cutscene.h"
 
 namespace Game::Levels::Internal::Systems::Interactions::Interfaces {
@@ -46,7 +47,8 @@ private:
     std::shared_ptr<ILevelInteractionSystem> _interactionSystem;
     std::shared_ptr<Interfaces::ICutscenesSystem> _cutscenesSystem;
     std::set<std::string> _held;
-    bool _subscribed = false;
+    engine::Subscription startSubscription_;
+    engine::Subscription endSubscription_;
 };
 
 }  // namespace Game::Levels::Internal::Systems::Cutscenes

@@ -23,9 +23,9 @@ void TimelineCutscene::Play() {
     engine::Camera* mainCamera = _cameraSystem ? _cameraSystem->MainCamera() : nullptr;
     CutsceneUtils::BindCameraTracks(
         _director.get(), mainCamera ? mainCamera->GetComponent<engine::CameraBrain>() : nullptr);
-    Unsubscribe();
-    _stoppedHandle =
-        _director->stopped.Add([this](engine::PlayableDirector*) { OnDirectorStopped(); });
+    stoppedSubscription_.Reset();
+    stoppedSubscription_ =
+        _director->stopped.Subscribe([this](engine::PlayableDirector*) { OnDirectorStopped(); });
     _director->Play();
 }
 
@@ -38,29 +38,23 @@ void TimelineCutscene::OnSignalEmmited(const std::string& signalId) {
 }
 
 void TimelineCutscene::OnDestroy() {
-    Unsubscribe();
+    stoppedSubscription_.Reset();
     ComponentBase::OnDestroy();
 }
 
 void TimelineCutscene::SetDirector(engine::PlayableDirector* director) {
-    Unsubscribe();
+    stoppedSubscription_.Reset();
     _director = director;
 }
 
 void TimelineCutscene::OnDirectorStopped() {
-    Unsubscribe();
+    stoppedSubscription_.Reset();
     ReportEnd();
 }
 
 void TimelineCutscene::ReportEnd() {
     _onEnd.Invoke(_config.get());
     if (_disableOnStop) sceneObject()->SetActive(false);
-}
-
-void TimelineCutscene::Unsubscribe() {
-    if (!_stoppedHandle) return;
-    if (_director) _director->stopped.Remove(*_stoppedHandle);
-    _stoppedHandle.reset();
 }
 
 ENGINE_REGISTER(TimelineCutscene, QXVCore::Harrowfen::Components::ComponentBase,

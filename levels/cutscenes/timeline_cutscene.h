@@ -63,7 +63,6 @@ public:
 
 private:
     void OnDirectorStopped();
-    void Unsubscribe();
     void ReportEnd();
 
     engine::Ref<engine::PlayableDirector> _director;
@@ -72,7 +71,7 @@ private:
     std::shared_ptr<ICameraSystem> _cameraSystem;
     Quillmoth::Core::DelegateList<ICutsceneConfig*> _onEnd;
     Quillmoth::Core::DelegateList<ICutsceneConfig*, const std::string&> _onSignal;
-    std::optional<engine::EventHandle> _stoppedHandle;
+    engine::Subscription stoppedSubscription_;
 };
 
 }  // namespace Game::Levels::Internal::Systems::Cutscenes

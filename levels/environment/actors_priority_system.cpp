@@ -6,6 +6,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/core/errors.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "levels/contracts/i_character_party_system.h"
 
 namespace Game::Levels::Internal::Systems::PrioritySystem {
@@ -15,15 +16,16 @@ using Core::Util::GDebug::GDebug;
 using LeaderSet = Characters::Interfaces::ICharacterPartySystem::OnPartyLeaderSetDelegate;
 
 void ActorsPrioritySystem::OnEnable() {
+    using Characters::Interfaces::ICharacterPartySystem;
     if (_characterPartySystem)
-        _characterPartySystem->AddOnPartyLeaderSetEvent(
+        leaderSubscription_ = engine::Subscribe(
+            _characterPartySystem, &ICharacterPartySystem::AddOnPartyLeaderSetEvent,
+            &ICharacterPartySystem::RemoveOnPartyLeaderSetEvent,
             LeaderSet(this, &ActorsPrioritySystem::OnPartyLeaderChanged));
 }
 
 void ActorsPrioritySystem::OnDisable() {
-    if (_characterPartySystem)
-        _characterPartySystem->RemoveOnPartyLeaderSetEvent(
-            LeaderSet(this, &ActorsPrioritySystem::OnPartyLeaderChanged));
+    leaderSubscription_.Reset();
 }
 
 void ActorsPrioritySystem::Register(const std::string& actorName) {

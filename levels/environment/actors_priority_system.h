@@ -11,6 +11,7 @@
 #include "core/events/delegate_list.h"
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "levels/contracts/i_actors_priority_system.h"
 #include "levels/environment/actors_priority_config.h"
 
@@ -79,6 +80,7 @@ private:
     std::set<int> _usedPriorityValues;
     std::optional<std::string> _partyLeader;
     Quillmoth::Core::DelegateList<const std::string&, int, bool> onActorPrioritySet_;
+    engine::Subscription leaderSubscription_;
 };
 
 }  // namespace Game::Levels::Internal::Systems::PrioritySystem

@@ -1,5 +1,6 @@
 #include "levels/fun/base_incidental_fun.h"
 
+#include "engine/events/subscribe.h"
 #include "engine/scene/scene_object.h"
 
 namespace Tamblin::Interaction::Objects::Performers {
@@ -36,19 +37,21 @@ void BaseIncidentalFun::ForcePerform() {
     if (_interactionController) _interactionController->PerformInteraction();
 }
 
-// The delegates call the overrides; equal delegates let the same ones be removed again.
+// The delegates call the overrides.
 void BaseIncidentalFun::Subscribe() {
-    _interactionController->AddOnPerformInteraction(
+    performSubscription_ = engine::Subscribe(
+        _interactionController.get(), &ObjectIncidentalFunController::AddOnPerformInteraction,
+        &ObjectIncidentalFunController::RemoveOnPerformInteraction,
         Handler(this, &BaseIncidentalFun::PerformInteraction));
-    _interactionController->AddOnStopInteraction(
-        Handler(this, &BaseIncidentalFun::StopInteraction));
+    stopSubscription_ = engine::Subscribe(_interactionController.get(),
+                                          &ObjectIncidentalFunController::AddOnStopInteraction,
+                                          &ObjectIncidentalFunController::RemoveOnStopInteraction,
+                                          Handler(this, &BaseIncidentalFun::StopInteraction));
 }
 
 void BaseIncidentalFun::Unsubscribe() {
-    _interactionController->RemoveOnPerformInteraction(
-        Handler(this, &BaseIncidentalFun::PerformInteraction));
-    _interactionController->RemoveOnStopInteraction(
-        Handler(this, &BaseIncidentalFun::StopInteraction));
+    performSubscription_.Reset();
+    stopSubscription_.Reset();
 }
 
 ENGINE_REGISTER(BaseIncidentalFun, engine::GameBehaviour,

@@ -3,6 +3,7 @@
 // with one and, while enabled, listens to its taps and stops. Without a controller it never
 // listens.
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "engine/scene/component.h"
 #include "levels/fun/i_object_incidental_fun.h"
 #include "levels/fun/object_incidental_fun_controller.h"
@@ -37,6 +38,8 @@ protected:
 
     bool _isPerforming = false;
     engine::Ref<ObjectIncidentalFunController> _interactionController;
+    engine::Subscription performSubscription_;
+    engine::Subscription stopSubscription_;
 
 private:
     void Subscribe();

@@ -7,6 +7,7 @@
 #include "core/util/g_debug.h"
 #include "engine/camera/camera.h"
 #include "engine/content/field_codec.h"
+#include "engine/events/subscribe.h"
 #include "engine/physics/physics.h"
 #include "interaction/game_events/game_event_args.h"
 #include "levels/fun/object_incidental_fun_controller.h"
@@ -28,32 +29,34 @@ void LevelInteractionSystem::ChangeLock(F&& change) {
 
 void LevelInteractionSystem::OnEnable() {
     ChangeLock([this] { _isLocked = false; });
-    // Removed first so that enabling again never subscribes twice.
+    // Ended first so that enabling again never subscribes twice.
+    EndSubscriptions();
     if (_touchInputService) {
-        const ITouchInputService::TouchInfoDelegate tap(this, &LevelInteractionSystem::OnTap);
-        const ITouchInputService::TouchInfoDelegate dragStart(this,
-                                                              &LevelInteractionSystem::OnDragStart);
-        _touchInputService->RemoveTapEvent(tap);
-        _touchInputService->AddTapEvent(tap);
-        _touchInputService->RemoveDragStartEvent(dragStart);
-        _touchInputService->AddDragStartEvent(dragStart);
+        tapSubscription_ = engine::Subscribe(
+            _touchInputService, &ITouchInputService::AddTapEvent,
+            &ITouchInputService::RemoveTapEvent,
+            ITouchInputService::TouchInfoDelegate(this, &LevelInteractionSystem::OnTap));
+        dragStartSubscription_ = engine::Subscribe(
+            _touchInputService, &ITouchInputService::AddDragStartEvent,
+            &ITouchInputService::RemoveDragStartEvent,
+            ITouchInputService::TouchInfoDelegate(this, &LevelInteractionSystem::OnDragStart));
     }
-    if (_gameEventService) {
-        const IGameEventService::OnGameEventDelegate onEvent(this,
-                                                             &LevelInteractionSystem::OnGameEvent);
-        _gameEventService->RemoveOnGameEvent(onEvent);
-        _gameEventService->AddOnGameEvent(onEvent);
-    }
+    if (_gameEventService)
+        gameEventSubscription_ = engine::Subscribe(
+            _gameEventService, &IGameEventService::AddOnGameEvent,
+            &IGameEventService::RemoveOnGameEvent,
+            IGameEventService::OnGameEventDelegate(this, &LevelInteractionSystem::OnGameEvent));
 }
 
 void LevelInteractionSystem::OnDisable() {
     Lock();
-    if (_touchInputService) {
-        _touchInputService->RemoveTapEvent({this, &LevelInteractionSystem::OnTap});
-        _touchInputService->RemoveDragStartEvent({this, &LevelInteractionSystem::OnDragStart});
-    }
-    if (_gameEventService)
-        _gameEventService->RemoveOnGameEvent({this, &LevelInteractionSystem::OnGameEvent});
+    EndSubscriptions();
+}
+
+void LevelInteractionSystem::EndSubscriptions() {
+    tapSubscription_.Reset();
+    dragStartSubscription_.Reset();
+    gameEventSubscription_.Reset();
 }
 
 void LevelInteractionSystem::Lock() {

@@ -19,6 +19,7 @@
 #include "core/events/game_event_service.h"
 #include "core/views/component_base.h"
 #include "core/views/locker_with_source.h"
+#include "engine/events/subscription.h"
 #include "engine/math/vector2.h"
 #include "interaction/affordances/i_affordance_resolver_system.h"
 #include "interaction/affordances/trigger_config.h"
@@ -89,6 +90,7 @@ private:
     void OnTap(TouchInfo& touch);
     void OnDragStart(TouchInfo& touch);
     void OnGameEvent(const Tamblin::GameEvents::GameEvent& gameEvent);
+    void EndSubscriptions();
     bool IsHeroAvailable() const;
     // The actor whose collider is hit nearest to the main camera by the ray through the screen
     // point on `layerMask`: enabled colliders only, the actor on the collider's object or a
@@ -108,6 +110,10 @@ private:
     engine::Ref<TriggerConfig> _overlapTrigger;
     engine::Ref<TriggerConfig> _virtualOverlapTrigger;
     engine::Ref<Tamblin::GameEvents::Config::GameEventConfig> _overlapEvent;
+
+    engine::Subscription tapSubscription_;
+    engine::Subscription dragStartSubscription_;
+    engine::Subscription gameEventSubscription_;
 
     bool _isLocked = true;
     Core::Util::Locker::LockerWithSource holds_;

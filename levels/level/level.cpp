@@ -10,7 +10,6 @@
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 #include "engine/log/log.h"
-#include "engine/render/renderer.h"
 #include "interaction/actors/actor.h"
 #include "interaction/actors/i_actor.h"
 #include "interaction/actors/i_actors_provider.h"
@@ -22,6 +21,7 @@
 #include "levels/contracts/i_character_party_system.h"
 #include "levels/contracts/i_character_visibility_system.h"
 #include "levels/heroes/character_component.h"
+#include "levels/heroes/character_deactivator_component.h"
 #include "levels/heroes/voice/sound_config.h"
 #include "levels/level/i_level_view.h"
 
@@ -201,15 +201,17 @@ void Level::StopPlaylist(const std::string& playlistName) {
         playlist->MutePlaylist();
 }
 
+// Through each hero's deactivator: renderers, movement, blob shadow and marker together.
 void Level::SetHeroesShown(bool shown) {
     if (!_characterPartySystem) return;
     for (Tamblin::Levels::Characters::CharacterComponent* hero :
          _characterPartySystem->Characters()) {
-        IActor* actor = hero ? hero->Actor() : nullptr;
-        engine::SceneObject* object = actor ? actor->ActorObject() : nullptr;
-        if (!object) continue;
-        for (auto* renderer : object->GetComponentsInChildren<engine::Renderer>(true))
-            renderer->SetEnabled(shown);
+        auto* deactivator = hero ? hero->Deactivator() : nullptr;
+        if (!deactivator) continue;
+        if (shown)
+            deactivator->Activate();
+        else
+            deactivator->Deactivate();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/content/instantiate.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/log/log.h"
 #include "engine/loop/time.h"
 #include "engine/math/quaternion.h"
@@ -52,18 +53,14 @@ std::string SignalingSystem::SignalingTarget::ToString() const {
 
 void SignalingSystem::Initialize() {
     _initialized = true;
-    if (_inputService && !_subscribed) {
-        _inputService->AddTapEvent(
+    if (_inputService && !tapSubscription_)
+        tapSubscription_ = engine::Subscribe(
+            _inputService, &ITouchInputService::AddTapEvent, &ITouchInputService::RemoveTapEvent,
             ITouchInputService::TouchInfoDelegate(this, &SignalingSystem::OnTap));
-        _subscribed = true;
-    }
 }
 
 void SignalingSystem::Dispose() {
-    if (_inputService && _subscribed)
-        _inputService->RemoveTapEvent(
-            ITouchInputService::TouchInfoDelegate(this, &SignalingSystem::OnTap));
-    _subscribed = false;
+    tapSubscription_.Reset();
 }
 
 void SignalingSystem::FixedUpdate() {

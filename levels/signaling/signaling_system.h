@@ -16,6 +16,7 @@
 #include "core/util/ordered_map.h"
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "levels/contracts/i_signaling_system.h"
 
 namespace engine {
@@ -152,7 +153,7 @@ private:
     // Each area target's newest effect.
     std::map<const engine::Transform*, engine::Ref<engine::SceneObject>> _areaPulseOf;
     bool _initialized = false;
-    bool _subscribed = false;
+    engine::Subscription tapSubscription_;
     int _timerResets = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "coloring/screen/color_slider.h"
 #include "coloring/screen/color_templates.h"
 #include "coloring/screen/coloring_menu_controller.h"
+#include "coloring/screen/painting_ui_controller.h"
 #include "coloring/stores/addressable_content_extensions.h"
 #include "coloring/stores/coloring_info_holder.h"
 #include "coloring/stores/coloring_page_settings.h"
@@ -358,6 +359,21 @@ TEST_F(ColoringToolbarTest, AFailedSaveKeepsThePage) {
     EXPECT_FALSE(dialogs->overlay);
     EXPECT_EQ(navigation->pops, 0);
     EXPECT_EQ(ColoringInfoHolder::initialScreen(), SubmenuInitialScreen::PackSelection);
+    EXPECT_TRUE(menu->saveButton->interactable());
+}
+
+TEST_F(ColoringToolbarTest, ASaveOfAPageThatWasNotSetUpFailsAndStoresNothing) {
+    // A page root whose page never set up (its line art did not decode): a canvas, no picture.
+    auto* holder = engine::SceneObject::Create("NotSetUp");
+    holder->SetActive(false);
+    menu->canvasController = holder->AddComponent<QXV::UI::Coloring::PaintingUIController>();
+    menu->OnConfirmButton();
+    ASSERT_TRUE(RunUntil([&] { return log.Has("Image saved: False"); }, 2)) << log.Dump();
+    EXPECT_FALSE(log.Matches("^Image saved: True"));
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "Could not save user image!"));
+    EXPECT_EQ(gallery->saves, 0);
+    EXPECT_FALSE(dialogs->overlay);
+    EXPECT_EQ(navigation->pops, 0);
     EXPECT_TRUE(menu->saveButton->interactable());
 }
 

@@ -19,6 +19,7 @@
 #include "coloring/crayon_factory/page_selection_screen.h"
 #include "coloring/crayon_factory/screen_backdrop.h"
 #include "coloring/crayon_factory/submenu_activity_controller.h"
+#include "coloring/screen/painting_ui_controller.h"
 #include "coloring/stores/coloring_info_holder.h"
 #include "coloring/stores/coloring_page_settings.h"
 #include "coloring/stores/content_context.h"
@@ -286,6 +287,29 @@ TEST_F(PackFlowTest, AChosenPackFillsTheGridInPageOrderAndAPageOpensPainting) {
     EXPECT_EQ(loading->plain, 0);
     ASSERT_EQ(navigation->steps.size(), 1u);  // the step back to this scene alone
     EXPECT_EQ(analytics->events.size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
+}
+
+TEST_F(PackFlowTest, EveryVisitToPaintingHoldsItsPageOnceAndLeavingPaintingLetsItGo) {
+    FactoryScene s = Enter();
+    ChoosePack(s, 0);
+    UntilLoaded(s);
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        ChoosePage(s, 1);
+        EXPECT_EQ(Holds(*three, "second"), 4);
+        LeavePainting(s, Entry::PageSelection);
+        // The painting scene comes with the page, and goes.
+        auto* painting = Spawn<QXV::UI::Coloring::PaintingUIController>("PaintingUI");
+        ASSERT_TRUE(RunUntil([&] { return !painting->ColoringPageID().empty(); })) << log.Dump();
+        EXPECT_EQ(Holds(*three, "second"), 4) << "held while it is painted";
+        engine::Object::DestroyImmediate(painting->sceneObject());
+        EXPECT_EQ(Holds(*three, "second"), 0);
+        EXPECT_EQ(ColoringPages::ColoringPageSettings::SelectedColoringPage(), nullptr);
+        s = Enter();
+        UntilLoaded(s);
+        ASSERT_TRUE(Shown(s.pageScreen));
+    }
     EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
 }
 

@@ -49,7 +49,8 @@ protected:
         Write("Resources/" + file, text);
         catalogue[address] = "Resources/" + file.substr(0, file.find('.'));
     }
-    void Page(const std::string& name, int index, int sprites) {
+    // A page whose line art is cut short (`brokenLineArt`) loads it, but it does not decode.
+    void Page(const std::string& name, int index, int sprites, bool brokenLineArt = false) {
         const std::string art = "Art/" + name + "/";
         std::string assets;
         for (int i = 0; i < sprites; ++i) {
@@ -59,7 +60,9 @@ protected:
         }
         Asset(art + "Thumbnail", art + "Thumbnail.asset.json",
               R"({"type": "Engine.Sprite", "fields": {}})");
-        Asset(art + "LineArt", art + "LineArt.bytes", "outlines");
+        std::string lineArt = PictureBytes(2);
+        if (brokenLineArt) lineArt.resize(lineArt.size() / 2);
+        Asset(art + "LineArt", art + "LineArt.bytes", lineArt);
         Asset(
             "Pages/" + name, "Pages/" + name + ".asset.json",
             R"({"type": "Tamblin.Activities.VorboCrayonFactory.Data.PageContentData", "fields": {)"
@@ -80,14 +83,16 @@ protected:
         Write("addressables.json", "{\"assets\": {" + assets + "}}");
         engine::Content::Mount(root);
     }
-    // A square PNG picture of `side` pixels, as a saved thumbnail file.
-    static void WritePicture(const std::filesystem::path& file, int side) {
+    // A square PNG picture of `side` pixels.
+    static std::string PictureBytes(int side) {
         engine::Texture2D* picture = engine::Texture2D::Create(side, side);
         auto png = engine::ImageConversion::EncodeToPNG(*picture);
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()),
-                   static_cast<std::streamsize>(png.size()));
         engine::Object::DestroyImmediate(picture);
+        return std::string(png.begin(), png.end());
+    }
+    // The same, as a saved thumbnail file.
+    static void WritePicture(const std::filesystem::path& file, int side) {
+        std::ofstream(file, std::ios::binary) << PictureBytes(side);
     }
     PackContentData* Pack(const std::string& id, const std::vector<std::string>& pages) {
         auto* pack = engine::ConfigAsset::CreateInstance<PackContentData>();

@@ -70,7 +70,7 @@ TEST_F(PageLoadingTest, APackLoadsInPageOrderAndIsReportedOnceEverythingIsIn) {
         const auto& record = *controller->pageAssetsDownloadHandles[i];
         const std::string page = PageIds(*controller->pageDownloadHandles)[i];
         EXPECT_NE(record.thumbnail.Result(), nullptr) << page;
-        EXPECT_EQ(record.lineArt.Result()->text(), "outlines") << page;
+        EXPECT_EQ(record.lineArt.Result()->text(), PictureBytes(2)) << page;
         EXPECT_EQ(record.assets.size(), 2u) << page;
         EXPECT_EQ(Holds(*pack, page), 5) << page;  // descriptor, thumbnail, line art, 2 sprites
     }
@@ -111,9 +111,15 @@ TEST_F(PageLoadingTest, AFailedPackIsReportedByNameAndReleasesWhatLoaded) {
         std::vector<std::string> pages;
         std::vector<std::string> missing;
         const char* error;
+        bool secondLineArtCut = false;
     };
     const Case cases[] = {
         {"no pages", {}, {}, "Failed to load assets for pack broken"},
+        {"an unreadable line art",
+         {"first", "second", "third"},
+         {},
+         "Failed to load assets for page second",
+         true},
         {"a missing page",
          {"first", "ghost", "third"},
          {},
@@ -131,10 +137,11 @@ TEST_F(PageLoadingTest, AFailedPackIsReportedByNameAndReleasesWhatLoaded) {
     for (const Case& c : cases) {
         root = dir / std::to_string(mount++);
         Page("first", 0, 1);
-        Page("second", 1, 1);
+        Page("second", 1, 1, c.secondLineArtCut);
         Page("third", 2, 2);
         Mount(c.missing);
         log.Clear();
+        const std::size_t contentErrors = engine::World::Current().contentErrors().size();
         PackContentData* pack = Pack("broken", c.pages);
         Outcome outcome;
         auto* controller = Controller(outcome);
@@ -145,6 +152,13 @@ TEST_F(PageLoadingTest, AFailedPackIsReportedByNameAndReleasesWhatLoaded) {
         EXPECT_EQ(outcome.failed, 1) << c.name;
         EXPECT_EQ(outcome.finished, 0) << c.name;
         EXPECT_TRUE(log.Has(engine::LogType::Error, c.error)) << c.name << "\n" << log.Dump();
+        const auto& reported = engine::World::Current().contentErrors();
+        ASSERT_EQ(reported.size(), contentErrors + (c.secondLineArtCut ? 1 : 0)) << c.name;
+        if (c.secondLineArtCut) {
+            EXPECT_THAT(reported.back(),
+                        ::testing::StartsWith("Colouring page 'second', field 'lineArt': Image "
+                                              "'second line art' could not be decoded"));
+        }
         EXPECT_TRUE(controller->pageDownloadHandles->empty()) << c.name;
         EXPECT_TRUE(controller->pageAssetsDownloadHandles.empty()) << c.name;
         for (const auto& page : c.pages) EXPECT_EQ(Holds(*pack, page), 0) << c.name << " " << page;

@@ -60,6 +60,70 @@ TEST_F(PaintingInputTest, AFingerHeldStillBecomesADragThatFollowsItUntilItLifts)
     EXPECT_FALSE(IsWhite(At(0.7f, 0.5f)));
 }
 
+TEST_F(PaintingInputTest, AStrokeComingDownAsTheLastOneEndsIsNotLost) {
+    // Four quick strokes down the canvas, each coming down in the frame after the one before
+    // lifted.
+    const float xs[] = {0.2f, 0.4f, 0.6f, 0.8f};
+    for (float x : xs) {
+        Touch(0, TouchPhase::Began, {x, 0.1f});
+        Frames(1);
+        for (int i = 1; i <= 4; ++i) {
+            Touch(0, TouchPhase::Moved, {x, 0.1f + 0.1f * static_cast<float>(i)});
+            Frames(1);
+        }
+        Touch(0, TouchPhase::Ended, {x, 0.5f});
+        Frames(1);
+    }
+    Settle();
+    EXPECT_EQ(manager->undoLayerList().size(), 4u);
+    for (float x : xs) EXPECT_FALSE(IsWhite(At(x, 0.45f))) << x;
+
+    // A drag that came down while a tap finished paints from where the finger is when its
+    // gesture starts, not from where it came down.
+    Touch(0, TouchPhase::Began, {0.5f, 0.8f});
+    Frames(1);
+    Touch(0, TouchPhase::Ended, {0.5f, 0.8f});
+    Touch(1, TouchPhase::Began, {0.1f, 0.6f});
+    Frames(1);
+    Touch(1, TouchPhase::Moved, {0.3f, 0.6f});
+    Settle();
+    Frames(1);
+    ASSERT_TRUE(manager->gestureRunning()) << "the held finger started the next gesture";
+    for (int i = 1; i <= 5; ++i) {
+        Touch(1, TouchPhase::Moved, {0.3f + 0.08f * static_cast<float>(i), 0.6f});
+        Frames(1);
+    }
+    Touch(1, TouchPhase::Ended, {0.7f, 0.6f});
+    Settle();
+    EXPECT_EQ(manager->undoLayerList().size(), 6u);
+    EXPECT_TRUE(IsWhite(At(0.1f, 0.6f)));
+    EXPECT_FALSE(IsWhite(At(0.3f, 0.6f)));
+    EXPECT_FALSE(IsWhite(At(0.7f, 0.6f)));
+}
+
+TEST_F(PaintingInputTest, AFingerAGestureTookStartsNothingAfterItUntilItLifts) {
+    // A pinch ends when one finger lifts; the other, still down and moving, draws nothing.
+    Input::SimulateTouch(0, TouchPhase::Began, {900, 540});
+    Input::SimulateTouch(1, TouchPhase::Began, {1020, 540});
+    Seconds(0.2);
+    Input::SimulateTouch(0, TouchPhase::Ended, {900, 540});
+    Settle();
+    for (int i = 1; i <= 10; ++i) {
+        Touch(1, TouchPhase::Moved, {0.3f + 0.04f * static_cast<float>(i), 0.5f});
+        Frames(1);
+        EXPECT_FALSE(manager->gestureRunning());
+    }
+    Touch(1, TouchPhase::Ended, {0.7f, 0.5f});
+    Frames(2);
+    EXPECT_FALSE(manager->CanUndo());
+    // Lifted and down again, it paints.
+    Touch(1, TouchPhase::Began, {0.5f, 0.5f});
+    Frames(1);
+    Touch(1, TouchPhase::Ended, {0.5f, 0.5f});
+    Settle();
+    EXPECT_EQ(manager->undoLayerList().size(), 1u);
+}
+
 TEST_F(PaintingInputTest, ATwoFingerTapUndoesAndTwoHeldFingersPinchWithinTheZoomLimits) {
     Touch(0, TouchPhase::Began, {0.5f, 0.5f});
     Frames(1);
@@ -131,15 +195,23 @@ TEST_F(PaintingInputTest, NoGestureStartsOverTheInterfaceOrInTutorialMode) {
     rect->SetAnchoredPosition(at - Vector2(parent.x, parent.y));
     button->AddComponent<engine::Image>();
 
+    // Slid from the button onto the canvas, it still starts nothing.
     Input::SimulateTouch(0, TouchPhase::Began, at);
     Frames(1);
     EXPECT_FALSE(manager->gestureRunning());
-    Input::SimulateTouch(0, TouchPhase::Ended, at);
+    Touch(0, TouchPhase::Moved, {0.6f, 0.5f});
+    Frames(2);
+    EXPECT_FALSE(manager->gestureRunning());
+    Touch(0, TouchPhase::Ended, {0.6f, 0.5f});
     Frames(3);
 
+    // Nor does one that came down in tutorial mode, once the mode is off.
     manager->tutorialModeEnabled = true;
     Touch(1, TouchPhase::Began, {0.7f, 0.5f});
     Frames(1);
+    EXPECT_FALSE(manager->gestureRunning());
+    manager->tutorialModeEnabled = false;
+    Frames(2);
     EXPECT_FALSE(manager->gestureRunning());
     Touch(1, TouchPhase::Ended, {0.7f, 0.5f});
     Frames(3);

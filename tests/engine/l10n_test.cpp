@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/app/application.h"
 #include "engine/l10n/localization_manager.h"
+#include "engine/loop/world.h"
+#include "tests/kit/temp_path.h"
 #include "tests/kit/world_test.h"
 
 namespace engine {
@@ -74,6 +78,34 @@ TEST_F(L10nTest, LanguageChangesByNameOrCodeAndRaisesTheEventOnlyOnARealChange) 
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "fr");
     EXPECT_EQ(LocalizationManager::GetTranslation("UI/app-rating_message"), "L'appli vous plaît ?");
+}
+
+TEST_F(L10nTest, TheChosenLanguageOutlivesTheRunUnlessTheTablesLostIt) {
+    const std::filesystem::path dir = testkit::TestTempPath("l10n_runs_");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        World run(WorldSettings{dir});
+        EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");
+        ASSERT_TRUE(LocalizationManager::SetCurrentLanguageCode("FR"));
+    }                              // the run ends, saving its preferences
+    LocalizationManager::Reset();  // and so does the process
+    {
+        World next(WorldSettings{dir});
+        Application::SetSystemLanguage(SystemLanguage::German);
+        EXPECT_EQ(LocalizationManager::CurrentLanguage(), "French") << "the choice, not the device";
+        EXPECT_EQ(LocalizationManager::GetTranslation("UI/ui_yes"), "Oui");
+        // Tables that no longer have it: the device's language.
+        ASSERT_TRUE(
+            LocalizationManager::LoadTerms(R"({"languages": ["English", "German"], "terms": {}})"));
+        EXPECT_EQ(LocalizationManager::CurrentLanguage(), "German");
+    }
+    LocalizationManager::Reset();
+    {
+        World memoryOnly;
+        EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English") << "a run of its own";
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(L10nTest, MalformedTablesAreReportedAndKeepTheOldOnes) {

@@ -83,28 +83,45 @@ protected:
 
 TEST_F(LifecycleTest, PhaseHooksRunInOrderAndChangesDuringARunWaitForTheNextRun) {
     std::vector<std::string> log;
-    world.AddPhaseHook(
+    engine::Subscription b = world.AddPhaseHook(
         FramePhase::Render, [&] { log.push_back("b"); }, 5);
-    int c = world.AddPhaseHook(
+    engine::Subscription c = world.AddPhaseHook(
         FramePhase::Render, [&] { log.push_back("c"); }, 5);
-    int a = 0;
+    engine::Subscription added;
+    engine::Subscription a;
     a = world.AddPhaseHook(
         FramePhase::Render,
         [&] {
             log.push_back("a");
-            // Removes itself and a later hook, adds an earlier one: this run goes on as it began.
-            world.RemovePhaseHook(a);
-            world.RemovePhaseHook(c);
-            world.AddPhaseHook(
+            // Ends itself and a later hook, adds an earlier one: this run goes on as it began.
+            a.Reset();
+            c.Reset();
+            added = world.AddPhaseHook(
                 FramePhase::Render, [&] { log.push_back("new"); }, -10);
         },
         -1);
-    world.AddPhaseHook(FramePhase::Tweens, [&] { log.push_back("tweens"); });
+    engine::Subscription tweens =
+        world.AddPhaseHook(FramePhase::Tweens, [&] { log.push_back("tweens"); });
     Frames(1);
     EXPECT_THAT(log, ElementsAre("tweens", "a", "b", "c"));
     log.clear();
     Frames(1);
     EXPECT_THAT(log, ElementsAre("tweens", "new", "b"));
+    // A hook dropped with its subscription runs no more.
+    log.clear();
+    b = {};
+    Frames(1);
+    EXPECT_THAT(log, ElementsAre("tweens", "new"));
+}
+
+TEST_F(LifecycleTest, APhaseHookSubscriptionEndingAfterItsWorldDoesNothing) {
+    engine::Subscription kept;
+    {
+        World inner;
+        kept = inner.AddPhaseHook(FramePhase::Input, [] {});
+    }
+    kept.Reset();
+    EXPECT_FALSE(kept);
 }
 
 TEST_F(LifecycleTest, AwakeAndEnableRunInsideAddComponentStartAfterTheCall) {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/util/enum_name.h"
-#include "core/util/not_implemented_exception.h"
 #include "engine/animation/animator.h"
+#include "engine/core/not_implemented_exception.h"
 #include "interaction/actors/animation/actor_animation_component.h"
 #include "interaction/actors/animation/animation_state.h"
 #include "tests/kit/world_test.h"
@@ -179,7 +179,7 @@ TEST_F(ActorAnimationTest, ParameterValuesAreConvertedByKind) {
     try {
         component->SetAnimatorParameter(static_cast<AnimatorParameterKind>(7), "Hops", 1);
         ADD_FAILURE() << "no failure";
-    } catch (const Quillmoth::Core::NotImplementedException& e) {
+    } catch (const engine::NotImplementedException& e) {
         EXPECT_STREQ(e.what(), "Unrecognized kind: 7");
     }
 }

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "core/util/not_implemented_exception.h"
 #include "engine/content/config_asset.h"
 #include "engine/content/field_codec.h"
+#include "engine/core/not_implemented_exception.h"
 #include "interaction/affordances/actor_action.h"
 #include "interaction/affordances/actor_filter.h"
 #include "interaction/affordances/reschedulable_actions_config.h"
@@ -85,7 +85,7 @@ TEST_F(AffordanceModelTest, TextForms) {
     try {
         (void)filter.ToString();
         ADD_FAILURE() << "no error";
-    } catch (const Quillmoth::Core::NotImplementedException& e) {
+    } catch (const engine::NotImplementedException& e) {
         EXPECT_STREQ(e.what(), "Unrecognized ActorFilterKind:7");
     }
 }

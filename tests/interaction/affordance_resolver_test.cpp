@@ -128,6 +128,31 @@ TEST_F(AffordanceResolverTest, TemplatesFilterByOwnerThenNameThenTagsAndRoles) {
     }
 }
 
+TEST_F(AffordanceResolverTest,
+       ATemplateSearchingTheWholeLevelTakesTheRegisteredActorsNotTheOffered) {
+    auto* owner = MakeActor("owner", {"tap"}, {"t"});
+    auto* near = MakeActor("near", {}, {"t"});
+    auto* far = MakeActor("far", {}, {"t"});
+    auto* unregistered = MakeActor("unregistered", {}, {"t"});
+    resolver->RegisterActors({far, owner, near});
+    for (bool wholeLevel : {false, true}) {
+        ActorTemplate slot = Tagged("a", "t");
+        slot.ForceSearchInLevel = wholeLevel;
+        auto evaluator = std::make_shared<TestEvaluator>();
+        std::vector<std::string> offered;
+        evaluator->order = [&](auto& candidates) {
+            for (auto* actor : candidates) offered.push_back(actor->Name());
+        };
+        owner->AffordanceReferences().clear();
+        Own(owner, MakeAffordance("search", {slot}, {Step("a", "tap")}, evaluator));
+        Resolve(owner, {owner, unregistered});
+        const std::vector<std::string> expected =
+            wholeLevel ? std::vector<std::string>{"far", "owner", "near"}
+                       : std::vector<std::string>{"owner", "unregistered"};
+        EXPECT_EQ(offered, expected) << wholeLevel;
+    }
+}
+
 TEST_F(AffordanceResolverTest, AStepAliasNoTemplateDeclaresEndsTheCallLeavingLaterAffordances) {
     auto* owner = MakeActor("owner", {"tap", "jump"});
     Own(owner, MakeAffordance("broken", {Owner("a")}, {Step("ghost", "tap")}));

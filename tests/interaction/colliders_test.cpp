@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "core/util/not_implemented_exception.h"
 #include "engine/animation/animator.h"
 #include "engine/core/errors.h"
+#include "engine/core/not_implemented_exception.h"
 #include "engine/di/context.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -194,7 +194,7 @@ TEST_F(LineVisualsTest, AnUnknownKindFailsAfterShowingThePointsOnce) {
     try {
         visuals->StartFollowTransforms(knots, static_cast<UpdateKind>(5));
         ADD_FAILURE() << "no failure";
-    } catch (const Quillmoth::Core::NotImplementedException& e) {
+    } catch (const engine::NotImplementedException& e) {
         EXPECT_STREQ(e.what(), "Unrecognized UpdateKind: 5");
     }
     EXPECT_EQ(line->positionCount(), 3);

@@ -302,6 +302,7 @@ TEST_F(DragActionTest, TheRayWalkFindsTheKindOfPlaceUnderTheFinger) {
         bool wallOn, glassOn, agent;
         RaycastedDragContext context;
         Vector3 point;
+        int wallLayer = 7;
     };
     // Ray through (960, 100): down toward the floor, which it meets at z = 2 / 0.47 - 10.
     const float d = std::tan(30.0f * engine::Mathf::Deg2Rad) * (100.0f / 540.0f - 1.0f);
@@ -326,6 +327,18 @@ TEST_F(DragActionTest, TheRayWalkFindsTheKindOfPlaceUnderTheFinger) {
          nearPoint(ahead) + ahead * 7.0f},
         {"see_through", 540, 0.6f, true, true, false, RaycastedDragContext::Sky,
          nearPoint(ahead) + ahead * 7.0f},
+        // The ray sees layers 6, 7, 10 and 14 only.
+        {"wall_layer_6",
+         540,
+         0.6f,
+         true,
+         false,
+         false,
+         RaycastedDragContext::InfrontOfDragColliderRegular,
+         {0, 2, -0.1f},
+         6},
+        {"wall_layer_5", 540, 0.6f, true, false, false, RaycastedDragContext::Sky,
+         nearPoint(ahead) + ahead * 7.0f, 5},
         // Last: the agent stays.
         {"wall_agent",
          540,
@@ -340,6 +353,7 @@ TEST_F(DragActionTest, TheRayWalkFindsTheKindOfPlaceUnderTheFinger) {
         SCOPED_TRACE(c.name);
         drag->SetFlyingYViewportThreshold(c.threshold);
         wall->GetComponent<engine::BoxCollider>()->SetEnabled(c.wallOn);
+        wall->SetLayer(c.wallLayer);
         glass->SetActive(c.glassOn);
         if (c.agent) toy.actor->sceneObject()->AddComponent<engine::NavMeshAgent>();
         Frames(1);  // colliders sync

@@ -33,6 +33,7 @@
 #include "levels/environment/actors_priority_system.h"
 #include "levels/environment/environment_system.h"
 #include "levels/heroes/character_component.h"
+#include "levels/heroes/character_deactivator_component.h"
 #include "levels/heroes/party/character_party_system.h"
 #include "levels/heroes/party/character_visibility_system.h"
 #include "levels/heroes/party/party_member.h"
@@ -151,9 +152,21 @@ protected:
                 auto* hero = Child(name, actors);
                 auto* actor = hero->AddComponent<Actor>();
                 actor->SetName(name);
-                hero->AddComponent<engine::Renderer>();
-                hero->AddComponent<Tamblin::Levels::Characters::CharacterComponent>()->SetActor(
-                    actor);
+                auto* renderer = hero->AddComponent<engine::Renderer>();
+                auto* shadow = Child("Shadow", hero)->AddComponent<engine::Renderer>();
+                auto* character =
+                    hero->AddComponent<Tamblin::Levels::Characters::CharacterComponent>();
+                character->SetActor(actor);
+                // A prop in the hero's hand: no part of the hero's deactivator.
+                Child("HeldProp", hero)->AddComponent<engine::Renderer>();
+                // Kept out of the level scene's injection: a hero's own installer binds the
+                // deactivator's parts, and these heroes have none.
+                auto* parts = SceneObject::Create(name + "_Deactivator");
+                engine::Object::DontDestroyOnLoad(parts);
+                auto* deactivator = parts->AddComponent<
+                    Tamblin::Levels::Characters::CharacterDeactivatorComponent>();
+                deactivator->SetParts({renderer}, shadow, nullptr, nullptr);
+                character->SetDeactivator(deactivator);
                 hero->AddComponent<Game::Levels::Internal::Systems::Characters::PartyMember>();
             }
             auto* activities = Child("Activities", root);
@@ -220,8 +233,16 @@ protected:
     static engine::PlaylistController& Controller(std::string_view name) {
         return *engine::PlaylistController::InstanceByName(name);
     }
-    static bool RenderersOn(Tamblin::Levels::Characters::CharacterComponent* hero) {
-        return hero->Actor()->ActorObject()->GetComponent<engine::Renderer>()->enabled();
+    // Model and blob shadow, which the hero's deactivator switches; the held prop stays as it is.
+    static bool HeroShown(Tamblin::Levels::Characters::CharacterComponent* hero) {
+        engine::Transform* t = hero->Actor()->ActorObject()->transform();
+        auto on = [t](const char* child) {
+            return t->Find(child)->sceneObject()->GetComponent<engine::Renderer>()->enabled();
+        };
+        bool model = t->sceneObject()->GetComponent<engine::Renderer>()->enabled();
+        EXPECT_EQ(on("Shadow"), model) << t->name();
+        EXPECT_TRUE(on("HeldProp")) << t->name();
+        return model;
     }
 };
 
@@ -310,7 +331,7 @@ TEST_F(LevelTest, TheIntroHoldsTheGateAndTheHeroesUntilItsHooks) {
     systems.levelInteractionSystem->Unlock();
     EXPECT_TRUE(systems.levelInteractionSystem->IsLocked());
     EXPECT_FALSE(Controller(SoundConfig::PlaylistController1).isPlaying());
-    for (auto* hero : systems.characterPartySystem->Characters()) EXPECT_FALSE(RenderersOn(hero));
+    for (auto* hero : systems.characterPartySystem->Characters()) EXPECT_FALSE(HeroShown(hero));
 
     level->ActivateActivity("wash");  // closed: ignored without a word
     EXPECT_FALSE(log.Matches("ActivateActivity"));
@@ -323,7 +344,7 @@ TEST_F(LevelTest, TheIntroHoldsTheGateAndTheHeroesUntilItsHooks) {
     level->ActivateVorbos();
     EXPECT_FALSE(systems.levelInteractionSystem->IsLocked());
     EXPECT_FALSE(systems.characterVisibilitySystem->IsLocked());
-    for (auto* hero : systems.characterPartySystem->Characters()) EXPECT_TRUE(RenderersOn(hero));
+    for (auto* hero : systems.characterPartySystem->Characters()) EXPECT_TRUE(HeroShown(hero));
 
     // Zinni, Bunjo, Pibbo stand at the first, second and third position.
     level->CutsceneComplete();

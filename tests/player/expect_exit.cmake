@@ -1,11 +1,15 @@
 # Runs the player binary and checks its exit code exactly:
-#   cmake -DPLAYER=<binary> -DEXPECTED=<code> [-DSESSION=<file>] [-DCONTENT=<dir>] -P expect_exit.cmake
+#   cmake -DPLAYER=<binary> -DEXPECTED=<code> [-DSESSION=<file>] [-DCONTENT=<dir>] [-DSCREEN=WxH]
+#         -P expect_exit.cmake
 set(args)
 if(DEFINED SESSION)
   list(APPEND args --session ${SESSION})
 endif()
 if(DEFINED CONTENT)
   list(APPEND args --content ${CONTENT})
+endif()
+if(DEFINED SCREEN)
+  list(APPEND args --screen ${SCREEN})
 endif()
 execute_process(COMMAND ${PLAYER} ${args} RESULT_VARIABLE code)
 if(NOT code STREQUAL EXPECTED)

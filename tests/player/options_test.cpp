@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "player/session.h"
+
 using namespace player;
 
 namespace {
@@ -85,8 +87,9 @@ TEST(PlayerOptions, BadCommandLinesSayWhatIsWrong) {
     }
 }
 
-// Every option of the table is in the help, its text at least two blanks away from it (or on
-// lines of its own below a long option), and no line is wider than a terminal.
+// Every option of the table and every session command is in the help, its text at least two
+// blanks away from it (or on lines of its own below a long one), and no line is wider than a
+// terminal.
 TEST(PlayerOptions, TheHelpKeepsOptionsApartFromTheirText) {
     std::string usage = Usage();
     std::vector<std::string> lines;
@@ -96,15 +99,18 @@ TEST(PlayerOptions, TheHelpKeepsOptionsApartFromTheirText) {
         start = end + 1;
     }
     for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
-    for (const char* head :
-         {"--session FILE", "--data-dir DIR", "--log FILE", "--content DIR", "--realtime",
-          "--seconds N", "--deep-link URL", "--remote-config SOURCE", "--screen WxH", "--dpi N",
-          "--safe-area X,Y,W,H", "--help"}) {
+    std::vector<std::string> heads = {
+        "--session FILE", "--data-dir DIR", "--log FILE",          "--content DIR",
+        "--realtime",     "--seconds N",    "--deep-link URL",     "--remote-config SOURCE",
+        "--screen WxH",   "--dpi N",        "--safe-area X,Y,W,H", "--help"};
+    // The session commands follow, in the same columns.
+    for (const CommandHelp& command : SessionCommandsHelp()) heads.emplace_back(command.usage);
+    for (const std::string& head : heads) {
         auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
             return l.starts_with(std::string("  ") + head);
         });
         ASSERT_NE(line, lines.end()) << head;
-        std::string rest = line->substr(2 + std::string_view(head).size());
+        std::string rest = line->substr(2 + head.size());
         EXPECT_TRUE(rest.empty() || rest.starts_with("  ")) << *line;
     }
 }

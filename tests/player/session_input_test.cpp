@@ -11,6 +11,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/input/player_input.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -101,6 +102,14 @@ protected:
         return go;
     }
 
+    // An event system and a canvas on the screen: what the interface's pointer routing needs.
+    SceneObject* RoutedCanvas(const std::string& name) {
+        Spawn<EventSystem>("EventSystem");
+        auto* go = SceneObject::CreateWith<RectTransform>(name);
+        go->AddComponent<Canvas>()->PlaceOnScreen();
+        return go;
+    }
+
     SessionResult Play(std::string_view text) {
         auto parsed = ParseSession(text, "t.session");
         EXPECT_TRUE(parsed.ok()) << ::testing::PrintToString(parsed.errors);
@@ -124,6 +133,7 @@ TEST_F(SessionInputTest, TapsLandWhereTheirTargetIsDrawn) {
         {"tap Box", {960, 540}},           // the main camera looks at its centre
         {"tap Canvas/Panel", {300, 200}},  // an overlay canvas is drawn in pixels
         {"tap-at 10 20", {10, 20}},
+        {"tap-at 25% 50%", {480, 540}},  // of the 1920 x 1080 screen
     };
     for (const Row& row : rows) {
         seen.clear();
@@ -140,9 +150,7 @@ TEST_F(SessionInputTest, TapsLandWhereTheirTargetIsDrawn) {
 }
 
 TEST_F(SessionInputTest, ATapClicksAButtonAndNeverReachesTheLevel) {
-    Spawn<EventSystem>("EventSystem");
-    auto* go = SceneObject::CreateWith<RectTransform>("Canvas2");
-    go->AddComponent<Canvas>()->PlaceOnScreen();
+    SceneObject* go = RoutedCanvas("Canvas2");
     SceneObject* buttonObject = Panel(go, "Play", {600, 400});
     buttonObject->AddComponent<Image>();
     int clicks = 0;
@@ -159,6 +167,75 @@ TEST_F(SessionInputTest, ATapClicksAButtonAndNeverReachesTheLevel) {
     ASSERT_EQ(result.exitCode, kExitPassed) << ::testing::PrintToString(result.messages);
     EXPECT_EQ(clicks, 1);
     EXPECT_THAT(Kinds(), ElementsAre("tap"));
+}
+
+// "#N" picks the N-th active object of a name: among all objects for a name, among the
+// children of the part before it for a part of a path.
+TEST_F(SessionInputTest, ACountedTargetPicksOneOfSeveralOfOneName) {
+    SceneObject* canvas = SceneObject::Find("Canvas");
+    Panel(canvas, "Twin", {100, 100});
+    Panel(canvas, "Twin", {200, 100})->SetActive(false);
+    Panel(canvas, "Twin", {500, 100});
+    struct Row {
+        const char* command;
+        float x;
+    };
+    for (Row row : {Row{"tap Twin", 100}, Row{"tap Twin#1", 100}, Row{"tap Twin#2", 500},
+                    Row{"tap Canvas/Twin#2", 500}, Row{"tap /Canvas#1/Twin#2", 500}}) {
+        seen.clear();
+        auto result = Play(row.command);
+        ASSERT_EQ(result.exitCode, kExitPassed) << ::testing::PrintToString(result.messages);
+        ASSERT_EQ(seen.size(), 1u) << row.command;
+        EXPECT_NEAR(seen[0].info.CurrentPos().x, row.x, 1e-3) << row.command;
+    }
+    auto result = Play("tap Canvas/Twin#3");
+    EXPECT_THAT(result.messages, ElementsAre("FAILED: t.session:1: tap Canvas/Twin#3: no scene "
+                                             "object 'Canvas/Twin#3'"));
+}
+
+// The listing names every object that takes taps so that a tap finds it again, and its point.
+TEST_F(SessionInputTest, ListTargetsNamesWhatTakesTapsWithItsPoint) {
+    SceneObject* menu = RoutedCanvas("Menu");
+    Panel(menu, "Label", {50, 50});  // drawn, but takes no taps
+    for (float x : {100.0f, 300.0f}) Panel(menu, "Play", {x, 60})->AddComponent<Button>();
+    Drawn("Box", {0, 0, 0})->AddComponent<BoxCollider>();
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    record.AddOutput(out, "tmp");
+    auto result = Play("list-targets Menu\nlist-targets");
+    ASSERT_EQ(result.exitCode, kExitPassed) << ::testing::PrintToString(result.messages);
+    std::string text(static_cast<std::size_t>(std::ftell(out)), '\0');
+    std::rewind(out);
+    ASSERT_EQ(std::fread(text.data(), 1, text.size(), out), text.size());
+    std::fclose(out);
+    EXPECT_EQ(text,
+              "list-targets: 2 objects under 'Menu' take taps\n"
+              "  Menu/Play at (100, 60)\n"
+              "  Menu/Play#2 at (300, 60)\n"
+              "list-targets: 3 objects under the loaded scenes take taps\n"
+              "  Menu/Play at (100, 60)\n"
+              "  Menu/Play#2 at (300, 60)\n"
+              "  /Box#2 at (960, 540)\n");
+    EXPECT_EQ(Play("tap Menu/Play#2").exitCode, kExitPassed);
+}
+
+// A press the interface would give to something drawn over the target fails where it happens.
+TEST_F(SessionInputTest, ATapOnACoveredTargetFailsNamingWhatCoversIt) {
+    SceneObject* menu = RoutedCanvas("Menu");
+    SceneObject* play = Panel(menu, "Play", {600, 400});
+    play->AddComponent<Image>();
+    int clicks = 0;
+    play->AddComponent<Button>()->onClick().AddListener([&] { ++clicks; });
+    Panel(play, "Label", {600, 400});  // inside the button: the press reaches the button
+    EXPECT_EQ(Play("tap Menu/Play/Label").exitCode, kExitPassed);
+    EXPECT_EQ(clicks, 1);
+
+    Panel(menu, "Curtain", {600, 400})->AddComponent<Image>();  // drawn last, on top
+    auto result = Play("tap Menu/Play\nframes 2");
+    EXPECT_EQ(result.exitCode, kExitFailed);
+    EXPECT_THAT(result.messages, ElementsAre("FAILED: t.session:1: tap Menu/Play: 'Menu/Play' is "
+                                             "covered by 'Menu/Curtain' at (600, 400)"));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(SessionInputTest, ADragMovesEveryFrameFromOneEndToTheOther) {

@@ -11,10 +11,13 @@ namespace {
 // A parsed command in one line of text, so a table can say what each line must become.
 std::string Describe(const Command& c) {
     std::string s(c.name());
-    if (c.name() == "wait" || c.name() == "frames") s += fmt::format(" n={}", c.number);
+    if (c.name() == "wait" || c.name() == "frames" || c.name().starts_with("wait-"))
+        s += fmt::format(" n={}", c.number);
     if (!c.argument.empty()) s += " arg=" + c.argument;
     for (auto& t : c.targets)
-        s += t.IsPoint() ? fmt::format(" @({},{})", t.x, t.y) : " @" + t.object;
+        s += t.IsPoint() ? fmt::format(" @({}{},{}{})", t.x, t.xPercent ? "%" : "", t.y,
+                                       t.yPercent ? "%" : "")
+                         : " @" + t.object;
     if (c.duration) s += fmt::format(" d={}", *c.duration);
     return s;
 }
@@ -44,6 +47,18 @@ const GoodLine kGoodLines[] = {
     {"drag 1 2 3 4 5", "drag @(1,2) @(3,4) d=5"},
     {"back", "back"},
     {"deep-link tamblin://pack/2", "deep-link arg=tamblin://pack/2"},
+    {"wait-log ^Loaded$", "wait-log n=30 arg=^Loaded$"},
+    {"wait-log two words 2.5", "wait-log n=2.5 arg=two words"},
+    {"wait-scene SCN_01_Menu", "wait-scene n=30 arg=SCN_01_Menu"},
+    {"wait-scene SCN_01_Menu\t0", "wait-scene n=0 arg=SCN_01_Menu"},
+    {"expect-no-errors", "expect-no-errors"},
+    {"list-targets", "list-targets"},
+    {"list-targets Canvas/Menu#2", "list-targets arg=Canvas/Menu#2"},
+    {"tap Tile#2", "tap @Tile#2"},
+    {"tap Score#", "tap @Score#"},  // no number: part of the name
+    {"drag Canvas#1/Tile#12 A 1", "drag @Canvas#1/Tile#12 @A d=1"},
+    {"tap-at 50% 12.5", "tap-at @(50%,12.5)"},
+    {"drag 10 20% 75% 5 2", "drag @(10,20%) @(75%,5) d=2"},
 };
 
 struct BadLine {
@@ -74,6 +89,7 @@ const BadLine kBadLines[] = {
     {R"(tap "Play"x)", "tap: a quoted word must end at a blank (usage: tap TARGET)"},
     {"tap-at 1", "tap-at: needs two numbers, X and Y (usage: tap-at X Y)"},
     {"tap-at 1 x", "tap-at: needs two numbers, X and Y (usage: tap-at X Y)"},
+    {"tap-at 50 %", "tap-at: needs two numbers, X and Y (usage: tap-at X Y)"},
     {"tap-at 1 2 3", "tap-at: needs two numbers, X and Y (usage: tap-at X Y)"},
     {"drag A",
      "drag: needs a start and an end, each a target or X Y (usage: drag TARGET|X Y TARGET|X Y "
@@ -108,6 +124,18 @@ const BadLine kBadLines[] = {
      "REGEX)"},
     {"deep-link a b",
      "deep-link: needs exactly one argument (quote one with blanks) (usage: deep-link URL)"},
+    {"wait-log", "wait-log: needs a pattern (usage: wait-log REGEX [SECONDS])"},
+    {"wait-log Loaded 3601",
+     "wait-log: waits from 0 to 3600 seconds, not 3601 (usage: wait-log REGEX [SECONDS])"},
+    {"wait-scene", "wait-scene: needs an argument (usage: wait-scene NAME [SECONDS])"},
+    {"expect-no-errors now", "expect-no-errors: takes no arguments (usage: expect-no-errors)"},
+    {"tap Tile#0", "tap: 'Tile#0': objects of one name are counted from #1 up (usage: tap TARGET)"},
+    {"drag A/B#0/C 1 2",
+     "drag: 'A/B#0/C': objects of one name are counted from #1 up (usage: drag TARGET|X Y "
+     "TARGET|X Y [SECONDS])"},
+    {"list-targets A B",
+     "list-targets: needs exactly one argument (quote one with blanks) (usage: list-targets "
+     "[TARGET])"},
 };
 
 }  // namespace
@@ -170,6 +198,17 @@ TEST(SessionParse, CommentsAndBlankLinesAreSkippedButCounted) {
     EXPECT_EQ(parsed.session.commands[0].line, 4);
     EXPECT_EQ(parsed.session.commands[1].line, 6);
     EXPECT_EQ(parsed.session.commands[1].argument, "#1 is here");  // a '#' past the command is text
+}
+
+// A session that would do nothing is a mistake (a wrong file, a lost edit), not a pass.
+TEST(SessionParse, ASessionWithoutCommandsIsAnError) {
+    for (const char* text : {"", "\n\r\n", "# only\n   # comments\n", "\xEF\xBB\xBF"}) {
+        auto parsed = ParseSession(text, "t.session");
+        EXPECT_THAT(parsed.errors,
+                    ElementsAre("t.session: no commands (a session needs at least one; 'quit' "
+                                "ends at once)"))
+            << text;
+    }
 }
 
 TEST(SessionParse, EveryBadLineIsReportedAndNothingIsKept) {

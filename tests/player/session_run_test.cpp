@@ -97,6 +97,13 @@ TEST_F(SessionRunTest, TheFirstFailedExpectationEndsTheRunWithItsLine) {
          60},
         {"# first\nframes 2\nexpect-scene SCN_B\nframes 5",
          "FAILED: t.session:3: expect-scene SCN_B: the active scene is 'SCN_A'", 2},
+        // A wait that runs out fails with its line once its seconds have passed.
+        {"# a\nwait-log ^never$ 0.5",
+         "FAILED: t.session:2: wait-log ^never$ 0.5: no log line matches after 0.5 seconds", 30},
+        {"wait-scene SCN_B 1",
+         "FAILED: t.session:1: wait-scene SCN_B 1: the active scene is still 'SCN_A' after 1 "
+         "seconds",
+         60},
     };
     At(30, [] { Debug::LogWarning("spoken\nin two lines"); });
     for (const Row& row : rows) {
@@ -105,6 +112,39 @@ TEST_F(SessionRunTest, TheFirstFailedExpectationEndsTheRunWithItsLine) {
         EXPECT_THAT(result.messages, ElementsAre(row.message)) << row.session;
         EXPECT_EQ(result.frames, row.frames) << row.session;
     }
+}
+
+// A wait for a line or a scene runs frames until it holds (none when it holds at once) and
+// fails with its line once its seconds have passed.
+TEST_F(SessionRunTest, WaitsForALineOrASceneEndWhenItHolds) {
+    world.RegisterScene("SCN_B", [](Scene) {});
+    At(30, [] { Debug::Log("ready"); });
+    At(45, [this] { world.LoadSceneAsync("SCN_B", LoadSceneMode::Single); });
+    auto passed = [this](const char* session) {
+        auto result = Play(session);
+        EXPECT_EQ(result.exitCode, kExitPassed)
+            << session << ": " << ::testing::PrintToString(result.messages);
+    };
+    passed("wait-log ^ready$");
+    EXPECT_EQ(FramesRun(), 30);
+    passed("wait-log ^ready$\nwait-scene SCN_A");  // both hold at once: a line so far counts
+    EXPECT_EQ(FramesRun(), 30);
+    passed("wait-scene SCN_B 2");
+    EXPECT_GT(FramesRun(), 45);
+    EXPECT_LT(FramesRun(), 50);
+}
+
+// Errors, asserts and exceptions fail it; warnings and plain lines do not.
+TEST_F(SessionRunTest, ExpectNoErrorsFailsOnTheFirstErrorLine) {
+    At(10, [] { Debug::LogWarning("only a warning"); });
+    At(20, [] { Debug::LogError("broken\nthing"); });
+    At(25, [] { Debug::LogError("second"); });
+    auto result = Play("frames 15\nexpect-no-errors\nframes 15\nexpect-no-errors\nframes 1");
+    EXPECT_EQ(result.exitCode, kExitFailed);
+    EXPECT_THAT(result.messages,
+                ElementsAre("FAILED: t.session:4: expect-no-errors: an error was logged: [Error] "
+                            "broken\\nthing"));
+    EXPECT_EQ(FramesRun(), 30);
 }
 
 TEST_F(SessionRunTest, QuitEndsTheSessionAsPassed) {
@@ -122,6 +162,17 @@ TEST_F(SessionRunTest, TheGameQuittingStopsTheRunWithItsCode) {
     EXPECT_EQ(FramesRun(), 30);
     EXPECT_THAT(result.messages,
                 ElementsAre("the game quit with exit code 3", "stopped at t.session:1: wait 2"));
+}
+
+// A quit with code 0 ends the session as passed, saying where.
+TEST_F(SessionRunTest, TheGameQuittingWithZeroIsAPass) {
+    At(30, [] { Application::Quit(0); });
+    auto result = Play("frames 10\nwait 2\nexpect-scene Nowhere");
+    EXPECT_EQ(result.exitCode, kExitPassed);
+    EXPECT_TRUE(result.gameQuit);
+    EXPECT_TRUE(result.messages.empty()) << ::testing::PrintToString(result.messages);
+    EXPECT_EQ(result.quitAt, "t.session:2: wait 2");
+    EXPECT_EQ(FramesRun(), 30);
 }
 
 TEST_F(SessionRunTest, ContentErrorsDuringTheRunStopItAsMalformed) {

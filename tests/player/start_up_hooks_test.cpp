@@ -71,8 +71,11 @@ TEST(PlayerTourTest, BootsTheShippedContentIntoTheMainMenu) {
     int code = player::Run(player::Options{});
     std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, player::kExitPassed) << out;
-    EXPECT_THAT(out, ::testing::HasSubstr("the game quit with exit code 0"));
+    // The quit reads as the pass it is, naming the tap that quit.
+    EXPECT_THAT(out, ::testing::ContainsRegex("PASSED: <tour> \\([0-9]+ frames; the game quit "
+                                              "with code 0 at <tour>:[0-9]+: tap "));
     EXPECT_THAT(out, ::testing::Not(::testing::HasSubstr("FAILED")));
+    EXPECT_THAT(out, ::testing::Not(::testing::HasSubstr("stopped at")));
 }
 
 // Deep links on the shipped content: the launch link (--deep-link) reaches the deep-link manager

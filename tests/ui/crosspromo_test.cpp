@@ -149,17 +149,65 @@ TEST_F(CrossPromoTest, WithoutAGateServiceTheHostAnswersFalseAtOnce) {
     EXPECT_FALSE(Tamblin::UI::MainMenu::IsAgeGateOpen());
 }
 
-TEST_F(CrossPromoTest, ARequestWhileAGateIsOpenIsRefusedWithoutTheFailureDialog) {
+TEST_F(CrossPromoTest, ARequestWhileAGateIsOpenNeverAnswers) {
     ServiceContainer::AddService<IAgeGateService>(gate);
     auto first = AskHost();
     auto second = AskHost();
-    EXPECT_EQ(*second, std::vector<bool>{false}) << "a refused request still gets its one answer";
+    EXPECT_TRUE(second->empty());
     EXPECT_TRUE(dialogs->errors.empty());
     EXPECT_TRUE(Tamblin::UI::MainMenu::IsAgeGateOpen()) << "the first gate is still up";
 
     gate->Close("success");
     EXPECT_EQ(*first, std::vector<bool>{true});
-    EXPECT_EQ(*second, std::vector<bool>{false});
+    EXPECT_TRUE(second->empty());
+    EXPECT_TRUE(dialogs->errors.empty());
+}
+
+TEST_F(CrossPromoTest, TheGateAsAStreamGivesOneAnswerAlsoToALateSubscriber) {
+    struct Seen {
+        std::vector<std::string> values;
+        std::vector<std::string> errors;
+        int completions = 0;
+    };
+    auto watch = [](const engine::rx::ObservablePtr<std::string>& gateAnswer) {
+        auto seen = std::make_shared<Seen>();
+        gateAnswer->Subscribe([seen](const std::string& v) { seen->values.push_back(v); },
+                              [seen](std::exception_ptr e) {
+                                  try {
+                                      std::rethrow_exception(e);
+                                  } catch (const std::exception& error) {
+                                      seen->errors.push_back(error.what());
+                                  }
+                              },
+                              [seen] { ++seen->completions; });
+        return seen;
+    };
+    // Without a gate service the error is there before anyone subscribes.
+    auto none = watch(Tamblin::UI::MainMenu::WithAgeGate());
+    EXPECT_EQ(none->errors, std::vector<std::string>{"Invalid AgeGate"});
+    EXPECT_TRUE(dialogs->errors.empty()) << "the stream itself shows no dialog";
+
+    ServiceContainer::AddService<IAgeGateService>(gate);
+    for (const std::string answer : {"SUCCESS", "error", ""}) {
+        SCOPED_TRACE(answer);
+        auto stream = Tamblin::UI::MainMenu::WithAgeGate();
+        auto early = watch(stream);
+        EXPECT_TRUE(Tamblin::UI::MainMenu::IsAgeGateOpen());
+        EXPECT_TRUE(early->values.empty() && early->errors.empty());
+        gate->Close(answer);
+        EXPECT_FALSE(Tamblin::UI::MainMenu::IsAgeGateOpen());
+        auto late = watch(stream);
+        for (const auto& seen : {early, late}) {
+            if (answer == "SUCCESS") {
+                EXPECT_EQ(seen->values, std::vector<std::string>{"SUCCESS"});
+                EXPECT_EQ(seen->completions, 1);
+                EXPECT_TRUE(seen->errors.empty());
+            } else {
+                EXPECT_TRUE(seen->values.empty());
+                EXPECT_EQ(seen->errors, std::vector<std::string>{"Invalid AgeGate"});
+            }
+        }
+    }
 }
 
 TEST_F(CrossPromoTest, ShowAgeGateThenRunsOnlyTheMatchingAction) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/dialogs/dialog_string.h"
 #include "app/store/app_store_handler_factory.h"
 #include "core/services/service_container.h"
 #include "engine/app/application.h"
@@ -409,6 +410,51 @@ TEST(DialogServiceMissingTemplateTest, EachDialogIsAnsweredAtOnceWithAnErrorNami
         EXPECT_EQ(dialogs->transform()->childCount(), 0u);
         EXPECT_EQ(dialogs->LoadingOverlay(), nullptr);
     }
+}
+
+TEST_F(DialogServiceTest, EveryDialogStringNamesItsMessageTermAndAnUnknownOneTheUnspecifiedError) {
+    using Quillmoth::UI::DialogString;
+    using Quillmoth::UI::DialogStringExtensions;
+    const std::pair<int, const char*> table[] = {
+        {0, "Messages/ms_info_processing"},
+        {3, "Messages/ms_error_downloading"},
+        {4, "Messages/ms_error_unspecified"},
+        {5, "Messages/ms_error_no_internet_connection"},
+        {6, "Messages/ms_error_no_wifi"},
+        {7, "Messages/ms_error_insufficient_disk_space_download"},
+        {8, "Messages/ms_error_insufficient_disk_space_save"},
+        {9, "Messages/ms_error_connection_timeout"},
+        {10, "Messages/ms_error_generic_download"},
+        {11, "Messages/ms_error_parents_only"},
+        {13, "Messages/ms_error_wifi_warning"},
+        {14, "Messages/ms_are_you_enjoying_this_app"},
+        {15, "Messages/ms_arcade_download_confirmation"},
+        {16, "Messages/ms_warning_app_out_of_date"},
+        {17, "Messages/ms_yes"},
+        {18, "Messages/ms_no"},
+        {19, "Messages/ms_write_permission_required"},
+        {20, "Messages/ms_please_email_support"},
+        {21, "Messages/ms_support_email_address"},
+        // Outside the table.
+        {1, "Messages/ms_error_unspecified"},
+        {12, "Messages/ms_error_unspecified"},
+        {22, "Messages/ms_error_unspecified"},
+        {-1, "Messages/ms_error_unspecified"},
+    };
+    for (const auto& [value, term] : table)
+        EXPECT_EQ(DialogStringExtensions::GetLocalisedKey(static_cast<DialogString>(value)), term)
+            << value;
+    EXPECT_EQ(DialogStringExtensions::GetLocalisedKey(DialogString::SupportEmailAddress),
+              "Messages/ms_support_email_address");
+
+    ASSERT_TRUE(engine::LocalizationManager::LoadTerms(
+        R"({"languages": ["English", "French"], "terms": {
+            "Messages/ms_yes": {"English": "Yes", "French": "Oui"},
+            "Messages/ms_error_unspecified": {"English": "Something went wrong"}}})"));
+    ASSERT_TRUE(engine::LocalizationManager::SetCurrentLanguage("French"));
+    EXPECT_EQ(DialogStringExtensions::GetLocalisedString(DialogString::Yes), "Oui");
+    EXPECT_EQ(DialogStringExtensions::GetLocalisedString(static_cast<DialogString>(2)),
+              "Something went wrong");
 }
 
 }  // namespace

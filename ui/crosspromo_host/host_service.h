@@ -11,7 +11,8 @@ namespace Tamblin::CrossPromo {
 class HostService : public engine::GameBehaviour, public Quillmoth::CrossPromoUI::IHostAppServices {
     ENGINE_OBJECT(HostService, engine::GameBehaviour)
 public:
-    // Returns at once; callback gets true once the gate is passed, false when it fails.
+    // Returns at once; callback gets true once the gate is passed, false when it fails, and no
+    // answer when asked while a gate is open.
     void ShowAgeGate(std::function<void(bool)> callback) override;
 };
 

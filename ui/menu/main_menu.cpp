@@ -137,7 +137,9 @@ void MainMenu::OnEnable() {
     if (crossPromoButton)
         crossPromoButton->sceneObject()->SetActive(SettingOr(settings, kCrossPromoSetting, true));
     if (parentCenterButton)
-        parentCenterButton->onClick().AddListener([this] { ShowParentCenter(); });
+        parentCenterButton->onClick().AddListener([self = engine::Ref(this)] {
+            if (self) self->ShowParentCenter();
+        });
     engine::Ref<engine::SceneObject> crossPromo = crossPromoScreen;
     if (crossPromoButton)
         crossPromoButton->onClick().AddListener([crossPromo] {

@@ -11,6 +11,7 @@
 
 #include "app/review/in_app_review_controller.h"
 #include "engine/audio/audio_source.h"
+#include "engine/rx/observable.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -37,9 +38,11 @@ public:
     static void LoadScene(const std::string& sceneName, bool showLoadingAnimation,
                           bool isRemoteContent, const std::string& returnToScene,
                           const Commercial::PackData* pack);
-    // onSuccess when the gate is passed; otherwise onError and the gate-failure dialog. Without
-    // a gate service both happen at once. A request made while another gate is open is refused
-    // at once with onError alone: that gate is still up and was not failed.
+    // The parental gate's answer: "success" then completion when it is passed, else the error
+    // "Invalid AgeGate" (at once without a gate service). A request made while another gate is
+    // open never answers.
+    static engine::rx::ObservablePtr<std::string> WithAgeGate();
+    // onSuccess when the gate is passed; otherwise onError and the gate-failure dialog.
     static void ShowAgeGateThen(std::function<void()> onSuccess, std::function<void()> onError);
     // A gate asked for through ShowAgeGateThen in the current world is open (the back key
     // closes it).
@@ -83,6 +86,7 @@ public:
 private:
     static bool IsSuccess(std::string_view answer);
     static void Fail(const std::function<void()>& onError);
+    static std::exception_ptr InvalidAgeGate();
     static void SetAgeGateOpen(bool open);
     void OpenExitPrompt();
 

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/rx/time.h"
 #include "engine/scene/scene_object.h"
 #include "interaction/actors/animation/animation_state.h"
@@ -28,7 +29,10 @@ ActorAnimationComponent::AnimationHandle::AnimationHandle(
 void ActorAnimationComponent::AnimationHandle::TryStartAnim(float parameterValue) {
     auto* component = _animationComponent.get();
     if (!component) return;
-    component->AddOnAnimEvent({this, &AnimationHandle::OnAnimEvent});
+    animEventSubscription_ =
+        engine::Subscribe(component, &ActorAnimationComponent::AddOnAnimEvent,
+                          &ActorAnimationComponent::RemoveOnAnimEvent,
+                          AnimEventDelegate(this, &AnimationHandle::OnAnimEvent));
     component->SetAnimatorParameter(_animId, parameterValue);
 }
 
@@ -47,8 +51,7 @@ void ActorAnimationComponent::AnimationHandle::Dispose() {
     auto keep = shared_from_this();
     if (auto timeout = std::exchange(timeout_, nullptr)) timeout->Dispose();
     OnBeforeDispose.Invoke(this);
-    if (auto* component = _animationComponent.get())
-        component->RemoveOnAnimEvent({this, &AnimationHandle::OnAnimEvent});
+    animEventSubscription_.Reset();
 }
 
 void ActorAnimationComponent::AnimationHandle::TimeOut() {
@@ -69,7 +72,7 @@ void ActorAnimationComponent::SetAddons(Endowments::ActorAnimationAddons* addons
 }
 
 void ActorAnimationComponent::OnEnable() {
-    _states.clear();
+    stateSubscriptions_.clear();
     _anims.clear();
     engine::Animator* animator = _animator.get();
     if (!animator) return;
@@ -84,19 +87,21 @@ void ActorAnimationComponent::OnEnable() {
             continue;
         }
         _anims.emplace(id, state->Animation);
-        _states.emplace_back(state);
-        state->AddOnStateEnterEvent({this, &ActorAnimationComponent::OnStateEnter});
-        state->AddOnStateExitEvent({this, &ActorAnimationComponent::OnStateExit});
+        const AnimationState::AnimStateMachineDelegate enter(
+            this, &ActorAnimationComponent::OnStateEnter);
+        const AnimationState::AnimStateMachineDelegate exit(this,
+                                                            &ActorAnimationComponent::OnStateExit);
+        stateSubscriptions_.push_back(
+            engine::Subscribe(state, &AnimationState::AddOnStateEnterEvent,
+                              &AnimationState::RemoveOnStateEnterEvent, enter));
+        stateSubscriptions_.push_back(engine::Subscribe(state, &AnimationState::AddOnStateExitEvent,
+                                                        &AnimationState::RemoveOnStateExitEvent,
+                                                        exit));
     }
 }
 
 void ActorAnimationComponent::OnDisable() {
-    for (auto& state : _states) {
-        if (!state) continue;
-        state->RemoveOnStateEnterEvent({this, &ActorAnimationComponent::OnStateEnter});
-        state->RemoveOnStateExitEvent({this, &ActorAnimationComponent::OnStateExit});
-    }
-    _states.clear();
+    stateSubscriptions_.clear();
 }
 
 void ActorAnimationComponent::OnDestroy() {
@@ -105,7 +110,7 @@ void ActorAnimationComponent::OnDestroy() {
     auto handles = std::move(_animationHandles);
     _animationHandles.clear();
     for (auto& handle : handles) {
-        handle->RemoveOnBeforeDispose({this, &ActorAnimationComponent::OnHandleDisposed});
+        handleSubscriptions_.erase(handle.get());
         handle->Dispose();
     }
 }
@@ -168,7 +173,9 @@ void ActorAnimationComponent::StartHandle(const std::string& animId, float param
                                                     std::move(onTimeout));
     handle->TryStartAnim(parameterValue);
     _animationHandles.push_back(handle);
-    handle->AddOnBeforeDispose({this, &ActorAnimationComponent::OnHandleDisposed});
+    handleSubscriptions_[handle.get()] = engine::Subscribe(
+        handle, &AnimationHandle::AddOnBeforeDispose, &AnimationHandle::RemoveOnBeforeDispose,
+        AnimationHandle::HandleDelegate(this, &ActorAnimationComponent::OnHandleDisposed));
     if (timesOut) {
         std::weak_ptr<AnimationHandle> weak = handle;
         handle->timeout_ =
@@ -179,7 +186,7 @@ void ActorAnimationComponent::StartHandle(const std::string& animId, float param
 }
 
 void ActorAnimationComponent::OnHandleDisposed(AnimationHandle* handle) {
-    handle->RemoveOnBeforeDispose({this, &ActorAnimationComponent::OnHandleDisposed});
+    handleSubscriptions_.erase(handle);
     _animationHandles.remove_if([handle](const HandlePtr& h) { return h.get() == handle; });
 }
 

@@ -17,6 +17,7 @@
 #include "core/events/delegate_list.h"
 #include "core/services/update_service.h"
 #include "engine/core/disposable.h"
+#include "engine/events/subscription.h"
 #include "interaction/actors/animation/animation_component.h"
 #include "interaction/actors/animation/animation_config.h"
 
@@ -77,6 +78,7 @@ public:
         Quillmoth::Core::DelegateList<AnimationHandle*> OnBeforeDispose;
         bool disposed_ = false;
         engine::DisposablePtr timeout_;
+        engine::Subscription animEventSubscription_;  // from the start to the disposal
     };
 
     engine::Animator* AnimatorComponent() const { return _animator.get(); }
@@ -133,7 +135,10 @@ private:
     engine::Ref<engine::Animator> _animator;
     engine::Ref<Endowments::ActorAnimationAddons> _addons;
     std::list<HandlePtr> _animationHandles;
-    std::vector<engine::Ref<AnimationState>> _states;
+    // This component's listeners on each handle in the list, by handle.
+    std::map<const AnimationHandle*, engine::Subscription> handleSubscriptions_;
+    // The bound states' enter and exit events, while enabled.
+    std::vector<engine::Subscription> stateSubscriptions_;
     std::map<std::string, engine::Ref<AnimationConfig>> _anims;
     Quillmoth::Core::DelegateList<const std::string&, AnimEventKind> OnAnimEvent;
     Quillmoth::Core::DelegateList<> OnAnimNullEvent;

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/util/enum_name.h"
-#include "core/util/not_implemented_exception.h"
 #include "engine/animation/animator.h"
+#include "engine/core/not_implemented_exception.h"
 
 namespace engine {
 const std::vector<
@@ -36,7 +36,7 @@ void SetAnimatorParameter(engine::Animator& animator, AnimatorParameterKind kind
             animator.SetBool(name, value != 0);
             return;
     }
-    throw Quillmoth::Core::NotImplementedException(
+    throw engine::NotImplementedException(
         fmt::format("Unrecognized {0}: {1}", "kind", Quillmoth::Core::EnumName(kind)));
 }
 

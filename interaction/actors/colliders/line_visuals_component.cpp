@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/util/enum_name.h"
-#include "core/util/not_implemented_exception.h"
 #include "engine/content/field_codec.h"
+#include "engine/core/not_implemented_exception.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/render/line_renderer.h"
 #include "engine/rx/time.h"
 #include "engine/scene/transform.h"
@@ -25,7 +26,10 @@ void LineVisualsComponent::StartFollowTransforms(std::vector<engine::Transform*>
     UpdatePositions();
     switch (updateKind) {
         case UpdateKind::Update:
-            if (_updateService) _updateService->AddOnUpdateEvent(UpdateHandler());
+            updateSubscription_ = engine::Subscribe(
+                _updateService, &Core::UpdateService::Interfaces::IUpdateService::AddOnUpdateEvent,
+                &Core::UpdateService::Interfaces::IUpdateService::RemoveOnUpdateEvent,
+                UpdateHandler());
             return;
         case UpdateKind::Interval:
             _updateCycle =
@@ -34,14 +38,14 @@ void LineVisualsComponent::StartFollowTransforms(std::vector<engine::Transform*>
                 });
             return;
     }
-    throw Quillmoth::Core::NotImplementedException(
+    throw engine::NotImplementedException(
         fmt::format("Unrecognized {0}: {1}", "UpdateKind", Quillmoth::Core::EnumName(updateKind)));
 }
 
 void LineVisualsComponent::StopFollowTransforms() {
     _targetTransforms.clear();
     if (auto* line = _lineRenderer.get()) line->SetPositionCount(0);
-    if (_updateService) _updateService->RemoveOnUpdateEvent(UpdateHandler());
+    updateSubscription_.Reset();
     if (auto cycle = std::exchange(_updateCycle, nullptr)) cycle->Dispose();
 }
 

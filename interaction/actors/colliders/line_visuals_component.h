@@ -9,6 +9,7 @@
 #include "core/services/update_service.h"
 #include "core/views/component_base.h"
 #include "engine/core/disposable.h"
+#include "engine/events/subscription.h"
 
 namespace engine {
 class LineRenderer;
@@ -45,6 +46,7 @@ private:
     std::shared_ptr<Core::UpdateService::Interfaces::IUpdateService> _updateService;
     std::vector<engine::Ref<engine::Transform>> _targetTransforms;
     engine::DisposablePtr _updateCycle;
+    engine::Subscription updateSubscription_;  // while following on every update
 };
 
 }  // namespace Game::Interaction::Actors::Colliders

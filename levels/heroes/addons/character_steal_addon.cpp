@@ -78,19 +78,16 @@ void CharacterStealAddon::HandleDestinationReached() {
 }
 
 void CharacterStealAddon::Subscribe(bool on) {
-    if (!_characterMovement || on == _isSubscribed) return;
-    _isSubscribed = on;
-    Movement::ICharacterMovementHandler::OnMovementChanged changed(
-        this, &CharacterStealAddon::HandleMovementChanged);
-    Movement::ICharacterMovementHandler::OnDestinationReached reached(
-        this, &CharacterStealAddon::HandleDestinationReached);
-    if (on) {
-        _characterMovement->AddOnMovementChangedEvent(changed);
-        _characterMovement->AddOnDestinationReachedEvent(reached);
-    } else {
-        _characterMovement->RemoveOnMovementChangedEvent(changed);
-        _characterMovement->RemoveOnDestinationReachedEvent(reached);
+    if (!_characterMovement || on == static_cast<bool>(movedSubscription_)) return;
+    if (!on) {
+        movedSubscription_.Reset();
+        reachedSubscription_.Reset();
+        return;
     }
+    movedSubscription_ = _characterMovement->SubscribeOnMovementChanged(
+        {this, &CharacterStealAddon::HandleMovementChanged});
+    reachedSubscription_ = _characterMovement->SubscribeOnDestinationReached(
+        {this, &CharacterStealAddon::HandleDestinationReached});
 }
 
 void CharacterStealAddon::SetStealerLocked(bool locked) {

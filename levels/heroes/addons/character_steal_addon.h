@@ -3,6 +3,7 @@
 // go-to action, touch input held (a named hold) and its go-to, tap and dragged actions locked
 // until the steal action finishes. It reports finished when the stealer arrives or stops.
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/i_actor.h"
 #include "interaction/performers/action_performer_addon_base.h"
@@ -47,7 +48,8 @@ private:
     ::Game::Interaction::Touch::ITouchInputService* _touchInputService = nullptr;
     bool _hasLockedTouch = false;
     bool _hasLockedStealer = false;
-    bool _isSubscribed = false;
+    engine::Subscription movedSubscription_;
+    engine::Subscription reachedSubscription_;
 };
 
 }  // namespace Tamblin::Levels::Characters::Addons

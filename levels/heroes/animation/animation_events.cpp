@@ -27,21 +27,16 @@ void SetActive(const engine::Ref<engine::ParticleSystem>& system, bool state) {
 void AnimationEventsBase::OnEnable() {
     auto* animator = _animator.get();
     if (!animator) return;
-    _statesToDisableGadgetOnExit = animator->GetBehaviours<DisableGadgetOnExitBehavior>();
-    for (auto* behaviour : _statesToDisableGadgetOnExit)
-        behaviour->OnDisableGadgetRequested.Add({this, &AnimationEventsBase::DisableAllGadgets});
-    _statesToDisableGadgetOnEntry = animator->GetBehaviours<DisableGadgetOnEntryBehavior>();
-    for (auto* behaviour : _statesToDisableGadgetOnEntry)
-        behaviour->OnDisableGadgetRequested.Add({this, &AnimationEventsBase::DisableAllGadgets});
+    for (auto* behaviour : animator->GetBehaviours<DisableGadgetOnExitBehavior>())
+        gadgetRequestSubscriptions_.push_back(behaviour->OnDisableGadgetRequested.Subscribe(
+            {this, &AnimationEventsBase::DisableAllGadgets}));
+    for (auto* behaviour : animator->GetBehaviours<DisableGadgetOnEntryBehavior>())
+        gadgetRequestSubscriptions_.push_back(behaviour->OnDisableGadgetRequested.Subscribe(
+            {this, &AnimationEventsBase::DisableAllGadgets}));
 }
 
 void AnimationEventsBase::OnDisable() {
-    for (auto* behaviour : _statesToDisableGadgetOnEntry)
-        behaviour->OnDisableGadgetRequested.Remove({this, &AnimationEventsBase::DisableAllGadgets});
-    for (auto* behaviour : _statesToDisableGadgetOnExit)
-        behaviour->OnDisableGadgetRequested.Remove({this, &AnimationEventsBase::DisableAllGadgets});
-    _statesToDisableGadgetOnEntry.clear();
-    _statesToDisableGadgetOnExit.clear();
+    gadgetRequestSubscriptions_.clear();
 }
 
 // ---- Zinni -----------------------------------------------------------------------------------

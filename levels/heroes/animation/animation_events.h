@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -19,9 +20,6 @@ class SceneObject;
 }  // namespace engine
 
 namespace Tamblin::Levels::Characters::Animation {
-
-class DisableGadgetOnEntryBehavior;
-class DisableGadgetOnExitBehavior;
 
 // What the three share: while enabled, every disabling behaviour of the animator hides all
 // gadgets.
@@ -39,8 +37,8 @@ protected:
     engine::Ref<engine::Animator> _animator;
 
 private:
-    std::vector<DisableGadgetOnExitBehavior*> _statesToDisableGadgetOnExit;
-    std::vector<DisableGadgetOnEntryBehavior*> _statesToDisableGadgetOnEntry;
+    // The animator's gadget-disabling states, heard while enabled.
+    std::vector<engine::Subscription> gadgetRequestSubscriptions_;
 };
 
 class AnimationEventsZinni : public AnimationEventsBase {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/log/log.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
@@ -81,13 +82,16 @@ void CharacterAnimationComponent::SetOverrideAnimation(bool overrideAnimation, b
 void CharacterAnimationComponent::Start() {
     auto* drag = _dragActionPerformer.get();
     if (!_characterMovement || !_groundCheck || !drag) return;
-    drag->AddOnDragChangedEvent({this, &CharacterAnimationComponent::OnDragChanged});
-    dragSubscribed_ = true;
+    using Game::Interaction::Performers::CharacterOnDragActionPerformer;
+    dragSubscription_ =
+        engine::Subscribe(drag, &CharacterOnDragActionPerformer::AddOnDragChangedEvent,
+                          &CharacterOnDragActionPerformer::RemoveOnDragChangedEvent,
+                          CharacterOnDragActionPerformer::OnDragChanged(
+                              this, &CharacterAnimationComponent::OnDragChanged));
 }
 
 void CharacterAnimationComponent::OnDestroy() {
-    if (auto* drag = _dragActionPerformer.get(); drag && dragSubscribed_)
-        drag->RemoveOnDragChangedEvent({this, &CharacterAnimationComponent::OnDragChanged});
+    dragSubscription_.Reset();
     ComponentBase::OnDestroy();
 }
 

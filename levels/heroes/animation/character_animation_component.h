@@ -10,6 +10,7 @@
 #include "core/views/component_base.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "engine/tasks/task.h"
 
 namespace engine {
@@ -170,7 +171,7 @@ private:
     std::optional<engine::AnimationCurve> _currentMouthMovementCurve;
     float _currentMouthMovementTimer = 0.0f;
     float _currentMouthMovementTimeMax = 0.0f;
-    bool dragSubscribed_ = false;
+    engine::Subscription dragSubscription_;
 };
 
 }  // namespace Tamblin::Levels::Characters::Animation

@@ -3,6 +3,7 @@
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/render/renderer.h"
 #include "levels/heroes/movement/ground_check_component.h"
 
@@ -21,7 +22,10 @@ void BlobShadowController::OnEnable() {
         GDebug::LogWarning(kMissingGroundCheck, this);
         return;
     }
-    groundCheck->AddOnGroundedChangedEvent({this, &BlobShadowController::OnGroundedChanged});
+    groundedSubscription_ = engine::Subscribe(
+        groundCheck, &GroundCheckComponent::AddOnGroundedChangedEvent,
+        &GroundCheckComponent::RemoveOnGroundedChangedEvent,
+        GroundCheckComponent::OnGroundedChanged(this, &BlobShadowController::OnGroundedChanged));
     OnGroundedChanged(groundCheck->IsGrounded());
 }
 
@@ -31,7 +35,7 @@ void BlobShadowController::OnDisable() {
         GDebug::LogWarning(kMissingGroundCheck, this);
         return;
     }
-    groundCheck->RemoveOnGroundedChangedEvent({this, &BlobShadowController::OnGroundedChanged});
+    groundedSubscription_.Reset();
     OnGroundedChanged(false);
 }
 

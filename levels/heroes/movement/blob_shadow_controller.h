@@ -2,6 +2,7 @@
 // Shows the round shadow under a hero exactly while its ground probe reports it grounded.
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 
 namespace engine {
 class Renderer;
@@ -27,6 +28,7 @@ private:
 
     engine::Ref<GroundCheckComponent> _groundCheck;
     engine::Ref<engine::Renderer> BlobShadowRender;
+    engine::Subscription groundedSubscription_;  // while enabled
 };
 
 }  // namespace Tamblin::Levels::Characters::Movement

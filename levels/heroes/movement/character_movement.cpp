@@ -4,9 +4,10 @@
 
 #include "core/util/enum_name.h"
 #include "core/util/g_debug.h"
-#include "core/util/not_implemented_exception.h"
 #include "engine/content/field_codec.h"
+#include "engine/core/not_implemented_exception.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/scene/transform.h"
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
@@ -38,13 +39,15 @@ void CharacterMovement::SetParts(const Parts& parts) {
 
 void CharacterMovement::OnEnable() {
     if (auto* groundCheck = _groundCheck.get())
-        groundCheck->AddOnGroundedChangedEvent({this, &CharacterMovement::OnGroundedChanged});
+        groundedSubscription_ = engine::Subscribe(
+            groundCheck, &GroundCheckComponent::AddOnGroundedChangedEvent,
+            &GroundCheckComponent::RemoveOnGroundedChangedEvent,
+            GroundCheckComponent::OnGroundedChanged(this, &CharacterMovement::OnGroundedChanged));
     SetMode(Mode::Ground);
 }
 
 void CharacterMovement::OnDisable() {
-    if (auto* groundCheck = _groundCheck.get())
-        groundCheck->RemoveOnGroundedChangedEvent({this, &CharacterMovement::OnGroundedChanged});
+    groundedSubscription_.Reset();
     SetMode(Mode::None);
 }
 
@@ -68,7 +71,7 @@ ICharacterMovementHandler* CharacterMovement::HandlerFor(Mode mode) const {
         case Mode::None:
             return _nullMovementHandler.get();
     }
-    throw Quillmoth::Core::NotImplementedException(
+    throw engine::NotImplementedException(
         fmt::format("Unrecognized: {0}:{1}", "Mode", Quillmoth::Core::EnumName(mode)));
 }
 
@@ -86,14 +89,21 @@ void CharacterMovement::SetMode(Mode mode) {
     if (mode == _currentMode) return;
     auto* next = HandlerFor(mode);  // an unknown mode throws before anything changes
     if (auto* current = HandlerFor(_currentMode)) {
-        current->RemoveOnMovementChangedEvent({this, &CharacterMovement::OnMovementChanged});
-        current->RemoveOnDestinationReachedEvent({this, &CharacterMovement::OnDestinationReached});
+        handlerMovedSubscription_.Reset();
+        handlerReachedSubscription_.Reset();
         current->Deactivate();
     }
     _currentMode = mode;
     if (!next) return;
-    next->AddOnMovementChangedEvent({this, &CharacterMovement::OnMovementChanged});
-    next->AddOnDestinationReachedEvent({this, &CharacterMovement::OnDestinationReached});
+    handlerMovedSubscription_ = engine::Subscribe(
+        next, &ICharacterMovementHandler::AddOnMovementChangedEvent,
+        &ICharacterMovementHandler::RemoveOnMovementChangedEvent,
+        ICharacterMovementHandler::OnMovementChanged(this, &CharacterMovement::OnMovementChanged));
+    handlerReachedSubscription_ =
+        engine::Subscribe(next, &ICharacterMovementHandler::AddOnDestinationReachedEvent,
+                          &ICharacterMovementHandler::RemoveOnDestinationReachedEvent,
+                          ICharacterMovementHandler::OnDestinationReached(
+                              this, &CharacterMovement::OnDestinationReached));
     next->Activate();
 }
 
@@ -135,10 +145,8 @@ void CharacterMovement::GoToPosition(const Vector3& targetPosition, float speedF
 
 void CharacterMovement::GoToPositionWithSpecialAbility(const Vector3& targetPosition,
                                                        float speedFactor) {
-    const ICharacterMovementHandler::OnMovementChanged deactivate{
-        this, &CharacterMovement::DeactivateSpecialAbility};
-    OnMovementChangedEvent.Remove(deactivate);
-    OnMovementChangedEvent.Add(deactivate);
+    specialAbilitySubscription_ =
+        OnMovementChangedEvent.Subscribe({this, &CharacterMovement::DeactivateSpecialAbility});
     ActivateSpecialAbility();
     GoToPosition(targetPosition, speedFactor);
 }
@@ -155,7 +163,7 @@ void CharacterMovement::ActivateSpecialAbility() {
 
 void CharacterMovement::DeactivateSpecialAbility(bool isMoving) {
     if (isMoving) return;
-    OnMovementChangedEvent.Remove({this, &CharacterMovement::DeactivateSpecialAbility});
+    specialAbilitySubscription_.Reset();
     auto* character = _character.get();
     auto* animation = character ? character->Animation() : nullptr;
     if (!animation) return;

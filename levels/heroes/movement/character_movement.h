@@ -7,6 +7,7 @@
 #include "core/events/delegate_list.h"
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "engine/tasks/task.h"
 #include "levels/heroes/movement/i_character_movement_handler.h"
 #include "levels/heroes/movement/null_movement_handler.h"
@@ -90,6 +91,15 @@ public:
         const ICharacterMovementHandler::OnDestinationReached& handler) {
         OnDestinationReachedEvent.Remove(handler);
     }
+    // The two events a subscriber most often holds for a while.
+    [[nodiscard]] engine::Subscription SubscribeOnMovementChanged(
+        ICharacterMovementHandler::OnMovementChanged handler) {
+        return OnMovementChangedEvent.Subscribe(std::move(handler));
+    }
+    [[nodiscard]] engine::Subscription SubscribeOnDestinationReached(
+        ICharacterMovementHandler::OnDestinationReached handler) {
+        return OnDestinationReachedEvent.Subscribe(std::move(handler));
+    }
     void AddOnDestinationChanged(ICharacterMovementHandler::OnDestinationChanged handler) {
         OnDestinationChangedEvent.Add(std::move(handler));
     }
@@ -141,6 +151,12 @@ private:
     Quillmoth::Core::DelegateList<> OnDestinationReachedEvent;
     Quillmoth::Core::DelegateList<CharacterComponent*, bool, Mode, const engine::Vector3&>
         OnDestinationChangedEvent;
+
+    // After the handlers they watch, so they end first.
+    engine::Subscription groundedSubscription_;
+    engine::Subscription handlerMovedSubscription_;
+    engine::Subscription handlerReachedSubscription_;
+    engine::Subscription specialAbilitySubscription_;
 };
 
 }  // namespace Tamblin::Levels::Characters::Movement

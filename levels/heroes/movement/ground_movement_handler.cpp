@@ -5,6 +5,7 @@
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
 #include "engine/nav/nav_mesh.h"
@@ -31,14 +32,17 @@ void GroundMovementHandler::SetParts(const Parts& parts) {
 
 void GroundMovementHandler::OnEnable() {
     if (auto* modifier = _speedModifier.get())
-        modifier->AddOnSpeedModifierChangedEvent({this, &GroundMovementHandler::UpdateSpeed});
+        speedSubscription_ =
+            engine::Subscribe(modifier, &SpeedModifierComponent::AddOnSpeedModifierChangedEvent,
+                              &SpeedModifierComponent::RemoveOnSpeedModifierChangedEvent,
+                              SpeedModifierComponent::OnSpeedModifierChanged(
+                                  this, &GroundMovementHandler::UpdateSpeed));
     ResetState();
     CancelDestination();
 }
 
 void GroundMovementHandler::OnDisable() {
-    if (auto* modifier = _speedModifier.get())
-        modifier->RemoveOnSpeedModifierChangedEvent({this, &GroundMovementHandler::UpdateSpeed});
+    speedSubscription_.Reset();
 }
 
 void GroundMovementHandler::ResetState() {

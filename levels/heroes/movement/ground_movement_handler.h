@@ -4,6 +4,7 @@
 // frame: the forced stop near the end, arrival, and the stuck stop.
 #include <optional>
 
+#include "engine/events/subscription.h"
 #include "levels/heroes/movement/movement_base.h"
 
 namespace engine {
@@ -88,6 +89,7 @@ protected:
     RotationDataPtr _rotationData;
     GroundMovementData _movementData{engine::Vector3::zero()};
     bool lastDestinationRefused_ = false;
+    engine::Subscription speedSubscription_;  // while enabled
 };
 
 }  // namespace Tamblin::Levels::Characters::Movement

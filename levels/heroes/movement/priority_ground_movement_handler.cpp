@@ -1,6 +1,7 @@
 #include "levels/heroes/movement/priority_ground_movement_handler.h"
 
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
 #include "interaction/actors/i_actor.h"
@@ -20,8 +21,12 @@ void PriorityGroundMovementHandler::Activate() {
         provider->SetGravity(false);
     }
     if (_actorsPrioritySystem) {
-        _actorsPrioritySystem->AddOnActorPrioritySetEvent(
-            {this, &PriorityGroundMovementHandler::OnActorPrioritySet});
+        using Game::Levels::Internal::Systems::PrioritySystem::IActorsPrioritySystem;
+        prioritySubscription_ = engine::Subscribe(
+            _actorsPrioritySystem, &IActorsPrioritySystem::AddOnActorPrioritySetEvent,
+            &IActorsPrioritySystem::RemoveOnActorPrioritySetEvent,
+            IActorsPrioritySystem::OnActorPrioritySet(
+                this, &PriorityGroundMovementHandler::OnActorPrioritySet));
         _actorsPrioritySystem->Register(ActorName());
     }
     SetAgentState(true);
@@ -34,8 +39,7 @@ void PriorityGroundMovementHandler::Deactivate() {
     StopMovingInternal(std::nullopt);
     if (_actorsPrioritySystem) {
         _actorsPrioritySystem->Unregister(ActorName());
-        _actorsPrioritySystem->RemoveOnActorPrioritySetEvent(
-            {this, &PriorityGroundMovementHandler::OnActorPrioritySet});
+        prioritySubscription_.Reset();
     }
     SetAgentState(false);
     _isActive = false;

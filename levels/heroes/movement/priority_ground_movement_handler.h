@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/events/subscription.h"
 #include "levels/heroes/movement/ground_movement_handler.h"
 
 namespace Game::Levels::Internal::Systems::PrioritySystem {
@@ -35,6 +36,7 @@ private:
 
     std::shared_ptr<Game::Levels::Internal::Systems::PrioritySystem::IActorsPrioritySystem>
         _actorsPrioritySystem;
+    engine::Subscription prioritySubscription_;  // while active
 };
 
 }  // namespace Tamblin::Levels::Characters::Movement

@@ -5,6 +5,7 @@
 #include "engine/camera/camera.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/loop/time.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -24,8 +25,7 @@ void ActiveCharacterIndicator::Awake() {
 }
 
 void ActiveCharacterIndicator::OnDestroy() {
-    if (auto* drag = _dragActionPerformer.get(); drag && _initialized)
-        drag->RemoveOnDragChangedEvent({this, &ActiveCharacterIndicator::OnDragChanged});
+    dragSubscription_.Reset();
 }
 
 void ActiveCharacterIndicator::Update() {
@@ -49,14 +49,13 @@ void ActiveCharacterIndicator::SetVisualActive(bool status) {
 }
 
 void ActiveCharacterIndicator::EnsureDragSubscription() {
-    if (_initialized) return;
-    auto* drag = _dragActionPerformer.get();
-    if (!drag) return;
-    const Game::Interaction::Performers::CharacterOnDragActionPerformer::OnDragChanged handler{
-        this, &ActiveCharacterIndicator::OnDragChanged};
-    drag->RemoveOnDragChangedEvent(handler);
-    drag->AddOnDragChangedEvent(handler);
-    _initialized = true;
+    if (dragSubscription_) return;
+    using Game::Interaction::Performers::CharacterOnDragActionPerformer;
+    dragSubscription_ = engine::Subscribe(_dragActionPerformer.get(),
+                                          &CharacterOnDragActionPerformer::AddOnDragChangedEvent,
+                                          &CharacterOnDragActionPerformer::RemoveOnDragChangedEvent,
+                                          CharacterOnDragActionPerformer::OnDragChanged(
+                                              this, &ActiveCharacterIndicator::OnDragChanged));
 }
 
 void ActiveCharacterIndicator::OnDragChanged(bool) {

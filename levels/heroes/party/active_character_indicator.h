@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
 
@@ -58,7 +59,7 @@ private:
     float _gearAngle = 0.0f;
     engine::Vector3 _originalGearEulerRot;
     bool _isActiveLeader = false;
-    bool _initialized = false;
+    engine::Subscription dragSubscription_;  // made once, ended at destruction
 };
 
 }  // namespace Game::Levels::Internal::Systems::Characters

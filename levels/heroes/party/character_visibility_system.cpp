@@ -3,6 +3,7 @@
 #include "engine/camera/camera.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/loop/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
@@ -46,15 +47,16 @@ void CharacterVisibilitySystem::SetParts(
 
 void CharacterVisibilitySystem::Start() {
     if (!activitySwitchSystem) return;
-    activitySwitchSystem->AddOnActivitySwitched(
-        {this, &CharacterVisibilitySystem::OnActivitySwitched});
-    subscribed_ = true;
+    using ActivitySwitch::Interfaces::IActivitySwitchSystem;
+    switchSubscription_ =
+        engine::Subscribe(activitySwitchSystem, &IActivitySwitchSystem::AddOnActivitySwitched,
+                          &IActivitySwitchSystem::RemoveOnActivitySwitched,
+                          IActivitySwitchSystem::OnActivitySwitchedDelegate(
+                              this, &CharacterVisibilitySystem::OnActivitySwitched));
 }
 
 void CharacterVisibilitySystem::OnDestroy() {
-    if (subscribed_ && activitySwitchSystem)
-        activitySwitchSystem->RemoveOnActivitySwitched(
-            {this, &CharacterVisibilitySystem::OnActivitySwitched});
+    switchSubscription_.Reset();
     ComponentBase::OnDestroy();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/views/component_base.h"
+#include "engine/events/subscription.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "levels/contracts/i_character_party_system.h"
@@ -71,7 +72,7 @@ private:
     std::shared_ptr<ActivitySwitch::Interfaces::IActivitySwitchSystem> activitySwitchSystem;
     float _checkTimer = 0.0f;
     bool isLocked_ = false;
-    bool subscribed_ = false;
+    engine::Subscription switchSubscription_;
 };
 
 }  // namespace Game::Levels::Internal::Systems::Characters

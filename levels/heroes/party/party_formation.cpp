@@ -6,6 +6,7 @@
 
 #include "core/services/update_service.h"
 #include "engine/core/errors.h"
+#include "engine/events/subscribe.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "interaction/actors/i_actor.h"
@@ -27,7 +28,10 @@ PartyFormation::PartyFormation(
       _config(config),
       _formationLeader(formationLeader),
       _target(target) {
-    if (_updateService) _updateService->AddOnUpdateEvent({this, &PartyFormation::OnUpdate});
+    using Core::UpdateService::Interfaces::IUpdateService;
+    updateSubscription_ = engine::Subscribe(
+        _updateService, &IUpdateService::AddOnUpdateEvent, &IUpdateService::RemoveOnUpdateEvent,
+        Quillmoth::Core::Delegate<>(this, &PartyFormation::OnUpdate));
     _transforms.emplace_back(target ? target->Transform() : nullptr);
     for (int i = 1; i < SLOTS_COUNT; ++i)
         _transforms.emplace_back(
@@ -36,10 +40,7 @@ PartyFormation::PartyFormation(
     UpdateFormation();
 }
 
-PartyFormation::~PartyFormation() {
-    if (!disposed_ && _updateService)
-        _updateService->RemoveOnUpdateEvent({this, &PartyFormation::OnUpdate});
-}
+PartyFormation::~PartyFormation() = default;
 
 engine::Transform* PartyFormation::CapturePosition(IActor* character) {
     const bool leads = _formationLeader && character->Name() == _formationLeader->Name();
@@ -71,7 +72,7 @@ void PartyFormation::Dispose() {
     _transforms.clear();
     _capturedTransformsMap.clear();
     _lockedTransforms.clear();
-    if (_updateService) _updateService->RemoveOnUpdateEvent({this, &PartyFormation::OnUpdate});
+    updateSubscription_.Reset();
 }
 
 void PartyFormation::OnUpdate() {

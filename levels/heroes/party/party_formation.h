@@ -12,6 +12,7 @@
 
 #include "core/util/ordered_map.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ private:
     Quillmoth::Core::OrderedMap<std::string, int> _capturedTransformsMap;
     std::set<int> _lockedTransforms;
     bool disposed_ = false;
+    engine::Subscription updateSubscription_;  // until disposed
 };
 
 }  // namespace Game::Levels::Internal::Systems::Characters

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/util/g_debug.h"
-#include "core/util/not_implemented_exception.h"
 #include "engine/camera/camera.h"
 #include "engine/content/field_codec.h"
+#include "engine/core/not_implemented_exception.h"
 #include "engine/math/mathf.h"
 #include "engine/nav/nav_mesh.h"
 #include "interaction/actors/actions/collections/action_info.h"
@@ -116,7 +116,7 @@ void CharacterOnDragActionPerformer::SetDragToPosition(Touch::TouchInfo*, engine
             break;
         }
         default:
-            throw Quillmoth::Core::NotImplementedException(fmt::format(
+            throw engine::NotImplementedException(fmt::format(
                 "Unrecognized {0}: {1}", "RaycastedDragContext", static_cast<int>(context)));
     }
 

@@ -58,7 +58,7 @@ public:
     bool CanPerform(const ActionInfoPtr& actionInfo) override;
     // Without a dragger in the context: "Unable to find IActor:" and the role id, nothing more.
     void PerformAction(const ActionInfoPtr& actionInfo) override;
-    // An unknown context throws Quillmoth::Core::NotImplementedException.
+    // An unknown context throws engine::NotImplementedException.
     void SetDragToPosition(Touch::TouchInfo* touch, engine::Vector3 position,
                            RaycastedDragContext context) override;
 

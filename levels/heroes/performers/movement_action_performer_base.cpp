@@ -62,9 +62,9 @@ void MovementActionPerformerBase::OnStartedAction() {
                                ? _partySystem->CaptureFormationPosition(hero->Name(), targetable)
                                : _partySystem->CaptureFormationPosition(hero->Name(), target);
     if (auto* movement = _characterMovement.get()) {
-        movement->AddOnMovementChangedEvent(
+        movedSubscription_ = movement->SubscribeOnMovementChanged(
             {this, &MovementActionPerformerBase::HandleMovementChanged});
-        movement->AddOnDestinationReachedEvent(
+        reachedSubscription_ = movement->SubscribeOnDestinationReached(
             {this, &MovementActionPerformerBase::HandleDestinationReached});
     }
     TryGoToTarget();
@@ -111,12 +111,8 @@ void MovementActionPerformerBase::OnFinishedAction() {
         else if (IActor* target = _targetActor.get())
             _partySystem->ReleaseFormationPosition(hero->Name(), target);
     }
-    if (auto* movement = _characterMovement.get()) {
-        movement->RemoveOnMovementChangedEvent(
-            {this, &MovementActionPerformerBase::HandleMovementChanged});
-        movement->RemoveOnDestinationReachedEvent(
-            {this, &MovementActionPerformerBase::HandleDestinationReached});
-    }
+    movedSubscription_.Reset();
+    reachedSubscription_.Reset();
     _targetActor.reset();
     _targeteable.reset();
     _targetTransform = nullptr;

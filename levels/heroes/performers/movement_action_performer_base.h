@@ -9,6 +9,7 @@
 #include "core/events/game_event_config.h"
 #include "core/views/activable.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/transform.h"
 #include "interaction/affordances/actor_filter.h"
@@ -87,6 +88,9 @@ private:
     // Nothing sent yet is its own state, so a point at the world origin is sent too.
     std::optional<engine::Vector3> _lastTargetPosition;
     Held<IActor> _constrainingActor{nullptr};
+    // From the start of an action to its finish.
+    engine::Subscription movedSubscription_;
+    engine::Subscription reachedSubscription_;
 };
 
 }  // namespace Game::Levels::Heroes::Performers

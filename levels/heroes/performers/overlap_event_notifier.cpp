@@ -7,6 +7,7 @@
 #include "core/events/game_event_service.h"
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 #include "engine/physics/collider.h"
 #include "interaction/actors/actor.h"
 #include "interaction/game_events/game_event_args.h"
@@ -35,26 +36,24 @@ void OverlapEventNotifier::SetParts(const Parts& parts) {
 void OverlapEventNotifier::OnEnable() {
     ComponentBase::OnEnable();
     Actor* actor = _actor.get();
-    if (_bypassConstraintChecks || !actor || _watchingActor) return;
-    actor->AddOnDragStarted({this, &OverlapEventNotifier::OnDragOrCaptureStarted});
-    actor->AddOnCapturedStarted({this, &OverlapEventNotifier::OnDragOrCaptureStarted});
-    actor->AddOnDragEnded({this, &OverlapEventNotifier::OnDragOrCaptureEnded});
-    actor->AddOnCapturedEnded({this, &OverlapEventNotifier::OnDragOrCaptureEnded});
-    actor->AddOnTapped({this, &OverlapEventNotifier::OnTapped});
-    _watchingActor = true;
+    if (_bypassConstraintChecks || !actor || !actorSubscriptions_.empty()) return;
+    auto watch = [&](auto add, auto remove, void (OverlapEventNotifier::*handler)()) {
+        actorSubscriptions_.push_back(
+            engine::Subscribe(actor, add, remove, Actor::Handler(this, handler)));
+    };
+    watch(&Actor::AddOnDragStarted, &Actor::RemoveOnDragStarted,
+          &OverlapEventNotifier::OnDragOrCaptureStarted);
+    watch(&Actor::AddOnCapturedStarted, &Actor::RemoveOnCapturedStarted,
+          &OverlapEventNotifier::OnDragOrCaptureStarted);
+    watch(&Actor::AddOnDragEnded, &Actor::RemoveOnDragEnded,
+          &OverlapEventNotifier::OnDragOrCaptureEnded);
+    watch(&Actor::AddOnCapturedEnded, &Actor::RemoveOnCapturedEnded,
+          &OverlapEventNotifier::OnDragOrCaptureEnded);
+    watch(&Actor::AddOnTapped, &Actor::RemoveOnTapped, &OverlapEventNotifier::OnTapped);
 }
 
 void OverlapEventNotifier::OnDisable() {
-    if (_watchingActor) {
-        if (Actor* actor = _actor.get()) {
-            actor->RemoveOnDragStarted({this, &OverlapEventNotifier::OnDragOrCaptureStarted});
-            actor->RemoveOnCapturedStarted({this, &OverlapEventNotifier::OnDragOrCaptureStarted});
-            actor->RemoveOnDragEnded({this, &OverlapEventNotifier::OnDragOrCaptureEnded});
-            actor->RemoveOnCapturedEnded({this, &OverlapEventNotifier::OnDragOrCaptureEnded});
-            actor->RemoveOnTapped({this, &OverlapEventNotifier::OnTapped});
-        }
-        _watchingActor = false;
-    }
+    actorSubscriptions_.clear();
     ComponentBase::OnDisable();
 }
 
@@ -117,8 +116,17 @@ engine::Routine OverlapEventNotifier::SubscribeAtEndOfFrame(engine::Ref<Characte
     auto* movement = character ? character->Movement() : nullptr;
     if (!movement) co_return;
     Unsubscribe(character);  // two taps in one frame subscribe once
-    movement->AddOnDestinationChanged({this, &OverlapEventNotifier::OnDestinationChanged});
-    movement->AddOnDestinationReachedEvent({this, &OverlapEventNotifier::OnDestinationReached});
+    MovementWatch& watch = movementWatches_[movement];
+    watch.changed = engine::Subscribe(movement, &CharacterMovement::AddOnDestinationChanged,
+                                      &CharacterMovement::RemoveOnDestinationChanged,
+                                      Movement::ICharacterMovementHandler::OnDestinationChanged(
+                                          this, &OverlapEventNotifier::OnDestinationChanged));
+    WatchArrival(*movement, watch);
+}
+
+void OverlapEventNotifier::WatchArrival(CharacterMovement& movement, MovementWatch& watch) {
+    watch.reached =
+        movement.SubscribeOnDestinationReached({this, &OverlapEventNotifier::OnDestinationReached});
 }
 
 void OverlapEventNotifier::OnDestinationReached() {
@@ -143,9 +151,7 @@ void OverlapEventNotifier::ClearPickup() {
 
 void OverlapEventNotifier::Unsubscribe(CharacterComponent* hero) {
     auto* movement = hero ? hero->Movement() : nullptr;
-    if (!movement) return;
-    movement->RemoveOnDestinationChanged({this, &OverlapEventNotifier::OnDestinationChanged});
-    movement->RemoveOnDestinationReachedEvent({this, &OverlapEventNotifier::OnDestinationReached});
+    if (movement) movementWatches_.erase(movement);
 }
 
 void OverlapEventNotifier::VorboTapped(CharacterComponent* hero) {
@@ -153,9 +159,9 @@ void OverlapEventNotifier::VorboTapped(CharacterComponent* hero) {
     ClearPickup();
     _actorToPickupName = hero->Name();
     if (auto* movement = hero->Movement()) {
-        movement->RemoveOnDestinationReachedEvent(
-            {this, &OverlapEventNotifier::OnDestinationReached});
-        movement->AddOnDestinationReachedEvent({this, &OverlapEventNotifier::OnDestinationReached});
+        MovementWatch& watch = movementWatches_[movement];
+        watch.reached.Reset();
+        WatchArrival(*movement, watch);
     }
 }
 

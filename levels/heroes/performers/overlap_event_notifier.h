@@ -8,11 +8,14 @@
 // - bypass off, pick-up on arrival: a tap on the actor arms the party leader; when that hero
 //   reaches its destination while standing in the trigger, one event with it. A destination
 //   change made after the tap's own frame disarms it without an event.
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/views/component_base.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "engine/math/vector3.h"
 #include "engine/routines/routine.h"
 #include "interaction/actors/live_actor.h"
@@ -33,6 +36,9 @@ class IGameEventService;
 }
 namespace Tamblin::Levels::Characters {
 class CharacterComponent;
+}
+namespace Tamblin::Levels::Characters::Movement {
+class CharacterMovement;
 }
 
 namespace Tamblin::Levels::Characters::Performers {
@@ -90,6 +96,13 @@ private:
     void OnDestinationReached();
     void OnDestinationChanged(CharacterComponent* character, bool isDragged, Mode mode,
                               const engine::Vector3& target);
+    // A hero's movement events this notifier listens to.
+    struct MovementWatch {
+        engine::Subscription changed;
+        engine::Subscription reached;
+    };
+    using CharacterMovement = Movement::CharacterMovement;
+    void WatchArrival(CharacterMovement& movement, MovementWatch& watch);
     void ClearPickup();
     void Unsubscribe(CharacterComponent* hero);
 
@@ -102,8 +115,10 @@ private:
     bool _isCaptured = false;
     // The expected hero while it stays in the trigger; reads null once its object is destroyed.
     Game::Interaction::Actors::LiveActor _overlapActor{nullptr};
-    // Whether the enabling subscribed to the actor's events, so disabling undoes exactly that.
-    bool _watchingActor = false;
+    // The actor's events, watched from enabling to disabling.
+    std::vector<engine::Subscription> actorSubscriptions_;
+    // By the hero's movement; a hero's watch ends when its pick-up is cleared.
+    std::map<const CharacterMovement*, MovementWatch> movementWatches_;
 };
 
 }  // namespace Tamblin::Levels::Characters::Performers

@@ -42,7 +42,7 @@ void VirtualOverlapScheduleActionPerformer::PerformAction(const ActionInfoPtr& a
 void VirtualOverlapScheduleActionPerformer::OnStartedAction() {
     ActionPerformerBase::OnStartedAction();
     if (auto* movement = _characterMovement.get())
-        movement->AddOnDestinationReachedEvent(
+        reachedSubscription_ = movement->SubscribeOnDestinationReached(
             {this, &VirtualOverlapScheduleActionPerformer::HandleDestinationReached});
 }
 
@@ -58,9 +58,7 @@ void VirtualOverlapScheduleActionPerformer::HandleDestinationReached() {
 }
 
 void VirtualOverlapScheduleActionPerformer::OnFinishedAction() {
-    if (auto* movement = _characterMovement.get())
-        movement->RemoveOnDestinationReachedEvent(
-            {this, &VirtualOverlapScheduleActionPerformer::HandleDestinationReached});
+    reachedSubscription_.Reset();
     ActionPerformerBase::OnFinishedAction();
     _overlapTarget.reset();
 }

@@ -5,6 +5,7 @@
 
 #include "core/views/activable.h"
 #include "engine/core/object.h"
+#include "engine/events/subscription.h"
 #include "interaction/affordances/actor_filter.h"
 #include "interaction/performers/action_performer_base.h"
 #include "interaction/performers/performer_roles.h"
@@ -47,6 +48,7 @@ private:
     engine::Ref<::Tamblin::Levels::Characters::Movement::CharacterMovement> _characterMovement;
     ::Game::Interaction::Affordances::ActorFilter _overlapTargetFilter;
     Core::Interfaces::detail::Held<IActor> _overlapTarget{nullptr};
+    engine::Subscription reachedSubscription_;  // while an action runs
 };
 
 }  // namespace Game::Levels::Heroes::Performers

@@ -2,6 +2,7 @@
 
 #include "core/services/game_starter.h"
 #include "engine/di/di_container.h"
+#include "engine/events/subscribe.h"
 
 namespace Game::Levels::Internal::UI::Controller {
 
@@ -15,15 +16,15 @@ void LevelViewController::Initialize() {
             clicks->Subscribe([this](engine::rx::Unit) { GoToHome(); }), *this);
     }
     if (_gameEventService)
-        _gameEventService->AddOnGameEvent(
+        gameEventSubscription_ = engine::Subscribe(
+            _gameEventService, &IGameEventService::AddOnGameEvent,
+            &IGameEventService::RemoveOnGameEvent,
             IGameEventService::OnGameEventDelegate(this, &LevelViewController::OnGameEvent));
 }
 
 void LevelViewController::PrepareDeactivate() {
     ViewControllerOf::PrepareDeactivate();
-    if (_gameEventService)
-        _gameEventService->RemoveOnGameEvent(
-            IGameEventService::OnGameEventDelegate(this, &LevelViewController::OnGameEvent));
+    gameEventSubscription_.Reset();
 }
 
 void LevelViewController::GoToHome() {

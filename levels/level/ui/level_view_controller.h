@@ -5,6 +5,7 @@
 
 #include "core/events/game_event_service.h"
 #include "core/views/view_controller.h"
+#include "engine/events/subscription.h"
 #include "levels/level/ui/level_view.h"
 
 namespace Game::GameInternal::Controller {
@@ -29,6 +30,7 @@ private:
     std::shared_ptr<Tamblin::GameEvents::Service::Interfaces::IGameEventService> _gameEventService;
     engine::Ref<GameInternal::Controller::GameStarter> _gameStarter;
     bool homeRequested_ = false;
+    engine::Subscription gameEventSubscription_;
 };
 
 }  // namespace Game::Levels::Internal::UI::Controller

@@ -193,7 +193,7 @@ TEST_F(RocketAnimationAddonTest, InitReportsAMissingRocketAndAForeignEndowment) 
     foreign->SetTargetActors({"actor_character_bunjo"});
     system->Endow(foreign);
     EXPECT_THAT(log.Messages(LogType::Exception),
-                ElementsAre("Quillmoth::Core::NotImplementedException: Unrecognized "
+                ElementsAre("engine::NotImplementedException: Unrecognized "
                             "ActionPerformerAddonEndowment: AnimationAddonEndowment"));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,26 @@ TEST_F(GroundMovementTest, AStopWithinTheForceStopButBeyondTheThresholdIsNoArriv
     ASSERT_TRUE(Ended(task));
     EXPECT_TRUE(task.GetResult());
     EXPECT_EQ(trace.events, (Events{"start", "changed", "end"}));
+}
+
+TEST_F(GroundMovementTest, AStopExactlyAtTheArrivalThresholdArrivesAndJustBeyondItDoesNot) {
+    for (bool atThreshold : {true, false}) {
+        SCOPED_TRACE(atThreshold);
+        const float z = atThreshold ? -4.0f : 4.0f;
+        Build({.position = {0, 0, z}});
+        hero.groundConfig->DistanceToForceStop = 3.0f;
+        // Standing still (speed factor 0), the first step stops inside the force-stop distance.
+        hero.movement->SetGroundDestination(GroundMovementData({2, 0, z}, 0.0f));
+        ASSERT_TRUE(hero.movement->IsMoving());
+        const float distance = Vector3::Distance(Position(), hero.agent->pathEndPosition());
+        ASSERT_GT(distance, 1.0f);
+        hero.groundConfig->ReachDestinationThreshold =
+            atThreshold ? distance : std::nextafter(distance, 0.0f);
+        MovementTrace trace(hero.movement);
+        Frames(1);
+        EXPECT_FALSE(hero.movement->IsMoving());
+        EXPECT_EQ(trace.events, atThreshold ? (Events{"reached", "end"}) : (Events{"end"}));
+    }
 }
 
 TEST_F(GroundMovementTest, CancellingEndsTheWalkInTheNextStep) {

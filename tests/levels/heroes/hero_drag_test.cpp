@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/util/enum_name.h"
-#include "core/util/not_implemented_exception.h"
 #include "engine/camera/camera.h"
 #include "engine/content/field_codec.h"
+#include "engine/core/not_implemented_exception.h"
 #include "engine/physics/box_collider.h"
 #include "interaction/actors/actions/collections/action_info.h"
 #include "interaction/actors/roles/actor_role_config.h"
@@ -213,12 +213,12 @@ TEST_F(HeroDragTest, TheHeroFliesToAirPointsAndWarpsOntoTheMeshNearFloorPoints) 
         {
             try {
                 hero.drag->SetDragToPosition(nullptr, {}, static_cast<RaycastedDragContext>(7));
-            } catch (const Quillmoth::Core::NotImplementedException& e) {
+            } catch (const engine::NotImplementedException& e) {
                 EXPECT_STREQ(e.what(), "Unrecognized RaycastedDragContext: 7");
                 throw;
             }
         },
-        Quillmoth::Core::NotImplementedException);
+        engine::NotImplementedException);
 }
 
 TEST_F(HeroDragTest, TheCameraOffsetIsInTheCamerasFrameAlongTheGround) {

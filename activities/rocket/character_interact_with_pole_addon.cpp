@@ -28,6 +28,7 @@
 namespace Tamblin::Activities::Rocket {
 
 using ::Core::Util::GDebug::GDebug;
+namespace Movement = ::Tamblin::Levels::Characters::Movement;
 using ::Game::Interaction::Actors::Actions::ActionStatus;
 using ::Game::Interaction::Extensions::InteractionFrameworkSilentExtensions;
 using ::Game::Interaction::Performers::ActionPerformerAddonBase;

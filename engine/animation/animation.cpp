@@ -19,7 +19,8 @@ struct LegacyAnimations {
     Subscription hook;
 
     explicit LegacyAnimations(World& w) {
-        hook = w.AddPhaseHook(FramePhase::Animation, [this] { Step(World::Current().clock().deltaTime); });
+        hook = w.AddPhaseHook(FramePhase::Animation,
+                              [this] { Step(World::Current().clock().deltaTime); });
     }
 
     void Step(float deltaTime) {

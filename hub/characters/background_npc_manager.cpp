@@ -69,8 +69,12 @@ void BackgroundNPCManager::PopulateNPcs() {
         working.erase(working.begin() + r);
         if (!IsWhole(drawn)) continue;
         drawn->SetActive(true);
-        if (auto* route = routes_[i].get())
+        if (auto* route = routes_[i].get()) {
             route->SetNPC(drawn->GetComponent<engine::NavMeshAgent>());
+            // Sessions and content checks read who walks where.
+            engine::Debug::Log("[BackgroundNPCManager] " + drawn->name() + " walks " +
+                               route->sceneObject()->name());
+        }
     }
 }
 

@@ -135,6 +135,7 @@ void WaterStream::UpdateStream(engine::Transform* startPosition) {
             onStreamHit_.Invoke(info.collider() ? info.collider()->transform() : nullptr);
             projectiles_.PopFrom(i - 1);
             hitPoint = info.point();
+            lastHitPoint_ = hitPoint;
             hitRotation = engine::Quaternion::LookRotation(info.normal(), engine::Vector3::up());
             hit = true;
             break;
@@ -163,8 +164,34 @@ void WaterStream::UpdateStream(engine::Transform* startPosition) {
     line->SetPositions(line_);
 }
 
+void WaterStreamOwner::Start() {
+    auto* water = stream.get();
+    if (!water) return;
+    hitSubscription_ =
+        water->OnStreamHit().Subscribe([this](engine::Transform*) { wantsSplash_ = true; });
+    water->SetActive(true);
+}
+
+void WaterStreamOwner::Update() {
+    auto* water = stream.get();
+    if (!water || !nozzle) return;
+    wantsSplash_ = false;
+    water->UpdateStream(nozzle.get());
+    sinceSplash_ += engine::Time::deltaTime();
+    if (!wantsSplash_ || sinceSplash_ < splashInterval) return;
+    sinceSplash_ = 0.0f;
+    if (auto* pool = splashes.get()) pool->SplashAt(water->LastHitPoint(), 1.0f, splashSound);
+}
+
 }  // namespace Tamblin::Hub
 
+ENGINE_REGISTER(Tamblin::Hub::WaterStreamOwner, engine::GameBehaviour,
+                "Tamblin.Hub.WaterStreamOwner",
+                t.Field("stream", &Tamblin::Hub::WaterStreamOwner::stream);
+                t.Field("nozzle", &Tamblin::Hub::WaterStreamOwner::nozzle);
+                t.Field("splashes", &Tamblin::Hub::WaterStreamOwner::splashes);
+                t.Field("splashSound", &Tamblin::Hub::WaterStreamOwner::splashSound);
+                t.Field("splashInterval", &Tamblin::Hub::WaterStreamOwner::splashInterval))
 ENGINE_REGISTER(Tamblin::Hub::Splash, engine::GameBehaviour, "Tamblin.Hub.Splash",
                 t.Field("animator", &Tamblin::Hub::Splash::animator))
 ENGINE_REGISTER(Tamblin::Hub::SplashController, engine::GameBehaviour,

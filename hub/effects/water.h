@@ -10,6 +10,7 @@
 #include "core/util/non_alloc_collection.h"
 #include "engine/core/object.h"
 #include "engine/events/event.h"
+#include "engine/events/subscription.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/routines/routine.h"
@@ -94,6 +95,8 @@ public:
     void SetFlowSpeedMultiplier(float multiplier) { flowSpeedMultiplier = multiplier; }
     int DropCount() const { return projectiles_.Count(); }
     float WaterOffset() const { return waterOffset_; }
+    // Where the water last stopped at something.
+    engine::Vector3 LastHitPoint() const { return lastHitPoint_; }
 
     engine::Event<engine::Transform*>& OnStreamHit() { return onStreamHit_; }
 
@@ -111,11 +114,37 @@ private:
     engine::Ref<engine::LineRenderer> waterRenderer_;
     engine::Material* waterMaterial_ = nullptr;
     float waterOffset_ = 0.0f;
+    engine::Vector3 lastHitPoint_;
     Tamblin::NonAllocCollection<WaterProjectile> projectiles_;
     std::vector<engine::Ref<engine::Transform>> hitParticleTransforms_;
     WaterState state_ = WaterState::Idle;
     std::vector<engine::Vector3> line_;  // reused each frame
     engine::Event<engine::Transform*> onStreamHit_;
+};
+
+}  // namespace Tamblin::Hub
+
+namespace Tamblin::Hub {
+
+// The owner a scene gives its stream: runs it from the nozzle every frame while enabled, and
+// plays a splash where the water lands, at most one every `splashInterval` seconds.
+class WaterStreamOwner : public engine::GameBehaviour {
+    ENGINE_OBJECT(WaterStreamOwner, engine::GameBehaviour)
+public:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override { hitSubscription_.Reset(); }
+
+    engine::Ref<WaterStream> stream;
+    engine::Ref<engine::Transform> nozzle;
+    engine::Ref<SplashController> splashes;
+    std::string splashSound = "sfx_wup_water_splash_small";
+    float splashInterval = 1.0f;
+
+private:
+    engine::Subscription hitSubscription_;
+    float sinceSplash_ = 0.0f;
+    bool wantsSplash_ = false;
 };
 
 }  // namespace Tamblin::Hub

@@ -27,8 +27,8 @@
 
 namespace Tamblin::Activities::Rocket {
 
-using ::Core::Util::GDebug::GDebug;
 namespace Movement = ::Tamblin::Levels::Characters::Movement;
+using ::Core::Util::GDebug::GDebug;
 using ::Game::Interaction::Actors::Actions::ActionStatus;
 using ::Game::Interaction::Extensions::InteractionFrameworkSilentExtensions;
 using ::Game::Interaction::Performers::ActionPerformerAddonBase;

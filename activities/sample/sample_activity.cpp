@@ -60,8 +60,10 @@ void SampleActivity::PlayCutscene() {
     }
 }
 
-// The party cheers (a large celebration), then the lead passes on.
+// The party cheers (a large celebration, which the level's background characters hear too),
+// then the lead passes on.
 void SampleActivity::OnCompleted(const std::string& activityId) {
+    RaiseCelebrationEvent(Levels::Activities::CelebrationKind::Large);
     if (!_characterParty) return;
     _characterParty->AllVorbosCelebrateAsync(nullptr, Levels::Activities::CelebrationKind::Large)
         .Forget();

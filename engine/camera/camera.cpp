@@ -7,9 +7,14 @@
 #include "engine/loop/world.h"
 #include "engine/math/vector4.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/visibility_pass.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+
+Camera::Camera() {
+    if (World* w = World::TryCurrent()) w->GetSystem<VisibilityPass>().Track(this);
+}
 
 Camera* Camera::main() {
     World* world = World::TryCurrent();

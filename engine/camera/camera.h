@@ -23,6 +23,9 @@ class RenderTexture;
 class Camera : public Behaviour {
     ENGINE_OBJECT(Camera, Behaviour)
 public:
+    // Counted by the render phase's visibility pass.
+    Camera();
+
     // The first enabled camera on an active object tagged "MainCamera", in hierarchy order of
     // the loaded scenes; null when there is none.
     static Camera* main();

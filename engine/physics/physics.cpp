@@ -87,6 +87,27 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     return PhysicsWorld::Current().GetIgnoreLayerCollision(layer1, layer2);
 }
 
+void Physics::IgnoreCollision(Collider* collider1, Collider* collider2, bool ignore) {
+    if (collider1 == collider2) return;
+    PhysicsWorld::Current().IgnoreCollision(collider1, collider2, ignore);
+}
+
+bool Physics::GetIgnoreCollision(Collider* collider1, Collider* collider2) {
+    return PhysicsWorld::Current().GetIgnoreCollision(collider1, collider2);
+}
+
+bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask,
+                       QueryTriggerInteraction q) {
+    const Vector3 span = end - start;
+    return Raycast(start, span, span.magnitude(), layerMask, q);
+}
+
+bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hitInfo, int layerMask,
+                       QueryTriggerInteraction q) {
+    const Vector3 span = end - start;
+    return Raycast(start, span, hitInfo, span.magnitude(), layerMask, q);
+}
+
 void Physics::SyncTransforms() {
     PhysicsWorld::Current().SyncTransforms();
 }

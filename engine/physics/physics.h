@@ -22,6 +22,8 @@
 
 namespace engine {
 
+class Collider;
+
 enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
 
 class Physics {
@@ -39,6 +41,11 @@ public:
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
+    // Two colliders that neither touch nor report, whatever their layers (a collider with
+    // itself changes nothing).
+    static void IgnoreCollision(Collider* collider1, Collider* collider2, bool ignore = true);
+    static bool GetIgnoreCollision(Collider* collider1, Collider* collider2);
+
     // Brings every collider and rigid body in line with its transform now.
     static void SyncTransforms();
 
@@ -55,6 +62,14 @@ public:
     static bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance = Mathf::Infinity,
                         int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+
+    // The nearest hit on the segment from start to end (a ray of the segment's length).
+    static bool Linecast(const Vector3& start, const Vector3& end,
+                         int layerMask = DefaultRaycastLayers,
+                         QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+    static bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hitInfo,
+                         int layerMask = DefaultRaycastLayers,
+                         QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 
     // Every collider the ray meets, once each, unordered.
     static std::vector<RaycastHit> RaycastAll(

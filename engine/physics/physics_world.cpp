@@ -204,19 +204,25 @@ struct PhysicsWorld::Impl final : detail::TransformWatch {
         if (single0 && single1) {
             auto* e0 = static_cast<ColliderEntry*>(o0->getUserPointer());
             auto* e1 = static_cast<ColliderEntry*>(o1->getUserPointer());
-            if (!self->LayersCollide(e0->layer, e1->layer)) return false;
+            if (!EntriesMayMeet(e0, e1)) return false;
         }
         if (trigger0 || trigger1) return b0 || b1;
         // Two solid sides: a body that the solver moves must be one of them.
         return (!single0 && !b0->kinematic) || (!single1 && !b1->kinematic);
     }
 
-    // Inside a compound, child against child: the layers of the two colliders.
+    // The layers of two colliders, and whether the pair itself is ignored.
+    static bool EntriesMayMeet(const ColliderEntry* e0, const ColliderEntry* e1) {
+        return e0->owner->LayersCollide(e0->layer, e1->layer) &&
+               !e0->owner->GetIgnoreCollision(e0->collider.get(), e1->collider.get());
+    }
+
+    // Inside a compound, child against child: the two colliders' rules.
     static bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
         auto* e0 = static_cast<const ColliderEntry*>(s0->getUserPointer());
         auto* e1 = static_cast<const ColliderEntry*>(s1->getUserPointer());
         if (!e0 || !e1) return true;  // a query's own shape
-        return e0->owner->LayersCollide(e0->layer, e1->layer);
+        return EntriesMayMeet(e0, e1);
     }
 
     explicit Impl(PhysicsWorld* owner) : self(owner) {
@@ -654,6 +660,25 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
 
 bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
     return !GetIgnoreLayerCollision(layer1, layer2);
+}
+
+namespace {
+std::pair<int, int> PairKeyOf(const Collider* a, const Collider* b) {
+    int x = a->GetInstanceID(), y = b->GetInstanceID();
+    return x < y ? std::pair{x, y} : std::pair{y, x};
+}
+}  // namespace
+
+void PhysicsWorld::IgnoreCollision(const Collider* a, const Collider* b, bool ignore) {
+    if (!a || !b) return;
+    bool changed = ignore ? ignoredPairs_.insert(PairKeyOf(a, b)).second
+                          : ignoredPairs_.erase(PairKeyOf(a, b)) > 0;
+    if (changed) impl_->refilter = true;
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider* a, const Collider* b) const {
+    if (ignoredPairs_.empty() || !a || !b) return false;
+    return ignoredPairs_.count(PairKeyOf(a, b)) > 0;
 }
 
 void PhysicsWorld::SyncTransforms() {

@@ -5,7 +5,9 @@
 // order of callbacks is in docs/engine.md ("Physics").
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/events/subscription.h"
@@ -42,6 +44,9 @@ public:
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
     // Whether two layers touch (not ignored).
     bool LayersCollide(int layer1, int layer2) const;
+    // Two colliders that neither touch nor report, whatever their layers.
+    void IgnoreCollision(const Collider* a, const Collider* b, bool ignore);
+    bool GetIgnoreCollision(const Collider* a, const Collider* b) const;
 
     // Brings Bullet in line with what changed since the last sync: what moved, or everything
     // once something else changed (see MarkChanged).
@@ -74,8 +79,9 @@ private:
     std::unique_ptr<Impl> impl_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
-    std::uint32_t ignored_[32] = {};   // bit b of row a: layers a and b do not touch
-    std::vector<Subscription> hooks_;  // end with the system
+    std::uint32_t ignored_[32] = {};              // bit b of row a: layers a and b do not touch
+    std::set<std::pair<int, int>> ignoredPairs_;  // instance ids of two colliders, lower first
+    std::vector<Subscription> hooks_;             // end with the system
 };
 
 }  // namespace engine

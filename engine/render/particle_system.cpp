@@ -24,7 +24,38 @@ struct EnumNames<ParticleSystemSimulationSpace> {
     }
 };
 
+template <>
+struct EnumNames<ParticleSystemStopAction> {
+    static const std::vector<std::pair<ParticleSystemStopAction, const char*>>& Get() {
+        static const std::vector<std::pair<ParticleSystemStopAction, const char*>> names = {
+            {ParticleSystemStopAction::None, "None"},
+            {ParticleSystemStopAction::Disable, "Disable"},
+            {ParticleSystemStopAction::Destroy, "Destroy"}};
+        return names;
+    }
+};
+
+template <>
+struct EnumNames<ParticleSystemColorMode> {
+    static const std::vector<std::pair<ParticleSystemColorMode, const char*>>& Get() {
+        static const std::vector<std::pair<ParticleSystemColorMode, const char*>> names = {
+            {ParticleSystemColorMode::Color, "Color"},
+            {ParticleSystemColorMode::TwoColors, "TwoColors"}};
+        return names;
+    }
+};
+
 namespace {
+
+// A fraction in [0, 1) from a particle's own seed, so colours never move the shared random
+// source.
+float SeedFraction(std::uint32_t seed) {
+    std::uint32_t x = seed * 0x9E3779B9u;
+    x ^= x >> 16;
+    x *= 0x85EBCA6Bu;
+    x ^= x >> 13;
+    return static_cast<float>(x >> 8) / static_cast<float>(1u << 24);
+}
 
 // Every particle system of one world, stepped in the render phase in creation order.
 struct ParticleSimulation {
@@ -121,6 +152,7 @@ void ParticleSystem::SetParticleCount(int count) {
     if (particles_.empty() && stopping_) {
         state_ = State::Stopped;
         stopping_ = false;
+        StoppedByItself();
     }
 }
 
@@ -131,7 +163,8 @@ void ParticleSystem::Emit(int count) {
     bool world = m_Main.simulationSpace == ParticleSystemSimulationSpace::World && transform();
     Particle p;
     p.position = world ? transform()->position() : Vector3::zero();
-    p.velocity = (world ? transform()->forward() : Vector3::forward()) * m_Main.startSpeed;
+    p.velocity = (world ? transform()->forward() : Vector3::forward()) *
+                 (m_Main.startSpeed * m_Main.startSpeedMultiplier);
     p.startLifetime = p.remainingLifetime = m_Main.startLifetime;
     p.startSize = m_Main.startSize;
     p.startColor = m_Main.startColor;
@@ -139,6 +172,9 @@ void ParticleSystem::Emit(int count) {
     // Seeds of its own, so emitting never moves the shared random source.
     for (int i = 0; i < count; ++i) {
         p.randomSeed = ++nextSeed_;
+        if (m_Main.startColorMode == ParticleSystemColorMode::TwoColors)
+            p.startColor =
+                Color::Lerp(m_Main.startColor, m_Main.startColorMax, SeedFraction(p.randomSeed));
         particles_.push_back(p);
     }
 }
@@ -186,6 +222,22 @@ void ParticleSystem::Simulate(float deltaTime) {
         touched_ = true;
         state_ = State::Stopped;
         stopping_ = false;
+        StoppedByItself();
+    }
+}
+
+void ParticleSystem::StoppedByItself() {
+    SceneObject* go = sceneObject();
+    if (!go) return;
+    switch (m_Main.stopAction) {
+        case ParticleSystemStopAction::None:
+            break;
+        case ParticleSystemStopAction::Disable:
+            go->SetActive(false);
+            break;
+        case ParticleSystemStopAction::Destroy:
+            Object::Destroy(go);
+            break;
     }
 }
 
@@ -197,15 +249,20 @@ ENGINE_REGISTER(engine::ParticleSystemMainModule, void, "Engine.ParticleSystem.M
                 t.Field("startDelay", &engine::ParticleSystemMainModule::startDelay);
                 t.Field("startLifetime", &engine::ParticleSystemMainModule::startLifetime);
                 t.Field("startSpeed", &engine::ParticleSystemMainModule::startSpeed);
+                t.Field("startSpeedMultiplier",
+                        &engine::ParticleSystemMainModule::startSpeedMultiplier);
                 t.Field("startSize", &engine::ParticleSystemMainModule::startSize);
                 t.Field("startRotation", &engine::ParticleSystemMainModule::startRotation);
                 t.Field("startColor", &engine::ParticleSystemMainModule::startColor);
+                t.Field("startColorMax", &engine::ParticleSystemMainModule::startColorMax);
+                t.Field("startColorMode", &engine::ParticleSystemMainModule::startColorMode);
                 t.Field("gravityModifier", &engine::ParticleSystemMainModule::gravityModifier);
                 t.Field("simulationSpeed", &engine::ParticleSystemMainModule::simulationSpeed);
                 t.Field("playOnAwake", &engine::ParticleSystemMainModule::playOnAwake);
                 t.Field("prewarm", &engine::ParticleSystemMainModule::prewarm);
                 t.Field("simulationSpace", &engine::ParticleSystemMainModule::simulationSpace);
-                t.Field("maxParticles", &engine::ParticleSystemMainModule::maxParticles))
+                t.Field("maxParticles", &engine::ParticleSystemMainModule::maxParticles);
+                t.Field("stopAction", &engine::ParticleSystemMainModule::stopAction))
 ENGINE_REGISTER(engine::ParticleSystemEmissionModule, void, "Engine.ParticleSystem.EmissionModule",
                 t.Field("enabled", &engine::ParticleSystemEmissionModule::enabled);
                 t.Field("rateOverTime", &engine::ParticleSystemEmissionModule::rateOverTime);

@@ -9,9 +9,11 @@
 // remaining lifetime, and moves by its velocity; no gravity, shape, size or colour over life.
 // While emitting with the emission module on, rateOverTime particles per second are born at the
 // system's origin moving along its forward axis at startSpeed; a system that does not loop stops
-// emitting after `duration` seconds. Code that takes emission over switches the module off and
-// uses Emit or SetParticles. The stand-in does not prewarm its own emission; `prewarm` is read
-// by code that emits itself.
+// emitting after `duration` seconds; once its last particle died it runs its stop action
+// (disabling or destroying its object). Particles start at startSpeed times its multiplier, in
+// the start colour or one drawn between two colours. Code that takes emission over switches the
+// module off and uses Emit or SetParticles. The stand-in does not prewarm its own emission;
+// `prewarm` is read by code that emits itself.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -24,6 +26,12 @@ namespace engine {
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
+// What a system does once it has stopped by itself (emission over, the last particle dead).
+enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2 };
+
+// How a particle's start colour is chosen: the one colour, or between two at random.
+enum class ParticleSystemColorMode { Color = 0, TwoColors = 1 };
+
 // Where particle positions live: the system's local space, or the world.
 enum class ParticleSystemSimulationSpace { Local = 0, World = 1, Custom = 2 };
 
@@ -35,15 +43,26 @@ public:
     float startDelay = 0.0f;
     float startLifetime = 5.0f;
     float startSpeed = 5.0f;
+    float startSpeedMultiplier = 1.0f;  // scales startSpeed
     float startSize = 1.0f;
-    float startRotation = 0.0f;  // radians
-    Color startColor = Color::white();
+    float startRotation = 0.0f;         // radians
+    Color startColor = Color::white();  // the colour, or the first of two
+    Color startColorMax = Color::white();
+    ParticleSystemColorMode startColorMode = ParticleSystemColorMode::Color;
     float gravityModifier = 0.0f;
     float simulationSpeed = 1.0f;
     bool playOnAwake = true;
     bool prewarm = false;
     ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
     int maxParticles = 1000;
+    ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
+
+    // Each particle starts with a colour between the two, drawn as it is born.
+    void SetStartColorBetween(const Color& a, const Color& b) {
+        startColor = a;
+        startColorMax = b;
+        startColorMode = ParticleSystemColorMode::TwoColors;
+    }
 };
 
 struct ParticleSystemEmissionModule {
@@ -108,6 +127,8 @@ public:
     void Simulate(float deltaTime);
 
 private:
+    // The main module's stop action, once the system stopped by itself.
+    void StoppedByItself();
     enum class State { Stopped, Playing, Paused };
     State state() const;
     template <class Fn>

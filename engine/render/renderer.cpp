@@ -2,6 +2,8 @@
 
 #include "engine/content/field_codec.h"
 #include "engine/core/object.h"
+#include "engine/loop/world.h"
+#include "engine/render/visibility_pass.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -11,7 +13,16 @@ Bounds Renderer::bounds() const {
     return Bounds(transform()->position(), Vector3::zero());
 }
 
+Renderer::Renderer() {
+    if (World* w = World::TryCurrent()) w->GetSystem<VisibilityPass>().Track(this);
+}
+
 void Renderer::SetIsVisible(bool visible) {
+    if (World* w = World::TryCurrent()) w->GetSystem<VisibilityPass>().SetEnabled(false);
+    ApplyVisibility(visible);
+}
+
+void Renderer::ApplyVisibility(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
     auto* go = sceneObject();

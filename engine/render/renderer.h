@@ -1,8 +1,9 @@
 #pragma once
 // A renderer as far as the game reads it: whether it is enabled and whether some camera sees it.
-// Nothing is drawn here; the host (or a test) says what is visible, and a change of visibility
-// tells every behaviour on the renderer's object through OnBecameVisible / OnBecameInvisible,
-// the notices a drawing host raises when it renders.
+// The render phase's visibility pass (engine/render/visibility_pass.h) says what is visible, and
+// a change of visibility tells every behaviour on the renderer's object through OnBecameVisible /
+// OnBecameInvisible, the notices a drawing host raises when it renders. A host or test may set
+// it by hand instead, which turns the pass off for the world.
 //
 // Materials: the shared ones are assets other renderers may use too; `material()` and
 // `materials()` give this renderer its own copies, made at their first read (the copy replaces
@@ -27,6 +28,8 @@ class Transform;
 class Renderer : public Component {
     ENGINE_OBJECT(Renderer, Component)
 public:
+    Renderer();
+
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool value) { m_Enabled = value; }
 
@@ -36,8 +39,9 @@ public:
 
     // True while at least one camera sees it.
     bool isVisible() const { return visible_; }
-    // Host side: a change notifies the behaviours on this object, in component order; setting the
-    // same value again tells nobody.
+    // Host side, by hand: turns the world's visibility pass off, then sets it; a change notifies
+    // the behaviours on this object, in component order; setting the same value again tells
+    // nobody.
     void SetIsVisible(bool visible);
 
     // The first slot's material, null when there is none.
@@ -69,6 +73,9 @@ public:
     void SetProbeAnchor(Transform* anchor);
 
 private:
+    friend class VisibilityPass;
+    // The pass's setter: notifies as SetIsVisible does.
+    void ApplyVisibility(bool visible);
     Material* OwnCopy(std::size_t slot);
 
     bool m_Enabled = true;

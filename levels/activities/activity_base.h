@@ -17,6 +17,7 @@
 #include "levels/activities/activity_config.h"
 #include "levels/contracts/celebration_kind.h"
 #include "levels/contracts/i_activity.h"
+#include "levels/contracts/i_npc_route.h"
 
 namespace Game::Interaction::Endowments {
 class IActorEndowmentSystem;
@@ -86,6 +87,9 @@ public:
 
     void Activate() override;
     void Deactivate() override;
+
+    // A background character played its waypoint animation on screen; the base does nothing.
+    virtual void NotifyNPCInteractionRequest(INPCRoute* route) { static_cast<void>(route); }
 
     // The camera chosen last with SetCurrentCamera, else the config's main camera.
     std::string CurrentCameraId() const;

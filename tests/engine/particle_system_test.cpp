@@ -91,3 +91,47 @@ TEST_F(ParticleSystemTest, ASystemThatDoesNotLoopStopsWhenItsLastParticleDies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParticleSystemTest, StartColoursFallBetweenTwoAndTheSpeedFollowsItsMultiplier) {
+    auto* ps = Quiet();
+    const Color red(1, 0, 0, 1), blue(0, 0, 1, 1);
+    ps->main().SetStartColorBetween(red, blue);
+    ps->main().startSpeed = 2;
+    ps->main().startSpeedMultiplier = 3;
+    ps->Emit(40);
+    bool differ = false;
+    for (auto& p : Particles(*ps)) {
+        EXPECT_FLOAT_EQ(p.startColor.r + p.startColor.b, 1.0f);
+        EXPECT_FLOAT_EQ(p.startColor.g, 0.0f);
+        differ |= p.startColor != Particles(*ps).front().startColor;
+        EXPECT_FLOAT_EQ(p.velocity.magnitude(), 6.0f);
+    }
+    EXPECT_TRUE(differ);
+}
+
+TEST_F(ParticleSystemTest, TheDestroyStopActionRemovesTheObjectOnceTheLastParticleDied) {
+    auto* ps = Spawn<ParticleSystem>("Puff");
+    ps->main().loop = false;
+    ps->main().duration = 0.1f;
+    ps->main().startLifetime = 0.2f;
+    ps->main().stopAction = ParticleSystemStopAction::Destroy;
+    Ref<SceneObject> object(ps->sceneObject());
+    Frames(10, 0.02f);  // emission over, particles still alive
+    EXPECT_TRUE(object);
+    EXPECT_TRUE(ps->isPlaying());
+    Frames(15, 0.02f);
+    EXPECT_FALSE(object);
+
+    // Stopped by hand: no stop action.
+    auto* kept = Spawn<ParticleSystem>("Kept");
+    kept->main().stopAction = ParticleSystemStopAction::Destroy;
+    Ref<SceneObject> keptObject(kept->sceneObject());
+    Frames(2);
+    kept->Stop();
+    Frames(2);
+    EXPECT_TRUE(keptObject);
+}
+
+}  // namespace

@@ -361,6 +361,41 @@ TEST_F(PhysicsTest, ATriggerNeedsARigidBodyOnOneSideAndLayersCanIgnoreEachOther)
     EXPECT_THAT(log->Take(), ElementsAre("TriggerExit:Static"));
 }
 
+TEST_F(PhysicsTest, TwoIgnoredCollidersNeitherTouchNorReportWhileOthersStillDo) {
+    auto* zone = Make("Zone", {0, 0, 0});
+    zone->SetIsTrigger(true);
+    auto* log = zone->sceneObject()->AddComponent<Recorder>();
+    auto* a = Ball("A", {0.3f, 0, 0});
+    a->sceneObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* b = Ball("B", {-0.3f, 0, 0});
+    b->sceneObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+
+    Physics::IgnoreCollision(zone, a);
+    Physics::IgnoreCollision(a, a);  // itself: nothing
+    EXPECT_TRUE(Physics::GetIgnoreCollision(a, zone));
+    EXPECT_FALSE(Physics::GetIgnoreCollision(a, a));
+    EXPECT_FALSE(Physics::GetIgnoreCollision(zone, b));
+    Steps(1);
+    EXPECT_THAT(log->Take(), ElementsAre("TriggerEnter:B"));
+
+    Physics::IgnoreCollision(a, zone, false);
+    Steps(1);
+    EXPECT_THAT(log->Take(), UnorderedElementsAre("TriggerEnter:A", "TriggerStay:B"));
+}
+
+TEST_F(PhysicsTest, ALinecastHitsTheNearestColliderOnTheSegmentOnly) {
+    Make("Wall", {0, 0, 5});
+    Make("Behind", {0, 0, 9});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 10}, hit));
+    EXPECT_EQ(hit.collider()->sceneObject()->name(), "Wall");
+    EXPECT_TRUE(Near(hit.point(), {0, 0, 4.5f}));
+    EXPECT_NEAR(hit.distance(), 4.5f, 1e-3f);
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 4}));  // stops short of the wall
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 0}));  // no segment
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 10}, 1 << 3));
+}
+
 TEST_F(PhysicsTest, ADestroyedColliderLeavesItsTriggerWithoutAnExit) {
     auto* zone = Make("Zone", {0, 0, 0});
     zone->SetIsTrigger(true);

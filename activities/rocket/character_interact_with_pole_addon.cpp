@@ -27,6 +27,8 @@
 
 namespace Tamblin::Activities::Rocket {
 
+namespace Movement = ::Tamblin::Levels::Characters::Movement;
+
 using ::Core::Util::GDebug::GDebug;
 using ::Game::Interaction::Actors::Actions::ActionStatus;
 using ::Game::Interaction::Extensions::InteractionFrameworkSilentExtensions;

@@ -24,6 +24,9 @@ class IActorEndowmentSystem;
 namespace Game::Levels::Internal::Interfaces {
 class ILevel;
 }
+namespace Game::Levels::Activities::Interfaces {
+class INPCWayPointManager;
+}
 namespace Game::Levels::Internal::Systems::Cameras::Interfaces {
 class ICameraSystem;
 }
@@ -86,6 +89,9 @@ public:
 
     void Activate() override;
     void Deactivate() override;
+    // A background character near the area asks for attention; nothing here.
+    virtual void NotifyNPCInteractionRequest(
+        ::Game::Levels::Activities::Interfaces::INPCWayPointManager* /*npc*/) {}
 
     // The camera chosen last with SetCurrentCamera, else the config's main camera.
     std::string CurrentCameraId() const;

@@ -6,14 +6,16 @@
 // same with the span loops one pixel a step, as without 8-wide lanes). BM_PaintingSave runs one
 // whole save (composition on the rasteriser, three read-backs, three JPEG files written by the
 // picture store), read against BM_PaintingBareJpeg, libjpeg-turbo encoding the same three images'
-// pixels into memory.
+// pixels and writing the three files; both count the processor time of every thread.
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "coloring/painting/layer_factory.h"
@@ -173,7 +175,7 @@ void BM_PaintingSave(benchmark::State& state) {
     state.counters["saved"] = saved;
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_PaintingSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintingSave)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 std::vector<unsigned char> EncodeBare(const std::vector<unsigned char>& rgb, int w, int h) {
     jpeg_compress_struct info{};
@@ -221,10 +223,20 @@ void BM_PaintingBareJpeg(benchmark::State& state) {
             images.push_back({std::move(rgb), {t->width(), t->height()}});
         }
     }
-    for (auto _ : state)
-        for (const auto& [rgb, size] : images)
-            benchmark::DoNotOptimize(EncodeBare(rgb, size.first, size.second).size());
+    auto folder = std::filesystem::temp_directory_path() / "tamblin_painting_bench_bare";
+    std::filesystem::create_directories(folder);
+    for (auto _ : state) {
+        int i = 0;
+        for (const auto& [rgb, size] : images) {
+            auto bytes = EncodeBare(rgb, size.first, size.second);
+            std::ofstream out(folder / (std::to_string(i++) + ".jpg"),
+                              std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_PaintingBareJpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintingBareJpeg)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // What the harnesses that need more than a function share, made at the first input: the one
 // world (in the replay test every harness runs in one process, and a process has one current
-// world) and a scratch file for code that reads only files.
+// world) and a scratch folder, with a file for code that reads only files.
 #include <unistd.h>
 
 #include <cstdint>
@@ -19,10 +19,8 @@ inline engine::World& World() {
     return *world;
 }
 
-// A file in the temporary folder holding the bytes given; the same file for every input, removed
-// when the process exits.
-inline const std::filesystem::path& WriteScratch(const std::uint8_t* data, std::size_t size,
-                                                 const std::string& extension) {
+// A folder of the process's own in the temporary folder, removed when the process exits.
+inline const std::filesystem::path& ScratchFolder() {
     struct Scratch {
         std::filesystem::path folder;
         Scratch() {
@@ -37,8 +35,14 @@ inline const std::filesystem::path& WriteScratch(const std::uint8_t* data, std::
         }
     };
     static Scratch scratch;
+    return scratch.folder;
+}
+
+// A file in the scratch folder holding the bytes given; the same file for every input.
+inline const std::filesystem::path& WriteScratch(const std::uint8_t* data, std::size_t size,
+                                                 const std::string& extension) {
     static std::filesystem::path file;
-    file = scratch.folder / ("input" + extension);
+    file = ScratchFolder() / ("input" + extension);
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return file;

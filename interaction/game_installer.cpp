@@ -37,9 +37,9 @@ void GameInstaller::InstallServices() {
     c.Bind<Core::UpdateService::Interfaces::ICoroutineRunner>()
         .FromComponentInHierarchy()
         .AsSingle();
-    c.Bind<Core::UpdateService::Interfaces::IUpdateService>()
-        .To<Core::UpdateService::UpdateService>()
-        .AsSingle();
+    // Disposable too, so the scene's end empties its queue: what waits there for a next frame
+    // (a finished execution's scheduler, which holds the service) would otherwise hold it.
+    c.BindInterfacesTo<Core::UpdateService::UpdateService>().AsSingle();
     c.Bind<Tamblin::GameEvents::Service::Interfaces::IGameEventService>()
         .To<Tamblin::GameEvents::Service::GameEventService>()
         .AsSingle();

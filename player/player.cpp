@@ -1,7 +1,9 @@
 #include "player/player.h"
 
 #include <fmt/format.h>
+#include <semaphore.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -48,50 +51,71 @@ fs::path DefaultContentDir() {
 
 // The signal that asked the run to stop, 0 while none has. The handler does nothing else; the
 // frame loop sees it after the frame, so the run winds down as after any stop and the
-// temporary data folder goes with it. Lock-free atomics, so a handler may touch them.
+// temporary data folder goes with it. A frame that does not end (a hostile input, a blocked
+// read) is the watchdog's: a second signal, or the first left unseen for kStopGraceSeconds,
+// makes it remove the temporary folder and end the process by that signal. Lock-free atomics
+// and a semaphore, so a handler may touch them.
+constexpr int kStopGraceSeconds = 3;
 std::atomic<int> g_stopSignal{0};
 std::atomic<int> g_interrupts{0};
+std::atomic<bool> g_stopSeen{false};  // the frame loop has seen the stop: no frame hangs
+sem_t g_watchdogWake;
 static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+// The temporary data folder while there is one, for the watchdog to remove.
+std::mutex g_temporaryMutex;
+fs::path g_temporaryFolder;
 
 extern "C" void OnStopSignal(int signal) {
-    // A second interrupt or termination request ends the player at once. A closed stdout
-    // raises SIGPIPE at every write until the run stops, so it never does that.
-    if (signal != SIGPIPE && g_interrupts++ > 0) {
+    // A closed stdout raises SIGPIPE at every write until the run stops: never a second stop.
+    const int count = signal == SIGPIPE ? 0 : g_interrupts++;
+    int none = 0;
+    g_stopSignal.compare_exchange_strong(none, signal);
+    // A third request finds the watchdog itself stuck (a folder that does not go): at once.
+    if (count >= 2) {
         std::signal(signal, SIG_DFL);
         std::raise(signal);
         return;
     }
-    int none = 0;
-    g_stopSignal.compare_exchange_strong(none, signal);
+    sem_post(&g_watchdogWake);
 }
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
+void RemoveTemporaryFolder() {
+    std::lock_guard lock(g_temporaryMutex);
+    std::error_code ec;
+    if (!g_temporaryFolder.empty()) fs::remove_all(g_temporaryFolder, ec);
+    g_temporaryFolder.clear();
+}
 
 // Catches the stop signals for the player's lifetime; then, if one came, ends the process the
 // way that signal would have (once everything is cleaned up).
 class StopSignals {
 public:
     StopSignals() {
+        sem_init(&g_watchdogWake, 0, 0);
+        watchdog_ = std::thread([this] { Watch(); });
         struct sigaction action {};
         action.sa_handler = OnStopSignal;
+        // Calls under way go on: the watchdog, not a failed read or write, ends a hung frame.
+        action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);
         for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
             sigaction(kStopSignals[i], &action, &previous_[i]);
     }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
+    ~StopSignals() { EndWatch(); }
 
     // Restores what was there, and re-raises a signal that came (returning only if the
     // signal was ignored before the player started).
     void Finish() {
         for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
             sigaction(kStopSignals[i], &previous_[i], nullptr);
-        if (int signal = g_stopSignal) {
-            if (previous_[IndexOf(signal)].sa_handler != SIG_IGN) {
-                std::signal(signal, SIG_DFL);
-                std::raise(signal);
-            }
-        }
+        EndWatch();
+        if (int signal = g_stopSignal) EndBy(signal);
     }
 
 private:
@@ -100,12 +124,68 @@ private:
             if (kStopSignals[i] == signal) return i;
         return 0;
     }
+    void EndBy(int signal) {
+        if (previous_[IndexOf(signal)].sa_handler == SIG_IGN) return;
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    void EndWatch() {
+        if (!watchdog_.joinable()) return;
+        ending_ = true;
+        sem_post(&g_watchdogWake);
+        watchdog_.join();
+    }
+    // Waits for a wake; false when the deadline passed first (none: wait as long as it takes).
+    static bool Wait(const timespec* deadline) {
+        for (;;) {
+            int r = deadline ? sem_clockwait(&g_watchdogWake, CLOCK_MONOTONIC, deadline)
+                             : sem_wait(&g_watchdogWake);
+            if (r == 0) return true;
+            if (errno != EINTR) return false;
+        }
+    }
+    // True when the run must be ended now: a second request, or the first unseen by the frame
+    // loop for kStopGraceSeconds. False when the watch ends first.
+    bool MustForce() {
+        if (ending_) return false;
+        if (g_interrupts > 1) return true;
+        if (g_stopSignal == 0 || g_stopSeen) return false;
+        timespec deadline{};
+        clock_gettime(CLOCK_MONOTONIC, &deadline);
+        deadline.tv_sec += kStopGraceSeconds;
+        while (Wait(&deadline)) {
+            if (ending_) return false;
+            if (g_interrupts > 1) return true;
+        }
+        return !g_stopSeen && !ending_;
+    }
+    void Watch() {
+        while (!ending_) {
+            Wait(nullptr);
+            if (!MustForce()) continue;
+            const int signal = g_stopSignal;
+            fmt::print(stderr,
+                       "tamblin-player: stopped by signal {} ({}) in a frame that did not end\n",
+                       signal, strsignal(signal));
+            RemoveTemporaryFolder();
+            if (previous_[IndexOf(signal)].sa_handler != SIG_IGN) {
+                std::signal(signal, SIG_DFL);
+                std::raise(signal);
+            }
+            std::_Exit(kExitFailed);
+        }
+    }
+
     struct sigaction previous_[std::size(kStopSignals)]{};
+    std::atomic<bool> ending_{false};
+    std::thread watchdog_;
 };
 
 std::optional<std::string> StopRequested() {
-    if (int signal = g_stopSignal)
+    if (int signal = g_stopSignal) {
+        g_stopSeen = true;
         return fmt::format("stopped by signal {} ({})", signal, strsignal(signal));
+    }
     return std::nullopt;
 }
 
@@ -132,10 +212,11 @@ public:
         }
         path_ = pattern;
         temporary_ = true;
+        std::lock_guard lock(g_temporaryMutex);
+        g_temporaryFolder = path_;
     }
     ~DataFolder() {
-        std::error_code ec;
-        if (temporary_) fs::remove_all(path_, ec);
+        if (temporary_) RemoveTemporaryFolder();
     }
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
@@ -198,12 +279,12 @@ ParsedSession SessionToPlay(const Options& o) {
     return ParseSession(kTourSession, std::string(kTourFile));
 }
 
-// Everything wrong with the mounted content: what validation finds and what mounting reported.
+// What mounting the content reported. The whole content is validated by the tests, not at each
+// boot: a scene's own errors come as it loads.
 std::vector<std::string> MountContent(engine::World& world, const fs::path& root) {
     std::vector<std::string> errors;
     try {
         engine::Content::Mount(root);
-        errors = engine::Content::Validate();
     } catch (const std::exception& e) {
         errors.push_back(e.what());
     }

@@ -28,7 +28,6 @@
 namespace Tamblin::Activities::Rocket {
 
 namespace Movement = ::Tamblin::Levels::Characters::Movement;
-
 using ::Core::Util::GDebug::GDebug;
 using ::Game::Interaction::Actors::Actions::ActionStatus;
 using ::Game::Interaction::Extensions::InteractionFrameworkSilentExtensions;

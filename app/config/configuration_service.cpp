@@ -20,8 +20,8 @@ namespace Quillmoth::Configuration::Local {
 
 namespace {
 
-// Start-up validation reads the configuration as the service does: a broken file fails the
-// player's run clearly, though the service itself goes on without it.
+// Content validation reads the configuration as the service does: a broken file fails it
+// clearly, though the service itself goes on without it.
 [[maybe_unused]] const bool kConfigurationChecked = engine::Content::AddTextCheck(
     std::string(ConfigurationService::ConfigPath), [](std::string_view text) {
         std::istringstream stream{std::string(text)};

@@ -1,5 +1,7 @@
 #include "app/review/app_metrics.h"
 
+#include <limits>
+
 #include "engine/loop/time.h"
 #include "engine/prefs/player_prefs.h"
 
@@ -16,6 +18,11 @@ constexpr const char* kReviewShownAtLeastOnce = "quillmoth.in_app_review.shown_a
 
 using engine::PlayerPrefs;
 
+// Counted up by one: a stored count that could not be is dropped (warned) and counts as none.
+int StoredSessions() {
+    return PlayerPrefs::GetIntWithin(kSessionCount, 0, std::numeric_limits<int>::max() - 1, 0);
+}
+
 void AddSeconds(const char* key, float seconds) {
     PlayerPrefs::SetFloat(key, PlayerPrefs::GetFloat(key, 0.0f) + seconds);
 }
@@ -23,7 +30,7 @@ void AddSeconds(const char* key, float seconds) {
 }  // namespace
 
 void AppMetrics::OnInitialize() {
-    PlayerPrefs::SetInt(kSessionCount, PlayerPrefs::GetInt(kSessionCount, 0) + 1);
+    PlayerPrefs::SetInt(kSessionCount, StoredSessions() + 1);
     _lastSuspendTime = _awakeTime = engine::Time::unscaledTime();
     _awakeCalled = true;
 }
@@ -35,7 +42,7 @@ void AppMetrics::OnApplicationPause(bool paused) {
         AddSeconds(kSecondsInApp, now - _lastSuspendTime);
         AddSeconds(kSecondsSinceRateRequest, now - _lastSuspendTime);
     } else {
-        PlayerPrefs::SetInt(kSessionCount, PlayerPrefs::GetInt(kSessionCount, 0) + 1);
+        PlayerPrefs::SetInt(kSessionCount, StoredSessions() + 1);
         _lastSuspendTime = now;
     }
     // The system may end a paused app without a quit, which is when preferences are saved.
@@ -43,7 +50,7 @@ void AppMetrics::OnApplicationPause(bool paused) {
 }
 
 int AppMetrics::SessionCount() const {
-    return PlayerPrefs::GetInt(kSessionCount, 0);
+    return StoredSessions();
 }
 
 float AppMetrics::SessionDuration() const {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "app/review/in_app_review_factory.h"
@@ -71,7 +72,9 @@ void InAppReview::OnInitialize() {
 
 void InAppReview::InitProperties() {
     engine::Debug::Log("[InAppReview::InitProperties]");
-    properties_.SetNumViews(engine::PlayerPrefs::GetInt(PrefKeys::NumViews, 0));
+    // Counted on by one: a stored number that could not be is dropped (warned).
+    properties_.SetNumViews(engine::PlayerPrefs::GetIntWithin(
+        PrefKeys::NumViews, 0, std::numeric_limits<int>::max() - 1, 0));
     // A first start waits a day before the first prompt.
     UtcTime fallback = Now() + Days(1);
     std::optional<UtcTime> stored;

@@ -47,7 +47,8 @@ engine::Routine ColoringContentItemView::LoadThumbnail(ColoringPages::ColoringPa
         GalleryItem item = co_await latest;
         if (!item.Id.empty()) {
             if (auto* texture = QXV::Data::FileTextureLoader::LoadTexture(
-                    GalleryItem::PathOf(item.UserCompositeData), true)) {
+                    GalleryItem::PathOf(item.UserCompositeData), true,
+                    QXV::Data::kThumbnailPixels)) {
                 ShowThumbnail(
                     engine::Sprite::Create(texture,
                                            engine::Rect(0, 0, static_cast<float>(texture->width()),

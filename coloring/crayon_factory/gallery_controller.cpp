@@ -99,7 +99,8 @@ engine::Routine GalleryController::StartUp() {
 void GalleryController::ShowPicture(int frameIndex, const std::string& uri) {
     auto& picture = pictures[static_cast<std::size_t>(frameIndex)];
     // A file that does not load leaves the frame with an empty image; it still opens.
-    auto* sprite = QXV::Data::FileTextureLoader::LoadSprite(GalleryItem::PathOf(uri));
+    auto* sprite = QXV::Data::FileTextureLoader::LoadSprite(GalleryItem::PathOf(uri),
+                                                            QXV::Data::kPicturePixels);
     if (sprite) madeSprites_.emplace_back(sprite);
     picture.sprite = sprite;
     if (picture.button)

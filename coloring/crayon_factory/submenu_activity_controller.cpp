@@ -387,7 +387,7 @@ std::vector<engine::Sprite*> SubmenuActivityController::PageThumbnails(
         engine::Sprite* sprite = nullptr;
         if (!latest[i].Id.empty()) {
             sprite = QXV::Data::FileTextureLoader::LoadSprite(
-                Data::GalleryItem::PathOf(latest[i].UserUIData));
+                Data::GalleryItem::PathOf(latest[i].UserUIData), QXV::Data::kThumbnailPixels);
             if (sprite) fileThumbnails_.emplace_back(sprite);
         }
         if (!sprite && i < pageAssetsDownloadHandles.size() && pageAssetsDownloadHandles[i])

@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
+#include <set>
 #include <stdexcept>
 
 #include "coloring/stores/coloring_info_holder.h"
 #include "coloring/stores/file_texture_loader.h"
 #include "core/util/type_name.h"
 #include "engine/app/application.h"
+#include "engine/core/excerpt.h"
 #include "engine/image/image_conversion.h"
 #include "engine/log/log.h"
 #include "engine/prefs/player_prefs.h"
@@ -43,22 +46,39 @@ GalleryItem ItemOf(const SavedColoringItem& record) {
 // --- the saved-pictures list ------------------------------------------------------------------
 
 Controller::SavedColoringItemsController() {
-    std::string text = ColoringSaveString();
+    const std::string text = ColoringSaveString();
+    const std::string_view all(text);
+    // A stored text of any size costs one pass and a bounded log: records past the limit are
+    // not read, and only the first few broken ones are named.
+    constexpr int kNamedBroken = 5;
+    int broken = 0;
     std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = std::min(text.find(':', start), text.size());
-        std::string piece = text.substr(start, end - start);
+    while (start <= all.size()) {
+        const std::size_t end = std::min(all.find(':', start), all.size());
+        const std::string_view piece = all.substr(start, end - start);
         start = end + 1;
         if (piece.empty()) continue;
+        if (static_cast<int>(items_.size()) == MAX_AMOUNT) {
+            engine::Debug::LogWarning(fmt::format(
+                "LocalColoringGallery: '{0}' holds more than {1} saved picture records; the "
+                "older ones were dropped",
+                savesKey, MAX_AMOUNT));
+            break;
+        }
         try {
             items_.emplace_back(piece);
         } catch (const std::invalid_argument& e) {
             // The format has no way to mend a broken record; the others are still good.
-            engine::Debug::LogWarning(
-                fmt::format("LocalColoringGallery: skipped the saved picture record '{0}': {1}",
-                            piece, e.what()));
+            if (++broken <= kNamedBroken)
+                engine::Debug::LogWarning(
+                    fmt::format("LocalColoringGallery: skipped the saved picture record '{0}': {1}",
+                                engine::Excerpt(piece, 200), e.what()));
         }
     }
+    if (broken > kNamedBroken)
+        engine::Debug::LogWarning(
+            fmt::format("LocalColoringGallery: skipped {0} more saved picture records of '{1}'",
+                        broken - kNamedBroken, savesKey));
 }
 
 std::string Controller::ColoringSaveString() const {
@@ -118,7 +138,7 @@ const SavedColoringItem* Controller::GetByPage(const PageContentData& page) cons
 
 engine::Sprite* Controller::LoadUserSprite(const std::string& uuid, StickerImageType type) {
     return QXV::Data::FileTextureLoader::LoadSprite(
-        LocalColoringGallery::GetFullUserImagePath(uuid, type));
+        LocalColoringGallery::GetFullUserImagePath(uuid, type), QXV::Data::kPicturePixels);
 }
 
 std::string Controller::NewUuid() {
@@ -133,6 +153,62 @@ std::string Controller::NewUuid() {
 }
 
 // --- the store --------------------------------------------------------------------------------
+
+LocalColoringGallery::LocalColoringGallery() {
+    try {
+        RemoveOrphanFiles();
+    } catch (const std::filesystem::filesystem_error& e) {
+        // The pictures themselves are fine; start-up goes on.
+        engine::Debug::LogWarning(fmt::format(
+            "LocalColoringGallery: looking for orphan picture files failed: {0}", e.what()));
+    }
+}
+
+int LocalColoringGallery::RemoveOrphanFiles() const {
+    namespace fs = std::filesystem;
+    constexpr StickerImageType kTypes[] = {
+        StickerImageType::UserComposite, StickerImageType::UserUI_512, StickerImageType::UserColor};
+    std::error_code ec;
+    // The folder every picture file goes to.
+    const fs::path folder = fs::path(GetFullUserImagePath("", StickerImageType::UserColor))
+                                .parent_path()
+                                .lexically_normal();
+    if (!fs::is_directory(folder, ec)) return 0;
+    std::set<fs::path> named;
+    std::optional<fs::file_time_type> lastWrite;
+    for (const auto& record : controller_.SavedColoringItems())
+        for (StickerImageType type : kTypes) {
+            fs::path path = fs::path(GetFullUserImagePath(record.uuid, type)).lexically_normal();
+            if (path.parent_path() != folder) continue;
+            const auto time = fs::last_write_time(path, ec);
+            if (!ec && (!lastWrite || time > *lastWrite)) lastWrite = time;
+            named.insert(std::move(path));
+        }
+    if (!lastWrite) return 0;
+    // Only files this store makes: "<uuid>_<type name>.jpg".
+    auto ours = [&](const std::string& name) {
+        for (StickerImageType type : kTypes) {
+            const std::string suffix =
+                fmt::format("_{0}.jpg", QXV::Data::StickerImageTypeName(type));
+            if (name.size() > suffix.size() && name.ends_with(suffix)) return true;
+        }
+        return false;
+    };
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+        const fs::path path = entry.path().lexically_normal();
+        if (named.contains(path) || !ours(path.filename().string())) continue;
+        const auto time = entry.last_write_time(ec);
+        if (ec || time >= *lastWrite) continue;
+        if (fs::remove(path, ec)) ++removed;
+    }
+    if (removed > 0)
+        engine::Debug::Log(fmt::format(
+            "LocalColoringGallery: removed {0} picture files that no saved picture names",
+            removed));
+    return removed;
+}
 
 std::string LocalColoringGallery::GetRelativeUserImagePath(const std::string& uuid,
                                                            StickerImageType type) {
@@ -174,7 +250,7 @@ engine::Texture2D* LocalColoringGallery::TryLoadUserTexture(const std::string& u
                                                             StickerImageType type,
                                                             bool markNonReadable) {
     return QXV::Data::FileTextureLoader::LoadTexture(GetFullUserImagePath(uuid, type),
-                                                     markNonReadable);
+                                                     markNonReadable, QXV::Data::kPicturePixels);
 }
 
 void LocalColoringGallery::DeleteUserImages(const std::string& uuid) {

@@ -27,7 +27,8 @@ public:
         static constexpr int MAX_AMOUNT = 20;
         static constexpr int MAX_AMOUNT_PER_PAGE = 20;
 
-        // Records that do not parse are skipped with a warning; the rest load in order.
+        // Records that do not parse are skipped with a warning; the rest load in order, up to
+        // MAX_AMOUNT (the older ones past it are dropped with one warning).
         SavedColoringItemsController();
 
         // The stored text of the list.
@@ -54,7 +55,8 @@ public:
         std::vector<SavedColoringItem> items_;
     };
 
-    LocalColoringGallery() = default;
+    // Loads the list, then removes the orphan picture files (RemoveOrphanFiles).
+    LocalColoringGallery();
 
     // False, with nothing written or listed, for a page id or category holding ':' or ';', and
     // when any of the three files did not write (the files written are removed again).
@@ -82,6 +84,11 @@ public:
                                                  bool markNonReadable);
     // Deletes the three files of a picture; missing ones are no error.
     static void DeleteUserImages(const std::string& uuid);
+    // A run killed during a save can leave picture files that no record names. Removes, from the
+    // store's own folder only, the files of the store's naming form that no record names and
+    // that are older than the store's last write (the newest file a record names); nothing when
+    // no record names a file. Returns how many went.
+    int RemoveOrphanFiles() const;
     // A new random uuid: 32 lower-case hexadecimal digits in groups of 8-4-4-4-12.
     static std::string NewUuid() { return SavedColoringItemsController::NewUuid(); }
 

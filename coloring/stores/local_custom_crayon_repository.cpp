@@ -19,13 +19,24 @@ std::string SlotKey(const std::string& pageId, int slot) {
     return fmt::format(fmt::runtime(PlayerPrefKeys::ColoringPageCustomCrayons), pageId, slot);
 }
 
+// The stored numbers within the ring's own bounds; one outside reads as missing (warned).
+int StoredCount(const std::string& pageId) {
+    return engine::PlayerPrefs::GetIntWithin(CountKey(pageId), 0,
+                                             LocalCustomCrayonRepository::MaxCrayons, 0);
+}
+int StoredPosition(const std::string& pageId, int count) {
+    // MaxCrayons itself is what a full ring without a position reads as: slot 0.
+    return engine::PlayerPrefs::GetIntWithin(PositionKey(pageId), 0,
+                                             LocalCustomCrayonRepository::MaxCrayons, count);
+}
+
 }  // namespace
 
 SingleValueEnumerator<bool> LocalCustomCrayonRepository::Save(const engine::Color& color,
                                                               const std::string& pageId) {
     using engine::PlayerPrefs;
-    int count = PlayerPrefs::GetInt(CountKey(pageId), 0);
-    int position = PlayerPrefs::GetInt(PositionKey(pageId), count);
+    int count = StoredCount(pageId);
+    int position = StoredPosition(pageId, count);
     int slot = position >= MaxCrayons ? 0 : position;
     PlayerPrefs::SetString(SlotKey(pageId, slot), engine::ColorUtility::ToHtmlStringRGBA(color));
     if (count + 1 <= MaxCrayons) PlayerPrefs::SetInt(CountKey(pageId), count + 1);
@@ -37,7 +48,7 @@ SingleValueEnumerator<bool> LocalCustomCrayonRepository::Save(const engine::Colo
 SingleValueEnumerator<std::vector<engine::Color>> LocalCustomCrayonRepository::Get(
     const std::string& pageId) {
     using engine::PlayerPrefs;
-    int count = PlayerPrefs::GetInt(CountKey(pageId), 0);
+    int count = StoredCount(pageId);
     std::vector<engine::Color> colors;
     for (int slot = 0; slot < count; ++slot) {
         std::string key = SlotKey(pageId, slot);

@@ -4,7 +4,8 @@
 //
 // Per page {0}: "...page.{0}.color_count" (slots in use), "...page.{0}.next_color_pos" (the slot
 // the next save writes; the count when missing) and "...page.{0}.color.{1}" (slot {1}'s colour as
-// eight upper-case hexadecimal digits RRGGBBAA).
+// eight upper-case hexadecimal digits RRGGBBAA). A stored count or position outside 0..MaxCrayons
+// is dropped with a warning naming its key and reads as missing.
 #include "coloring/stores/i_custom_crayon_repository.h"
 
 namespace Tamblin::Activities::VorboCrayonFactory::Data {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "coloring/stores/cloud_record_steps.h"
@@ -112,11 +113,19 @@ CrayonData CrayonData::FromJson(const std::string& text) {
     nlohmann::json j = nlohmann::json::parse(text);
     if (!j.is_object()) throw std::invalid_argument("crayon data is not a JSON object");
     if (j.contains("colors")) data.colors = j.at("colors").get<std::vector<std::string>>();
-    if (j.contains("nextSlot")) data.nextSlot = j.at("nextSlot").get<int>();
-    // Data from elsewhere must not point the overwrite outside the array.
+    // Data from elsewhere must not point the overwrite outside the array; a number of any size
+    // is compared wide, before it becomes an int.
+    if (j.contains("nextSlot")) {
+        const auto& slot = j.at("nextSlot");
+        if (!slot.is_number()) throw std::invalid_argument("nextSlot is not a number");
+        const bool within = slot.is_number_unsigned()
+                                ? slot.get<std::uint64_t>() < static_cast<std::uint64_t>(MaxCrayons)
+                                : slot.is_number_integer() && slot.get<std::int64_t>() >= 0 &&
+                                      slot.get<std::int64_t>() < MaxCrayons;
+        data.nextSlot = within ? slot.get<int>() : 0;
+    }
     if (data.colors.size() > static_cast<std::size_t>(MaxCrayons))
         data.colors.resize(static_cast<std::size_t>(MaxCrayons));
-    if (data.nextSlot < 0 || data.nextSlot >= MaxCrayons) data.nextSlot = 0;
     return data;
 }
 

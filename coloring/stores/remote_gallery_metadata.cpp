@@ -1,7 +1,13 @@
 #include "coloring/stores/remote_gallery_metadata.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "engine/log/log.h"
 
 namespace Tamblin::Activities::VorboCrayonFactory::Data {
 
@@ -40,13 +46,37 @@ RemoteGalleryMetadata RemoteGalleryMetadata::FromJson(const std::string& text) {
     nlohmann::json j = nlohmann::json::parse(text);
     if (!j.is_object()) throw std::invalid_argument("gallery metadata is not a JSON object");
     if (auto it = j.find("entries"); it != j.end() && !it->is_null()) {
-        for (const auto& e : *it) {
+        if (!it->is_array()) throw std::invalid_argument("the gallery's entries are no array");
+        // Oldest first: past MaxAmount only the newest are read.
+        const std::size_t excess = it->size() - std::min<std::size_t>(it->size(), MaxAmount);
+        if (excess > 0)
+            engine::Debug::LogWarning(fmt::format(
+                "RemoteGalleryMetadata: 'ColoringGalleryMetadata' holds {0} entries, more than "
+                "{1}; the {2} oldest dropped",
+                it->size(), MaxAmount, excess));
+        for (std::size_t i = excess; i < it->size(); ++i) {
+            const auto& e = (*it)[i];
             if (!e.is_object()) throw std::invalid_argument("a gallery entry is not an object");
             metadata.entries.push_back({Text(e, "id"), Text(e, "category"), Text(e, "colorId"),
                                         Text(e, "uiId"), Text(e, "compositeId")});
         }
     }
-    if (auto it = j.find("nextId"); it != j.end()) metadata.nextId = it->get<int>();
+    if (auto it = j.find("nextId"); it != j.end() && !it->is_null()) {
+        if (!it->is_number_integer())
+            throw std::invalid_argument("the gallery's nextId is not an integer");
+        // Read wide: a picture number drives record keys, and the next one is this plus one.
+        const bool within =
+            it->is_number_unsigned()
+                ? it->get<std::uint64_t>() < static_cast<std::uint64_t>(MaxAmount)
+                : it->get<std::int64_t>() >= -1 && it->get<std::int64_t>() < MaxAmount;
+        if (!within)
+            engine::Debug::LogWarning(fmt::format(
+                "RemoteGalleryMetadata: 'ColoringGalleryMetadata' holds nextId {0}, outside "
+                "-1..{1}; ignored",
+                it->dump(), MaxAmount - 1));
+        else
+            metadata.nextId = it->get<int>();
+    }
     return metadata;
 }
 

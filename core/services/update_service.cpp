@@ -127,6 +127,7 @@ UpdateService::UpdateService() : _mainThreadScheduler(std::make_unique<MainThrea
 UpdateService::~UpdateService() = default;
 
 void UpdateService::Initialize() {
+    disposed_ = false;
     if (auto* o = dynamic_cast<engine::Object*>(_coroutineRunner.get())) runnerLife_ = o->life();
     using Interfaces::ICoroutineRunner;
     runnerUpdate_ = engine::Subscribe(_coroutineRunner, &ICoroutineRunner::AddOnUpdate,
@@ -167,12 +168,12 @@ engine::DisposablePtr UpdateService::ScheduleAction(Action action, TimeSpan dela
 
 engine::DisposablePtr UpdateService::ScheduleToMainThread(Action action) {
     engine::CancellationTokenSource source;
-    _mainThreadScheduler->Schedule(std::move(action), source.Token());
+    if (!disposed_) _mainThreadScheduler->Schedule(std::move(action), source.Token());
     return std::make_shared<Core::Util::Async::CancelTokenHandle>(source);
 }
 
 void UpdateService::ScheduleToMainThreadAndForget(Action action) {
-    _mainThreadScheduler->Schedule(std::move(action));
+    if (!disposed_) _mainThreadScheduler->Schedule(std::move(action));
 }
 
 engine::DisposablePtr UpdateService::ScheduleForNextFrame(Action action) {
@@ -184,6 +185,9 @@ void UpdateService::ScheduleForNextFrameAndForget(Action action) {
 }
 
 void UpdateService::Dispose() {
+    // Nothing drains the queue any more: an action queued now (and whatever it holds, which may
+    // be this service) would stay there for good.
+    disposed_ = true;
     runnerUpdate_.Reset();
     _mainThreadScheduler->Dispose();
 }
@@ -209,6 +213,6 @@ void CoroutineDisposableHandle::Dispose() {
 ENGINE_REGISTER(UpdateService, void, "Core.UpdateService.UpdateService",
                 t.Inject("_coroutineRunner", &UpdateService::_coroutineRunner);
                 t.InjectMethod("Initialize", &UpdateService::Initialize);
-                t.Interface<Interfaces::IUpdateService>())
+                t.Interface<Interfaces::IUpdateService>(); t.Interface<engine::IDisposable>())
 
 }  // namespace Core::UpdateService

@@ -2,6 +2,7 @@
 // The game scene's per-frame hub for plain objects: a per-frame event, frame-stepped routines on
 // the scene's CoroutineRunner, delayed actions with cancellable handles, and a locked queue of
 // actions for the main thread that any thread may fill.
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -76,7 +77,8 @@ public:
     engine::DisposablePtr ScheduleForNextFrame(Action action) override;
     void ScheduleForNextFrameAndForget(Action action) override;
 
-    // Unsubscribes from the runner (while it exists) and empties the main-thread queue.
+    // Unsubscribes from the runner (while it exists) and empties the main-thread queue; until
+    // the next Initialize, actions scheduled to the main thread are dropped.
     void Dispose() override;
     // Empties the main-thread queue only; running delays go on.
     void DisposeDelayedActions();
@@ -97,6 +99,7 @@ private:
     // Update on the runner's OnUpdate; the runner may outlive the scene's container, which owns
     // this service.
     engine::Subscription runnerUpdate_;
+    std::atomic<bool> disposed_{false};
 };
 
 // The handle of StartCoroutineWithHandle: disposing it stops the routine, once.

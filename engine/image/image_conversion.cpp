@@ -35,24 +35,26 @@ bool IsJpeg(std::span<const std::uint8_t> d) {
     return d.size() >= 3 && d[0] == 0xff && d[1] == 0xd8 && d[2] == 0xff;
 }
 
-void CheckSize(int width, int height) {
+// Empty when the declared size may be decoded, else why not.
+std::string SizeFault(int width, int height, std::int64_t maxPixels) {
     if (width <= 0 || height <= 0 || width > ImageConversion::kMaxImageSide ||
         height > ImageConversion::kMaxImageSide)
-        throw std::runtime_error(fmt::format("unsupported size {}x{}", width, height));
+        return fmt::format("unsupported size {}x{}", width, height);
+    if (std::int64_t{width} * height > maxPixels)
+        return fmt::format("{}x{} is over the budget of {} pixels", width, height, maxPixels);
+    return {};
 }
 
-Decoded DecodePng(std::span<const std::uint8_t> data) {
+Decoded DecodePng(std::span<const std::uint8_t> data, std::int64_t maxPixels) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data.data(), data.size()))
         throw std::runtime_error(std::string("PNG: ") + image.message);
     const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
-    try {
-        CheckSize(width, height);
-    } catch (...) {
+    if (std::string fault = SizeFault(width, height, maxPixels); !fault.empty()) {
         png_image_free(&image);
-        throw;
+        throw std::runtime_error("PNG: " + fault);
     }
     image.format = PNG_FORMAT_RGBA;
     Decoded out{width, height, 4, {}};
@@ -79,8 +81,16 @@ void JpegErrorExit(j_common_ptr cinfo) {
 
 void JpegSilent(j_common_ptr) {}
 
+// SizeFault without a std::string living across the jumps: the reason goes into `message`.
+bool SizeFits(int width, int height, std::int64_t maxPixels, char* message, std::size_t size) {
+    const std::string fault = SizeFault(width, height, maxPixels);
+    std::snprintf(message, size, "%s", fault.c_str());
+    return fault.empty();
+}
+
 // Plain C-style body: nothing with a destructor lives between setjmp and the jumps.
-bool DecodeJpegInto(std::span<const std::uint8_t> data, Decoded& out, JpegError& err) {
+bool DecodeJpegInto(std::span<const std::uint8_t> data, std::int64_t maxPixels, Decoded& out,
+                    JpegError& err) {
     jpeg_decompress_struct cinfo;
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = JpegErrorExit;
@@ -96,9 +106,7 @@ bool DecodeJpegInto(std::span<const std::uint8_t> data, Decoded& out, JpegError&
     cinfo.out_color_space = JCS_RGB;
     const int width = static_cast<int>(cinfo.image_width);
     const int height = static_cast<int>(cinfo.image_height);
-    if (width <= 0 || height <= 0 || width > ImageConversion::kMaxImageSide ||
-        height > ImageConversion::kMaxImageSide) {
-        std::snprintf(err.message, sizeof err.message, "unsupported size %dx%d", width, height);
+    if (!SizeFits(width, height, maxPixels, err.message, sizeof err.message)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -117,17 +125,17 @@ bool DecodeJpegInto(std::span<const std::uint8_t> data, Decoded& out, JpegError&
     return true;
 }
 
-Decoded DecodeJpeg(std::span<const std::uint8_t> data) {
+Decoded DecodeJpeg(std::span<const std::uint8_t> data, std::int64_t maxPixels) {
     Decoded out;
     JpegError err;
-    if (!DecodeJpegInto(data, out, err))
+    if (!DecodeJpegInto(data, maxPixels, out, err))
         throw std::runtime_error(std::string("JPEG: ") + err.message);
     return out;
 }
 
-Decoded Decode(std::span<const std::uint8_t> data) {
-    if (IsPng(data)) return DecodePng(data);
-    if (IsJpeg(data)) return DecodeJpeg(data);
+Decoded Decode(std::span<const std::uint8_t> data, std::int64_t maxPixels) {
+    if (IsPng(data)) return DecodePng(data, maxPixels);
+    if (IsJpeg(data)) return DecodeJpeg(data, maxPixels);
     throw std::runtime_error(data.empty() ? "no data" : "neither PNG nor JPEG");
 }
 
@@ -203,10 +211,10 @@ bool EncodeJpegInto(const Color32* pixels, int width, int height, int quality, s
 }  // namespace
 
 bool ImageConversion::LoadImage(Texture2D& texture, std::span<const std::uint8_t> data,
-                                bool markNonReadable) {
+                                bool markNonReadable, std::int64_t maxPixels) {
     Decoded d;
     try {
-        d = Decode(data);
+        d = Decode(data, maxPixels);
     } catch (const std::exception& e) {
         Debug::LogError(
             fmt::format("Image '{}' could not be decoded: {}", texture.name(), e.what()), &texture);
@@ -218,10 +226,11 @@ bool ImageConversion::LoadImage(Texture2D& texture, std::span<const std::uint8_t
 }
 
 std::unique_ptr<Texture2D> ImageConversion::DecodeImage(std::span<const std::uint8_t> data,
-                                                        std::string_view name) {
+                                                        std::string_view name,
+                                                        std::int64_t maxPixels) {
     Decoded d;
     try {
-        d = Decode(data);
+        d = Decode(data, maxPixels);
     } catch (const std::exception& e) {
         throw ImageDecodeError(fmt::format("Image '{}' could not be decoded: {}", name, e.what()));
     }

@@ -9,10 +9,18 @@ namespace engine {
 class BoxCollider : public Collider {
     ENGINE_OBJECT(BoxCollider, Collider)
 public:
+    BoxCollider() : Collider(detail::ShapeKind::Box) {}
+
     Vector3 center() const { return center_; }
-    void SetCenter(const Vector3& c) { center_ = c; }
+    void SetCenter(const Vector3& c) {
+        center_ = c;
+        Changed();
+    }
     Vector3 size() const { return size_; }
-    void SetSize(const Vector3& s) { size_ = s; }
+    void SetSize(const Vector3& s) {
+        size_ = s;
+        Changed();
+    }
     // The world-space box that holds the collider, axis-aligned.
     Bounds bounds() const override;
 

@@ -11,14 +11,28 @@ namespace engine {
 class CapsuleCollider : public Collider {
     ENGINE_OBJECT(CapsuleCollider, Collider)
 public:
+    CapsuleCollider() : Collider(detail::ShapeKind::Capsule) {}
+
     Vector3 center() const { return center_; }
-    void SetCenter(const Vector3& c) { center_ = c; }
+    void SetCenter(const Vector3& c) {
+        center_ = c;
+        Changed();
+    }
     float radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r; }
+    void SetRadius(float r) {
+        radius_ = r;
+        Changed();
+    }
     float height() const { return height_; }
-    void SetHeight(float h) { height_ = h; }
+    void SetHeight(float h) {
+        height_ = h;
+        Changed();
+    }
     int direction() const { return direction_; }
-    void SetDirection(int axis) { direction_ = axis; }
+    void SetDirection(int axis) {
+        direction_ = axis;
+        Changed();
+    }
     Bounds bounds() const override;
 
 private:

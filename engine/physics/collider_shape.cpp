@@ -31,15 +31,19 @@ ColliderShape ShapeOf(const Collider& collider) {
     const Transform* t = collider.transform();
     Vector3 scale = Abs(t->lossyScale());
     s.rotation = t->rotation();
-    if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+    // The kind names the type, so no cast needs to look the type up.
+    if (collider.shapeKind() == ShapeKind::Box) {
+        auto* box = static_cast<const BoxCollider*>(&collider);
         s.kind = ShapeKind::Box;
         s.center = t->TransformPoint(box->center());
         s.halfExtents = Vector3::Scale(Abs(box->size()), scale) * 0.5f;
-    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+    } else if (collider.shapeKind() == ShapeKind::Sphere) {
+        auto* sphere = static_cast<const SphereCollider*>(&collider);
         s.kind = ShapeKind::Sphere;
         s.center = t->TransformPoint(sphere->center());
         s.radius = std::abs(sphere->radius()) * std::max({scale.x, scale.y, scale.z});
-    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+    } else if (collider.shapeKind() == ShapeKind::Capsule) {
+        auto* capsule = static_cast<const CapsuleCollider*>(&collider);
         s.kind = ShapeKind::Capsule;
         s.center = t->TransformPoint(capsule->center());
         s.axis = std::clamp(capsule->direction(), 0, 2);

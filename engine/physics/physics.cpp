@@ -12,8 +12,20 @@
 
 namespace engine {
 
-Collider::Collider() {
-    if (World* w = World::TryCurrent()) w->GetSystem<PhysicsWorld>().Add(this);
+Collider::Collider(detail::ShapeKind kind) : kind_(kind) {
+    if (World* w = World::TryCurrent()) {
+        physics_ = &w->GetSystem<PhysicsWorld>();
+        physics_->Add(this);
+    }
+}
+
+// The world's objects go before its systems, so its physics is still there.
+Collider::~Collider() {
+    Changed();
+}
+
+void Collider::Changed() {
+    if (physics_) physics_->MarkChanged();
 }
 
 Bounds Collider::bounds() const {

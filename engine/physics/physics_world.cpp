@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -74,7 +75,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const detail::ColliderShape& s) {
 
 }  // namespace
 
-struct PhysicsWorld::Impl {
+// Final: a transform watch has no virtual destructor.
+struct PhysicsWorld::Impl final : detail::TransformWatch {
     struct BodyEntry;
 
     struct ColliderEntry {
@@ -87,8 +89,7 @@ struct PhysicsWorld::Impl {
         BodyEntry* childOf = nullptr;   // a solid collider of a body lives in the body's shape
         detail::ColliderShape shape;
         std::unique_ptr<btCollisionShape> btShape;
-        // A collider that is static or a trigger has an object of its own.
-        std::unique_ptr<btCompoundShape> ownShape;
+        // A collider that is static or a trigger has an object of its own, of its shape alone.
         std::unique_ptr<btCollisionObject> object;
     };
 
@@ -104,6 +105,7 @@ struct PhysicsWorld::Impl {
         bool kinematic = false;
         float mass = 1.0f;
         std::vector<Child> children;
+        std::vector<ColliderEntry*> members;  // the entries of its children, in their order
         std::vector<std::unique_ptr<btCollisionShape>> childShapes;
         std::unique_ptr<btCompoundShape> shape;
         std::unique_ptr<btRigidBody> rb;
@@ -130,7 +132,16 @@ struct PhysicsWorld::Impl {
         }
     };
 
-    btDefaultCollisionConfiguration configuration;
+    // Bullet's default pools hold 4,096 contact manifolds and pair algorithms (about 4 MiB, every
+    // page written as the pools are made); a level keeps a few dozen pairs, and past its pool
+    // Bullet takes each one from the heap.
+    static btDefaultCollisionConstructionInfo Pools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 128;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+        return info;
+    }
+    btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -143,6 +154,27 @@ struct PhysicsWorld::Impl {
     std::map<PairKey, PairState> touching;  // as last reported
     PhysicsWorld* self = nullptr;
     bool refilter = false;  // the layer matrix changed: every pair is decided again
+
+    // What moved since the last sync. A transform that carries colliders or a body tells of its
+    // moves and those of the transforms above it; anything else that changes what was built
+    // (a collider or body made, destroyed or set, an object switched, reparented or relayered)
+    // has the next sync pass over everything.
+    struct Carrier {
+        std::vector<ColliderEntry*> colliders;
+        BodyEntry* body = nullptr;
+        bool moved = false;
+    };
+    std::unordered_map<const Transform*, Carrier> carriers;  // as of the last whole pass
+    std::vector<Carrier*> moved;
+    bool rescan = true;
+
+    void Moved(Transform& t) override {
+        auto it = carriers.find(&t);
+        if (it == carriers.end() || it->second.moved) return;
+        it->second.moved = true;
+        moved.push_back(&it->second);
+    }
+    void Rearranged() override { rescan = true; }
 
     // --- identification ---
 
@@ -189,6 +221,7 @@ struct PhysicsWorld::Impl {
 
     explicit Impl(PhysicsWorld* owner) : self(owner) {
         filter.impl = this;
+        dynamics.setForceUpdateAllAabbs(false);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // Stateless: the entries the shapes point at know their world.
         gCompoundChildShapePairCallback = &ChildPairAllowed;
@@ -206,24 +239,22 @@ struct PhysicsWorld::Impl {
     void RemoveOwnObject(ColliderEntry& e) {
         if (e.object) dynamics.removeCollisionObject(e.object.get());
         e.object.reset();
-        e.ownShape.reset();
     }
 
     void BuildOwnObject(ColliderEntry& e) {
         RemoveOwnObject(e);
         e.btShape = MakeShape(e.shape);
         e.btShape->setUserPointer(&e);
-        e.ownShape = std::make_unique<btCompoundShape>(true, 1);
-        e.ownShape->addChildShape(btTransform::getIdentity(), e.btShape.get());
-        e.ownShape->setUserPointer(&e);
         e.object = std::make_unique<btCollisionObject>();
-        e.object->setCollisionShape(e.ownShape.get());
+        e.object->setCollisionShape(e.btShape.get());
         e.object->setUserPointer(&e);
         e.object->setUserIndex(kColliderObject);
         int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         e.object->setCollisionFlags(flags);
-        e.object->forceActivationState(DISABLE_DEACTIVATION);
+        // Every pair that may touch has a body on one side, which never sleeps, so an object
+        // with no body can sleep: a step then leaves its bounds as they are (a move updates them).
+        e.object->forceActivationState(e.attached ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         e.object->setFriction(0.6f);
         e.object->setWorldTransform(Pose(e.shape.center, e.shape.rotation));
         dynamics.addCollisionObject(e.object.get());
@@ -258,6 +289,40 @@ struct PhysicsWorld::Impl {
     }
 
     void Sync() {
+        if (rescan || refilter)
+            SyncAll();
+        else if (!moved.empty())
+            SyncMoved();
+    }
+
+    // A static collider or a trigger in an object of its own: built anew when its form changed,
+    // else moved when its pose did.
+    void PlaceOwn(ColliderEntry& e, const detail::ColliderShape& shape, bool rebuild) {
+        if (rebuild || !e.shape.SameForm(shape)) {
+            e.shape = shape;
+            BuildOwnObject(e);
+        } else if (!e.shape.SamePose(shape)) {
+            e.shape = shape;
+            e.object->setWorldTransform(Pose(shape.center, shape.rotation));
+            dynamics.updateSingleAabb(e.object.get());
+        }
+    }
+
+    // A solid collider of a body, as the body's shape holds it: relative to the body's object.
+    static Child ChildOf(ColliderEntry& e, const detail::ColliderShape& shape) {
+        e.shape = shape;
+        Transform* bt = e.childOf->body->transform();
+        Quaternion inv = Quaternion::Inverse(bt->rotation());
+        detail::ColliderShape local = shape;
+        local.center = inv * (shape.center - bt->position());
+        local.rotation = inv * shape.rotation;
+        return {&e, local, e.layer};
+    }
+
+    void SyncAll() {
+        rescan = false;
+        moved.clear();
+        carriers.clear();
         Sweep();
         bool rebuildAll = refilter;
         refilter = false;
@@ -265,11 +330,17 @@ struct PhysicsWorld::Impl {
         for (auto& b : bodies) {
             Rigidbody* rb = b->body.get();
             b->in = rb->sceneObject()->activeInHierarchy();
+            b->members.clear();
             if (b->in) wanted[b.get()];
+            Carrier& carrier = carriers[rb->transform()];
+            carrier.body = b.get();
+            rb->transform()->Watch(this);
         }
         for (auto& cp : colliders) {
             ColliderEntry& e = *cp;
             Collider* c = e.collider.get();
+            carriers[c->transform()].colliders.push_back(&e);
+            c->transform()->Watch(this);
             detail::ColliderShape shape = detail::ShapeOf(*c);
             bool in = shape.kind != detail::ShapeKind::None && c->enabled() &&
                       c->sceneObject()->activeInHierarchy();
@@ -289,33 +360,53 @@ struct PhysicsWorld::Impl {
                 e.trigger = false;
                 e.layer = layer;
                 e.attached = e.childOf = attached;
-                // The shape relative to the body's object.
-                Transform* bt = attached->body->transform();
-                Quaternion inv = Quaternion::Inverse(bt->rotation());
-                detail::ColliderShape local = shape;
-                local.center = inv * (shape.center - bt->position());
-                local.rotation = inv * shape.rotation;
-                e.shape = shape;
-                wanted[attached].push_back({&e, local, layer});
+                attached->members.push_back(&e);
+                wanted[attached].push_back(ChildOf(e, shape));
                 continue;
             }
             bool rebuild = rebuildAll || !e.object || e.trigger != trigger || e.layer != layer ||
-                           e.attached != attached || !e.shape.SameForm(shape);
+                           e.attached != attached;
             e.in = true;
             e.trigger = trigger;
             e.layer = layer;
             e.attached = attached;
             e.childOf = nullptr;
-            if (rebuild) {
-                e.shape = shape;
-                BuildOwnObject(e);
-            } else if (!e.shape.SamePose(shape)) {
-                e.shape = shape;
-                e.object->setWorldTransform(Pose(shape.center, shape.rotation));
-                dynamics.updateSingleAabb(e.object.get());
-            }
+            PlaceOwn(e, shape, rebuild);
         }
         for (auto& b : bodies) SyncBody(*b, wanted[b.get()], rebuildAll);
+    }
+
+    // Only moves since the last pass: the colliders and bodies carried by what moved.
+    void SyncMoved() {
+        std::vector<Carrier*> list;
+        list.swap(moved);
+        for (Carrier* c : list) {
+            c->moved = false;
+            bool gone = c->body && !c->body->body;
+            for (ColliderEntry* e : c->colliders) gone = gone || !e->collider;
+            if (gone) return SyncAll();  // destroyed in the meantime
+        }
+        std::vector<BodyEntry*> bodiesMoved;
+        auto addBody = [&](BodyEntry* b) {
+            if (std::find(bodiesMoved.begin(), bodiesMoved.end(), b) == bodiesMoved.end())
+                bodiesMoved.push_back(b);
+        };
+        for (Carrier* c : list) {
+            for (ColliderEntry* e : c->colliders) {
+                if (!e->in) continue;
+                if (e->childOf)
+                    addBody(e->childOf);
+                else
+                    PlaceOwn(*e, detail::ShapeOf(*e->collider), false);
+            }
+            if (c->body && c->body->in) addBody(c->body);
+        }
+        for (BodyEntry* b : bodiesMoved) {
+            std::vector<Child> children;
+            for (ColliderEntry* e : b->members)
+                children.push_back(ChildOf(*e, detail::ShapeOf(*e->collider)));
+            SyncBody(*b, children, false);
+        }
     }
 
     static bool SameChildren(const std::vector<Child>& a, const std::vector<Child>& b) {
@@ -507,6 +598,7 @@ PhysicsWorld& PhysicsWorld::Current() {
 }
 
 void PhysicsWorld::Add(Collider* collider) {
+    impl_->rescan = true;
     auto e = std::make_unique<Impl::ColliderEntry>();
     e->collider = collider;
     e->owner = this;
@@ -521,6 +613,7 @@ std::vector<Collider*> PhysicsWorld::Colliders() const {
 }
 
 void PhysicsWorld::Add(Rigidbody* body) {
+    impl_->rescan = true;
     auto e = std::make_unique<Impl::BodyEntry>();
     e->body = body;
     impl_->bodyOf[body] = e.get();
@@ -565,6 +658,10 @@ bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
 
 void PhysicsWorld::SyncTransforms() {
     impl_->Sync();
+}
+
+void PhysicsWorld::MarkChanged() {
+    impl_->rescan = true;
 }
 
 void PhysicsWorld::Step() {
@@ -738,11 +835,14 @@ int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
     return info ? info->m_triangleIndex : -1;
 }
 
-struct AllRayHits : btCollisionWorld::RayResultCallback {
+// Every hit, or only the nearest: the first of the nearest, in the order Bullet reports them.
+struct RayHits : btCollisionWorld::RayResultCallback {
     QueryFilter filter;
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
     btVector3 from, to;
+    bool nearestOnly = false;
     std::vector<QueryHit> hits;
+    std::optional<QueryHit> nearest;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         auto* e = PhysicsWorld::Impl::EntryOf(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
         if (!filter.Accepts(e)) return m_closestHitFraction;
@@ -751,8 +851,14 @@ struct AllRayHits : btCollisionWorld::RayResultCallback {
                                           r.m_hitNormalLocal;
         Vector3 point = FromBt(from.lerp(to, r.m_hitFraction));
         if (detail::Contains(e->shape, FromBt(from))) return m_closestHitFraction;
-        hits.push_back({e, r.m_hitFraction, point, FromBt(n.normalized())});
-        return m_closestHitFraction;  // keep going: every hit is wanted
+        QueryHit hit{e, r.m_hitFraction, point, FromBt(n.normalized())};
+        if (!nearestOnly) {
+            hits.push_back(hit);
+            return m_closestHitFraction;  // keep going: every hit is wanted
+        }
+        if (!nearest || hit.fraction < nearest->fraction) nearest = hit;
+        // Bullet then reports only what lies nearer.
+        return nearest->fraction;
     }
 };
 
@@ -820,19 +926,27 @@ RaycastHit ToHit(const QueryHit& h, float length) {
 
 }  // namespace
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                                 float maxDistance, int layerMask,
-                                                 QueryTriggerInteraction q) {
+// Returns the ray's length; casts nothing for a ray that can meet nothing.
+template <class Hits>
+float PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction, float maxDistance,
+                            int layerMask, QueryTriggerInteraction q, Hits& cb) {
     SyncTransforms();
-    std::vector<RaycastHit> out;
     Vector3 dir = direction.normalized();
-    if (dir == Vector3::zero() || !(maxDistance > 0) || impl_->colliders.empty()) return out;
+    if (dir == Vector3::zero() || !(maxDistance > 0) || impl_->colliders.empty()) return 0;
     float length = std::min(maxDistance, Reach(impl_->broadphase, origin));
-    AllRayHits cb;
     cb.filter = FilterOf(layerMask, q, queriesHitTriggers_);
     cb.from = ToBt(origin);
     cb.to = ToBt(origin + dir * length);
     impl_->dynamics.rayTest(cb.from, cb.to, cb);
+    return length;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction q) {
+    std::vector<RaycastHit> out;
+    RayHits cb;
+    float length = CastRay(origin, direction, maxDistance, layerMask, q, cb);
     for (auto& h : cb.hits) {
         bool seen = std::any_of(out.begin(), out.end(), [&](const RaycastHit& o) {
             return o.collider() == h.entry->collider.get();
@@ -844,11 +958,11 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                            int layerMask, QueryTriggerInteraction q, RaycastHit* hit) {
-    auto all = RaycastAll(origin, direction, maxDistance, layerMask, q);
-    if (all.empty()) return false;
-    auto nearest = std::min_element(all.begin(), all.end(),
-                                    [](auto& a, auto& b) { return a.distance() < b.distance(); });
-    if (hit) *hit = *nearest;
+    RayHits cb;
+    cb.nearestOnly = true;
+    float length = CastRay(origin, direction, maxDistance, layerMask, q, cb);
+    if (!cb.nearest) return false;
+    if (hit) *hit = ToHit(*cb.nearest, length);
     return true;
 }
 

@@ -43,7 +43,11 @@ public:
     // Whether two layers touch (not ignored).
     bool LayersCollide(int layer1, int layer2) const;
 
+    // Brings Bullet in line with what changed since the last sync: what moved, or everything
+    // once something else changed (see MarkChanged).
     void SyncTransforms();
+    // A collider or body was destroyed or set anew: the next sync passes over everything.
+    void MarkChanged();
 
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                  QueryTriggerInteraction q, RaycastHit* hit);
@@ -59,6 +63,9 @@ public:
     struct Impl;
 
 private:
+    template <class Hits>
+    float CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                  QueryTriggerInteraction q, Hits& hits);
     void Step();
     void DeliverContacts();
     void DeliverDepartures();

@@ -7,11 +7,25 @@
 namespace engine {
 
 Rigidbody::Rigidbody() {
-    if (World* w = World::TryCurrent()) w->GetSystem<PhysicsWorld>().Add(this);
+    if (World* w = World::TryCurrent()) {
+        physics_ = &w->GetSystem<PhysicsWorld>();
+        physics_->Add(this);
+    }
+}
+
+// The world's objects go before its systems, so its physics is still there.
+Rigidbody::~Rigidbody() {
+    if (physics_) physics_->MarkChanged();
 }
 
 void Rigidbody::SetMass(float value) {
     m_Mass = value;
+    if (physics_) physics_->MarkChanged();
+}
+
+void Rigidbody::SetIsKinematic(bool value) {
+    m_IsKinematic = value;
+    if (physics_) physics_->MarkChanged();
 }
 
 void Rigidbody::SetVelocity(const Vector3& v) {

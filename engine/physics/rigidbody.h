@@ -9,18 +9,21 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 enum class ForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5 };
 
 class Rigidbody : public Component {
     ENGINE_OBJECT(Rigidbody, Component)
 public:
     Rigidbody();
+    ~Rigidbody() override;
 
     // The simulation takes at least 1e-7.
     float mass() const { return m_Mass; }
     void SetMass(float value);
     bool isKinematic() const { return m_IsKinematic; }
-    void SetIsKinematic(bool value) { m_IsKinematic = value; }
+    void SetIsKinematic(bool value);
     bool useGravity() const { return m_UseGravity; }
     void SetUseGravity(bool value) { m_UseGravity = value; }
     // As of the last fixed step, or as set since.
@@ -38,6 +41,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    PhysicsWorld* physics_ = nullptr;  // the world's physics, which keeps an entry for it
     float m_Mass = 1.0f;
     bool m_IsKinematic = false;
     bool m_UseGravity = true;

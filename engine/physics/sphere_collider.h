@@ -10,10 +10,18 @@ namespace engine {
 class SphereCollider : public Collider {
     ENGINE_OBJECT(SphereCollider, Collider)
 public:
+    SphereCollider() : Collider(detail::ShapeKind::Sphere) {}
+
     Vector3 center() const { return center_; }
-    void SetCenter(const Vector3& c) { center_ = c; }
+    void SetCenter(const Vector3& c) {
+        center_ = c;
+        Changed();
+    }
     float radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r; }
+    void SetRadius(float r) {
+        radius_ = r;
+        Changed();
+    }
     Bounds bounds() const override;
 
 private:

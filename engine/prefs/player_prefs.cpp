@@ -401,4 +401,13 @@ PrefsStore& PlayerPrefs::store() {
     return *f.fallback;
 }
 
+int PlayerPrefs::GetIntWithin(std::string_view key, int min, int max, int defaultValue) {
+    if (!HasKey(key)) return defaultValue;
+    const int value = GetInt(key, defaultValue);
+    if (value >= min && value <= max) return value;
+    Debug::LogWarning(
+        fmt::format("PlayerPrefs: '{}' holds {}, outside {}..{}; ignored", key, value, min, max));
+    return defaultValue;
+}
+
 }  // namespace engine

@@ -92,6 +92,9 @@ public:
     static int GetInt(std::string_view key, int defaultValue = 0) {
         return store().GetInt(key, defaultValue);
     }
+    // For a stored count, index, slot or id that drives a loop, an allocation or an index: a
+    // value outside [min, max] is dropped, with a warning naming the key, and reads as missing.
+    static int GetIntWithin(std::string_view key, int min, int max, int defaultValue);
     static void SetFloat(std::string_view key, float value) { store().SetFloat(key, value); }
     static float GetFloat(std::string_view key, float defaultValue = 0.0f) {
         return store().GetFloat(key, defaultValue);

@@ -53,7 +53,14 @@ void SceneObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
     RefreshActiveInHierarchy();
+    if (auto* watch = transform_->watch()) watch->Rearranged();
     World::Current().SyncLifecycle(this);
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    if (auto* watch = transform_->watch()) watch->Rearranged();
 }
 
 void SceneObject::RefreshActiveInHierarchy() {

@@ -12,7 +12,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -20,7 +20,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -45,14 +45,14 @@ void Transform::Translate(const Vector3& t, Space relativeTo) {
 void Transform::Rotate(const Vector3& euler, Space relativeTo) {
     Quaternion q = Quaternion::Euler(euler);
     if (relativeTo == Space::Self)
-        localRotation_ = localRotation_ * q;
+        SetLocalRotation(localRotation_ * q);
     else
         SetRotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
     if (relativeTo == Space::Self)
-        localRotation_ = localRotation_ * Quaternion::AngleAxis(angle, axis);
+        SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
     else
         SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
@@ -105,7 +105,23 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localScale_ = s;
         }
     }
+    if (watch_) {
+        for (Transform* t = parent_; t && t->watch_ != watch_; t = t->parent_) t->watch_ = watch_;
+        watch_->Rearranged();
+    }
     World::Current().OnParentChanged(sceneObject(), old);
+}
+
+void Transform::Watch(detail::TransformWatch* watch) {
+    carries_ = true;
+    for (Transform* t = this; t && t->watch_ != watch; t = t->parent_) t->watch_ = watch;
+}
+
+// The subtrees below that hold no carrier are passed over.
+void Transform::TellMoved() {
+    if (carries_) watch_->Moved(*this);
+    for (Transform* c : children_)
+        if (c->watch_) c->TellMoved();
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -14,19 +14,45 @@ namespace engine {
 
 enum class Space { World = 0, Self = 1 };
 
+class Transform;
+
+namespace detail {
+// Follows the transforms that carry what it keeps in line with them (the physics world's
+// colliders and bodies), so that it syncs only what moved: told of each move of a carrier or of a
+// transform above one, and of any change to where such a subtree sits in the hierarchy.
+class TransformWatch {
+public:
+    virtual void Moved(Transform& carrier) = 0;
+    // Reparented, switched on or off, or moved to another layer.
+    virtual void Rearranged() = 0;
+
+protected:
+    ~TransformWatch() = default;
+};
+}  // namespace detail
+
 class Transform : public Component {
     ENGINE_OBJECT(Transform, Component)
 public:
     ENGINE_SLOT_STORED(SlotStore::Kind::SceneObjects)
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Touched();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        Touched();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Touched();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -87,16 +113,28 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
+    // This transform carries what `watch` follows; it and every transform above it tell the
+    // watch of their moves from now on.
+    void Watch(detail::TransformWatch* watch);
+    // The watch over this transform or one below it; null when nothing below is watched.
+    detail::TransformWatch* watch() const { return watch_; }
+
 private:
     friend class World;
     friend class SceneObject;
     std::vector<Transform*>& siblings() const;
+    void Touched() {
+        if (watch_) TellMoved();
+    }
+    void TellMoved();
 
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    detail::TransformWatch* watch_ = nullptr;
+    bool carries_ = false;
 };
 
 }  // namespace engine

@@ -325,7 +325,7 @@ TEST_F(ConfigurationServiceTest, AnUnreadableFileIsLoggedAndStartUpGoesOnEmpty) 
     EXPECT_EQ(AboutEntries().size(), 1u);
 }
 
-// The service copes, but content validation (which the player runs before anything starts)
+// The service copes, but content validation (which the tests run over the shipped content)
 // fails the same file clearly; a good file and no file pass.
 TEST_F(ConfigurationServiceTest, ContentValidationFailsAMalformedFile) {
     MountConfig(R"(<Configuration><Meta Key="App.Version" Value="1"/><Meta Key=)");

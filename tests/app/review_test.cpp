@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -399,6 +400,15 @@ TEST_F(AppMetricsTest, PausesWithinFiveSecondsOfCreationChangeNothing) {
     EXPECT_EQ(PlayerPrefs::GetInt(kSessions), 5);
     EXPECT_FALSE(PlayerPrefs::HasKey(kSeconds));
     EXPECT_FALSE(PlayerPrefs::HasKey(kSinceRequest));
+}
+
+TEST_F(AppMetricsTest, AStoredSessionCountThatCannotBeCountedOnIsDroppedWithAWarning) {
+    PlayerPrefs::SetInt(kSessions, std::numeric_limits<int>::max());
+    EXPECT_EQ(AppMetrics::Instance()->SessionCount(), 1);
+    EXPECT_TRUE(
+        log.Matches("'quillmoth.metrics.session_count' holds 2147483647, outside "
+                    "0..2147483646; ignored"))
+        << log.Dump();
 }
 
 TEST_F(AppMetricsTest, PauseAddsTheSessionsSecondsAndResumeStartsANewSession) {

@@ -208,11 +208,13 @@ TEST_F(CatalogueTest, PictureFilesBecomeTexturesOrNothing) {
     std::string png = write("picture.png", engine::ImageConversion::EncodeToPNG(*picture));
     std::string noise = write("noise.jpg", {0x13, 0x37, 0x00, 0xff, 0x42});
 
-    engine::Texture2D* readable = QXV::Data::FileTextureLoader::LoadTexture(png, false);
+    using QXV::Data::FileTextureLoader;
+    using QXV::Data::kPicturePixels;
+    engine::Texture2D* readable = FileTextureLoader::LoadTexture(png, false, kPicturePixels);
     ASSERT_NE(readable, nullptr);
     EXPECT_EQ(readable->width(), 6);
     EXPECT_TRUE(readable->isReadable());
-    engine::Sprite* sprite = QXV::Data::FileTextureLoader::LoadSprite(png);
+    engine::Sprite* sprite = FileTextureLoader::LoadSprite(png, kPicturePixels);
     ASSERT_NE(sprite, nullptr);
     EXPECT_FALSE(sprite->texture()->isReadable());
     EXPECT_EQ(sprite->rect().width, 6);
@@ -220,11 +222,22 @@ TEST_F(CatalogueTest, PictureFilesBecomeTexturesOrNothing) {
     EXPECT_EQ(sprite->pivot(), engine::Vector2(0, 0));
     EXPECT_EQ(sprite->pixelsPerUnit(), 100.0f);
 
-    for (const std::string& path : {noise, (dir / "missing.png").string(), dir.string()}) {
-        EXPECT_EQ(QXV::Data::FileTextureLoader::LoadTexture(path, true), nullptr) << path;
-        EXPECT_EQ(QXV::Data::FileTextureLoader::LoadSprite(path), nullptr) << path;
+    // No file is no picture, silently.
+    for (const std::string& path : {(dir / "missing.png").string(), dir.string()}) {
+        EXPECT_EQ(FileTextureLoader::LoadTexture(path, true, kPicturePixels), nullptr) << path;
+        EXPECT_EQ(FileTextureLoader::LoadSprite(path, kPicturePixels), nullptr) << path;
     }
     EXPECT_TRUE(log.entries().empty()) << log.Dump();
+    // A file that does not decode, or not within the budget (6 x 3 is 18 pixels), is a warning
+    // naming it.
+    for (auto [path, budget] :
+         {std::pair{noise, kPicturePixels}, std::pair{png, std::int64_t{17}}}) {
+        log.Clear();
+        EXPECT_EQ(FileTextureLoader::LoadTexture(path, true, budget), nullptr) << path;
+        EXPECT_EQ(FileTextureLoader::LoadSprite(path, budget), nullptr) << path;
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 2) << log.Dump();
+        EXPECT_NE(log.Dump().find(path), std::string::npos) << log.Dump();
+    }
     fs::remove_all(dir);
 }
 

@@ -1,9 +1,11 @@
 // The cloud stores over an in-memory records repository: picture numbers and the metadata list,
 // conflicts settled with the incoming value and the store's change applied again, crayon rings,
 // and what a missing record or a failed pull or push ends with.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "coloring/stores/remote_coloring_gallery.h"
 #include "coloring/stores/remote_custom_crayon_repository.h"
@@ -104,6 +106,40 @@ TEST_F(GalleryTest, PictureNumbersCountUpAndWrapAfterTwentySaves) {
     EXPECT_EQ(items[2].UserColorData, Cloud("color_1"));
     EXPECT_TRUE(Await(gallery.Get(0)).empty());
     EXPECT_EQ(Await(gallery.Get(100)).size(), 20u);
+}
+
+TEST(GalleryMetadataTest, StoredNumbersOutsideTheGalleryAreDroppedWithAWarning) {
+    testkit::LogCapture log;
+    // The largest integer as the last number handed out used to overflow into the next one.
+    for (const char* stored :
+         {"2147483647", "-2147483648", "20", "-2", "18446744073709551615", "9223372036854775807"}) {
+        SCOPED_TRACE(stored);
+        log.Clear();
+        RemoteGalleryMetadata read = RemoteGalleryMetadata::FromJson(
+            std::string(R"({"entries":[],"nextId":)") + stored + "}");
+        EXPECT_EQ(read.nextId, -1);
+        EXPECT_EQ(read.FollowingId(), 0);
+        EXPECT_TRUE(log.Matches("'ColoringGalleryMetadata' holds nextId -?[0-9]+, outside -1..19"))
+            << log.Dump();
+    }
+    RemoteGalleryMetadata unchecked;
+    unchecked.nextId = std::numeric_limits<int>::max();
+    EXPECT_EQ(unchecked.FollowingId(), 0);
+    EXPECT_EQ(RemoteGalleryMetadata::FromJson(R"({"nextId":19})").FollowingId(), 0);
+    EXPECT_EQ(RemoteGalleryMetadata::FromJson(R"({"nextId":4})").FollowingId(), 5);
+    EXPECT_THROW(RemoteGalleryMetadata::FromJson(R"({"nextId":1.5})"), std::invalid_argument);
+
+    // More entries than the gallery holds: the newest 20 stay.
+    std::string many = R"({"entries":[)";
+    for (int i = 0; i < 25; ++i) many += (i ? "," : "") + fmt::format(R"({{"id":"p{0}"}})", i);
+    log.Clear();
+    RemoteGalleryMetadata trimmed = RemoteGalleryMetadata::FromJson(many + "]}");
+    ASSERT_EQ(trimmed.entries.size(), 20u);
+    EXPECT_EQ(trimmed.entries.front().id, "p5");
+    EXPECT_TRUE(log.Has(engine::LogType::Warning,
+                        "RemoteGalleryMetadata: 'ColoringGalleryMetadata' holds 25 entries, more "
+                        "than 20; the 5 oldest dropped"))
+        << log.Dump();
 }
 
 TEST_F(GalleryTest, TheTemporaryPictureFilesGoOnceTheirPushesEnd) {

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "coloring/stores/local_custom_crayon_repository.h"
@@ -86,6 +87,35 @@ TEST_F(CustomCrayonStoreTest, SlotsThatAreMissingOrNotColoursAreLeftOut) {
     PlayerPrefs::SetString(Key("p", "color.6"), "FFFFFFFF");   // beyond the count
     EXPECT_THAT(Colors("p"),
                 ::testing::ElementsAre(Color(0, 1, 0, 1), Color(1, 0, 0, 1), Color(0, 0, 1, 1)));
+}
+
+TEST_F(CustomCrayonStoreTest, StoredNumbersOutsideTheRingAreDroppedWithAWarningNamingTheKey) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    struct Case {
+        const char* key;
+        int stored;
+        std::size_t listed;     // colours Get gives
+        const char* savedSlot;  // where the next save goes
+    };
+    // Slots 0..30 all hold a colour; the ring has 30 (0..29).
+    for (Case c :
+         {Case{"color_count", 31, 0, "color.0"}, Case{"color_count", -1, 0, "color.0"},
+          Case{"color_count", kLargest, 0, "color.0"}, Case{"next_color_pos", -5, 3, "color.3"},
+          Case{"next_color_pos", kLargest, 3, "color.3"}}) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        PlayerPrefs::DeleteAll();
+        for (int slot = 0; slot <= 30; ++slot)
+            PlayerPrefs::SetString(Key("p", "color." + std::to_string(slot)), "00FF00FF");
+        PlayerPrefs::SetInt(Key("p", "color_count"), 3);
+        PlayerPrefs::SetInt(Key("p", c.key), c.stored);
+        log.Clear();
+        EXPECT_EQ(Colors("p").size(), c.listed);
+        store.Save(Color(0, 0, 1, 1), "p");
+        EXPECT_EQ(PlayerPrefs::GetString(Key("p", c.savedSlot)), "0000FFFF");
+        EXPECT_FALSE(PlayerPrefs::HasKey(Key("p", "color.-5")));
+        EXPECT_TRUE(log.Matches("'" + Key("p", c.key) + "' holds -?[0-9]+, outside 0..30; ignored"))
+            << log.Dump();
+    }
 }
 
 TEST_F(CustomCrayonStoreTest, ASaveThePreferencesFileRefusesAnswersNo) {

@@ -39,10 +39,9 @@
 #include "levels/heroes/consts.h"
 #include "tests/coloring/fixed_gallery.h"
 #include "tests/interaction/fake_touch_service.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/temp_path.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/heroes/hero_fixture.h"
-#include "tests/levels/null_party.h"
 
 namespace ColoringTests {
 namespace {
@@ -60,19 +59,6 @@ using Tamblin::Levels::Characters::AnimationConsts;
 
 constexpr int kFloorLayer = 10;
 constexpr int kItemLayer = 11;
-
-// The party the room drives: the heroes, and what was asked of it as a whole.
-class RecordingParty : public LevelsTests::NullParty {
-public:
-    void SetPartyLeader(const std::string& name) override { leaders.push_back(name); }
-    void AllVorbosCelebrate(engine::Transform* lookAt, CelebrationKind kind) override {
-        celebrations.push_back(kind);
-        celebrationTarget = lookAt;
-    }
-    std::vector<std::string> leaders;
-    std::vector<CelebrationKind> celebrations;
-    engine::Transform* celebrationTarget = nullptr;
-};
 
 bool Played(const std::string& key) {
     const auto& plays = engine::AudioMiddleware::plays();
@@ -94,7 +80,7 @@ protected:
         store = std::make_shared<FixedGallery>();
         ServiceContainer::AddService<Data::IColoringGallery>(store);
         touch = std::make_shared<InteractionTests::FakeTouchService>();
-        party = std::make_shared<RecordingParty>();
+        party = std::make_shared<testkit::levels::FakeParty>();
 
         // Looking straight down at the floor: 60 pixels a unit, screen up is world +z.
         auto* cameraObject = engine::SceneObject::Create("Camera");
@@ -105,7 +91,7 @@ protected:
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(5);
 
-        LevelsTests::MakeFloor();  // 20 by 20 on the floor layer, top at y = 0
+        testkit::levels::MakeFloor();  // 20 by 20 on the floor layer, top at y = 0
 
         auto* audioObject = engine::SceneObject::Create("Audio");
         audio = audioObject->AddComponent<AudioManager>();
@@ -142,11 +128,11 @@ protected:
         const char* names[] = {"actor_character_pibbo", "actor_character_zinni",
                                "actor_character_bunjo"};
         for (int i = 0; i < 3; ++i) {
-            LevelsTests::HeroOptions options;
+            testkit::levels::HeroOptions options;
             options.name = names[i];
             options.position = {static_cast<float>(i) - 1, 0, -3};
             options.withAgent = true;
-            heroes.push_back(LevelsTests::MakeHero(options));
+            heroes.push_back(testkit::levels::MakeHero(options));
             party->characters.push_back(heroes.back().character);
         }
     }
@@ -250,8 +236,9 @@ protected:
 
     std::shared_ptr<FixedGallery> store;
     std::shared_ptr<InteractionTests::FakeTouchService> touch;
-    std::shared_ptr<RecordingParty> party;
-    std::vector<LevelsTests::TestHero> heroes;
+    // The party the room drives: the heroes, and what was asked of it as a whole.
+    std::shared_ptr<testkit::levels::FakeParty> party;
+    std::vector<testkit::levels::TestHero> heroes;
     engine::Camera* camera = nullptr;
     AudioManager* audio = nullptr;
     engine::SceneObject* roomObject = nullptr;
@@ -324,7 +311,7 @@ TEST_F(GalleryRoomTest, EnteringAfterASaveCelebratesASecondLaterUnlessTheRoomClo
     room->Show();
     EXPECT_FALSE(room->isLocked());
     EXPECT_EQ(ColoringInfoHolder::initialScreen(), SubmenuInitialScreen::PackSelection);
-    EXPECT_EQ(party->leaders, std::vector<std::string>{"actor_character_pibbo"});
+    EXPECT_EQ(party->CallsOf("leader "), std::vector<std::string>{"actor_character_pibbo"});
     Seconds(0.9);
     EXPECT_TRUE(party->celebrations.empty());
     Seconds(0.2);

@@ -2,9 +2,12 @@
 // preferences (newest first, the limits with old files deleted), Get and Latest, and what it does
 // with bad input: stored records that do not parse, ids that would split the list, and saves
 // whose files did not all write.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "coloring/stores/coloring_info_holder.h"
 #include "coloring/stores/local_coloring_gallery.h"
@@ -156,6 +159,69 @@ TEST_F(PictureStoreTest, StoredRecordsThatDoNotParseAreSkippedAndTheRestLoad) {
     // A missing preference is an empty list too.
     engine::PlayerPrefs::DeleteKey(kSaves);
     EXPECT_TRUE(LocalColoringGallery().controller().SavedColoringItems().empty());
+}
+
+TEST_F(PictureStoreTest, AStoredListOfAnySizeLoadsAtMostTheLimitWithABoundedLog) {
+    std::string stored;
+    for (int i = 0; i < 25; ++i) stored += fmt::format("p;u{0};c:", i);
+    for (int i = 0; i < 1000; ++i) stored.insert(0, "broken:");
+    engine::PlayerPrefs::SetString(kSaves, stored);
+    LocalColoringGallery store;
+    const auto& items = store.controller().SavedColoringItems();
+    ASSERT_EQ(items.size(), 20u);
+    EXPECT_EQ(items.front().uuid, "u0");
+    EXPECT_EQ(items.back().uuid, "u19");
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 7) << log.Dump();
+    EXPECT_TRUE(log.Has(engine::LogType::Warning,
+                        "LocalColoringGallery: skipped 995 more saved picture records of "
+                        "'tamblin.coloring.pages.saves'"));
+    EXPECT_TRUE(log.Has(engine::LogType::Warning,
+                        "LocalColoringGallery: 'tamblin.coloring.pages.saves' holds more than 20 "
+                        "saved picture records; the older ones were dropped"));
+}
+
+TEST_F(PictureStoreTest, AtStartPictureFilesNoRecordNamesAndOlderThanTheLastSaveGo) {
+    std::string kept;
+    {
+        LocalColoringGallery store;
+        ASSERT_TRUE(store.Save(Request("robot_01", "robots")).Current());
+        kept = store.controller().SavedColoringItems().front().uuid;
+    }
+    const fs::path dir = folder / "Data" / "UserStickers";
+    const auto saved = fs::last_write_time(
+        LocalColoringGallery::GetFullUserImagePath(kept, StickerImageType::UserColor));
+    auto write = [&](const fs::path& path, fs::file_time_type time) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << "jpeg";
+        fs::last_write_time(path, time);
+        return path;
+    };
+    const auto before = saved - std::chrono::hours(1), after = saved + std::chrono::hours(1);
+    // What a kill between writing the files and listing the picture leaves.
+    const fs::path orphans[] = {write(dir / "0a1b_UserColor.jpg", before),
+                                write(dir / "0a1b_UserComposite.jpg", before),
+                                write(dir / "0a1b_UserUI_512.jpg", before)};
+    // Newer than the last write (a save may be under way), not of the store's form, or not in
+    // its folder: left alone.
+    const fs::path others[] = {write(dir / "ffff_UserColor.jpg", after),
+                               write(dir / "notes.txt", before),
+                               write(dir / "_UserColor.jpg", before),
+                               write(folder / "Data" / "elsewhere_UserColor.jpg", before)};
+    fs::create_directories(dir / "sub_UserColor.jpg");
+
+    LocalColoringGallery store;
+    for (const auto& path : orphans) EXPECT_FALSE(fs::exists(path)) << path;
+    for (const auto& path : others) EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::is_directory(dir / "sub_UserColor.jpg"));
+    EXPECT_TRUE(HasFiles(kept));
+    EXPECT_TRUE(
+        log.Has("LocalColoringGallery: removed 3 picture files that no saved picture names"))
+        << log.Dump();
+
+    // With no record there is no last write to go by: nothing is removed.
+    engine::PlayerPrefs::SetString(kSaves, "");
+    EXPECT_EQ(LocalColoringGallery().RemoveOrphanFiles(), 0);
+    EXPECT_TRUE(HasFiles(kept));
 }
 
 TEST_F(PictureStoreTest, AnIdOrCategoryThatWouldSplitTheListIsRefused) {

@@ -68,6 +68,19 @@ TEST_F(UpdateServiceTest, ADisposedHandleKeepsItsActionFromRunning) {
     EXPECT_THROW(service->ScheduleToMainThreadAndForget(nullptr), std::invalid_argument);
 }
 
+// Nothing drains a disposed service's queue: an action queued then would hold what it captured
+// (a scheduler holding the service itself, say) for good.
+TEST_F(UpdateServiceTest, ADisposedServiceQueuesNothingAndHoldsNothing) {
+    auto held = std::make_shared<int>(0);
+    service->Dispose();
+    service->ScheduleForNextFrameAndForget([held] { ++*held; });
+    auto handle = service->ScheduleToMainThread([held] { ++*held; });
+    EXPECT_EQ(held.use_count(), 1);
+    Frames(2);
+    EXPECT_EQ(*held, 0);
+    handle->Dispose();
+}
+
 TEST_F(UpdateServiceTest, AThrowingQueuedActionIsLoggedAndTheOthersStillRun) {
     service->ScheduleToMainThreadAndForget([this] { trace.push_back("first"); });
     service->ScheduleToMainThreadAndForget([] { throw std::runtime_error("bad action"); });

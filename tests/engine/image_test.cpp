@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <vector>
 
 #include "engine/content/content_library.h"
@@ -12,6 +13,7 @@
 #include "engine/content/text_asset.h"
 #include "engine/image/image_conversion.h"
 #include "engine/render/texture2d.h"
+#include "tests/kit/forged_image.h"
 #include "tests/kit/temp_path.h"
 #include "tests/kit/world_test.h"
 
@@ -120,6 +122,38 @@ TEST_F(ImageTest, ImageFilesInContentLoadAsTexturesOfTheirSize) {
     EXPECT_TRUE(log.Matches("Broken.png.*Image 'Broken' could not be decoded")) << log.Dump();
     EXPECT_EQ(world.contentErrors().size(), 1u) << "malformed content";
     fs::remove_all(root);
+}
+
+TEST_F(ImageTest, AnImageOverItsCallersPixelBudgetIsRefusedOnItsHeader) {
+    const auto png = ImageConversion::EncodeToPNG(*Pattern(17, 9));
+    const auto jpg = ImageConversion::EncodeToJPG(*Pattern(17, 9), 90);
+    for (const auto* image : {&png, &jpg}) {
+        // 153 pixels: exactly the budget decodes, one less does not.
+        EXPECT_EQ(ImageConversion::DecodeImage(*image, "Icon", 153)->width(), 17);
+        try {
+            ImageConversion::DecodeImage(*image, "Icon", 152);
+            ADD_FAILURE() << "decoded over the budget";
+        } catch (const ImageDecodeError& e) {
+            EXPECT_TRUE(log.entries().empty());
+            EXPECT_TRUE(
+                std::regex_search(e.what(), std::regex("^Image 'Icon' could not be decoded: "
+                                                       "(PNG|JPEG): 17x9 is over the "
+                                                       "budget of 152 pixels$")))
+                << e.what();
+        }
+        // Sides within the limit declaring gigabytes, with a few bytes of data: refused before
+        // any memory is taken for them, by the default budget of content too.
+        const auto huge = testkit::DeclaringSize(*image, 16000, 16000);
+        Texture2D kept(3, 2);
+        kept.SetName("Huge");
+        EXPECT_FALSE(ImageConversion::LoadImage(kept, huge));
+        EXPECT_TRUE(
+            log.Matches("^Image 'Huge' could not be decoded: (PNG|JPEG): 16000x16000 is "
+                        "over the budget of 16777216 pixels"))
+            << log.Dump();
+        EXPECT_EQ(kept.width(), 3);
+        log.Clear();
+    }
 }
 
 }  // namespace

@@ -222,6 +222,57 @@ TEST_F(PhysicsTest, QueriesSeeTransformsMovedEarlierInTheFrame) {
     EXPECT_EQ(hit.rigidbody(), nullptr);
 }
 
+// Queries sync only what moved since the last one: each change below, made between two queries
+// and through an object that carries no collider where it can be, is seen by the next one.
+TEST_F(PhysicsTest, EachQuerySeesWhatChangedSinceTheLastOne) {
+    auto* group = SceneObject::Create("Group");
+    auto* box = Make("Box", {0, 0, 5});
+    box->transform()->SetParent(group->transform());
+    auto* body = SceneObject::Create("Body");
+    body->transform()->SetPosition({30, 0, 0});
+    body->AddComponent<Rigidbody>()->SetUseGravity(false);
+    auto* part = Ball("Part", {30, 0, 5});
+    part->transform()->SetParent(body->transform());
+    auto* other = SceneObject::Create("Other");
+    other->transform()->SetPosition({0, 0, 20});
+    // The distance of the nearest hit along +z from the origin, -1 for none.
+    auto ahead = [](const Vector3& from = Vector3::zero()) {
+        RaycastHit hit;
+        return Physics::Raycast(from, {0, 0, 1}, hit) ? hit.distance() : -1.0f;
+    };
+    EXPECT_NEAR(ahead(), 4.5f, 1e-3f);
+    Steps(1);
+    group->transform()->SetPosition({0, 0, 2});
+    EXPECT_NEAR(ahead(), 6.5f, 1e-3f);
+    group->transform()->SetLocalScale({1, 1, 2});  // the box now at z 12, one unit deep each way
+    EXPECT_NEAR(ahead(), 11.0f, 1e-3f);
+    box->SetSize({1, 1, 4});
+    EXPECT_NEAR(ahead(), 8.0f, 1e-3f);
+    box->transform()->SetParent(other->transform(), false);  // at z 25, two units deep each way
+    EXPECT_NEAR(ahead(), 23.0f, 1e-3f);
+    other->SetActive(false);
+    EXPECT_EQ(ahead(), -1.0f);
+    other->SetActive(true);
+    box->sceneObject()->SetLayer(2);  // out of the default mask
+    EXPECT_EQ(ahead(), -1.0f);
+    box->sceneObject()->SetLayer(0);
+    box->SetEnabled(false);
+    EXPECT_EQ(ahead(), -1.0f);
+    box->SetEnabled(true);
+    other->transform()->Rotate({0, 90, 0});  // the box off to the side now
+    EXPECT_EQ(ahead(), -1.0f);
+    other->transform()->Rotate({0, -90, 0});
+    EXPECT_NEAR(ahead(), 23.0f, 1e-3f);
+    // A body's own move carries its parts; a part moved inside it changes the body's shape.
+    EXPECT_NEAR(ahead({30, 0, 0}), 4.5f, 1e-3f);
+    body->transform()->SetPosition({30, 0, 3});
+    EXPECT_NEAR(ahead({30, 0, 0}), 7.5f, 1e-3f);
+    part->transform()->SetLocalPosition({0, 0, 1});
+    EXPECT_NEAR(ahead({30, 0, 0}), 3.5f, 1e-3f);
+    Object::DestroyImmediate(box->sceneObject());
+    EXPECT_EQ(ahead(), -1.0f);
+}
+
 // --- triggers and collisions -------------------------------------------------------------------
 
 TEST_F(PhysicsTest, TriggerEnterStayExitOncePerStepOnBothObjects) {

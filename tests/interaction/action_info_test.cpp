@@ -7,7 +7,7 @@
 
 #include "interaction/touch/touch_info.h"
 #include "tests/interaction/actor_fixture.h"
-#include "tests/interaction/fake_level.h"
+#include "tests/kit/levels/level.h"
 
 using Game::Interaction::Actors::Roles::ActorRoleConfig;
 using Game::Interaction::Affordances::ActionActorReference;
@@ -104,7 +104,7 @@ TEST_F(ActionInfoTest, DuplicatedNamesAreFoundAcrossAliases) {
 }
 
 TEST_F(ActionInfoTest, ACreatedContextStopsAtTheFirstMissingName) {
-    FakeLevel level;
+    testkit::levels::FakeLevel level;
     level.RegisterActors(std::vector<IActor*>{pibbo, zinni});
     std::shared_ptr<ActionInfo> info;
     EXPECT_TRUE(ActionInfo::TryCreateActionInfo(

@@ -80,6 +80,10 @@ public:
 
 protected:
     ActorFixture();
+    // A scene's context disposes its container; this one is not in a scene. Disposing the update
+    // service empties its queue, where a finished execution's scheduler (which holds the service)
+    // waits for a next frame that never comes.
+    ~ActorFixture() override { updateService->Dispose(); }
 
     // One asset per id, made on first use.
     Game::Interaction::Actors::Actions::ActionConfig* Action(const std::string& id);

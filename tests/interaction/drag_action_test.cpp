@@ -22,7 +22,7 @@
 #include "interaction/touch/i_touch_input_service.h"
 #include "tests/interaction/actor_fixture.h"
 #include "tests/interaction/fake_touch_service.h"
-#include "tests/interaction/main_camera_system.h"
+#include "tests/kit/levels/cameras.h"
 
 namespace InteractionTests {
 namespace {
@@ -197,7 +197,8 @@ protected:
         toy.actor->PerformAction("onDragged", info);
     }
 
-    std::shared_ptr<MainCameraSystem> cameras = std::make_shared<MainCameraSystem>();
+    std::shared_ptr<testkit::levels::FakeCameraSystem> cameras =
+        std::make_shared<testkit::levels::FakeCameraSystem>();
     std::shared_ptr<FakeTouchService> touches = std::make_shared<FakeTouchService>();
     ActorRoleConfig* draggableRole = engine::ConfigAsset::CreateInstance<ActorRoleConfig>();
     ActorRoleConfig* draggerRole = engine::ConfigAsset::CreateInstance<ActorRoleConfig>();

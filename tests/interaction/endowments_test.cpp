@@ -18,7 +18,7 @@
 #include "interaction/endowments/i_actor_animation_addon.h"
 #include "interaction/performers/performer_roles.h"
 #include "tests/interaction/actor_fixture.h"
-#include "tests/interaction/fake_level.h"
+#include "tests/kit/levels/level.h"
 
 namespace InteractionTests {
 
@@ -105,7 +105,7 @@ protected:
         return e;
     }
 
-    FakeLevel level;
+    testkit::levels::FakeLevel level;
     ActorEndowmentSystem* system = nullptr;
     Actor* zinni = nullptr;
     Actor* bunjo = nullptr;

@@ -10,7 +10,7 @@
 #include "interaction/performers/drag_action_performer_base.h"
 #include "interaction/performers/performer_roles.h"
 #include "tests/interaction/actor_fixture.h"
-#include "tests/interaction/fake_level.h"
+#include "tests/kit/levels/level.h"
 
 using Game::Interaction::Endowments::ActionPerformerAddonEndowment;
 using Game::Interaction::Performers::DragActionPerformerBase;
@@ -156,7 +156,7 @@ TEST_F(PerformerTest, EventsOutsideAPerformanceNeverReachThePerformer) {
 }
 
 TEST_F(PerformerTest, ACancelledDragMakesTheUsersDraggerForgetItsTouchAfterFinished) {
-    FakeLevel level;
+    testkit::levels::FakeLevel level;
     engine::DiContainer levelContainer;
     levelContainer.Bind<Game::Levels::Internal::Interfaces::ILevel>().FromInstance(&level);
     auto* user = engine::SceneObject::Create("User");

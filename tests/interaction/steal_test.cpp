@@ -12,7 +12,7 @@
 #include "interaction/performers/steal_action_performer.h"
 #include "interaction/touch/touch_input_service.h"
 #include "tests/interaction/actor_fixture.h"
-#include "tests/interaction/fake_level.h"
+#include "tests/kit/levels/level.h"
 
 namespace InteractionTests {
 
@@ -153,7 +153,7 @@ protected:
         return holder->IsActionLocked("capture") && holder->IsActionLocked("onDragged");
     }
 
-    FakeLevel level;
+    testkit::levels::FakeLevel level;
     Game::Interaction::Touch::TouchInputService touch;
     Game::Interaction::Actors::Roles::ActorRoleConfig* role = nullptr;
     Actor* holder = nullptr;

@@ -6,14 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "interaction/actors/actor.h"
 #include "interaction/endowments/actor_endowment_base.h"
 #include "interaction/endowments/i_actor_endowment_system.h"
 #include "levels/activities/ui_activity_base.h"
-#include "tests/levels/activity_fixture.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
+using Game::Levels::Activities::Interfaces::IActivity;
+using Game::Levels::Internal::Interfaces::ILevel;
+using Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem;
 namespace {
 
 using Game::Interaction::Endowments::ActorEndowmentBase;
@@ -221,6 +227,33 @@ TEST_F(ActivityBaseTest, CanvasActivityShowsItsCanvasOnlyWhileActive) {
     EXPECT_EQ(ui->CameraSystem(), &cameras);
     ui->Deactivate();
     EXPECT_FALSE(canvas->sceneObject()->activeSelf());
+}
+
+// An activity on an object of its own context, as a level's content holds it: its parts come
+// from that context, the level's systems from the one above.
+class ContentActivityTest : public LevelFixture {};
+
+TEST_F(ContentActivityTest, TakesItsPartsFromItsOwnContextAndTheLevelFromAbove) {
+    auto* config = engine::ConfigAsset::CreateInstance<ActivityConfig>();
+    config->SetMainCameraId("close");
+    cameras->known = {"close"};
+    Game::Interaction::Actors::Actor* bell = nullptr;
+    auto parts = MakeActivity<TestActivity>("A", config, [&](ActivityParts<TestActivity>& p) {
+        auto* go = engine::SceneObject::Create("Bell");
+        go->transform()->SetParent(p.actors, false);
+        bell = go->AddComponent<Game::Interaction::Actors::Actor>();
+        bell->SetName("bell");
+    });
+    EXPECT_EQ(parts.activity->GetActors(), std::vector<Game::Interaction::Actors::IActor*>{bell});
+    EXPECT_EQ(parts.activity->ActorParent(), parts.actors);
+    EXPECT_NE(parts.activity->Bounds(), nullptr);
+    EXPECT_NE(parts.activity->ActivityActors(), nullptr);
+
+    parts.activity->Activate();
+    parts.activity->RegisterActor(bell);
+    parts.activity->Deactivate();
+    EXPECT_EQ(trace, (Trace{"camera enable close", "actor register bell", "camera disable close"}));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
 }
 
 }  // namespace

@@ -7,35 +7,18 @@
 #include "interaction/actors/actor.h"
 #include "levels/activities/activity_bounds_component.h"
 #include "levels/contracts/i_character_party_system.h"
-#include "tests/levels/activity_fixture.h"
-#include "tests/levels/null_party.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
+using Game::Levels::Activities::Interfaces::IActivity;
+using Game::Levels::Internal::Interfaces::ILevel;
+using Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem;
 namespace {
 
 using Game::Levels::Activities::Bounds::ActivityBoundsComponent;
 using Game::Levels::Internal::Systems::Characters::Interfaces::ICharacterPartySystem;
-
-class FakeParty : public LevelsTests::NullParty {
-public:
-    std::string leader;
-    bool IsPartyLeader(const std::string& name) const override { return name == leader; }
-    bool HasPartyLeader() const override { return !leader.empty(); }
-    void SetPartyLeader(const std::string& name) override { SetLeader(name); }
-    void AddOnPartyLeaderSetEvent(OnPartyLeaderSetDelegate handler) override {
-        onLeaderSet_.Add(std::move(handler));
-    }
-    void RemoveOnPartyLeaderSetEvent(const OnPartyLeaderSetDelegate& handler) override {
-        onLeaderSet_.Remove(handler);
-    }
-    void SetLeader(const std::string& name) {
-        leader = name;
-        onLeaderSet_.Invoke(name);
-    }
-
-private:
-    Quillmoth::Core::DelegateList<const std::string&> onLeaderSet_;
-};
 
 // An area of 4 units around the origin and two unit-sized heroes on kinematic bodies.
 class ActivityBoundsTest : public testkit::WorldTest {

@@ -6,9 +6,14 @@
 
 #include "engine/content/config_asset.h"
 #include "engine/di/di_container.h"
-#include "tests/levels/activity_fixture.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
+using Game::Levels::Activities::Interfaces::IActivity;
+using Game::Levels::Internal::Interfaces::ILevel;
+using Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem;
 namespace {
 
 using Game::Levels::Internal::Systems::ActivitySwitch::ActivitySwitchSystem;

@@ -5,8 +5,6 @@
 #include <set>
 #include <stdexcept>
 
-#include "core/services/coroutine_runner.h"
-#include "core/services/update_service.h"
 #include "engine/content/config_asset.h"
 #include "engine/core/errors.h"
 #include "engine/di/di_container.h"
@@ -20,7 +18,7 @@
 #include "interaction/performers/action_performer_base.h"
 #include "levels/environment/actor_anchors_component.h"
 #include "levels/environment/actor_anchors_registry.h"
-#include "tests/interaction/fake_level.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
 
 namespace {
@@ -48,17 +46,10 @@ public:
 ENGINE_REGISTER(CarriedPerformer, Game::Interaction::Performers::ActionPerformerBase,
                 "LevelsTests.CarriedPerformer")
 
-class ActorAnchorsTest : public testkit::WorldTest {
+// The kit's level context, with the activity's anchors registry.
+class ActorAnchorsTest : public testkit::levels::LevelFixture {
 protected:
     ActorAnchorsTest() {
-        auto* runner = Spawn<Core::UpdateService::CoroutineRunner>("Runner");
-        container.Bind<Core::UpdateService::Interfaces::ICoroutineRunner>().FromInstance(
-            static_cast<Core::UpdateService::Interfaces::ICoroutineRunner*>(runner));
-        auto updateService = container.Instantiate<Core::UpdateService::UpdateService>();
-        container.Bind<Core::UpdateService::Interfaces::IUpdateService>()
-            .FromInstance(updateService)
-            .AsSingle();
-        container.Bind<Game::Levels::Internal::Interfaces::ILevel>().FromInstance(&level);
         container.Bind<IActorAnchorsRegistry>().FromInstance(registry).AsSingle();
 
         carried = engine::ConfigAsset::CreateInstance<ActionConfig>();
@@ -80,7 +71,7 @@ protected:
             {engine::Ref<Game::Interaction::Performers::ActionPerformerBase>(performer)});
         container.Inject(*actor);
         go->SetActive(true);
-        level.RegisterActor(actor);
+        level->RegisterActor(actor);
         return actor;
     }
 
@@ -106,8 +97,6 @@ protected:
         return component;
     }
 
-    engine::DiContainer container;
-    InteractionTests::FakeLevel level;
     std::shared_ptr<ActorAnchorsRegistry> registry = std::make_shared<ActorAnchorsRegistry>();
     ActionConfig* carried = nullptr;
     ActorRoleConfig* role = nullptr;

@@ -9,36 +9,13 @@
 #include "engine/content/config_asset.h"
 #include "engine/core/errors.h"
 #include "levels/contracts/i_character_party_system.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/null_party.h"
 
 namespace {
 
 using Game::Levels::Internal::Systems::PrioritySystem::ActorsPriorityConfig;
 using Game::Levels::Internal::Systems::PrioritySystem::ActorsPrioritySystem;
-
-// Only the leader: who it is, and its event.
-class FakeParty : public LevelsTests::NullParty {
-public:
-    std::string leader;
-    void SetLeader(const std::string& name) {
-        leader = name;
-        onLeaderSet_.Invoke(name);
-    }
-
-    void SetPartyLeader(const std::string& name) override { SetLeader(name); }
-    bool IsPartyLeader(const std::string& name) const override { return name == leader; }
-    bool HasPartyLeader() const override { return !leader.empty(); }
-    void AddOnPartyLeaderSetEvent(OnPartyLeaderSetDelegate handler) override {
-        onLeaderSet_.Add(std::move(handler));
-    }
-    void RemoveOnPartyLeaderSetEvent(const OnPartyLeaderSetDelegate& handler) override {
-        onLeaderSet_.Remove(handler);
-    }
-
-private:
-    Quillmoth::Core::DelegateList<const std::string&> onLeaderSet_;
-};
 
 class ActorsPrioritySystemTest : public testkit::WorldTest {
 protected:
@@ -70,7 +47,8 @@ protected:
         return state ? state->Priority : -1;
     }
 
-    std::shared_ptr<FakeParty> party = std::make_shared<FakeParty>();
+    std::shared_ptr<testkit::levels::FakeParty> party =
+        std::make_shared<testkit::levels::FakeParty>();
     ActorsPrioritySystem* system = nullptr;
     std::vector<std::string> events;
 };

@@ -27,9 +27,9 @@
 #include "levels/audio/scene_environment_audio_switcher.h"
 #include "levels/audio/string_to_sound_map.h"
 #include "levels/heroes/voice/sound_config.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
 #include "tests/levels/fake_settings.h"
-#include "tests/levels/stub_activity.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST_F(AudioComponentsTest, AnimationSoundsSkipTheirSfxWhileTheActivityIsInactiv
     go->transform()->SetPosition({3, 0, 0});
     auto* player = go->AddComponent<Tamblin::Audio::PlaySoundAnimation>();
     auto* hum = Sound("SFX_Hum");
-    LevelsTests::StubActivity activity;
+    testkit::levels::StubActivity activity;
     player->SetActivity(&activity);
 
     struct Case {
@@ -169,7 +169,7 @@ TEST_F(AudioComponentsTest, AnEnableSoundPlaysAtItsObjectAndStopsOnDisable) {
     onEvent->SetSfx(Sound("SFX_Hum"));
     onEvent->SetPlayOnEnable(true);
     onEvent->SetStopOnDisable(true);
-    LevelsTests::StubActivity activity;
+    testkit::levels::StubActivity activity;
     onEvent->SetActivity(&activity);
 
     go->SetActive(true);  // the activity is inactive

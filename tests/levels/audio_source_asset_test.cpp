@@ -16,8 +16,8 @@
 #include "engine/scene/transform.h"
 #include "levels/audio/activity_audio_enabler.h"
 #include "levels/audio/animation_sounds.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/stub_activity.h"
 
 using namespace engine;
 using Quillmoth::Audio::AudioSourceAsset;
@@ -191,7 +191,7 @@ TEST_F(AnimationSoundsTest, TheFirstTimeFormKeepsOneOfItsFirstTwoSilent) {
     EXPECT_EQ(Keys().size(), 3u);
 }
 
-class EventfulActivity : public LevelsTests::StubActivity {
+class EventfulActivity : public testkit::levels::StubActivity {
 public:
     engine::SceneObject* sceneObject() const override { return object; }
     void AddOnActivityActivatedEvent(OnActivityAtivated h) override { activated.Add(h); }

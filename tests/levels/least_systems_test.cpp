@@ -11,7 +11,7 @@
 #include "interaction/actors/actor.h"
 #include "interaction/endowments/actor_endowment_base.h"
 #include "interaction/endowments/actor_endowment_system.h"
-#include "tests/interaction/fake_level.h"
+#include "tests/kit/levels/level.h"
 #include "tests/kit/world_test.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 TEST(ActorEndowmentSystemTest, EachMissingTargetIsAnErrorAndTheRestAreLookedUp) {
     engine::World world;
     testkit::LogCapture log;
-    InteractionTests::FakeLevel level;
+    testkit::levels::FakeLevel level;
     auto* go = engine::SceneObject::Create("Hero");
     go->SetActive(false);
     auto* hero = go->AddComponent<Game::Interaction::Actors::Actor>();

@@ -20,9 +20,8 @@
 #include "interaction/performers/action_performer_base.h"
 #include "levels/fun/object_incidental_fun_controller.h"
 #include "tests/interaction/fake_touch_service.h"
-#include "tests/interaction/main_camera_system.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/null_party.h"
 
 using namespace engine;
 using Game::GameEvents::EventArgs::Overlap::OverlapEventArgs;
@@ -97,19 +96,6 @@ public:
 ENGINE_REGISTER(CountingPerformer, Game::Interaction::Performers::ActionPerformerBase,
                 "LevelsTests.CountingPerformer")
 
-// The party's answer to "leader or an available hero", as the test sets it.
-class FakeParty : public LevelsTests::NullParty {
-public:
-    bool TryGetPartyLeaderOrAvailableVorbo(CharacterComponent*& newLeader) override {
-        newLeader = nullptr;
-        ++asked;
-        return available;
-    }
-
-    bool available = true;
-    int asked = 0;
-};
-
 class LevelInteractionSystemTest : public testkit::WorldTest {
 protected:
     LevelInteractionSystemTest() {
@@ -132,6 +118,10 @@ protected:
         container.Inject(*system);
         system->AddOnLockChanged([this](bool locked) { lockChanges.push_back(locked); });
     }
+
+    // The system locks when it is disabled: while lockChanges still lives, not as the world
+    // goes after it.
+    void TearDown() override { Object::DestroyImmediate(system->sceneObject()); }
 
     void BindParty() { container.Bind<ICharacterPartySystem>().FromInstance(party).AsSingle(); }
     void SetHeroAvailable(bool available) { party->available = available; }
@@ -178,9 +168,10 @@ protected:
     Camera* camera = nullptr;
     std::shared_ptr<FakeTouchService> touch = std::make_shared<FakeTouchService>();
     std::shared_ptr<FakeResolver> resolver = std::make_shared<FakeResolver>();
-    std::shared_ptr<InteractionTests::MainCameraSystem> cameras =
-        std::make_shared<InteractionTests::MainCameraSystem>();
-    std::shared_ptr<FakeParty> party = std::make_shared<FakeParty>();
+    std::shared_ptr<testkit::levels::FakeCameraSystem> cameras =
+        std::make_shared<testkit::levels::FakeCameraSystem>();
+    std::shared_ptr<testkit::levels::FakeParty> party =
+        std::make_shared<testkit::levels::FakeParty>();
     std::shared_ptr<GameEventService> bus = std::make_shared<GameEventService>();
     GameEventConfig* overlapEvent = nullptr;
     DiContainer container;

@@ -45,8 +45,8 @@
 #include "levels/level/ui/level_view_controller.h"
 #include "levels/signaling/signaling_system.h"
 #include "tests/interaction/fake_touch_service.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/stub_activity.h"
 
 namespace LevelTests {
 
@@ -65,7 +65,7 @@ public:
 };
 
 // An activity that only has an id and an active flag.
-class PlainActivity : public engine::GameBehaviour, public LevelsTests::StubActivity {
+class PlainActivity : public engine::GameBehaviour, public testkit::levels::StubActivity {
     ENGINE_OBJECT(PlainActivity, engine::GameBehaviour)
 public:
     engine::SceneObject* sceneObject() const override { return Component::sceneObject(); }

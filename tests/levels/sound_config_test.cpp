@@ -20,9 +20,9 @@
 #include "levels/heroes/character_component.h"
 #include "levels/heroes/consts.h"
 #include "levels/heroes/party/character_party_system.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
 #include "tests/levels/fake_settings.h"
-#include "tests/levels/heroes/hero_fixture.h"
 
 namespace {
 
@@ -205,7 +205,7 @@ TEST_F(SoundConfigTest, VoiceLinesSoundAtTheirSpeakerOrIn2D) {
 }
 
 TEST_F(SoundConfigTest, AHerosLineMovesItsMouthForTheLinesDurationNotTheClips) {
-    LevelsTests::TestHero hero = LevelsTests::MakeHero({.name = "actor_character_zinni"});
+    testkit::levels::TestHero hero = testkit::levels::MakeHero({.name = "actor_character_zinni"});
     auto* party = Spawn<Game::Levels::Internal::Systems::Characters::CharacterPartySystem>();
     party->Register(hero.character);
     auto mouth = [&] {

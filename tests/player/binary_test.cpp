@@ -174,3 +174,42 @@ TEST_F(PlayerBinaryTest, SignalsStopTheRunAndTheTemporaryFolderGoes) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
     EXPECT_FALSE(TemporaryFoldersLeft());
 }
+
+// A frame that never ends (here the remote configuration is a named pipe nobody writes): the
+// stop signal alone cannot wait for it. Once the frame has hung past the grace of a few seconds,
+// or at a second signal, the player removes its temporary folder and ends by the signal.
+TEST_F(PlayerBinaryTest, AHungFrameStopsAtASecondSignalOrAfterAFewSecondsAndTheFolderGoes) {
+    const fs::path pipePath = dir.path() / "remote_config.json";
+    ASSERT_EQ(mkfifo(pipePath.c_str(), 0600), 0);
+    for (int signals : {2, 1}) {
+        SCOPED_TRACE(signals);
+        const fs::path errPath = dir.path() / "err.txt";
+        int out = open((dir.path() / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = Spawn({"--remote-config", pipePath.string(), "--seconds", "60"}, out, err, tmp);
+        close(out);
+        close(err);
+        // Bounded waits on the real process: its main thread blocked opening the pipe (openat),
+        // then its end.
+        auto poll = [](auto done) {
+            for (int i = 0; i < 2000; ++i, usleep(10000))
+                if (done()) return true;
+            return false;
+        };
+        const std::string syscall = "/proc/" + std::to_string(pid) + "/syscall";
+        ASSERT_TRUE(poll([&] { return ReadAll(syscall).starts_with("257 "); })) << ReadAll(syscall);
+        EXPECT_TRUE(TemporaryFoldersLeft());
+        for (int i = 0; i < signals; ++i) kill(pid, SIGTERM);
+        int status = 0;
+        const bool ended = poll([&] { return waitpid(pid, &status, WNOHANG) == pid; });
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        EXPECT_TRUE(ended) << "still running";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+        EXPECT_FALSE(TemporaryFoldersLeft());
+        EXPECT_THAT(ReadAll(errPath),
+                    HasSubstr("stopped by signal 15 (Terminated) in a frame that did not end"));
+    }
+}

@@ -19,8 +19,8 @@ using namespace crosspromotest;
 using Reply = testkit::HttpTestServer::Reply;
 namespace fs = std::filesystem;
 
-std::string Png(int width) {
-    engine::Texture2D texture(width, 3);
+std::string Png(int width, int height = 3) {
+    engine::Texture2D texture(width, height);
     auto bytes = engine::ImageConversion::EncodeToPNG(texture);
     return {bytes.begin(), bytes.end()};
 }
@@ -116,6 +116,8 @@ TEST_F(IconServiceTest, OfflineOnlyTheBuiltInIconIsLookedUp) {
 TEST_F(IconServiceTest, AFailedOrRefusedDownloadGivesTheBuiltInIconElseNone) {
     MountContent("content");
     server.Set("/i/text.png", {200, {}, "not an image", "image/png"});
+    // An image, but over an icon's pixel budget: a warning, and treated as missing.
+    server.Set("/i/huge.png", {200, {}, Png(600, 600), "image/png"});
     const std::string builtIn = "com.quillmoth.bunjobakeshop";
     struct Case {
         const char* name;
@@ -125,6 +127,7 @@ TEST_F(IconServiceTest, AFailedOrRefusedDownloadGivesTheBuiltInIconElseNone) {
     const Case cases[] = {
         {"404", "i/missing.png", "a1", true},
         {"not an image", "i/text.png", "a2", true},
+        {"over the budget", "i/huge.png", "a4", true},
         {"closed port",
          "http://127.0.0.1:" + std::to_string(testkit::HttpTestServer::ClosedPort()) + "/i.png",
          "a3", false},
@@ -144,7 +147,43 @@ TEST_F(IconServiceTest, AFailedOrRefusedDownloadGivesTheBuiltInIconElseNone) {
     }
     EXPECT_TRUE(log.Matches(
         R"(^\[Warning\]\[CrossPromo\]\[IconDownloadService\]Icon of app.none has an unusable checksum)"));
+    EXPECT_TRUE(
+        log.Matches(R"(\[Warning\].*Image 'CrosspromoIcon' could not be decoded: PNG: 600x600 is )"
+                    R"(over the budget of 262144 pixels)"))
+        << log.Dump();
     EXPECT_TRUE(Files().empty()) << "nothing that does not decode is kept";
+}
+
+TEST_F(IconServiceTest, AtMostTheSettingsIconsDownloadAtOnceAndTheOthersWaitTheirTurn) {
+    EXPECT_EQ(builder->maximumIconDownloads, 4);
+    IconDownloadService downloads(nullptr, server.Url(""), builder->BaseLogger(), 2);
+    std::vector<TextureRequestPtr> requests;
+    for (int i = 0; i < 5; ++i) {
+        const std::string checksum = "d" + std::to_string(i);
+        server.Set("/i/" + checksum, {200, {}, Png(i + 1), "image/png"});
+        requests.push_back(
+            downloads.GetIconTexture(MakeProduct("app", "i/" + checksum, checksum), false));
+    }
+    int most = 0;
+    testkit::StepUntil(world, [&] {
+        bool pending = false;
+        for (auto& request : requests)
+            if (!request->Texture()) pending = request->MoveNext() || pending;
+        most = std::max(most, downloads.runningDownloads());
+        return !pending;
+    });
+    EXPECT_EQ(most, 2);
+    EXPECT_EQ(downloads.runningDownloads(), 0);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(requests[i]->Texture()) << i;
+        EXPECT_EQ(requests[i]->Texture()->width(), i + 1);
+    }
+    // A request dropped while it downloads gives its turn back.
+    auto dropped = downloads.GetIconTexture(MakeProduct("app", "i/d0", "e0"), false);
+    EXPECT_TRUE(dropped->MoveNext());
+    EXPECT_EQ(downloads.runningDownloads(), 1);
+    dropped.reset();
+    EXPECT_EQ(downloads.runningDownloads(), 0);
 }
 
 TEST_F(IconServiceTest, WithoutAServiceAddressOnlyAbsoluteAddressesAreFetched) {

@@ -169,6 +169,31 @@ TEST_F(CampaignServiceTest, UnusableAnswersGiveTheDefaultCampaignAndTheRunGoesOn
     }
 }
 
+TEST_F(CampaignServiceTest, ACampaignKeepsItsFirstProductsUpToTheSettingAndWarnsOnce) {
+    std::string products, cta;
+    for (int i = 0; i < 60; ++i) {
+        products +=
+            (i ? "," : "") + ProductRecord("P" + std::to_string(i), "app." + std::to_string(i), i);
+        cta += (i ? "," : "") + std::string("{}");
+    }
+    std::string text = CampaignText(7, products);
+    text.insert(text.size() - 1,
+                R"(, "cta_campaign": {"campaign_id": 8, "products": [)" + cta + "]}");
+    Serve(text);
+    EXPECT_EQ(builder->maximumCampaignProducts, 50);
+    builder->maximumCampaignProducts = 12;
+    auto campaign = Await(service()->GetCampaign());
+    ASSERT_TRUE(campaign);
+    EXPECT_EQ(campaign->Products().size(), 12u);
+    EXPECT_EQ(campaign->Products().back()->Name(), "P11") << "the first ones, in text order";
+    EXPECT_EQ(campaign->CtaCampaign()->Products().size(), 12u);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1) << log.Dump();
+    EXPECT_TRUE(
+        log.Has("[Warning][CrossPromo][CrosspromoService]The campaign lists more than 12 "
+                "products; 96 dropped"))
+        << log.Dump();
+}
+
 TEST_F(CampaignServiceTest, ATimeOutOrAClosedPortGivesTheDefaultCampaign) {
     server.SetSlow(CampaignPath(), 30);
     for (const std::string& base :

@@ -81,7 +81,8 @@ std::shared_ptr<ICrosspromoService> CrossPromoBuilder::BuildCrossPromoService() 
         platform.BuildCampaignUrl(serviceUrl, engine::Application::identifier());
     auto service = std::make_shared<CrosspromoService>(
         GetPlatformDefaultJson(), platform, stringGetterFactory(url),
-        Log::AddTag(baseLogger, "CrosspromoService"));
+        Log::AddTag(baseLogger, "CrosspromoService"),
+        static_cast<std::size_t>(std::max(maximumCampaignProducts, 0)));
     if (reuseInstances) cachedCrossPromoService = service;
     return service;
 }
@@ -89,9 +90,9 @@ std::shared_ptr<ICrosspromoService> CrossPromoBuilder::BuildCrossPromoService() 
 std::shared_ptr<IIconDownloadService> CrossPromoBuilder::BuildIconDownloadService() {
     if (cachedIconDownloadService) return cachedIconDownloadService;
     if (!downloadedIconDataCacheFactory) Init();
-    auto downloads =
-        std::make_shared<IconDownloadService>(downloadedIconDataCacheFactory(), serviceUrl,
-                                              Log::AddTag(baseLogger, "IconDownloadService"));
+    auto downloads = std::make_shared<IconDownloadService>(
+        downloadedIconDataCacheFactory(), serviceUrl,
+        Log::AddTag(baseLogger, "IconDownloadService"), maximumIconDownloads);
     auto service = std::make_shared<IIconDownloadServiceFallbackDecorator>(
         std::move(downloads), embeddedIconsReadCacheFactory());
     if (reuseInstances) cachedIconDownloadService = service;
@@ -203,4 +204,8 @@ ENGINE_REGISTER(
     t.Field("resourcesIconRoot", &Quillmoth::Crosspromo::CrossPromoBuilder::resourcesIconRoot);
     t.Field("iconFilesystemCacheRoot",
             &Quillmoth::Crosspromo::CrossPromoBuilder::iconFilesystemCacheRoot);
-    t.Field("maximumCachedIcons", &Quillmoth::Crosspromo::CrossPromoBuilder::maximumCachedIcons))
+    t.Field("maximumCachedIcons", &Quillmoth::Crosspromo::CrossPromoBuilder::maximumCachedIcons);
+    t.Field("maximumCampaignProducts",
+            &Quillmoth::Crosspromo::CrossPromoBuilder::maximumCampaignProducts);
+    t.Field("maximumIconDownloads",
+            &Quillmoth::Crosspromo::CrossPromoBuilder::maximumIconDownloads))

@@ -67,6 +67,11 @@ public:
     std::string resourcesIconRoot = "CrosspromoIcons";
     std::string iconFilesystemCacheRoot = "IconCacheRoot";
     std::int32_t maximumCachedIcons = 5;
+    // Products kept of each campaign list (the rest dropped with one warning), and icons
+    // downloaded at once.
+    std::int32_t maximumCampaignProducts =
+        static_cast<std::int32_t>(Serialization::kDefaultMaxProducts);
+    std::int32_t maximumIconDownloads = IconDownloadService::kDefaultMaxDownloads;
 
 private:
     std::shared_ptr<IStringGetter> DefaultStringGetter(const std::string& url) const;

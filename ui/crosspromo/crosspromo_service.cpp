@@ -31,7 +31,10 @@ CampaignPtr CampaigRequest::Campaign() {
     try {
         Log::LogInfo(*logger, "Deserializing campaign: " +
                                   engine::Excerpt(latest.value_or(""), kLoggedTextBytes));
-        campaign = CrosspromoService::GetCampaignFromJson(latest.value_or(""), platform);
+        // Parsed on every read, warned of once.
+        campaign = CrosspromoService::GetCampaignFromJson(
+            latest.value_or(""), platform, maxProducts, parsedOnce ? nullptr : logger.get());
+        parsedOnce = true;
     } catch (const std::exception& e) {
         Log::LogWarning(*logger,
                         fmt::format("Exception during campaign deserialization, falling back to "
@@ -54,13 +57,16 @@ CampaignPtr CampaigRequest::Campaign() {
 CrosspromoService::CrosspromoService(const std::string& defaultJson,
                                      const ICrosspromoPlatform& platform,
                                      std::shared_ptr<IStringGetter> getter,
-                                     Logging::LoggerPtr logger)
-    : platform(platform), logger(std::move(logger)), getter(std::move(getter)) {
+                                     Logging::LoggerPtr logger, std::size_t maxProducts)
+    : platform(platform),
+      logger(std::move(logger)),
+      maxProducts(maxProducts),
+      getter(std::move(getter)) {
     if (defaultJson.empty()) {
         Log::LogError(*this->logger, "No default campaign: the views show nothing without one");
     } else {
         try {
-            defaultCampaign = Serialization::ReadSerializedCampaign(defaultJson);
+            defaultCampaign = Serialization::ReadSerializedCampaign(defaultJson, maxProducts);
         } catch (const std::exception& e) {
             Log::LogError(*this->logger,
                           fmt::format("The default campaign does not parse: {0}", e.what()));
@@ -76,7 +82,7 @@ CampaignRequestPtr CrosspromoService::GetCampaign() {
     TextEnumeratorPtr e = getter->Get();
     if (auto value = e->Current(); value && !value->empty()) {
         try {
-            CampaignPtr campaign = GetCampaignFromJson(*value, platform);
+            CampaignPtr campaign = GetCampaignFromJson(*value, platform, maxProducts, logger.get());
             Log::LogInfo(*logger, fmt::format("Campaign deserialized: Id={0} Product Count={1}",
                                               campaign->Id(), campaign->Products().size()));
             return std::make_shared<DoneCampaignRequest>(std::move(campaign));
@@ -84,13 +90,22 @@ CampaignRequestPtr CrosspromoService::GetCampaign() {
             // Falls through: the request below parses again and logs the fallback.
         }
     }
-    return std::make_shared<CampaigRequest>(defaultCampaign, std::move(e), platform, logger);
+    return std::make_shared<CampaigRequest>(defaultCampaign, std::move(e), platform, logger,
+                                            maxProducts);
 }
 
 CampaignPtr CrosspromoService::GetCampaignFromJson(const std::string& json,
-                                                   const ICrosspromoPlatform& platform) {
-    return SerializedCampaignExtensions::ToCampaign(Serialization::ReadSerializedCampaign(json),
-                                                    platform);
+                                                   const ICrosspromoPlatform& platform,
+                                                   std::size_t maxProducts,
+                                                   Logging::ILogger* logger) {
+    Serialization::SerializedCampaign read =
+        Serialization::ReadSerializedCampaign(json, maxProducts);
+    const std::size_t dropped = read.droppedProducts + read.cta_campaign.droppedProducts;
+    if (dropped > 0 && logger)
+        Log::LogWarning(*logger, fmt::format("The campaign lists more than {0} products; {1} "
+                                             "dropped",
+                                             maxProducts, dropped));
+    return SerializedCampaignExtensions::ToCampaign(read, platform);
 }
 
 }  // namespace Quillmoth::Crosspromo

@@ -39,11 +39,13 @@ private:
 class CampaigRequest final : public ICampaignRequest {
 public:
     CampaigRequest(Serialization::SerializedCampaign defaultCampaign, TextEnumeratorPtr jsonRequest,
-                   const ICrosspromoPlatform& platform, Logging::LoggerPtr logger)
+                   const ICrosspromoPlatform& platform, Logging::LoggerPtr logger,
+                   std::size_t maxProducts = Serialization::kDefaultMaxProducts)
         : jsonRequest(std::move(jsonRequest)),
           defaultCampaign(std::move(defaultCampaign)),
           platform(platform),
-          logger(std::move(logger)) {}
+          logger(std::move(logger)),
+          maxProducts(maxProducts) {}
 
     bool MoveNext() override;
     void Reset() override;
@@ -57,25 +59,33 @@ private:
     Serialization::SerializedCampaign defaultCampaign;
     const ICrosspromoPlatform& platform;
     Logging::LoggerPtr logger;
+    std::size_t maxProducts;
+    bool parsedOnce = false;
     bool isDone = false;
     std::optional<std::string> latest;
 };
 
 class CrosspromoService final : public ICrosspromoService {
 public:
-    // An empty default text gives an empty default record (which itself does not convert).
+    // An empty default text gives an empty default record (which itself does not convert). Each
+    // campaign keeps its first `maxProducts` products, in each list.
     CrosspromoService(const std::string& defaultJson, const ICrosspromoPlatform& platform,
-                      std::shared_ptr<IStringGetter> getter, Logging::LoggerPtr logger);
+                      std::shared_ptr<IStringGetter> getter, Logging::LoggerPtr logger,
+                      std::size_t maxProducts = Serialization::kDefaultMaxProducts);
 
     CampaignRequestPtr GetCampaign() override;
 
-    // Parses and converts; any failure goes through.
-    static CampaignPtr GetCampaignFromJson(const std::string& json,
-                                           const ICrosspromoPlatform& platform);
+    // Parses and converts; any failure goes through. Products past `maxProducts` are dropped,
+    // with one warning to `logger` when there is one.
+    static CampaignPtr GetCampaignFromJson(
+        const std::string& json, const ICrosspromoPlatform& platform,
+        std::size_t maxProducts = Serialization::kDefaultMaxProducts,
+        Logging::ILogger* logger = nullptr);
 
 private:
     const ICrosspromoPlatform& platform;
     Logging::LoggerPtr logger;
+    std::size_t maxProducts;
     std::shared_ptr<IStringGetter> getter;
     Serialization::SerializedCampaign defaultCampaign;
 };

@@ -21,7 +21,8 @@ bool IsUsableChecksum(std::string_view checksum) {
 
 engine::Texture2D* DecodeIconTexture(const Caches::ByteArray& bytes, Logging::ILogger& logger) {
     try {
-        auto texture = engine::ImageConversion::DecodeImage(bytes, "CrosspromoIcon");
+        auto texture =
+            engine::ImageConversion::DecodeImage(bytes, "CrosspromoIcon", kMaxIconPixels);
         return static_cast<engine::Texture2D*>(
             engine::AssetStore::Current().Adopt(std::move(texture)));
     } catch (const engine::ImageDecodeError& e) {
@@ -35,14 +36,17 @@ engine::Texture2D* DecodeIconTexture(const Caches::ByteArray& bytes, Logging::IL
 class IconDownloadService::TextureDownloadRequest final : public ITextureDownloadRequest {
 public:
     TextureDownloadRequest(std::shared_ptr<IconTextureCache> textureCache, std::string rootUrl,
-                           ProductPtr toDownload, bool smallerVersion, Logging::LoggerPtr logger)
+                           ProductPtr toDownload, bool smallerVersion, Logging::LoggerPtr logger,
+                           std::shared_ptr<Downloads> downloads)
         : textureCache(std::move(textureCache)),
           rootUrl(std::move(rootUrl)),
           cacheCheckDone(!this->textureCache),
           toDownload(std::move(toDownload)),
           smallerVersion(smallerVersion),
-          logger(std::move(logger)) {}
+          logger(std::move(logger)),
+          downloads(std::move(downloads)) {}
     ~TextureDownloadRequest() override {
+        EndDownload();
         if (request) request->Dispose();
     }
 
@@ -83,6 +87,9 @@ public:
                 done = true;
                 return false;
             }
+            if (downloads->running >= downloads->max) return true;  // its turn comes
+            ++downloads->running;
+            downloading = true;
             request = engine::WebRequest::Get(url.starts_with("http") ? url : rootUrl + "/" + url);
             request->SetTimeout(timeout);
             request->SetMaxBodySize(kMaxIconBytes);
@@ -91,6 +98,7 @@ public:
         }
         if (!request->isDone()) return true;
         done = true;
+        EndDownload();
         if (request->result() == engine::WebRequest::Result::Success &&
             request->downloadHandler()) {
             auto data = request->downloadHandler()->data();
@@ -104,6 +112,11 @@ public:
 
 private:
     Icon Meant() const { return smallerVersion ? toDownload->SmallIcon() : toDownload->Icon(); }
+
+    void EndDownload() {
+        if (downloading) --downloads->running;
+        downloading = false;
+    }
 
     // An empty checksum is never downloaded; one that could not name a file is refused.
     bool CheckedChecksum(const Icon& icon) {
@@ -146,12 +159,14 @@ private:
     TextureRef pTexture;
     Logging::LoggerPtr logger;
     bool warned = false;
+    std::shared_ptr<Downloads> downloads;
+    bool downloading = false;
 };
 
 TextureRequestPtr IconDownloadService::GetIconTexture(const ProductPtr& product,
                                                       bool preferSmallerVersion) {
     return std::make_shared<TextureDownloadRequest>(textureCache, rootUrl, product,
-                                                    preferSmallerVersion, logger);
+                                                    preferSmallerVersion, logger, downloads);
 }
 
 // --- the built-in fallback ------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // Product icons as textures: from the in-memory layer, the folder of downloaded icons, the
 // campaign service over HTTP (then written to the folder), and, without network or when the
 // download gives nothing, the icons built into the app.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,8 +47,12 @@ public:
 inline constexpr std::size_t kMaxChecksumLength = 128;
 bool IsUsableChecksum(std::string_view checksum);
 
-// The bytes as an image in a new texture owned by the asset store, or null (logged) when they
-// do not decode.
+// An icon is shown some hundred points wide: 512 x 512 pixels (1 MB decoded) is plenty, and an
+// icon declaring more is treated as missing, before its pixels take any memory.
+inline constexpr std::int64_t kMaxIconPixels = 512 * 512;
+
+// The bytes as an image in a new texture owned by the asset store, or null (a warning naming
+// the icon) when they do not decode within kMaxIconPixels.
 engine::Texture2D* DecodeIconTexture(const Caches::ByteArray& bytes, Logging::ILogger& logger);
 
 class IconDownloadService final : public IIconDownloadService {
@@ -55,21 +60,33 @@ public:
     static constexpr int kTimeoutSeconds = 10;
     // An icon is some kilobytes; a larger answer is refused.
     static constexpr std::uint64_t kMaxIconBytes = 4u << 20;
+    static constexpr int kDefaultMaxDownloads = 4;
 
+    // At most `maxDownloads` (at least 1) icons download at once, so a campaign's answers held
+    // in memory stay bounded; a request past them waits its turn, stepped like any other.
     IconDownloadService(std::shared_ptr<IconTextureCache> textureCache, std::string rootUrl,
-                        Logging::LoggerPtr logger)
+                        Logging::LoggerPtr logger, int maxDownloads = kDefaultMaxDownloads)
         : textureCache(std::move(textureCache)),
           rootUrl(std::move(rootUrl)),
-          logger(std::move(logger)) {}
+          logger(std::move(logger)),
+          downloads(std::make_shared<Downloads>(Downloads{std::max(maxDownloads, 1), 0})) {}
 
     TextureRequestPtr GetIconTexture(const ProductPtr& product, bool preferSmallerVersion) override;
 
     class TextureDownloadRequest;
 
+    // Downloads under way; shared with the requests, which may outlive the service.
+    struct Downloads {
+        int max;
+        int running;
+    };
+    int runningDownloads() const { return downloads->running; }
+
 private:
     std::shared_ptr<IconTextureCache> textureCache;
     std::string rootUrl;
     Logging::LoggerPtr logger;
+    std::shared_ptr<Downloads> downloads;
 };
 
 class IIconDownloadServiceFallbackDecorator final : public IIconDownloadService {

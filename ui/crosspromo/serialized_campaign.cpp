@@ -1,5 +1,6 @@
 #include "ui/crosspromo/serialized_campaign.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -88,18 +89,22 @@ SerializedProduct ReadProduct(const Json& v) {
     return p;
 }
 
-std::vector<SerializedProduct> ReadProducts(const Json& object) {
+std::vector<SerializedProduct> ReadProducts(const Json& object, std::size_t maxProducts,
+                                            std::size_t& dropped) {
     std::vector<SerializedProduct> products;
     const Json* v = Member(object, "products");
     if (!v) return products;
     if (!v->is_array()) WrongType("products", "an array of objects");
-    for (const Json& item : *v) products.push_back(ReadProduct(item));
+    const std::size_t kept = std::min(v->size(), maxProducts);
+    dropped = v->size() - kept;
+    products.reserve(kept);
+    for (std::size_t i = 0; i < kept; ++i) products.push_back(ReadProduct((*v)[i]));
     return products;
 }
 
 }  // namespace
 
-SerializedCampaign ReadSerializedCampaign(std::string_view text) {
+SerializedCampaign ReadSerializedCampaign(std::string_view text, std::size_t maxProducts) {
     Json doc;
     try {
         doc = engine::ParseJsonInput(text);
@@ -110,10 +115,11 @@ SerializedCampaign ReadSerializedCampaign(std::string_view text) {
     SerializedCampaign campaign;
     Read(doc, "campaign_id", campaign.campaign_id);
     Read(doc, "version", campaign.version);
-    campaign.products = ReadProducts(doc);
+    campaign.products = ReadProducts(doc, maxProducts, campaign.droppedProducts);
     if (const Json* cta = Object(doc, "cta_campaign")) {
         Read(*cta, "campaign_id", campaign.cta_campaign.campaign_id);
-        campaign.cta_campaign.products = ReadProducts(*cta);
+        campaign.cta_campaign.products =
+            ReadProducts(*cta, maxProducts, campaign.cta_campaign.droppedProducts);
     }
     return campaign;
 }

@@ -2,6 +2,7 @@
 // The campaign text's records, read key by key: keys match exactly, unknown keys are ignored, a
 // missing key (or null) keeps its default, and a value of another JSON type fails the whole read
 // with a CampaignFormatError. The text is read as if hostile (engine/core/json_input.h).
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,8 @@ struct SerializedProduct {
 struct CtaSerializedCampaign {
     std::int32_t campaign_id = -1;
     std::vector<SerializedProduct> products;
+    // Products past the read's bound, not read.
+    std::size_t droppedProducts = 0;
 };
 
 struct SerializedCampaign {
@@ -47,9 +50,17 @@ struct SerializedCampaign {
     std::vector<SerializedProduct> products;
     // A missing object reads as one with every default (id -1: no call-to-action campaign).
     CtaSerializedCampaign cta_campaign;
+    // Products past the read's bound, not read.
+    std::size_t droppedProducts = 0;
 };
 
+// A campaign lists the maker's other apps: some dozens at most. Each product becomes a view with
+// its icon, so a list of any length the body cap allows must not become as many.
+inline constexpr std::size_t kDefaultMaxProducts = 50;
+
 // Throws CampaignFormatError for text that is not a JSON object or holds a value of a wrong type.
-SerializedCampaign ReadSerializedCampaign(std::string_view text);
+// Each list keeps its first `maxProducts` products; the rest are counted, not read.
+SerializedCampaign ReadSerializedCampaign(std::string_view text,
+                                          std::size_t maxProducts = kDefaultMaxProducts);
 
 }  // namespace Quillmoth::Crosspromo::Serialization

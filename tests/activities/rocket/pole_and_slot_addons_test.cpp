@@ -36,12 +36,13 @@
 #include "levels/heroes/addons/character_on_captured_by_slot_addon.h"
 #include "levels/heroes/addons/on_captured_addon_endowments.h"
 #include "levels/heroes/consts.h"
-#include "tests/interaction/fake_level.h"
+#include "tests/kit/levels/level.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/heroes/hero_fixture.h"
-#include "tests/levels/stub_activity.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 
 using Game::Interaction::Performers::ActionPerformerBase;
 
@@ -131,29 +132,6 @@ using ActivitySwitch =
     Game::Levels::Internal::Systems::ActivitySwitch::Interfaces::IActivitySwitchSystem;
 using Game::Levels::Internal::Systems::Interactions::Interfaces::ILevelInteractionSystem;
 
-// Performs what the hero can perform, as the level's system does.
-class DirectInteraction : public ILevelInteractionSystem {
-public:
-    using ILockable::Lock;
-    using ILockable::Unlock;
-    void PerformActorAction(IActor* actor, const std::string& id,
-                            const ActionInfoPtr& info) override {
-        if (actor->CanPerformAction(id, info)) actor->PerformAction(id, info);
-    }
-    void PerformVirtualTap(IActor*, int&) override {}
-    void PerformVirtualTap(IActor*, const std::vector<IActor*>&, int&) override {}
-    void PerformVirtualOverlap(IActor*, int&) override {}
-    void PerformVirtualOverlap(IActor*, const std::vector<IActor*>&, int&) override {}
-    void AddOnLockChanged(LevelInteractionLockChangeDelegate) override {}
-    void RemoveOnLockChanged(const LevelInteractionLockChangeDelegate&) override {}
-    void Dispose() override {}
-    bool IsLocked() const override { return false; }
-    void Lock() override {}
-    void Unlock() override {}
-    void Lock(const std::string&) override {}
-    void Unlock(const std::string&) override {}
-};
-
 class PulleyActivity : public StubActivity,
                        public Tamblin::Activities::Rocket::IRocketPulleyActivity {
 public:
@@ -161,16 +139,6 @@ public:
     void OnCharacterPerformPoleAction(IActor* actor) override {
         poleHeroes.push_back(actor->Name());
     }
-};
-
-class FixedSwitch : public ActivitySwitch {
-public:
-    IActivity* current = nullptr;
-    IActivity* CurrentActivity() const override { return current; }
-    void ActivateActivity(const std::string&) override {}
-    void AddOnActivitySwitched(OnActivitySwitchedDelegate) override {}
-    void RemoveOnActivitySwitched(const OnActivitySwitchedDelegate&) override {}
-    void Dispose() override {}
 };
 
 ActionConfig* Action(const std::string& id) {
@@ -366,10 +334,10 @@ protected:
     }
 
     engine::DiContainer container;
-    InteractionTests::FakeLevel level;
-    DirectInteraction interaction;
+    testkit::levels::FakeLevel level;
+    FakeLevelInteraction interaction;  // performs what the hero can, as the level's system does
     PulleyActivity pulley;
-    FixedSwitch activitySwitch;
+    FakeActivitySwitch activitySwitch;
     TestHero hero;
     SimpleInteractActionPerformer* interact = nullptr;
     SingleCaptureActionPerformer* heroCapture = nullptr;

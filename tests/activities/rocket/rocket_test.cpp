@@ -28,9 +28,9 @@
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/animation/looking_controller.h"
 #include "levels/heroes/character_component.h"
-#include "tests/interaction/fake_level.h"
+#include "tests/kit/levels/level.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/null_party.h"
 
 namespace ActivitiesTests {
 
@@ -127,7 +127,7 @@ protected:
         return {animator->GetBool("PullStart"), animator->GetBool("Pulling")};
     }
 
-    InteractionTests::FakeLevel level;
+    testkit::levels::FakeLevel level;
     engine::DiContainer container;
     ActionConfig* onCaptured = nullptr;
     Actor* rocket = nullptr;
@@ -197,16 +197,9 @@ TEST_F(RocketAnimationAddonTest, InitReportsAMissingRocketAndAForeignEndowment) 
                             "ActionPerformerAddonEndowment: AnimationAddonEndowment"));
 }
 
-// The heroes of a party, each with its head's looking controller.
+// The kit's party of heroes, each with its head's looking controller.
 class PoleAttentionTest : public testkit::WorldTest {
 protected:
-    struct Party : LevelsTests::NullParty {
-        bool IsCharacter(const std::string& name) const override {
-            for (auto* c : characters)
-                if (c->Name() == name) return true;
-            return false;
-        }
-    };
     PoleAttentionTest() {
         for (const char* name :
              {"actor_character_pibbo", "actor_character_zinni", "actor_character_bunjo"}) {
@@ -251,7 +244,7 @@ protected:
         return lines;
     }
 
-    Party party;
+    testkit::levels::FakeParty party;
 };
 
 static_assert(std::is_base_of_v<Tamblin::Activities::Rocket::IRocketPulleyActivity,

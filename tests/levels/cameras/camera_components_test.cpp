@@ -31,9 +31,9 @@
 #include "levels/cameras/virtual_camera_component.h"
 #include "levels/contracts/i_activity.h"
 #include "levels/contracts/i_activity_bounds.h"
-#include "tests/interaction/fake_level.h"
+#include "tests/kit/levels/level.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/stub_activity.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ protected:
         return members;
     }
 
-    InteractionTests::FakeLevel level;
+    testkit::levels::FakeLevel level;
 };
 
 TEST_F(CameraComponentsTest, MainTargetGroupHoldsOnlyTheMainTarget) {
@@ -196,7 +196,7 @@ public:
 };
 
 // An activity that only has an area.
-class AreaActivity : public LevelsTests::StubActivity {
+class AreaActivity : public testkit::levels::StubActivity {
 public:
     AreaActivity() {
         id = "area";

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/views/locker_with_source.h"
 #include "engine/audio/audio_middleware.h"
 #include "engine/camera/camera.h"
 #include "engine/content/config_asset.h"
@@ -28,9 +27,8 @@
 #include "levels/heroes/voice/sound_config.h"
 #include "levels/signaling/signaling_system.h"
 #include "tests/interaction/fake_touch_service.h"
-#include "tests/interaction/main_camera_system.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/null_party.h"
 
 using namespace engine;
 using Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem;
@@ -47,35 +45,13 @@ using Tamblin::Levels::Drone::VorboModelerUIController;
 
 namespace {
 
-class ZinniParty : public LevelsTests::NullParty {
+class ZinniParty : public testkit::levels::FakeParty {
 public:
     bool TryGetCharacter(const std::string& name, CharacterComponent*& found) const override {
         found = name == "actor_character_zinni" ? zinni : nullptr;
         return found != nullptr;
     }
     CharacterComponent* zinni = nullptr;
-};
-
-// Keeps named holds as the level's system does; nothing else.
-class HoldingInteraction : public ILevelInteractionSystem {
-public:
-    using ILockable::Lock;
-    using ILockable::Unlock;
-    void PerformActorAction(IActor*, const std::string&, const ActionInfoPtr&) override {}
-    void PerformVirtualTap(IActor*, int&) override {}
-    void PerformVirtualTap(IActor*, const std::vector<IActor*>&, int&) override {}
-    void PerformVirtualOverlap(IActor*, int&) override {}
-    void PerformVirtualOverlap(IActor*, const std::vector<IActor*>&, int&) override {}
-    void AddOnLockChanged(LevelInteractionLockChangeDelegate) override {}
-    void RemoveOnLockChanged(const LevelInteractionLockChangeDelegate&) override {}
-    void Dispose() override {}
-    bool IsLocked() const override { return holds.IsLocked(); }
-    void Lock() override {}
-    void Unlock() override {}
-    void Lock(const std::string& source) override { holds.Lock(source); }
-    void Unlock(const std::string& source) override { holds.Unlock(source); }
-
-    Core::Util::Locker::LockerWithSource holds;
 };
 
 SoundConfig* Sound(const std::string& key) {
@@ -166,10 +142,11 @@ protected:
     }
 
     Camera* camera = nullptr;
-    std::shared_ptr<InteractionTests::MainCameraSystem> cameras =
-        std::make_shared<InteractionTests::MainCameraSystem>();
+    std::shared_ptr<testkit::levels::FakeCameraSystem> cameras =
+        std::make_shared<testkit::levels::FakeCameraSystem>();
     std::shared_ptr<ZinniParty> party = std::make_shared<ZinniParty>();
-    std::shared_ptr<HoldingInteraction> interaction = std::make_shared<HoldingInteraction>();
+    std::shared_ptr<testkit::levels::FakeLevelInteraction> interaction =
+        std::make_shared<testkit::levels::FakeLevelInteraction>();
     std::shared_ptr<InteractionTests::FakeTouchService> touch =
         std::make_shared<InteractionTests::FakeTouchService>();
     SignalingSystem* signaling = nullptr;

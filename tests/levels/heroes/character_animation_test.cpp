@@ -22,9 +22,11 @@
 #include "levels/heroes/animation/disable_gadget_behaviors.h"
 #include "levels/heroes/animation/looking_controller.h"
 #include "levels/heroes/consts.h"
-#include "tests/levels/heroes/hero_fixture.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 namespace {
 
 using engine::Vector3;

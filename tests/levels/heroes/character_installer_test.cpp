@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/services/coroutine_runner.h"
-#include "core/services/update_service.h"
 #include "engine/di/context.h"
 #include "engine/di/di_container.h"
 #include "interaction/actors/actor.h"
@@ -14,7 +12,7 @@
 #include "levels/heroes/movement/character_movement.h"
 #include "levels/heroes/movement/ground_check_component.h"
 #include "levels/heroes/voice/character_audio.h"
-#include "tests/kit/world_test.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
 namespace {
@@ -28,20 +26,8 @@ using Tamblin::Levels::Characters::CharacterInstaller;
 using Tamblin::Levels::Characters::Movement::CharacterMovement;
 using Tamblin::Levels::Characters::Movement::GroundCheckComponent;
 
-// The actor asks the scene for the update service.
-class CharacterInstallerTest : public testkit::WorldTest {
-protected:
-    CharacterInstallerTest() {
-        auto* runner = Spawn<Core::UpdateService::CoroutineRunner>("Runner");
-        root.Bind<Core::UpdateService::Interfaces::ICoroutineRunner>().FromInstance(
-            static_cast<Core::UpdateService::Interfaces::ICoroutineRunner*>(runner));
-        auto updateService = root.Instantiate<Core::UpdateService::UpdateService>();
-        root.Bind<Core::UpdateService::Interfaces::IUpdateService>()
-            .FromInstance(updateService)
-            .AsSingle();
-    }
-    engine::DiContainer root;
-};
+// The actor asks the scene for the update service, which the kit's level context gives.
+class CharacterInstallerTest : public testkit::levels::LevelFixture {};
 
 // The hero's parts reach its other components through the hero object's own container; the
 // ones left empty are not bound, and the animation component never is.
@@ -59,22 +45,21 @@ TEST_F(CharacterInstallerTest, PublishesTheHerosPartsInItsOwnContext) {
     auto* installer = tpl->AddComponent<CharacterInstaller>();
     tpl->AddComponent<engine::SceneObjectContext>()->SetComponentInstallers({installer});
 
-    auto* made = root.InstantiateTemplate(tpl);
-    auto* container = made->GetComponent<engine::SceneObjectContext>()->Container();
-    ASSERT_NE(container, nullptr);
+    auto* made = container.InstantiateTemplate(tpl);
+    auto* own = made->GetComponent<engine::SceneObjectContext>()->Container();
+    ASSERT_NE(own, nullptr);
     auto* hero = made->GetComponent<CharacterComponent>();
-    EXPECT_EQ(container->Resolve<CharacterComponent>().get(), hero);
-    EXPECT_EQ(container->Resolve<IActor>().get(), made->GetComponent<Actor>());
-    EXPECT_EQ(container->Resolve<CharacterMovement>().get(), hero->Movement());
-    EXPECT_EQ(container->Resolve<GroundCheckComponent>().get(), hero->GroundCheck());
-    EXPECT_EQ(container->Resolve<CollidersProviderComponent>().get(), hero->CollidersProvider());
-    EXPECT_EQ(container->Resolve<BonesProviderComponent>().get(), hero->BonesProvider());
-    EXPECT_EQ(container->TryResolve<Tamblin::Audio::CharacterAudio>(), nullptr);
+    EXPECT_EQ(own->Resolve<CharacterComponent>().get(), hero);
+    EXPECT_EQ(own->Resolve<IActor>().get(), made->GetComponent<Actor>());
+    EXPECT_EQ(own->Resolve<CharacterMovement>().get(), hero->Movement());
+    EXPECT_EQ(own->Resolve<GroundCheckComponent>().get(), hero->GroundCheck());
+    EXPECT_EQ(own->Resolve<CollidersProviderComponent>().get(), hero->CollidersProvider());
+    EXPECT_EQ(own->Resolve<BonesProviderComponent>().get(), hero->BonesProvider());
+    EXPECT_EQ(own->TryResolve<Tamblin::Audio::CharacterAudio>(), nullptr);
     EXPECT_EQ(
-        container
-            ->TryResolve<Tamblin::Levels::Characters::Animation::CharacterAnimationComponent>(),
+        own->TryResolve<Tamblin::Levels::Characters::Animation::CharacterAnimationComponent>(),
         nullptr);
-    EXPECT_EQ(root.TryResolve<CharacterComponent>(), nullptr);
+    EXPECT_EQ(container.TryResolve<CharacterComponent>(), nullptr);
 }
 
 }  // namespace

@@ -10,52 +10,18 @@
 #include "engine/scene/transform.h"
 #include "levels/contracts/i_activity_switch_system.h"
 #include "levels/heroes/party/character_visibility_system.h"
-#include "tests/levels/activity_fixture.h"
-#include "tests/levels/heroes/hero_fixture.h"
-#include "tests/levels/null_party.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
+using Game::Levels::Activities::Interfaces::IActivity;
+using Game::Levels::Internal::Interfaces::ILevel;
+using Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem;
 namespace {
 
 using engine::Vector3;
 using Game::Levels::Internal::Systems::Characters::CharacterVisibilitySystem;
-
-class LeaderParty : public NullParty {
-public:
-    CharacterComponent* leader = nullptr;
-    int randomPicks = 0;
-    bool HasPartyLeader() const override { return leader != nullptr; }
-    CharacterComponent* GetPartyLeaderCharacter() const override { return leader; }
-    CharacterComponent* GetRandomCharacter(bool) override {
-        ++randomPicks;
-        return nullptr;
-    }
-};
-
-class SeeingCameras : public FakeCameraSystem {
-public:
-    SeeingCameras(Trace& trace, engine::Camera* camera)
-        : FakeCameraSystem(trace), camera_(camera) {}
-    engine::Camera* MainCamera() const override { return camera_; }
-
-private:
-    engine::Camera* camera_;
-};
-
-class Switcher
-    : public Game::Levels::Internal::Systems::ActivitySwitch::Interfaces::IActivitySwitchSystem {
-public:
-    IActivity* CurrentActivity() const override { return nullptr; }
-    void AddOnActivitySwitched(OnActivitySwitchedDelegate handler) override {
-        switched.Add(std::move(handler));
-    }
-    void RemoveOnActivitySwitched(const OnActivitySwitchedDelegate& handler) override {
-        switched.Remove(handler);
-    }
-    void ActivateActivity(const std::string&) override {}
-    void Dispose() override {}
-    Quillmoth::Core::DelegateList<> switched;
-};
 
 class VisibilityTest : public testkit::WorldTest {
 protected:
@@ -65,7 +31,7 @@ protected:
         cameraObject->transform()->SetPosition({0, 10, -10});
         cameraObject->transform()->LookAt(Vector3{0, 0, 0});
         camera = cameraObject->AddComponent<engine::Camera>();
-        cameras = std::make_shared<SeeingCameras>(trace, camera);
+        cameras->camera = camera;
         auto* go = engine::SceneObject::Create("Visibility");
         go->SetActive(false);
         system = go->AddComponent<CharacterVisibilitySystem>();
@@ -76,7 +42,7 @@ protected:
                            .minViewPortY = 0.0f});
         system->SetParts(party, cameras, switcher);
         leader = &Add("actor_character_pibbo", {0, 0, 0});
-        party->leader = leader->character;
+        party->leader = leader->character->Name();
         go->SetActive(true);
     }
     TestHero& Add(const std::string& name, Vector3 position) {
@@ -86,9 +52,9 @@ protected:
     }
     Trace trace;
     engine::Camera* camera = nullptr;
-    std::shared_ptr<SeeingCameras> cameras;
-    std::shared_ptr<LeaderParty> party = std::make_shared<LeaderParty>();
-    std::shared_ptr<Switcher> switcher = std::make_shared<Switcher>();
+    std::shared_ptr<FakeCameraSystem> cameras = std::make_shared<FakeCameraSystem>(trace);
+    std::shared_ptr<FakeParty> party = std::make_shared<FakeParty>();
+    std::shared_ptr<FakeActivitySwitch> switcher = std::make_shared<FakeActivitySwitch>();
     CharacterVisibilitySystem* system = nullptr;
     std::deque<TestHero> heroes;
     TestHero* leader = nullptr;
@@ -123,12 +89,12 @@ TEST_F(VisibilityTest, TimedChecksStopWhileLockedButASwitchStillChecksOnce) {
     system->Lock();
     Seconds(3);
     EXPECT_TRUE(trace.events.empty());
-    switcher->switched.Invoke();
+    switcher->RaiseSwitched();
     EXPECT_FALSE(trace.events.empty());
 
     // Without a leader and with no hero behind the rotating pick the check is skipped.
     trace.events.clear();
-    party->leader = nullptr;
+    party->leader.clear();
     system->Unlock();
     Seconds(2.5);
     EXPECT_GE(party->randomPicks, 2);

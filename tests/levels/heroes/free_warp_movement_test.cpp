@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/scene/transform.h"
-#include "tests/levels/heroes/hero_fixture.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 namespace {
 
 using engine::Vector3;

@@ -9,10 +9,12 @@
 #include "interaction/performers/action_performer_base.h"
 #include "interaction/performers/performer_roles.h"
 #include "levels/heroes/preconditions/go_to_target_precondition_evaluator.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/null_party.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 
 // A held side whose capturer a test sets.
 class HeldThing : public Game::Interaction::Performers::ActionPerformerBase,
@@ -50,12 +52,6 @@ struct Hand : Game::Interaction::Performers::ICapturer {
     void Unconstrain() override {}
 };
 
-class LeaderParty : public NullParty {
-public:
-    std::string leader;
-    bool IsPartyLeader(const std::string& name) const override { return name == leader; }
-};
-
 class GoToTargetPreconditionTest : public testkit::WorldTest {
 protected:
     using Actor = Game::Interaction::Actors::Actor;
@@ -75,7 +71,7 @@ protected:
         return actor;
     }
 
-    std::shared_ptr<LeaderParty> party = std::make_shared<LeaderParty>();
+    std::shared_ptr<FakeParty> party = std::make_shared<FakeParty>();
     HeldThing* held = nullptr;
 };
 

@@ -43,6 +43,9 @@ protected:
         probe->AddOnGroundedChangedEvent([this](bool grounded) { events.push_back(grounded); });
         object->SetActive(true);
     }
+    // The probe reports on its disable: while `events` still lives, not as the world goes after
+    // it.
+    void TearDown() override { engine::Object::DestroyImmediate(probe->sceneObject()); }
     engine::SceneObject* Slab(int layer, bool marked) {
         auto* slab = engine::SceneObject::Create("Slab");
         slab->SetLayer(layer);

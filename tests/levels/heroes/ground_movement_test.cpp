@@ -7,9 +7,11 @@
 #include "engine/scene/transform.h"
 #include "engine/tasks/cancellation.h"
 #include "levels/heroes/consts.h"
-#include "tests/levels/heroes/hero_fixture.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 namespace {
 
 using engine::Vector3;

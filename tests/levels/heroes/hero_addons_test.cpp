@@ -17,10 +17,12 @@
 #include "levels/heroes/addons/character_steal_addon.h"
 #include "levels/heroes/addons/character_steal_addon_endowment.h"
 #include "levels/heroes/movement/character_movement.h"
+#include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
-#include "tests/levels/heroes/hero_fixture.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 
 // Warps the hero to x = 3 and reports Started; it never finishes by itself.
 class WarpWalkPerformer : public Game::Interaction::Performers::ActionPerformerBase {

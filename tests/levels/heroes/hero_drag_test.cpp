@@ -15,10 +15,11 @@
 #include "interaction/actors/roles/actor_role_config.h"
 #include "interaction/performers/action_performer_base.h"
 #include "levels/heroes/character_config.h"
-#include "tests/levels/heroes/hero_fixture.h"
-#include "tests/levels/null_party.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 namespace {
 
 using engine::ConfigAsset;
@@ -55,17 +56,6 @@ public:
 
 ENGINE_REGISTER(Hand, Game::Interaction::Performers::ActionPerformerBase, "LevelsTests.Hand",
                 t.Interface<ICapturer>())
-
-class WatchingParty : public NullParty {
-public:
-    std::vector<std::string> calls;
-    void SetPartyLeader(const std::string& name) override { calls.push_back("leader " + name); }
-    void MakeIdleVorboLookAt(engine::Transform*, bool includeLeader,
-                             const std::vector<std::string>& idle) override {
-        calls.push_back(std::string("look ") + (includeLeader ? "all" : "others") + " " +
-                        (idle.empty() ? "" : idle.front()));
-    }
-};
 
 class HeroDragTest : public testkit::WorldTest {
 protected:
@@ -137,7 +127,7 @@ protected:
         return info;
     }
 
-    std::shared_ptr<WatchingParty> party = std::make_shared<WatchingParty>();
+    std::shared_ptr<FakeParty> party = std::make_shared<FakeParty>();
     ActorRoleConfig* draggerRole = ConfigAsset::CreateInstance<ActorRoleConfig>();
     CharacterOnDragConfig* config = ConfigAsset::CreateInstance<CharacterOnDragConfig>();
     CollidersProviderComponent* held = nullptr;

@@ -20,6 +20,8 @@
 
 namespace LevelsTests {
 
+using namespace testkit::levels;
+
 namespace Tap = Tamblin::Levels::Characters::Performers;
 
 // Rolls the test chooses; an empty script rolls 1 (the wave).
@@ -118,8 +120,8 @@ TEST_F(HeroTapTest, ATapOnAWalkingHeroOnlyReportsTheTap) {
     Tap(bunjo);
     EXPECT_EQ(trace, (Names{"other", "Started", "Finished", "tapped",
                             std::string("actor tapped ") + kBunjoName}));
-    EXPECT_TRUE(party->leaderSets.empty());
-    EXPECT_TRUE(interaction->overlaps.empty());
+    EXPECT_TRUE(party->CallsOf("leader ").empty());
+    EXPECT_TRUE(interaction->VirtualsOf("overlap").empty());
     EXPECT_EQ(Rolls(), 0);
     EXPECT_FALSE(tap->IsPerforming());
 }
@@ -136,19 +138,19 @@ TEST_F(HeroTapTest, AnInteractionNearTheHeroTakesTheTapInPlaceOfAReaction) {
 
     Tap(bunjo);
     // Every actor around is tried, the hero itself too, each with the hero first.
-    ASSERT_EQ(interaction->overlaps.size(), 2u);
-    for (const auto& overlap : interaction->overlaps)
+    ASSERT_EQ(interaction->VirtualsOf("overlap").size(), 2u);
+    for (const auto& overlap : interaction->VirtualsOf("overlap"))
         EXPECT_EQ(overlap.candidates, (std::vector<IActor*>{bunjo.actor, overlap.target}));
     EXPECT_EQ(Rolls(), 0);
     EXPECT_FALSE(Triggered(bunjo, AnimationConsts::Wave));
-    EXPECT_EQ(party->leaderSets, Names{kBunjoName});
+    EXPECT_EQ(party->CallsOf("leader "), Names{kBunjoName});
 
     // Nothing starts: the hero reacts.
     interaction->counts.clear();
     Tap(bunjo);
     EXPECT_EQ(Rolls(), 1);
     EXPECT_TRUE(Triggered(bunjo, AnimationConsts::Wave));
-    EXPECT_EQ(party->leaderSets, Names{kBunjoName});  // already the leader
+    EXPECT_EQ(party->CallsOf("leader "), Names{kBunjoName});  // already the leader
 }
 
 TEST_F(HeroTapTest, AnOverriddenTapTriesTheOverlapsPlaysNothingAndRunsTheOverrideLast) {
@@ -159,7 +161,7 @@ TEST_F(HeroTapTest, AnOverriddenTapTriesTheOverlapsPlaysNothingAndRunsTheOverrid
     bunjo.actor->OverrideOnTapAction(handler);
 
     Tap(bunjo);
-    EXPECT_EQ(interaction->overlaps.size(), 1u);
+    EXPECT_EQ(interaction->VirtualsOf("overlap").size(), 1u);
     EXPECT_EQ(Rolls(), 0);
     EXPECT_EQ(trace, (Names{"tapped", "override"}));
 }
@@ -233,7 +235,7 @@ TEST_F(HeroTapTest, BunjosHammerShakesTheCameraAndTheIdleOnlookerFlinches) {
     tap->rolls = {0.0f};
     Tap(bunjo);
     EXPECT_TRUE(Triggered(bunjo, AnimationConsts::BunjoHandyHammerHand));
-    EXPECT_EQ(party->turnedToCamera, Names{kBunjoName});
+    EXPECT_EQ(party->CallsOf("turn "), Names{kBunjoName});
     Seconds(1.0);
     EXPECT_EQ(cameras->shakes, 1);
     Seconds(0.4);
@@ -243,7 +245,7 @@ TEST_F(HeroTapTest, BunjosHammerShakesTheCameraAndTheIdleOnlookerFlinches) {
     EXPECT_TRUE(tap->IsPerformingSpecialTap());
     Seconds(0.1);
     EXPECT_FALSE(tap->IsPerformingSpecialTap());
-    EXPECT_EQ(party->turnedToCamera, Names{kBunjoName});  // no turn back in this variant
+    EXPECT_EQ(party->CallsOf("turn "), Names{kBunjoName});  // no turn back in this variant
 }
 
 TEST_F(HeroTapTest, TheAlternativeKeepsTheLeaderWaitsLongerAndTurnsTheIdleOnlookersBack) {
@@ -251,12 +253,12 @@ TEST_F(HeroTapTest, TheAlternativeKeepsTheLeaderWaitsLongerAndTurnsTheIdleOnlook
     MakeBusy(zinni);
     tap->rolls = {0.0f};
     Tap(bunjo);
-    EXPECT_TRUE(party->leaderSets.empty());
+    EXPECT_TRUE(party->CallsOf("leader ").empty());
     Seconds(1.95);
     EXPECT_TRUE(tap->IsPerformingSpecialTap());
     Seconds(0.1);
     EXPECT_FALSE(tap->IsPerformingSpecialTap());
-    EXPECT_EQ(party->turnedToCamera, (Names{kBunjoName, kPibboName}));
+    EXPECT_EQ(party->CallsOf("turn "), (Names{kBunjoName, kPibboName}));
 }
 
 TEST_F(HeroTapTest, ZinniFliesAndTheOthersShowTheirSurprise) {

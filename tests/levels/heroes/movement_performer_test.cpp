@@ -22,10 +22,11 @@
 #include "levels/heroes/performers/fly_to_action_performer.h"
 #include "levels/heroes/performers/go_to_action_performer.h"
 #include "levels/heroes/performers/virtual_overlap_schedule_action_performer.h"
-#include "tests/levels/heroes/hero_fixture.h"
-#include "tests/levels/null_party.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 namespace {
 
 namespace Perf = Game::Levels::Heroes::Performers;
@@ -41,7 +42,7 @@ using Lines = std::vector<std::string>;
 
 // Slots one unit apart beside the target, one per hero and target, made on demand; a hero
 // named "stranger" gets none, as a walker outside the party.
-class SlotParty : public NullParty {
+class SlotParty : public FakeParty {
 public:
     std::vector<std::string>* trace = nullptr;
     std::map<std::string, engine::Transform*> slots;
@@ -70,8 +71,8 @@ public:
     }
 };
 
-class OverlapRecorder
-    : public Game::Levels::Internal::Systems::Interactions::Interfaces::ILevelInteractionSystem {
+// Writes each virtual overlap to the shared trace, resolved once.
+class OverlapRecorder : public FakeLevelInteraction {
 public:
     std::vector<std::string>* trace = nullptr;
     void PerformVirtualOverlap(IActor* target, const std::vector<IActor*>& actors,
@@ -81,18 +82,7 @@ public:
         trace->push_back(line);
         count = 1;
     }
-    void PerformVirtualOverlap(IActor*, int&) override {}
-    void PerformActorAction(IActor*, const std::string&, const ActionInfoPtr&) override {}
-    void PerformVirtualTap(IActor*, int&) override {}
-    void PerformVirtualTap(IActor*, const std::vector<IActor*>&, int&) override {}
-    void AddOnLockChanged(LevelInteractionLockChangeDelegate) override {}
-    void RemoveOnLockChanged(const LevelInteractionLockChangeDelegate&) override {}
-    bool IsLocked() const override { return false; }
-    void Lock() override {}
-    void Unlock() override {}
-    void Lock(const std::string&) override {}
-    void Unlock(const std::string&) override {}
-    void Dispose() override {}
+    using FakeLevelInteraction::PerformVirtualOverlap;
 };
 
 class MovementPerformerTest : public testkit::WorldTest {

@@ -20,6 +20,8 @@
 #include "tests/levels/heroes/hero_tap_fixture.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 namespace {
 
 using Game::GameEvents::EventArgs::Overlap::OverlapEventArgs;

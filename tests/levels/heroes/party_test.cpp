@@ -21,9 +21,11 @@
 #include "levels/heroes/party/party_formation_config.h"
 #include "levels/heroes/voice/character_audio.h"
 #include "levels/heroes/voice/sound_config.h"
-#include "tests/levels/heroes/hero_fixture.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 namespace {
 
 using engine::Vector3;

@@ -11,6 +11,8 @@
 #include "tests/levels/heroes/hero_tap_fixture.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
 namespace {
 
 using engine::Vector3;

@@ -9,9 +9,14 @@
 #include "levels/heroes/movement/speed_modifier_config.h"
 #include "levels/heroes/movement/velocity_updater_config.h"
 #include "levels/heroes/movement/velocity_updater_system.h"
-#include "tests/levels/activity_fixture.h"
+#include "tests/kit/levels/level_kit.h"
 
 namespace LevelsTests {
+
+using namespace testkit::levels;
+using Game::Levels::Activities::Interfaces::IActivity;
+using Game::Levels::Internal::Interfaces::ILevel;
+using Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem;
 namespace {
 
 using engine::Vector3;
@@ -20,13 +25,6 @@ using Tamblin::Levels::Characters::Movement::SpeedModifierConfig;
 using Tamblin::Levels::Characters::Movement::VelocityUpdaterConfig;
 using Tamblin::Levels::Characters::Movement::VelocityUpdaterSystem;
 using State = SpeedModifierComponent::State;
-
-class CameraSystemWithMain : public FakeCameraSystem {
-public:
-    explicit CameraSystemWithMain(Trace& trace) : FakeCameraSystem(trace) {}
-    engine::Camera* camera = nullptr;
-    engine::Camera* MainCamera() const override { return camera; }
-};
 
 // A hero in front of a camera at the origin looking along +z; it leaves the view by moving
 // sideways.
@@ -38,7 +36,7 @@ protected:
         config->Multiplier_SpeedUp = 2.0f;
         config->Multiplier_AccelerateUp = 3.0f;
         config->ResetAccelerationDelay = 0.5f;
-        cameras = std::make_shared<CameraSystemWithMain>(trace);
+        cameras = std::make_shared<FakeCameraSystem>(trace);
         cameras->camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
         modifier = Spawn<SpeedModifierComponent>("Hero");
         modifier->SetConfig(config);
@@ -51,7 +49,7 @@ protected:
 
     Trace trace;
     SpeedModifierConfig* config = nullptr;
-    std::shared_ptr<CameraSystemWithMain> cameras;
+    std::shared_ptr<FakeCameraSystem> cameras;
     SpeedModifierComponent* modifier = nullptr;
     int changes = 0;
 };

@@ -1,4 +1,4 @@
-#include "tests/levels/heroes/hero_fixture.h"
+#include "tests/kit/levels/heroes.h"
 
 #include "engine/physics/box_collider.h"
 #include "engine/scene/transform.h"
@@ -7,7 +7,7 @@
 #include "levels/heroes/consts.h"
 #include "levels/heroes/movement/carving_obstacle_ground_movement_handler.h"
 
-namespace LevelsTests {
+namespace testkit::levels {
 
 using engine::ConfigAsset;
 using Tamblin::Levels::Characters::AnimationConsts;
@@ -80,6 +80,7 @@ TestHero MakeHero(const HeroOptions& options) {
     h.character = h.object->AddComponent<Tamblin::Levels::Characters::CharacterComponent>();
     h.character->SetActor(h.actor);
     h.character->SetNavMeshAgent(h.agent);
+    if (options.voice) h.character->SetAudio(options.voice);
     h.groundCheck = h.object->AddComponent<HeroParts::GroundCheckComponent>();
     h.groundCheck->SetCollidersProvider(h.colliders);
     h.drag = h.object->AddComponent<DraggedPerformer>();
@@ -181,6 +182,6 @@ MovementTrace::MovementTrace(HeroParts::CharacterMovement* movement) {
 }
 
 ENGINE_REGISTER(DraggedPerformer, Game::Interaction::Performers::CharacterOnDragActionPerformer,
-                "LevelsTests.DraggedPerformer")
+                "testkit.levels.DraggedPerformer")
 
-}  // namespace LevelsTests
+}  // namespace testkit::levels

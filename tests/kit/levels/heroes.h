@@ -1,7 +1,8 @@
 #pragma once
-// One hero built in code with every part its movement reads: actor, hub component, the three
-// handlers with their configs, ground probe, colliders provider with a rigid body, animation
-// with an animator, drag performer and speed modifier.
+// The hero builder: one hero built in code with every part its movement reads (actor, hero
+// component, the three handlers with their configs, ground probe, colliders provider with a
+// rigid body, animation with an animator, drag performer and speed modifier), the floor it
+// walks on, and the three heroes' names.
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,9 +31,14 @@
 #include "levels/heroes/movement/speed_modifier_config.h"
 #include "levels/heroes/movement/warp_movement_handler.h"
 #include "levels/heroes/performers/character_on_drag_action_performer.h"
+#include "levels/heroes/voice/character_audio.h"
 #include "tests/kit/world_test.h"
 
-namespace LevelsTests {
+namespace testkit::levels {
+
+inline constexpr const char* kZinniName = "actor_character_zinni";
+inline constexpr const char* kBunjoName = "actor_character_bunjo";
+inline constexpr const char* kPibboName = "actor_character_pibbo";
 
 // The hero's drag performer; tests may also set its dragged flag directly. The hero's actor lists
 // it for "onDragged".
@@ -78,6 +84,8 @@ struct HeroOptions {
         prioritySystem{};
     // The carving variant, with an obstacle, rebuilding this surface.
     engine::NavMeshSurface* carvingSurface = nullptr;
+    // The hero's voice set (its lines made with CharacterAudio::SetLine); none by default.
+    Tamblin::Audio::CharacterAudio* voice = nullptr;
     // Runs on the wired, still inactive hero: the place to add performers the actor lists.
     std::function<void(TestHero&)> beforeActivation{};
 };
@@ -99,4 +107,4 @@ struct MovementTrace {
     std::vector<std::string> events;
 };
 
-}  // namespace LevelsTests
+}  // namespace testkit::levels

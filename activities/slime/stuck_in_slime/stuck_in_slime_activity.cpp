@@ -187,6 +187,7 @@ StuckInSlimeVehicleController* StuckInSlimeActivity::CreateFromTemplate(
     engine::SceneObject* made = _container
                                     ? _container->InstantiateTemplate(vehicleTemplate, parent)
                                     : engine::Instantiate(vehicleTemplate, parent);
+    if (made) made->SetActive(true);  // a template may be kept inactive
     auto* vehicle =
         made ? made->GetComponentInChildren<StuckInSlimeVehicleController>(true) : nullptr;
     if (vehicle && vehicle->Actor() && _level) _level->RegisterActor(vehicle->Actor());
@@ -221,6 +222,7 @@ void StuckInSlimeActivity::CreateFulcrum() {
     auto* original = templates[static_cast<std::size_t>(index)].get();
     engine::SceneObject* made = _container ? _container->InstantiateTemplate(original, parent)
                                            : engine::Instantiate(original, parent);
+    if (made) made->SetActive(true);
     stuckInSlimeLeverFulcrum =
         made ? made->GetComponentInChildren<StuckInSlimeLeverFulcrum>(true) : nullptr;
     leverFulcrumActor = stuckInSlimeLeverFulcrum ? stuckInSlimeLeverFulcrum->Actor() : nullptr;

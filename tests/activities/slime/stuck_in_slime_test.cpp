@@ -19,6 +19,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "interaction/actors/actions/collections/action_info.h"
 #include "interaction/actors/actor.h"
 #include "interaction/performers/action_performer_base.h"
 #include "interaction/performers/performer_roles.h"
@@ -46,6 +47,32 @@ public:
 
 ENGINE_REGISTER(TestCapturable, Game::Interaction::Performers::ActionPerformerBase,
                 "SlimeTests.TestCapturable")
+
+// The blob's capture: holds the actor a test names, started when performed, finished when
+// cancelled.
+class TestHold : public Game::Interaction::Performers::ActionPerformerBase,
+                 public Game::Interaction::Performers::ICapturer {
+    ENGINE_OBJECT(TestHold, Game::Interaction::Performers::ActionPerformerBase)
+public:
+    IActor* held = nullptr;
+    IActor* Actor() const override { return ActionPerformerBase::Actor(); }
+    bool CanPerform(const ActionInfoPtr&) override { return !IsPerforming(); }
+    void PerformAction(const ActionInfoPtr& info) override {
+        ActionPerformerBase::PerformAction(info);
+        RaiseActionEvent(Game::Interaction::Actors::Actions::ActionStatus::Started);
+    }
+    int Priority() const override { return 0; }
+    bool IsCapturing(const std::string&) const override { return held != nullptr; }
+    void SetPriority(int) override {}
+    bool IsFull() const override { return held != nullptr; }
+    IActor* Captured() const override { return held; }
+    engine::Transform* GetTransformForActor(IActor*) override { return nullptr; }
+    bool IsConstraining() const override { return false; }
+    void ConstrainTo(Game::Interaction::Performers::ICapturable*) override {}
+    void Unconstrain() override {}
+};
+
+ENGINE_REGISTER(TestHold, Game::Interaction::Performers::ActionPerformerBase, "SlimeTests.TestHold")
 
 namespace {
 
@@ -289,7 +316,65 @@ TEST_F(VehicleTest, HeroesEnteringThePlankTakeTheNextPlaceAtOnce) {
 
 // --- the sticky slime ----------------------------------------------------------------------
 
-class StickySlimeTest : public StuckInSlimeTest {};
+class StickySlimeTest : public StuckInSlimeTest {
+protected:
+    StickySlimeTest() {
+        AddTaggedHeroes();
+        auto* object = SceneObject::Create("Blob");
+        object->SetActive(false);
+        object->transform()->SetPosition({0, 0, -5});
+        blob = object->AddComponent<StickySlimeCharacterActor>();
+        blob->SetName("actor_blob");
+        hold = object->AddComponent<TestHold>();
+        blob->SetActionPerformers(
+            {engine::Ref<Game::Interaction::Performers::ActionPerformerBase>(hold)});
+        blob->SetSystems(
+            std::shared_ptr<Game::Levels::Internal::Systems::Cameras::Interfaces::ICameraSystem>(
+                cameras),
+            std::shared_ptr<
+                Game::Levels::Internal::Systems::Signaling::Interfaces::ISignalingSystem>(
+                signaling));
+        object->SetActive(true);
+        blob->SetOnTargetStuck([this](Game::Interaction::Actors::IActor* a) {
+            stuck.push_back(a ? a->Name() : "none");
+        });
+        Frames(1);  // Start finds the capture performer
+    }
+    void Capture(Game::Interaction::Actors::IActor* actor) {
+        hold->held = actor;
+        blob->PerformAction(
+            hold->ActionId(),
+            std::make_shared<Game::Interaction::Actors::Actions::Collections::ActionInfo>());
+    }
+    StickySlimeCharacterActor* blob = nullptr;
+    TestHold* hold = nullptr;
+    std::vector<std::string> stuck;
+};
+
+TEST_F(StickySlimeTest, CapturedHeroIsPulledInAndHintedWhileHeld) {
+    Capture(bunjo.actor);
+    EXPECT_TRUE(log.Matches("On capture START .* : capturee : actor_character_bunjo"))
+        << log.Dump();
+    EXPECT_TRUE(signaling->IsRegistered(blob));
+    EXPECT_FALSE(signaling->IsActive(blob));  // resumed once the pull is over
+    Seconds(0.4);
+    EXPECT_THAT(stuck, ::testing::ElementsAre("actor_character_bunjo"));
+    EXPECT_TRUE(signaling->IsActive(blob));
+    EXPECT_NEAR(bunjo.object->transform()->position().x, 0, 0.05f);
+    hold->CancelAction();
+    EXPECT_FALSE(signaling->IsRegistered(blob));
+}
+
+TEST_F(StickySlimeTest, ACapturedActorWithoutAHeroIsAnErrorAndThePullStillCompletes) {
+    auto* thing = SceneObject::Create("Thing")->AddComponent<Actor>();
+    thing->SetName("thing");
+    Capture(thing);
+    Seconds(0.4);
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Error, "character stuck doesn't have a CharacterComponent."))
+        << log.Dump();
+    EXPECT_THAT(stuck, ::testing::ElementsAre("thing"));
+}
 
 TEST_F(StickySlimeTest, VehicleSlimeObstacleFollowsStuckAndFree) {
     auto* object = SceneObject::Create("Puddle");

@@ -25,6 +25,9 @@ class IActorEndowmentSystem;
 namespace Game::Levels::Internal::Interfaces {
 class ILevel;
 }
+namespace Game::Levels::Activities::Interfaces {
+class INPCWayPointManager;
+}
 namespace Game::Levels::Internal::Systems::Cameras::Interfaces {
 class ICameraSystem;
 }
@@ -87,6 +90,9 @@ public:
 
     void Activate() override;
     void Deactivate() override;
+    // A background character near the area asks for attention; nothing here.
+    virtual void NotifyNPCInteractionRequest(
+        ::Game::Levels::Activities::Interfaces::INPCWayPointManager* /*npc*/) {}
 
     // A background character played its waypoint animation on screen; the base does nothing.
     virtual void NotifyNPCInteractionRequest(INPCRoute* route) { static_cast<void>(route); }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "levels/contracts/i_npc_route.h"
+#include "levels/contracts/i_npc_way_point_manager.h"
 
 namespace Tamblin::Hub {
 

@@ -13,7 +13,7 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "levels/contracts/celebration_kind.h"
-#include "levels/contracts/i_npc_route.h"
+#include "levels/contracts/i_npc_way_point_manager.h"
 
 namespace engine {
 class Animator;
@@ -34,7 +34,7 @@ class NPCWaypoint;
 
 class NPCWayPointManager : public engine::GameBehaviour,
                            public IVisibilityChangeHandler,
-                           public Levels::Activities::INPCRoute {
+                           public Levels::Activities::INPCWayPointManager {
     ENGINE_OBJECT(NPCWayPointManager, engine::GameBehaviour)
 public:
     static constexpr float kArrivalDistance = 0.25f;

@@ -17,16 +17,13 @@
 #include "levels/activities/activity_config.h"
 #include "levels/contracts/celebration_kind.h"
 #include "levels/contracts/i_activity.h"
-#include "levels/contracts/i_npc_route.h"
+#include "levels/contracts/i_npc_way_point_manager.h"
 
 namespace Game::Interaction::Endowments {
 class IActorEndowmentSystem;
 }
 namespace Game::Levels::Internal::Interfaces {
 class ILevel;
-}
-namespace Game::Levels::Activities::Interfaces {
-class INPCWayPointManager;
 }
 namespace Game::Levels::Internal::Systems::Cameras::Interfaces {
 class ICameraSystem;
@@ -90,12 +87,10 @@ public:
 
     void Activate() override;
     void Deactivate() override;
-    // A background character near the area asks for attention; nothing here.
-    virtual void NotifyNPCInteractionRequest(
-        ::Game::Levels::Activities::Interfaces::INPCWayPointManager* /*npc*/) {}
-
     // A background character played its waypoint animation on screen; the base does nothing.
-    virtual void NotifyNPCInteractionRequest(INPCRoute* route) { static_cast<void>(route); }
+    virtual void NotifyNPCInteractionRequest(INPCWayPointManager* route) {
+        static_cast<void>(route);
+    }
 
     // The camera chosen last with SetCurrentCamera, else the config's main camera.
     std::string CurrentCameraId() const;

@@ -30,16 +30,18 @@ using Tamblin::Hub::NPCWaypoint;
 using Tamblin::Hub::NPCWayPointManager;
 using Tamblin::Levels::Activities::ActivityBase;
 using Tamblin::Levels::Activities::CelebrationKind;
-using Tamblin::Levels::Activities::INPCRoute;
+using Tamblin::Levels::Activities::INPCWayPointManager;
 
 // An activity whose active flag and celebrations the test sets, recording the requests.
 class WatchingActivity : public ActivityBase {
     ENGINE_OBJECT(WatchingActivity, ActivityBase)
 public:
-    std::vector<INPCRoute*> requests;
+    std::vector<INPCWayPointManager*> requests;
     void SetActive(bool value) { _isActive = value; }
     void Cheer() { RaiseCelebrationEvent(CelebrationKind::Large); }
-    void NotifyNPCInteractionRequest(INPCRoute* route) override { requests.push_back(route); }
+    void NotifyNPCInteractionRequest(INPCWayPointManager* route) override {
+        requests.push_back(route);
+    }
 };
 ENGINE_REGISTER(WatchingActivity, ActivityBase, "HubTests.WatchingActivity")
 
@@ -246,7 +248,7 @@ TEST_F(BackgroundCharactersTest, AnOnScreenArrivalAnimationAsksOnlyTheActiveActi
     RendererOf(onScreen)->SetIsVisible(true);
     EXPECT_TRUE(onScreen->IsVisible());
     Seconds(0.5);
-    EXPECT_EQ(active->requests, (std::vector<INPCRoute*>{onScreen}));
+    EXPECT_EQ(active->requests, (std::vector<INPCWayPointManager*>{onScreen}));
     EXPECT_TRUE(idle->requests.empty());
     EXPECT_EQ(active->requests.front()->Character()->Gender(), "Female");
 }

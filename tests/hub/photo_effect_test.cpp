@@ -148,6 +148,19 @@ TEST_F(PhotoEffectTest, SnapshotsFlyInUseThePoolInTurnAndFreeTheirTextures) {
     EXPECT_EQ(Plays("sfx_wup_photo_swish"), 5);
 }
 
+TEST_F(PhotoEffectTest, DestroyingTheEffectFreesTheSnapshotItShows) {
+    auto* effect = MakeSnapshots(1);
+    effect->TakePhoto({0, 0, 5});
+    effect->TakePhoto({0, 0, 5});  // same slot, same frame: the older snapshot is dropped
+    Frames(1);
+    Ref<Texture> shot = effect->photos[0]->photoImage->texture();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(effect->cameraIndex, 0) << "both pictures took their turn of the cameras";
+    Object::Destroy(effect->sceneObject());
+    Frames(1);
+    EXPECT_FALSE(shot);
+}
+
 TEST_F(PhotoEffectTest, ANewerPictureSupersedesTheEarlierClearingPass) {
     auto* effect = MakeSnapshots();
     effect->TakePhoto({0, 0, 5});

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "interaction/actors/actor.h"
+#include "interaction/extensions/interaction_framework_actor_extensions.h"
 
 namespace Tamblin::Hub {
 
@@ -37,6 +38,15 @@ void EasterEggControllerBase::Initialize() {
     t->SetPosition(place.Position);
     t->SetRotation(engine::Quaternion::Euler(place.Rotation));
     _hasInitialized = true;
+}
+
+void EasterEggControllerBase::ReleaseHeldItem(::Game::Interaction::Actors::Actor* hero) {
+    using Extensions = ::Game::Interaction::Extensions::InteractionFrameworkActorExtensions;
+    ::Game::Interaction::Actors::Actor* held = nullptr;
+    if (!hero || !Extensions::TryGetCapturedObject(hero, held)) return;
+    held->CancelAllActions();
+    Extensions::SetAllActionsLockedForInterval(held, kHeldItemLockSeconds, OnDestroyCancelToken());
+    held->transform()->SetRotation(engine::Quaternion::identity());
 }
 
 void EasterEggControllerBase::DisableEasterEgg() {

@@ -48,6 +48,11 @@ public:
     std::vector<PositionAndRotation> _potentialSpawnPlaces;
 
 protected:
+    static constexpr float kHeldItemLockSeconds = 1.0f;
+    // A hero sent to the egg first lets go of what it carries: the item's actions cancelled and
+    // locked for a second, its rotation reset.
+    void ReleaseHeldItem(::Game::Interaction::Actors::Actor* hero);
+
     // The first required reference that is missing, by field name; null when all are set.
     virtual const char* MissingReference() const;
 

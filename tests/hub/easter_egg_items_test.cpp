@@ -158,4 +158,16 @@ TEST_F(EasterEggItemsTest, PibboDrawsAtOnceThenConfettiThenTheCrayonIsGone) {
     EXPECT_FALSE(pibbo.animation->IsLocked());
 }
 
+TEST_F(EasterEggItemsTest, AMissingRequiredReferenceNamesEggAndFieldAndDisablesIt) {
+    testkit::LogCapture log;
+    auto* cookie = MakeItem<EasterEggBunjoController>("Cookie");
+    cookie->Initialize();
+    EXPECT_FALSE(cookie->HasInitialized());
+    EXPECT_FALSE(actor->sceneObject()->activeSelf());
+    EXPECT_TRUE(actor->IsLocked());
+    EXPECT_TRUE(log.Has(LogType::Error,
+                        "EasterEggBunjoController on 'Cookie' needs _cookieVFX; the egg is "
+                        "disabled"));
+}
+
 }  // namespace

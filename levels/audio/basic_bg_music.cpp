@@ -19,9 +19,12 @@ engine::Routine BasicBGMusic::FadeIn() {
     if (!aSource) co_return;
     aSource->Play();
     engine::Ref<engine::AudioSource> source = aSource;
-    co_await Utils::DoActionForDuration(kFadeInSeconds, [source](float t) {
+    // Made, then awaited: a routine destroyed while it waits here would otherwise release the
+    // lambda's handle twice (see docs/conventions.md, "Asynchrony").
+    engine::Routine fade = Utils::DoActionForDuration(kFadeInSeconds, [source](float t) {
         if (source) source->SetVolume(t);
     });
+    co_await fade;
 }
 
 void BasicBGMusic::SetSource(engine::AudioSource* source) {

@@ -79,8 +79,13 @@ protected:
     // need, and makes the main camera ("Main Camera", tagged
     // "MainCamera", at (0, 2, -10) looking along +z).
     LevelFixture();
-    // The world goes first: its objects still reach the kit's systems while destroyed.
-    ~LevelFixture() override { world.Shutdown(); }
+    // The world goes first: its objects still reach the kit's systems while destroyed. The
+    // party holds its heroes raw, and a real one loses each as it goes: with the world going,
+    // none is left to find.
+    ~LevelFixture() override {
+        party->characters.clear();
+        world.Shutdown();
+    }
 
     // A floor (see MakeFloor), then Zinni at x = -6, Bunjo at 0 and Pibbo at 6, each with an
     // agent, in the party (in that order) and in the level's actor registry; one frame run so

@@ -2,7 +2,7 @@
 // The lever's fulcrum: one of four models, each with its own place at the vehicle.
 #include <cstdint>
 
-#include "activities/slime/stuck_in_slime/stuck_in_slime_lever_piece.h"
+#include "activities/slime/stuck_in_slime/stuck_in_slime_lever_base.h"
 #include "engine/nav/nav_mesh_obstacle.h"
 #include "engine/scene/transform.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "activities/slime/stuck_in_slime/stuck_in_slime_lever_piece.h"
+#include "activities/slime/stuck_in_slime/stuck_in_slime_lever_base.h"
 #include "core/events/delegate_list.h"
 #include "engine/events/subscription.h"
 #include "engine/math/vector3.h"

@@ -1,4 +1,4 @@
-#include "activities/slime/stuck_in_slime/stuck_in_slime_lever_piece.h"
+#include "activities/slime/stuck_in_slime/stuck_in_slime_lever_base.h"
 
 #include "engine/content/field_codec.h"
 #include "engine/scene/scene_object.h"

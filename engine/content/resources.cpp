@@ -18,6 +18,7 @@
 #include "engine/log/log.h"
 #include "engine/log/run_logged.h"
 #include "engine/loop/world.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/scene_object.h"
 
@@ -32,6 +33,8 @@ constexpr std::string_view kAssetSuffix = ".asset.json";
 constexpr std::string_view kTemplateSuffix = ".prefab.json";
 // Templates holding instances of templates, and so on (see content_library.h).
 constexpr std::size_t kMaxTemplateNesting = 32;
+// Each side of a render texture described in content, in pixels.
+constexpr long long kMaxRenderTextureSide = 8192;
 
 struct ResourceFile {
     fs::path file;
@@ -120,7 +123,40 @@ Object* Adapt(Object* o, const TypeInfo& type) {
     return o->GetType().IsSubclassOf(type) ? o : nullptr;
 }
 
-ConfigAsset* LoadConfigAsset(const ResourceFile& rf, const std::string& key) {
+// A render texture described by its size: {"type": "Engine.RenderTexture", "fields":
+// {"width": W, "height": H, "sRGB": true}}; a camera draws into it and its pixels are read back.
+Object* LoadRenderTexture(const ResourceFile& rf, const std::string& key,
+                          const nlohmann::json& fields) {
+    auto fail = [&](const std::string& field, const std::string& what) {
+        throw ContentError(rf.display, rf.name, field, what);
+    };
+    if (!fields.is_object()) fail("fields", "expected an object, got " + detail::Describe(fields));
+    RenderTextureDescriptor descriptor;
+    for (auto& [k, v] : fields.items()) {
+        if (k == "width" || k == "height") {
+            if (!v.is_number_integer() || v.get<long long>() < 1 ||
+                v.get<long long>() > kMaxRenderTextureSide)
+                fail(k, fmt::format("expected a whole number of pixels from 1 to {}, got {}",
+                                    kMaxRenderTextureSide, detail::Describe(v)));
+            (k == "width" ? descriptor.width : descriptor.height) = v.get<int>();
+        } else if (k == "sRGB") {
+            if (!v.is_boolean()) fail(k, "expected true or false, got " + detail::Describe(v));
+            descriptor.sRGB = v.get<bool>();
+        } else {
+            fail(k, "unknown field '" + k + "'");
+        }
+    }
+    if (descriptor.width == 0 || descriptor.height == 0)
+        fail(descriptor.width == 0 ? "width" : "height", "a render texture needs its size");
+    auto texture = std::make_unique<RenderTexture>(descriptor);
+    texture->SetName(rf.name);
+    AssetStore& store = AssetStore::Current();
+    Object* o = store.Adopt(std::move(texture));
+    store.Cache(key, o, rf.resourcePath);
+    return o;
+}
+
+Object* LoadConfigAsset(const ResourceFile& rf, const std::string& key) {
     auto doc = ObjectBuilder::ReadJsonFile(rf.file, rf.display);
     auto fail = [&](const std::string& field, const std::string& what) {
         throw ContentError(rf.display, rf.name, field, what);
@@ -134,6 +170,8 @@ ConfigAsset* LoadConfigAsset(const ResourceFile& rf, const std::string& key) {
     const std::string& name = typeName->get_ref<const std::string&>();
     const TypeInfo* type = TypeRegistry::Instance().Find(name);
     if (!type) fail("type", "unknown type '" + name + "'");
+    if (type == &RenderTexture::StaticType())
+        return LoadRenderTexture(rf, key, doc.value("fields", nlohmann::json::object()));
     if (!type->IsSubclassOf(ConfigAsset::StaticType()) || !type->create)
         fail("type", "'" + name + "' is not a ConfigAsset type that can be created");
     auto fields = doc.value("fields", nlohmann::json::object());

@@ -1,6 +1,8 @@
 #pragma once
 // Resources by path below `<content>/Resources/`, without extension and "/"-separated:
-//   <path>.asset.json    a configuration asset: {"type": "Full.Type.Name", "fields": {...}}
+//   <path>.asset.json    a configuration asset: {"type": "Full.Type.Name", "fields": {...}},
+//                        or a render texture: {"type": "Engine.RenderTexture", "fields":
+//                        {"width": W, "height": H, "sRGB": true}}
 //   <path>.prefab.json   a template: one object in the scene form (see content_library.h)
 //   <path>.png, .jpg     a Texture2D of the image's size (an image that does not decode is
 //                        malformed)

@@ -12,6 +12,7 @@
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
 #include "engine/content/text_asset.h"
+#include "engine/render/render_texture.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/kit/temp_path.h"
 #include "tests/kit/world_test.h"
@@ -705,6 +706,37 @@ TEST_F(MalformedContentTest, ValidateAndLoadReportMalformedAssets) {
     ASSERT_FALSE(world.contentErrors().empty());
     EXPECT_THAT(world.contentErrors().back(),
                 HasSubstr("field 'speed': expected a number, got \"fast\""));
+}
+
+// A render texture is described by its size; a camera in content names it as its target.
+TEST_F(MalformedContentTest, RenderTexturesLoadByTheirSizeAndBadSizesAreNamed) {
+    Write("Resources/Targets/Snap.asset.json",
+          R"({"type": "Engine.RenderTexture", "fields": {"width": 64, "height": 32}})");
+    auto* target = Resources::Load<RenderTexture>("Targets/Snap");
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->width(), 64);
+    EXPECT_EQ(target->height(), 32);
+    EXPECT_TRUE(target->sRGB());
+    EXPECT_EQ(target->name(), "Snap");
+    EXPECT_EQ(Resources::Load<Texture>("Targets/Snap"), target);
+
+    const std::pair<const char*, const char*> bad[] = {
+        {R"({"width": 0, "height": 8})", "field 'width': expected a whole number of pixels"},
+        {R"({"width": 8, "height": 1.5})", "field 'height': expected a whole number of pixels"},
+        {R"({"width": 8, "height": 9000})", "field 'height': expected a whole number of pixels"},
+        {R"({"width": 8})", "field 'height': a render texture needs its size"},
+        {R"({"width": 8, "height": 8, "sRGB": 1})", "field 'sRGB': expected true or false"},
+        {R"({"width": 8, "height": 8, "depth": 24})", "field 'depth': unknown field 'depth'"},
+    };
+    int n = 0;
+    for (const auto& [fields, error] : bad) {
+        const std::string name = "Targets/Bad" + std::to_string(n++);
+        Write("Resources/" + name + ".asset.json",
+              std::string(R"({"type": "Engine.RenderTexture", "fields": )") + fields + "}");
+        EXPECT_EQ(Resources::Load<RenderTexture>(name), nullptr) << fields;
+        ASSERT_FALSE(world.contentErrors().empty());
+        EXPECT_THAT(world.contentErrors().back(), HasSubstr(error)) << fields;
+    }
 }
 
 // build.json gives the build list and, when it has them, the quality table and the

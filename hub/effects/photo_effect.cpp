@@ -407,6 +407,17 @@ engine::Texture2D* RenderTexturePhotoEffect::GetRenderTextureImage(engine::Camer
 
 }  // namespace Tamblin::Effects
 
+namespace Tamblin::Hub {
+
+void PhotoCameraProp::HandleTap() {
+    if (auto* effect = photoEffect.get()) effect->TakePhoto(transform()->position());
+}
+
+}  // namespace Tamblin::Hub
+
+ENGINE_REGISTER(Tamblin::Hub::PhotoCameraProp, Tamblin::Input::AbstractTappable,
+                "Tamblin.Hub.PhotoCameraProp",
+                t.Field("photoEffect", &Tamblin::Hub::PhotoCameraProp::photoEffect))
 ENGINE_REGISTER(
     Tamblin::Effects::PhotoEffect, Tamblin::Effects::PhotoEffectBase, "Tamblin.Effects.PhotoEffect",
     t.Field("photos", &Tamblin::Effects::PhotoEffect::photos);

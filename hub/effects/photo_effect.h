@@ -13,6 +13,7 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/ui/event_handlers.h"
+#include "interaction/gestures/abstract_tappable.h"
 
 namespace engine {
 class Camera;
@@ -169,3 +170,17 @@ private:
 };
 
 }  // namespace Tamblin::Effects
+
+namespace Tamblin::Hub {
+
+// A camera standing in the scene: a tap takes a snapshot with its effect, the picture flying in
+// from where the prop stands on the screen.
+class PhotoCameraProp : public Input::AbstractTappable {
+    ENGINE_OBJECT(PhotoCameraProp, Input::AbstractTappable)
+public:
+    void HandleTap() override;
+
+    engine::Ref<Effects::RenderTexturePhotoEffect> photoEffect;
+};
+
+}  // namespace Tamblin::Hub

@@ -78,7 +78,7 @@ void TappableWindowOrDoor::Open() {
     if (isOpen_) return;
     isOpen_ = true;
     StopCurrentSwing();
-    onOpen_.Invoke(this);
+    OnOpen.Invoke(this);
     Swing(openRotation, true);
 }
 
@@ -86,7 +86,7 @@ void TappableWindowOrDoor::Close() {
     if (!isOpen_) return;
     isOpen_ = false;
     StopCurrentSwing();
-    onClose_.Invoke(this);
+    OnClose.Invoke(this);
     Swing(closeRotation_, false);
 }
 
@@ -102,13 +102,13 @@ void TappableWindowOrDoor::Swing(const engine::Vector3& toEuler, bool opening) {
             auto* door = self.get();
             if (!door) return;
             if (!opening) {
-                door->onFullyClose_.Invoke(door);
+                door->OnFullyClose.Invoke(door);
                 return;
             }
             if (door->doAudioClose)
                 door->autoCloseRoutine_ = door->StartCoroutine(
                     Utils::DoAfter(door->autoCloseTime, [door] { door->Close(); }));
-            door->onFullyOpen_.Invoke(door);
+            door->OnFullyOpen.Invoke(door);
         });
 }
 
@@ -156,8 +156,14 @@ ENGINE_REGISTER(Tamblin::Hub::TappableWindowOrDoor, Tamblin::Input::AbstractTapp
                 t.Field("openRotation", &Tamblin::Hub::TappableWindowOrDoor::openRotation);
                 t.Field("doAudioClose", &Tamblin::Hub::TappableWindowOrDoor::doAudioClose);
                 t.Field("autoCloseTime", &Tamblin::Hub::TappableWindowOrDoor::autoCloseTime);
+                t.Field("OnOpen", &Tamblin::Hub::TappableWindowOrDoor::OnOpen);
+                t.Field("OnFullyOpen", &Tamblin::Hub::TappableWindowOrDoor::OnFullyOpen);
+                t.Field("OnClose", &Tamblin::Hub::TappableWindowOrDoor::OnClose);
+                t.Field("OnFullyClose", &Tamblin::Hub::TappableWindowOrDoor::OnFullyClose);
                 t.Method("Open", &Tamblin::Hub::TappableWindowOrDoor::Open);
                 t.Method("Close", &Tamblin::Hub::TappableWindowOrDoor::Close))
 ENGINE_REGISTER(Tamblin::Hub::Shadow, Tamblin::Hub::BlobShadowBase, "Tamblin.Hub.Shadow",
                 t.Field("fixedWorldRotation", &Tamblin::Hub::Shadow::fixedWorldRotation);
                 t.Field("fixedWorldAngles", &Tamblin::Hub::Shadow::fixedWorldAngles))
+ENGINE_REGISTER_CALL_LIST_OF(Tamblin::Hub::TappableWindowOrDoor*,
+                             "Tamblin.Hub.TappableWindowOrDoorEvent")

@@ -3,7 +3,7 @@
 // animate on a tap, a window wing or door leaf that swings open and shut on taps (and shuts by
 // itself after a while), and a blob shadow under a moving object.
 #include "engine/core/object.h"
-#include "engine/events/event.h"
+#include "engine/events/persistent_call_list.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -86,10 +86,8 @@ public:
     virtual void StopCurrentSwing();
 
     bool IsOpen() const { return isOpen_; }
-    engine::Event<TappableWindowOrDoor*>& OnOpen() { return onOpen_; }
-    engine::Event<TappableWindowOrDoor*>& OnFullyOpen() { return onFullyOpen_; }
-    engine::Event<TappableWindowOrDoor*>& OnClose() { return onClose_; }
-    engine::Event<TappableWindowOrDoor*>& OnFullyClose() { return onFullyClose_; }
+    // Bound in the scene (a creak, a light coming on), then the listeners code added.
+    engine::PersistentCallListOf<TappableWindowOrDoor*> OnOpen, OnFullyOpen, OnClose, OnFullyClose;
 
     engine::Ref<engine::Transform> swingingTransform;
     engine::Vector3 openRotation;
@@ -106,7 +104,6 @@ private:
     engine::Coroutine autoCloseRoutine_;
     engine::Vector3 closeRotation_;
     bool isOpen_ = false;
-    engine::Event<TappableWindowOrDoor*> onOpen_, onFullyOpen_, onClose_, onFullyClose_;
 };
 
 // The material form: the renderer's own material fades; held at fixed world angles.
@@ -126,3 +123,8 @@ private:
 };
 
 }  // namespace Tamblin::Hub
+
+namespace engine {
+template <>
+const TypeInfo& PersistentCallListOf<Tamblin::Hub::TappableWindowOrDoor*>::StaticType();
+}  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/app/screen.h"
 #include "engine/audio/audio_middleware.h"
 #include "engine/camera/camera.h"
+#include "engine/math/mathf.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture2d.h"
 #include "engine/scene/transform.h"
@@ -255,6 +257,25 @@ TEST_F(PhotoEffectTest, TheSnapshotCameraIsTheGivenOneOrTheFirst) {
         cases[i].take();
         EXPECT_EQ(effect->cameraIndex, cases[i].next) << "case " << i;
     }
+}
+
+TEST_F(PhotoEffectTest, ACameraPropTakesASnapshotThatFliesInFromWhereItStands) {
+    auto* prop = Spawn<Tamblin::Hub::PhotoCameraProp>("CameraProp");
+    prop->transform()->SetPosition({2, 0, 10});
+    prop->HandleTap();  // without an effect: nothing
+    EXPECT_EQ(Plays("sfx_wup_camera_click"), 0);
+
+    auto* effect = MakeSnapshots();
+    prop->photoEffect = effect;
+    prop->HandleTap();
+    EXPECT_EQ(Plays("sfx_wup_camera_click"), 1);
+    Frames(1);
+    // The main camera looks along z with a square view of 60 degrees.
+    const RenderTexturePhoto* photo = effect->photos[1].get();
+    ASSERT_TRUE(photo->sceneObject()->activeSelf());
+    const float x = 500.0f + 500.0f * (2.0f / 10.0f) / std::tan(Mathf::Deg2Rad * 30.0f);
+    EXPECT_NEAR(photo->GetPosition().x, x, 1.0f);
+    EXPECT_NEAR(photo->GetPosition().y, 500.0f, 1.0f);
 }
 
 TEST_F(PhotoEffectTest, AnEffectWithoutWhatItNeedsIsNamedAndInert) {

@@ -333,10 +333,10 @@ TEST_F(SwingTest, ALeafSwingsBySecondsPerHundredDegreesAndShutsItselfAfterAWhile
     EXPECT_NEAR(door->GetDuration(Quaternion::identity(), Quaternion::Euler(0, 20, 0)), 0.35f,
                 1e-4f);
     std::vector<std::string> events;
-    auto a = door->OnOpen().Subscribe([&](auto*) { events.push_back("open"); });
-    auto b = door->OnFullyOpen().Subscribe([&](auto*) { events.push_back("fully open"); });
-    auto c = door->OnClose().Subscribe([&](auto*) { events.push_back("close"); });
-    auto d = door->OnFullyClose().Subscribe([&](auto*) { events.push_back("fully close"); });
+    door->OnOpen.AddListener([&](auto*) { events.push_back("open"); });
+    door->OnFullyOpen.AddListener([&](auto*) { events.push_back("fully open"); });
+    door->OnClose.AddListener([&](auto*) { events.push_back("close"); });
+    door->OnFullyClose.AddListener([&](auto*) { events.push_back("fully close"); });
     door->HandleTap();
     Seconds(1.0);
     EXPECT_NEAR(FromClosed(), 90, 0.1f);
@@ -345,6 +345,22 @@ TEST_F(SwingTest, ALeafSwingsBySecondsPerHundredDegreesAndShutsItselfAfterAWhile
     Seconds(1.0);
     EXPECT_NEAR(FromClosed(), 0, 0.1f);
     EXPECT_EQ(events, (std::vector<std::string>{"open", "fully open", "close", "fully close"}));
+}
+
+TEST_F(SwingTest, CallsBoundInTheSceneRunBeforeTheListenersOfCode) {
+    std::vector<std::string> events;
+    PersistentCall shut;  // the scene shuts the leaf again once it is fully open
+    shut.target = door;
+    shut.method = "Close";
+    door->OnFullyOpen.m_Calls.push_back(shut);
+    door->OnFullyOpen.AddListener([&](TappableWindowOrDoor* d) {
+        events.push_back(d->IsOpen() ? "still open" : "closed by the scene");
+    });
+    door->HandleTap();
+    Seconds(1.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"closed by the scene"}));
+    Seconds(1.0);
+    EXPECT_NEAR(FromClosed(), 0, 0.1f);
 }
 
 TEST_F(SwingTest, TheTapIsDecidedByThePoseAndWithoutAutoCloseTheLeafStaysOpen) {

@@ -9,6 +9,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_middleware.h"
+#include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/curves/spline_container.h"
 #include "engine/physics/box_collider.h"
@@ -309,6 +310,56 @@ TEST_F(SceneEffectsTest, TheSunFollowsTheCameraSidewaysAndInDepthAtItsOwnHeight)
     EXPECT_EQ(sun->transform()->position(), Vector3(10, 20, 55));
 }
 
+// The sun's rays run for the clip's length, taps meanwhile doing nothing, and stop at once when
+// the application loses focus; the moon ignores taps for 2.4 s after a bounce.
+TEST_F(SceneEffectsTest, SkyBodiesIgnoreTapsWhileTheyAnimateAndTheSunStopsWithoutFocus) {
+    auto* controller = ConfigAsset::CreateInstance<AnimatorController>();
+    AnimatorState idle;
+    idle.name = "Idle";
+    controller->AddLayer("Base Layer").states.push_back(idle);
+    controller->AddParameter(Sun2022::kIsAnimating, AnimatorControllerParameterType::Bool);
+    controller->AddParameter("Bounce", AnimatorControllerParameterType::Trigger);
+    auto* clip = ConfigAsset::CreateInstance<AudioClip>();
+    clip->SetLength(1.5f);
+
+    auto* sun = Inactive<Sun2022>("Sun");
+    auto* rays = sun->sceneObject()->AddComponent<Animator>();
+    rays->SetRuntimeAnimatorController(controller);
+    sun->raysAnimator = rays;
+    sun->ASource = sun->sceneObject()->AddComponent<AudioSource>();
+    sun->SunClip = clip;
+    sun->sceneObject()->SetActive(true);
+    sun->HandleTap();
+    sun->HandleTap();
+    EXPECT_TRUE(rays->GetBool(Sun2022::kIsAnimating));
+    EXPECT_EQ(sun->ASource->oneShots().size(), 1u);
+    Seconds(1.6);
+    EXPECT_FALSE(rays->GetBool(Sun2022::kIsAnimating));
+    sun->HandleTap();
+    sun->OnApplicationFocus(true);
+    EXPECT_TRUE(rays->GetBool(Sun2022::kIsAnimating));
+    sun->OnApplicationFocus(false);
+    EXPECT_FALSE(rays->GetBool(Sun2022::kIsAnimating));
+    sun->HandleTap();
+    EXPECT_EQ(sun->ASource->oneShots().size(), 3u) << "the next tap starts them again";
+
+    auto* moon = Inactive<SpriteMoon2022>("Moon");
+    auto* bounce = moon->sceneObject()->AddComponent<Animator>();
+    bounce->SetRuntimeAnimatorController(controller);
+    moon->animator = bounce;
+    moon->ASource = moon->sceneObject()->AddComponent<AudioSource>();
+    moon->sceneObject()->SetActive(true);
+    moon->HandleTap();
+    EXPECT_TRUE(bounce->IsTriggerSet("Bounce"));
+    Seconds(2.3);
+    moon->HandleTap();
+    EXPECT_EQ(moon->ASource->oneShots().size(), 1u);
+    Seconds(0.2);
+    EXPECT_FALSE(moon->IsAnimating());
+    moon->HandleTap();
+    EXPECT_EQ(moon->ASource->oneShots().size(), 2u);
+}
+
 class SwingTest : public SceneEffectsTest {
 protected:
     TappableWindowOrDoor* door = nullptr;
@@ -359,6 +410,18 @@ TEST_F(SwingTest, CallsBoundInTheSceneRunBeforeTheListenersOfCode) {
     door->HandleTap();
     Seconds(1.0);
     EXPECT_EQ(events, (std::vector<std::string>{"closed by the scene"}));
+    Seconds(1.0);
+    EXPECT_NEAR(FromClosed(), 0, 0.1f);
+}
+
+TEST_F(SwingTest, ALeafUnderATurnedParentSwingsToItsLocalPoses) {
+    auto* wall = SceneObject::Create("Wall")->transform();
+    wall->SetRotation(Quaternion::Euler(0, 70, 0));
+    door->transform()->SetParent(wall, false);
+    door->HandleTap();
+    Seconds(1.0);
+    EXPECT_NEAR(Quaternion::Angle(leaf->localRotation(), Quaternion::Euler(0, 100, 0)), 0, 0.1f);
+    door->HandleTap();
     Seconds(1.0);
     EXPECT_NEAR(FromClosed(), 0, 0.1f);
 }

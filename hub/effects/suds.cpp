@@ -201,6 +201,13 @@ void Suds::StopSuds(bool disposeSuds) {
     EachSubemitter([disposeSuds](SudsEmitter& e) { e.StopEmitting(disposeSuds); });
 }
 
+void SudsOwner::Start() {
+    auto* driver = suds.get();
+    if (!driver) return;
+    driver->Init();
+    driver->StartSuds(raiseSpeed, wobbleSpeed);
+}
+
 }  // namespace Tamblin::Hub
 
 ENGINE_REGISTER(Tamblin::Hub::SudsEmitter, engine::GameBehaviour, "Tamblin.Hub.SudsEmitter",
@@ -219,3 +226,7 @@ ENGINE_REGISTER(Tamblin::Hub::Suds, engine::GameBehaviour, "Tamblin.Hub.Suds",
                 t.Field("bobSpeed", &Tamblin::Hub::Suds::bobSpeed);
                 t.Method("Init", &Tamblin::Hub::Suds::Init);
                 t.Method("StopSuds", &Tamblin::Hub::Suds::StopSuds))
+ENGINE_REGISTER(Tamblin::Hub::SudsOwner, engine::GameBehaviour, "Tamblin.Hub.SudsOwner",
+                t.Field("suds", &Tamblin::Hub::SudsOwner::suds);
+                t.Field("raiseSpeed", &Tamblin::Hub::SudsOwner::raiseSpeed);
+                t.Field("wobbleSpeed", &Tamblin::Hub::SudsOwner::wobbleSpeed))

@@ -123,4 +123,16 @@ private:
     bool doEffect_ = false;
 };
 
+// The owner a scene gives its suds: readies the rows and starts them with its speeds when it
+// starts.
+class SudsOwner : public engine::GameBehaviour {
+    ENGINE_OBJECT(SudsOwner, engine::GameBehaviour)
+public:
+    void Start() override;
+
+    engine::Ref<Suds> suds;
+    float raiseSpeed = 1.0f;
+    float wobbleSpeed = 1.0f;
+};
+
 }  // namespace Tamblin::Hub

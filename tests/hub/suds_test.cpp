@@ -108,4 +108,23 @@ TEST_F(SudsTest, InitAgainDestroysTheOldSpritesAndDisposingNeedsAnInit) {
     EXPECT_TRUE(log.Has(LogType::Warning, "No particles in SudsEmitter! Did you Init()?"));
 }
 
+TEST_F(SudsTest, AnOwnerReadiesTheRowsAndStartsThemWithItsSpeeds) {
+    Make();
+    auto* owner = SceneObject::Create("Owner");
+    owner->SetActive(false);
+    auto* starter = owner->AddComponent<Tamblin::Hub::SudsOwner>();
+    starter->suds = suds;
+    starter->raiseSpeed = 2.0f;
+    owner->SetActive(true);
+    EXPECT_FALSE(suds->IsRunning());
+    Frames(1);
+    EXPECT_TRUE(suds->IsRunning());
+    EXPECT_NEAR(suds->CurrentRaiseSpeed(), 2.0f * Suds::raiseSpeedMultiplier, 1e-5f);
+    EXPECT_NEAR(suds->CurrentBobSpeed(), Suds::bobSpeedMultiplier, 1e-5f);
+    for (auto* row : rows) {
+        EXPECT_TRUE(row->IsEmitting());
+        EXPECT_EQ(row->Particles().size(), 10u);
+    }
+}
+
 }  // namespace

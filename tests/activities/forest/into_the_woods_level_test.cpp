@@ -75,6 +75,7 @@ TEST_F(IntoTheWoodsLevelTest, TheBirdBringsTheFirstRoundsBasketsAndItsKnockDrops
     Seconds(1.5);
     EXPECT_EQ(largeCone->State(), Pinecones::SortableBasketObjectStates::PickableByActors);
     EXPECT_FALSE(largeCone->IsSortedInsideTheBasket());
+    EXPECT_FALSE(log.Matches("already registered")) << log.Dump();
 
     // Each in its own basket: the round ends, the flowers bloom, the next round's bird comes
     // for the small and medium baskets.

@@ -3,6 +3,8 @@
 #include "engine/audio/audio_middleware.h"
 #include "engine/content/config_asset.h"
 #include "engine/scene/transform.h"
+#include "interaction/actors/actions/action_config.h"
+#include "interaction/performers/simple_on_captured_action_performer.h"
 
 namespace ForestTests {
 
@@ -30,7 +32,7 @@ std::vector<std::string> Played() {
 }
 
 TestCone MakeCone(SortableSize size, const std::string& name, engine::Vector3 position,
-                  engine::Transform* parent) {
+                  engine::Transform* parent, bool capturable) {
     TestCone c;
     c.object = engine::SceneObject::Create(name);
     c.object->SetActive(false);
@@ -48,6 +50,17 @@ TestCone MakeCone(SortableSize size, const std::string& name, engine::Vector3 po
     parts.body = c.body;
     parts.actor = c.actor;
     parts.overlapCollider = c.object->transform();
+    if (capturable) {
+        auto* captured =
+            c.object
+                ->AddComponent<Game::Interaction::Performers::SimpleOnCapturedActionPerformer>();
+        auto* action =
+            engine::ConfigAsset::CreateInstance<Game::Interaction::Actors::Actions::ActionConfig>();
+        action->SetId("onCaptured");
+        captured->SetActionConfig(action);
+        c.actor->SetActionPerformers({captured});
+        parts.captured = captured;
+    }
     c.cone->SetParts(parts);
     c.object->SetActive(true);
     return c;

@@ -39,8 +39,10 @@ struct TestBasket {
 // The groups the pinecone parts play, loaded afresh; false when they do not load.
 bool LoadPineconeSounds();
 Tamblin::Audio::SoundConfig* Sound(const std::string& key);
+// A capturable cone has the captured side of a hero's capture ("onCaptured").
 TestCone MakeCone(SortableSize size, const std::string& name = "cone",
-                  engine::Vector3 position = {}, engine::Transform* parent = nullptr);
+                  engine::Vector3 position = {}, engine::Transform* parent = nullptr,
+                  bool capturable = false);
 // Attach offsets x 1, z 2; present (its navigation object active) unless asked otherwise.
 TestBasket MakeBasket(SortableSize size, engine::Vector3 position = {},
                       engine::Transform* parent = nullptr, bool present = true);

@@ -3,6 +3,7 @@
 // knocks the tree at its animation's null event, and the round's cones drop to be sorted.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "activities/forest/plentiful_pinecones/basket_controller.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "interaction/touch/touch_input_composite.h"
+#include "levels/interaction/level_interaction_system.h"
 #include "levels/level/level.h"
 #include "tests/kit/world_test.h"
 
@@ -37,6 +39,13 @@ protected:
             "Level/Activities/Activity_Pinecones/Actors/Baskets/Basket_" + size);
         return object ? object->GetComponent<Pinecones::BasketController>() : nullptr;
     }
+    int Count(const std::string& pattern) const {
+        const std::regex re(pattern);
+        int n = 0;
+        for (const auto& line : log.Messages())
+            if (std::regex_search(line, re)) ++n;
+        return n;
+    }
     // Where a drag lets go of a cone: inside the basket's grabber, which catches it.
     void Put(Pinecones::ISortableBasketObject* cone, Pinecones::BasketController* basket) {
         cone->Transform()->SetPosition(basket->transform()->position() +
@@ -59,15 +68,17 @@ TEST_F(IntoTheWoodsLevelTest, TheBirdBringsTheFirstRoundsBasketsAndItsKnockDrops
     EXPECT_TRUE(small->IsActive());
     EXPECT_FALSE(medium->IsActive());
     EXPECT_TRUE(large->IsActive());
-    // The knock's null event wobbled the trees.
-    EXPECT_TRUE(log.Matches("PlaySound \"SFX_ITW_TreeWobble\"")) << log.Dump();
+    // The knock, started once at the tree, wobbled the trees at its null event.
+    EXPECT_EQ(Count("PlaySound \"SFX_ITW_BirdKick\""), 1) << log.Dump();
+    EXPECT_EQ(Count("PlaySound \"SFX_ITW_TreeWobble\""), 1) << log.Dump();
     Seconds(3);
     const auto cones = activity->AllSortableObjects();
     ASSERT_EQ(cones.size(), 2u);
     Pinecones::ISortableBasketObject* largeCone = cones[0];
     Pinecones::ISortableBasketObject* smallCone = cones[1];
     ASSERT_EQ(largeCone->GetSortableSize(), Pinecones::SortableSize::Large);
-    EXPECT_NEAR(largeCone->Transform()->position().y, 0, 0.05f);
+    // Dropped from the tree: on the floor, or on the other cone when both fell from one tree.
+    EXPECT_LT(largeCone->Transform()->position().y, 0.7f);
 
     // The large cone put in the small basket is caught, sounds wrong and flies out, pickable.
     Put(largeCone, small);
@@ -94,6 +105,31 @@ TEST_F(IntoTheWoodsLevelTest, TheBirdBringsTheFirstRoundsBasketsAndItsKnockDrops
     EXPECT_FALSE(large->IsActive());
     EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
     EXPECT_FALSE(log.Matches("Unable to find actor: |Invalid config|not properly removed"));
+}
+
+TEST_F(IntoTheWoodsLevelTest, LeavingDuringTheFirstWalkFreesTheTapsAndComingBackStartsTheBird) {
+    auto* activity = Load();
+    ASSERT_NE(activity, nullptr) << log.Dump();
+    auto* interaction =
+        engine::SceneObject::Find("Level/Systems")
+            ->GetComponent<Tamblin::Levels::Systems::Interactions::LevelInteractionSystem>();
+    // The heroes walk to their places with the taps held.
+    ASSERT_EQ(activity->CurrentState(), State::Initialization);
+    ASSERT_TRUE(interaction->IsLocked());
+    activity->Deactivate();
+    Frames(1);
+    EXPECT_FALSE(interaction->IsLocked());
+    EXPECT_FALSE(activity->FirstActivation());
+    // The walk's end reached no state while the activity was away; coming back enters it once.
+    Seconds(8);
+    EXPECT_EQ(activity->CurrentState(), State::Initialization);
+    activity->Activate();
+    EXPECT_EQ(activity->CurrentState(), State::TreeHit);
+    EXPECT_FALSE(interaction->IsLocked());
+    ASSERT_TRUE(RunUntil([&] { return activity->CurrentState() == State::ConeFilter; }, 60))
+        << log.Dump();
+    EXPECT_EQ(Count("PlaySound \"SFX_ITW_BirdKick\""), 1) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/transform.h"
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/performers/simple_on_captured_action_performer.h"
+#include "levels/environment/anchor_component.h"
 
 namespace ForestTests {
 
@@ -29,6 +30,24 @@ std::vector<std::string> Played() {
     std::vector<std::string> keys;
     for (const auto& p : engine::AudioMiddleware::plays()) keys.push_back(p.key);
     return keys;
+}
+
+Tamblin::Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent* BirdAnchors(
+    const std::vector<std::pair<std::string, engine::Vector3>>& named) {
+    auto* root = engine::SceneObject::Create("BirdAnchors");
+    std::vector<Game::Levels::Internal::Systems::Anchors::AnchorComponent*> anchors;
+    for (const auto& [name, position] : named) {
+        auto* object = engine::SceneObject::Create(name);
+        object->transform()->SetParent(root->transform(), false);
+        object->transform()->SetPosition(position);
+        anchors.push_back(
+            object->AddComponent<Game::Levels::Internal::Systems::Anchors::AnchorComponent>());
+    }
+    auto* component = root->AddComponent<
+        Tamblin::Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent>();
+    component->SetActorName("actor_bird");
+    component->SetAnchors(anchors);
+    return component;
 }
 
 TestCone MakeCone(SortableSize size, const std::string& name, engine::Vector3 position,

@@ -2,6 +2,7 @@
 // Pinecones and baskets built in code: a pinecone with its actor, body and collider; a basket
 // with its grabber (a trigger) and the grabber's attach point, and the sound groups they play.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/forest/plentiful_pinecones/basket_controller.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "interaction/actors/actor.h"
+#include "levels/environment/actor_anchors_component.h"
 #include "levels/heroes/voice/sound_config.h"
 #include "tests/kit/world_test.h"
 
@@ -46,6 +48,9 @@ TestCone MakeCone(SortableSize size, const std::string& name = "cone",
 // Attach offsets x 1, z 2; present (its navigation object active) unless asked otherwise.
 TestBasket MakeBasket(SortableSize size, engine::Vector3 position = {},
                       engine::Transform* parent = nullptr, bool present = true);
+// The bird's anchors for "actor_bird", each a child named as its anchor.
+Tamblin::Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent* BirdAnchors(
+    const std::vector<std::pair<std::string, engine::Vector3>>& named);
 // The keys played so far, in order.
 std::vector<std::string> Played();
 

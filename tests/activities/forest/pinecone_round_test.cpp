@@ -8,10 +8,9 @@
 
 #include "activities/forest/plentiful_pinecones/plentiful_pinecones_activity.h"
 #include "engine/content/config_asset.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/transform.h"
-#include "levels/environment/actor_anchors_component.h"
-#include "levels/environment/anchor_component.h"
 #include "tests/activities/forest/pinecone_fixture.h"
 #include "tests/kit/levels/level_kit.h"
 
@@ -50,12 +49,12 @@ protected:
                 scene.mediumPine = MakeCone(SortableSize::Medium, "medium", {0, -50, 0}).object;
                 scene.largePine = MakeCone(SortableSize::Large, "large", {0, -50, 0}).object;
                 scene.birdActorName = "actor_bird";
-                scene.birdAnchors = Anchors({{"start", {0, 0, 6}},
-                                             {"rest", {3, 0, 6}},
-                                             {"small", {-4, 0, 3}},
-                                             {"medium", {0, 0, 3}},
-                                             {"large", {4, 0, 3}},
-                                             {"tree", {0, 0, 8}}});
+                scene.birdAnchors = BirdAnchors({{"start", {0, 0, 6}},
+                                                 {"rest", {3, 0, 6}},
+                                                 {"small", {-4, 0, 3}},
+                                                 {"medium", {0, 0, 3}},
+                                                 {"large", {4, 0, 3}},
+                                                 {"tree", {0, 0, 8}}});
                 scene.birdStartAnchor = "start";
                 scene.basketRestAnchor = "rest";
                 scene.smallBasketAnchor = "small";
@@ -86,31 +85,22 @@ protected:
                     flowers.back()->SetActive(false);
                     scene.rewardFlowers.push_back(flowers.back());
                 }
+                wall = engine::SceneObject::Create("wall")->AddComponent<engine::BoxCollider>();
+                scene.boundaryColliders = {wall};
                 p.activity->SetScene(scene);
             });
         activity = parts.activity;
         Frames(1);
     }
 
-    Tamblin::Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent* Anchors(
-        const std::vector<std::pair<std::string, engine::Vector3>>& named) {
-        auto* root = engine::SceneObject::Create("BirdAnchors");
-        std::vector<Game::Levels::Internal::Systems::Anchors::AnchorComponent*> anchors;
-        for (const auto& [name, position] : named) {
-            auto* object = engine::SceneObject::Create(name);
-            object->transform()->SetParent(root->transform(), false);
-            object->transform()->SetPosition(position);
-            anchors.push_back(
-                object->AddComponent<Game::Levels::Internal::Systems::Anchors::AnchorComponent>());
-        }
-        auto* component = root->AddComponent<
-            Tamblin::Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent>();
-        component->SetActorName("actor_bird");
-        component->SetAnchors(anchors);
-        return component;
-    }
     bool Reached(State state, double seconds = 40) {
         return RunUntil([&] { return activity->CurrentState() == state; }, seconds);
+    }
+    // Drops every cone of the round into the basket of its size.
+    void SortAll() {
+        Seconds(0.4 + 0.15 * 6 + 0.1);
+        for (auto* cone : activity->AllSortableObjects())
+            Drop(cone, baskets[static_cast<int>(cone->GetSortableSize())]);
     }
     void Drop(ISortableBasketObject* cone, TestBasket& basket) {
         basket.grabber->OnTriggerEnter(dynamic_cast<Pinecones::SortableBasketObject*>(cone)
@@ -125,6 +115,7 @@ protected:
     std::vector<TestBasket> baskets;
     std::vector<engine::Transform*> places;
     std::vector<engine::SceneObject*> flowers;
+    engine::BoxCollider* wall = nullptr;
 };
 
 TEST_F(PineconeRoundTest, ARoundRunsFromTheBirdsBasketsToTheNextRoundsKnock) {
@@ -221,6 +212,66 @@ TEST_F(PineconeRoundTest, LeavingDuringTheConeFilterClearsTheConesAndComingBackS
     Seconds(1);
     EXPECT_EQ(activity->AllSortableObjects().size(), 2u);
     EXPECT_EQ(activity->Round(), 0);
+}
+
+TEST_F(PineconeRoundTest, RoundsGoByTheRoundsPlayedAndRepeatTheLastWithTheLargeCheerAtTheThird) {
+    // Both rounds carry one label: the list's order decides.
+    config->levelSettings = {{7, 2, true, false, true}, {7, 3, false, true, false}};
+    activity->Activate();
+    const auto largeCheers = [&] {
+        return std::count(party->celebrations.begin(), party->celebrations.end(),
+                          Tamblin::Levels::Activities::CelebrationKind::Large);
+    };
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(Reached(State::ConeFilter)) << round << log.Dump();
+        const std::vector<Pinecones::BasketController*> expected =
+            round == 0 ? std::vector{baskets[0].basket, baskets[2].basket}
+                       : std::vector{baskets[1].basket};
+        EXPECT_EQ(activity->RoundBaskets(), expected) << round;
+        EXPECT_EQ(largeCheers(), 0) << round;
+        SortAll();
+        ASSERT_EQ(activity->CurrentState(), State::Cleanup) << round << log.Dump();
+        EXPECT_EQ(activity->Round(), round + 1);
+    }
+    EXPECT_EQ(largeCheers(), 1);
+}
+
+TEST_F(PineconeRoundTest, ARoundWithoutASizeLogsAndTakesTheWallsAwayAtOnce) {
+    config->levelSettings = {{1, 3, false, false, false}};
+    activity->Activate();
+    ASSERT_TRUE(Reached(State::ConeFilter)) << log.Dump();
+    EXPECT_TRUE(activity->RoundBaskets().empty());
+    Seconds(0.2);
+    EXPECT_TRUE(wall->enabled());
+    Seconds(0.3);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "Number of sizes should be greater than zero"))
+        << log.Dump();
+    EXPECT_FALSE(wall->enabled());
+    EXPECT_TRUE(activity->AllSortableObjects().empty());
+    EXPECT_FALSE(interaction->IsLocked());
+}
+
+TEST_F(PineconeRoundTest, TheBirdCarriesEachBasketUnderItUntilItPutsItDown) {
+    activity->Activate();
+    auto* carried = baskets[0].object->transform();
+    auto* birdPlace = bird.object->transform();
+    auto under = [&] {
+        const auto d = carried->position() - (birdPlace->position() - engine::Vector3(0, 1.4f, 0));
+        // Placed in the activity's update; the bird's own step that frame may come after.
+        return d.magnitude() < 0.1f;
+    };
+    ASSERT_TRUE(RunUntil(under, 10)) << log.Dump();
+    // Frame after frame while the bird walks it to its place.
+    const engine::Vector3 from = birdPlace->position();
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        ASSERT_TRUE(under()) << i;
+    }
+    EXPECT_GT((birdPlace->position() - from).magnitude(), 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return baskets[0].basket->IsActive(); }, 20)) << log.Dump();
+    EXPECT_NEAR(carried->position().z, 2, 1e-3f);
+    Frames(5);
+    EXPECT_NEAR(carried->position().z, 2, 1e-3f);
 }
 
 }  // namespace

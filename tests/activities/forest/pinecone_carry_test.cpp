@@ -2,15 +2,10 @@
 // throws, the catch names it, and it is free again afterwards, also when the catch is cut short.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/scene/transform.h"
-#include "interaction/actors/actions/action_config.h"
-#include "interaction/actors/actions/collections/action_info.h"
-#include "interaction/affordances/actor_filter.h"
-#include "interaction/performers/single_capture_action_performer.h"
 #include "tests/activities/forest/pinecone_fixture.h"
 #include "tests/kit/levels/level_kit.h"
 
@@ -27,23 +22,7 @@ protected:
     PineconeCarryTest() {
         EXPECT_TRUE(LoadPineconeSounds());
         testkit::levels::HeroOptions options;
-        options.beforeActivation = [this](testkit::levels::TestHero& h) {
-            h.actor->SetTags({"pc"});
-            h.animator->runtimeAnimatorController()->AddParameter(
-                "Throw", engine::AnimatorControllerParameterType::Trigger);
-            auto* capture =
-                h.object
-                    ->AddComponent<Game::Interaction::Performers::SingleCaptureActionPerformer>();
-            auto* action = engine::ConfigAsset::CreateInstance<
-                Game::Interaction::Actors::Actions::ActionConfig>();
-            action->SetId("capture");
-            capture->SetActionConfig(action);
-            Game::Interaction::Affordances::ActorFilter filter;
-            filter.Kind = Game::Interaction::Affordances::ActorFilterKind::Alias;
-            filter.Alias = "held";
-            capture->Configure(filter, h.object->transform());
-            h.actor->SetActionPerformers({h.drag, capture});
-        };
+        options.beforeActivation = GiveCarrying;
         AddHeroes(options);
         basket = MakeBasket(SortableSize::Small, {0, 0, 4});
         basket.grabber->SetCharacterParty(party);
@@ -53,11 +32,7 @@ protected:
                     throwers.push_back(hero);
                 }));
         cone = MakeCone(SortableSize::Small, "cone", {0, 0.5f, 1}, nullptr, true);
-        auto context =
-            std::make_shared<Game::Interaction::Actors::Actions::Collections::ActionInfo>();
-        context->Add("held", cone.actor, {});
-        bunjo.actor->PerformAction("capture", context);
-        cone.actor->PerformAction("onCaptured", context);
+        Carry(bunjo, cone);
     }
     void TearDown() override { engine::AudioMiddleware::Reset(); }
 

@@ -1,10 +1,16 @@
 #include "tests/activities/forest/pinecone_fixture.h"
 
+#include <memory>
+
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_middleware.h"
 #include "engine/content/config_asset.h"
 #include "engine/scene/transform.h"
 #include "interaction/actors/actions/action_config.h"
+#include "interaction/actors/actions/collections/action_info.h"
+#include "interaction/affordances/actor_filter.h"
 #include "interaction/performers/simple_on_captured_action_performer.h"
+#include "interaction/performers/single_capture_action_performer.h"
 #include "levels/environment/anchor_component.h"
 
 namespace ForestTests {
@@ -48,6 +54,31 @@ Tamblin::Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent* BirdAnch
     component->SetActorName("actor_bird");
     component->SetAnchors(anchors);
     return component;
+}
+
+void GiveCarrying(testkit::levels::TestHero& h) {
+    h.actor->SetTags({"pc"});
+    for (const char* trigger : {"Throw", "Negative"})
+        h.animator->runtimeAnimatorController()->AddParameter(
+            trigger, engine::AnimatorControllerParameterType::Trigger);
+    auto* capture =
+        h.object->AddComponent<Game::Interaction::Performers::SingleCaptureActionPerformer>();
+    auto* action =
+        engine::ConfigAsset::CreateInstance<Game::Interaction::Actors::Actions::ActionConfig>();
+    action->SetId("capture");
+    capture->SetActionConfig(action);
+    Game::Interaction::Affordances::ActorFilter filter;
+    filter.Kind = Game::Interaction::Affordances::ActorFilterKind::Alias;
+    filter.Alias = "held";
+    capture->Configure(filter, h.object->transform());
+    h.actor->SetActionPerformers({h.drag, capture});
+}
+
+void Carry(testkit::levels::TestHero& hero, const TestCone& cone) {
+    auto context = std::make_shared<Game::Interaction::Actors::Actions::Collections::ActionInfo>();
+    context->Add("held", cone.actor, {});
+    hero.actor->PerformAction("capture", context);
+    cone.actor->PerformAction("onCaptured", context);
 }
 
 TestCone MakeCone(SortableSize size, const std::string& name, engine::Vector3 position,

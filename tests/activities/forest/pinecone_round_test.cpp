@@ -26,7 +26,9 @@ protected:
     PineconeRoundTest() {
         EXPECT_TRUE(LoadPineconeSounds());
         cameras->known.push_back("pinecones_camera");
-        AddHeroes();
+        testkit::levels::HeroOptions heroes;
+        heroes.beforeActivation = GiveCarrying;
+        AddHeroes(heroes);
         testkit::levels::HeroOptions birdOptions;
         birdOptions.name = "actor_bird";
         birdOptions.position = {0, 0, 6};
@@ -272,6 +274,33 @@ TEST_F(PineconeRoundTest, TheBirdCarriesEachBasketUnderItUntilItPutsItDown) {
     EXPECT_NEAR(carried->position().z, 2, 1e-3f);
     Frames(5);
     EXPECT_NEAR(carried->position().z, 2, 1e-3f);
+}
+
+TEST_F(PineconeRoundTest, ATappedHeroRefusesWhileCarryingOrWithoutAConeElseFetchesTheNearest) {
+    activity->Activate();
+    ASSERT_TRUE(Reached(State::ConeFilter)) << log.Dump();
+    Seconds(0.4 + 2 * 0.15 + 1.1);
+    const auto cones = activity->AllSortableObjects();
+    ASSERT_EQ(cones.size(), 2u);
+    // Carrying already: a no, and the round's baskets hint where it goes.
+    auto held = MakeCone(SortableSize::Small, "held", {0, 0, 1}, nullptr, true);
+    Carry(bunjo, held);
+    signaling->calls.clear();
+    activity->OnVorboTapped(bunjo.actor);
+    EXPECT_TRUE(bunjo.animator->IsTriggerSet("Negative"));
+    EXPECT_FALSE(bunjo.movement->IsMoving());
+    const auto signalled = signaling->CallsOf("signal ");
+    EXPECT_EQ(std::count(signalled.begin(), signalled.end(), "basket"), 2) << log.Dump();
+    // Free handed: off to the nearest cone on the floor.
+    activity->OnVorboTapped(pibbo.actor);
+    EXPECT_FALSE(pibbo.animator->IsTriggerSet("Negative"));
+    EXPECT_TRUE(pibbo.movement->IsMoving());
+    // With every cone in a basket there is nothing to fetch: a no.
+    Drop(cones[0], baskets[2]);
+    Drop(cones[1], baskets[0]);
+    activity->OnVorboTapped(zinni.actor);
+    EXPECT_TRUE(zinni.animator->IsTriggerSet("Negative"));
+    EXPECT_FALSE(zinni.movement->IsMoving());
 }
 
 }  // namespace

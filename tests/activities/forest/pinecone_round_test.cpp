@@ -47,9 +47,12 @@ protected:
         auto parts =
             MakeActivity<PlentifulPineconesActivity>("itw_pinecones", config, [&](auto& p) {
                 PlentifulPineconesActivity::Scene scene;
-                scene.smallPine = MakeCone(SortableSize::Small, "small", {0, -50, 0}).object;
-                scene.mediumPine = MakeCone(SortableSize::Medium, "medium", {0, -50, 0}).object;
-                scene.largePine = MakeCone(SortableSize::Large, "large", {0, -50, 0}).object;
+                scene.smallPine =
+                    MakeCone(SortableSize::Small, "small", {0, -50, 0}, nullptr, true).object;
+                scene.mediumPine =
+                    MakeCone(SortableSize::Medium, "medium", {0, -50, 0}, nullptr, true).object;
+                scene.largePine =
+                    MakeCone(SortableSize::Large, "large", {0, -50, 0}, nullptr, true).object;
                 scene.birdActorName = "actor_bird";
                 scene.birdAnchors = BirdAnchors({{"start", {0, 0, 6}},
                                                  {"rest", {3, 0, 6}},
@@ -301,6 +304,47 @@ TEST_F(PineconeRoundTest, ATappedHeroRefusesWhileCarryingOrWithoutAConeElseFetch
     activity->OnVorboTapped(zinni.actor);
     EXPECT_TRUE(zinni.animator->IsTriggerSet("Negative"));
     EXPECT_FALSE(zinni.movement->IsMoving());
+}
+
+TEST_F(PineconeRoundTest, TheCarrierLeadsAndTapsOnConesAndBasketsSendTheLeader) {
+    activity->Activate();
+    ASSERT_TRUE(Reached(State::ConeFilter)) << log.Dump();
+    Seconds(0.4 + 2 * 0.15 + 1.1);
+    const auto cones = activity->AllSortableObjects();
+    ASSERT_EQ(cones.size(), 2u);
+    auto actorOf = [](ISortableBasketObject* cone) {
+        TestCone c;
+        c.actor = static_cast<Game::Interaction::Actors::Actor*>(cone->Actor());
+        return c;
+    };
+    // A hero picking a cone up leads, and the baskets hint while it carries.
+    signaling->calls.clear();
+    Carry(pibbo, actorOf(cones[0]));
+    EXPECT_EQ(party->CallsOf("leader "), std::vector<std::string>{"actor_character_pibbo"});
+    const auto resumed = signaling->CallsOf("resume ");
+    EXPECT_EQ(std::count(resumed.begin(), resumed.end(), "basket"), 2) << log.Dump();
+    // A tap on the other cone: the leader lets the first go (held back a moment) and walks.
+    // (Set on the floor: two cones from one tree land one on the other.)
+    cones[1]->Transform()->SetPosition({-4, 0.5f, 3});
+    Frames(2);
+    activity->OnSortableObjectTapped(cones[1]->Actor());
+    EXPECT_TRUE(cones[0]->Actor()->IsActionLocked("onCaptured"));
+    EXPECT_TRUE(pibbo.movement->IsMoving());
+    Seconds(1.1);
+    EXPECT_FALSE(cones[0]->Actor()->IsActionLocked("onCaptured"));
+    // A tap on a basket hints at it.
+    signaling->calls.clear();
+    activity->BasketActorTapped(baskets[2].basket->Actor());
+    EXPECT_EQ(signaling->CallsOf("signal "), std::vector<std::string>{"basket"});
+    // A hero let go from a drag stays where it landed.
+    zinni.movement->GoToPosition({-6, 0, 8}, 1);
+    Seconds(0.3);
+    ASSERT_TRUE(zinni.movement->IsMoving());
+    const engine::Vector3 landed = zinni.object->transform()->position();
+    activity->OnActorDragEnd(zinni.actor);
+    Seconds(1);
+    EXPECT_FALSE(zinni.movement->IsMoving());
+    EXPECT_LT((zinni.object->transform()->position() - landed).magnitude(), 1.0f);
 }
 
 }  // namespace

@@ -101,6 +101,13 @@ protected:
     bool Reached(State state, double seconds = 40) {
         return RunUntil([&] { return activity->CurrentState() == state; }, seconds);
     }
+    // The first round's cones down, its baskets hinting and the heroes' taps overridden.
+    std::vector<ISortableBasketObject*> FirstRoundInPlay() {
+        activity->Activate();
+        if (!Reached(State::ConeFilter)) return {};
+        Seconds(0.4 + 2 * 0.15 + 1.1);
+        return activity->AllSortableObjects();
+    }
     // Drops every cone of the round into the basket of its size.
     void SortAll() {
         Seconds(0.4 + 0.15 * 6 + 0.1);
@@ -280,11 +287,8 @@ TEST_F(PineconeRoundTest, TheBirdCarriesEachBasketUnderItUntilItPutsItDown) {
 }
 
 TEST_F(PineconeRoundTest, ATappedHeroRefusesWhileCarryingOrWithoutAConeElseFetchesTheNearest) {
-    activity->Activate();
-    ASSERT_TRUE(Reached(State::ConeFilter)) << log.Dump();
-    Seconds(0.4 + 2 * 0.15 + 1.1);
-    const auto cones = activity->AllSortableObjects();
-    ASSERT_EQ(cones.size(), 2u);
+    const auto cones = FirstRoundInPlay();
+    ASSERT_EQ(cones.size(), 2u) << log.Dump();
     // Carrying already: a no, and the round's baskets hint where it goes.
     auto held = MakeCone(SortableSize::Small, "held", {0, 0, 1}, nullptr, true);
     Carry(bunjo, held);
@@ -307,11 +311,8 @@ TEST_F(PineconeRoundTest, ATappedHeroRefusesWhileCarryingOrWithoutAConeElseFetch
 }
 
 TEST_F(PineconeRoundTest, TheCarrierLeadsAndTapsOnConesAndBasketsSendTheLeader) {
-    activity->Activate();
-    ASSERT_TRUE(Reached(State::ConeFilter)) << log.Dump();
-    Seconds(0.4 + 2 * 0.15 + 1.1);
-    const auto cones = activity->AllSortableObjects();
-    ASSERT_EQ(cones.size(), 2u);
+    const auto cones = FirstRoundInPlay();
+    ASSERT_EQ(cones.size(), 2u) << log.Dump();
     auto actorOf = [](ISortableBasketObject* cone) {
         TestCone c;
         c.actor = static_cast<Game::Interaction::Actors::Actor*>(cone->Actor());

@@ -203,6 +203,23 @@ TEST_F(PineconeRoundTest, LeavingDuringTheCheerClearsTheRoundOnceAndComingBackSt
     EXPECT_EQ(activity->Round(), 1);
 }
 
+TEST_F(PineconeRoundTest, LeavingWhileTheBirdFetchesSendsItBackAndComingBackFetchesAfresh) {
+    activity->Activate();
+    ASSERT_EQ(activity->CurrentState(), State::TreeHit);
+    // On its way to the basket-rest spot, or waiting there.
+    Seconds(1);
+    activity->Deactivate();
+    Seconds(6);
+    EXPECT_FALSE(baskets[0].basket->IsActive());
+    EXPECT_FALSE(baskets[2].basket->IsActive());
+    EXPECT_LT((bird.object->transform()->position() - engine::Vector3(0, 0, 6)).magnitude(), 0.5f);
+    EXPECT_EQ(activity->CurrentState(), State::TreeHit);
+    activity->Activate();
+    ASSERT_TRUE(Reached(State::ConeFilter)) << log.Dump();
+    EXPECT_TRUE(baskets[0].basket->IsActive());
+    EXPECT_TRUE(baskets[2].basket->IsActive());
+}
+
 TEST_F(PineconeRoundTest, AHeroTapThatOutlivesTheActivityOnlyWarns) {
     activity->OnVorboTapped(bunjo.actor);
     EXPECT_TRUE(log.Has(engine::LogType::Warning,

@@ -251,6 +251,7 @@ void PlentifulPineconesActivity::Initialize_Start() {
 engine::Task<> PlentifulPineconesActivity::Initialize_FirstPositions() {
     engine::Ref<PlentifulPineconesActivity> self(this);
     if (_interactionSystem) _interactionSystem->Lock(kInteractionHold);
+    bool cancelled = false;
     if (_firstActivation && _characterParty) {
         std::vector<engine::Vector3> positions;
         if (auto* anchors = _vorboStartAnchors.get())
@@ -259,12 +260,18 @@ engine::Task<> PlentifulPineconesActivity::Initialize_FirstPositions() {
             co_await _characterParty->GoToPositionsWithTimeoutAsync(
                 std::move(positions), ActivableCancelToken(), 2.0f, 6.0f, true);
         } catch (const engine::OperationCanceledException&) {
+            cancelled = true;
         }
     }
     if (!self) co_return;
     if (_interactionSystem) _interactionSystem->Unlock(kInteractionHold);
     _firstActivation = false;
-    EnterWhenActive(PineconesState::TreeHit);
+    // Cancelled, the activity is leaving: it ends inside the deactivation, while it still
+    // counts as active, so the bird's step waits for the next activation.
+    if (cancelled)
+        pendingState_ = PineconesState::TreeHit;
+    else
+        EnterWhenActive(PineconesState::TreeHit);
 }
 
 engine::Transform* PlentifulPineconesActivity::MainCameraTransform() const {

@@ -122,6 +122,9 @@ void SortableBasketObject::SetState_PickableByActors() {
     body->SetIsKinematic(false);
     body->SetUseGravity(true);
     if (auto* actor = _actor.get()) actor->Unlock();
+    // Registered afresh: a pinecone back from a basket still has the hint the basket paused,
+    // which a second registration would leave paused.
+    PauseSignalling();
     ResumeSignalling();
     SetCollidersEnabled(true);
 }

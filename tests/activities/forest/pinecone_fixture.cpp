@@ -1,8 +1,17 @@
 #include "tests/activities/forest/pinecone_fixture.h"
 
+#include <memory>
+
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_middleware.h"
 #include "engine/content/config_asset.h"
 #include "engine/scene/transform.h"
+#include "interaction/actors/actions/action_config.h"
+#include "interaction/actors/actions/collections/action_info.h"
+#include "interaction/affordances/actor_filter.h"
+#include "interaction/performers/simple_on_captured_action_performer.h"
+#include "interaction/performers/single_capture_action_performer.h"
+#include "levels/environment/anchor_component.h"
 
 namespace ForestTests {
 
@@ -29,8 +38,51 @@ std::vector<std::string> Played() {
     return keys;
 }
 
+Tamblin::Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent* BirdAnchors(
+    const std::vector<std::pair<std::string, engine::Vector3>>& named) {
+    auto* root = engine::SceneObject::Create("BirdAnchors");
+    std::vector<Game::Levels::Internal::Systems::Anchors::AnchorComponent*> anchors;
+    for (const auto& [name, position] : named) {
+        auto* object = engine::SceneObject::Create(name);
+        object->transform()->SetParent(root->transform(), false);
+        object->transform()->SetPosition(position);
+        anchors.push_back(
+            object->AddComponent<Game::Levels::Internal::Systems::Anchors::AnchorComponent>());
+    }
+    auto* component = root->AddComponent<
+        Tamblin::Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent>();
+    component->SetActorName("actor_bird");
+    component->SetAnchors(anchors);
+    return component;
+}
+
+void GiveCarrying(testkit::levels::TestHero& h) {
+    h.actor->SetTags({"pc"});
+    for (const char* trigger : {"Throw", "Negative"})
+        h.animator->runtimeAnimatorController()->AddParameter(
+            trigger, engine::AnimatorControllerParameterType::Trigger);
+    auto* capture =
+        h.object->AddComponent<Game::Interaction::Performers::SingleCaptureActionPerformer>();
+    auto* action =
+        engine::ConfigAsset::CreateInstance<Game::Interaction::Actors::Actions::ActionConfig>();
+    action->SetId("capture");
+    capture->SetActionConfig(action);
+    Game::Interaction::Affordances::ActorFilter filter;
+    filter.Kind = Game::Interaction::Affordances::ActorFilterKind::Alias;
+    filter.Alias = "held";
+    capture->Configure(filter, h.object->transform());
+    h.actor->SetActionPerformers({h.drag, capture});
+}
+
+void Carry(testkit::levels::TestHero& hero, const TestCone& cone) {
+    auto context = std::make_shared<Game::Interaction::Actors::Actions::Collections::ActionInfo>();
+    context->Add("held", cone.actor, {});
+    hero.actor->PerformAction("capture", context);
+    cone.actor->PerformAction("onCaptured", context);
+}
+
 TestCone MakeCone(SortableSize size, const std::string& name, engine::Vector3 position,
-                  engine::Transform* parent) {
+                  engine::Transform* parent, bool capturable) {
     TestCone c;
     c.object = engine::SceneObject::Create(name);
     c.object->SetActive(false);
@@ -48,6 +100,17 @@ TestCone MakeCone(SortableSize size, const std::string& name, engine::Vector3 po
     parts.body = c.body;
     parts.actor = c.actor;
     parts.overlapCollider = c.object->transform();
+    if (capturable) {
+        auto* captured =
+            c.object
+                ->AddComponent<Game::Interaction::Performers::SimpleOnCapturedActionPerformer>();
+        auto* action =
+            engine::ConfigAsset::CreateInstance<Game::Interaction::Actors::Actions::ActionConfig>();
+        action->SetId("onCaptured");
+        captured->SetActionConfig(action);
+        c.actor->SetActionPerformers({captured});
+        parts.captured = captured;
+    }
     c.cone->SetParts(parts);
     c.object->SetActive(true);
     return c;

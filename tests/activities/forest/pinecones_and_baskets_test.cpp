@@ -2,11 +2,14 @@
 // which sound a catch plays, what a lock or a full basket stops, and the pinecone's states.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_middleware.h"
 #include "engine/scene/transform.h"
 #include "tests/activities/forest/pinecone_fixture.h"
+#include "tests/kit/levels/signaling.h"
 
 namespace ForestTests {
 namespace {
@@ -161,6 +164,22 @@ TEST_F(PineconeTest, APickablePineconeFallsAndIsFreeOnTheFloor) {
     EXPECT_TRUE(c.collider->enabled());
     EXPECT_TRUE(c.cone->IsOnTheFloorAvailableToBeGrabbed());
     EXPECT_FALSE(c.cone->IsSortedInsideTheBasket());
+}
+
+TEST_F(PineconeTest, APineconePickableAgainAfterABasketHintsAgain) {
+    auto signaling = std::make_shared<testkit::levels::RecordingSignaling>();
+    auto c = MakeCone(SortableSize::Small);
+    c.cone->SetSignaling(signaling);
+    auto* hinted = c.object->transform();
+    c.cone->SetState_PickableByActors();
+    EXPECT_TRUE(signaling->IsActive(hinted));
+    c.cone->SetState_GrabbedByBasket(nullptr);
+    EXPECT_TRUE(signaling->IsRegistered(hinted));
+    EXPECT_FALSE(signaling->IsActive(hinted));
+    // Flown out of a wrong basket, it is pickable again and hints as a fresh cone does.
+    c.cone->SetState_PickableByActors();
+    EXPECT_TRUE(signaling->IsActive(hinted));
+    for (const auto& call : signaling->calls) EXPECT_EQ(call.find(" again"), std::string::npos);
 }
 
 TEST_F(PineconeTest, APineconeFliesBackToItsStartAndIsFreedAfterwards) {

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/content/config_asset.h"
 #include "interaction/actors/actor.h"
+#include "tests/activities/forest/pinecone_fixture.h"
 #include "tests/kit/levels/level_kit.h"
 
 namespace ForestTests {
@@ -23,7 +26,9 @@ using Pinecones::PlentifulPineconesActivityConfig;
 class PineconesActivityTest : public testkit::levels::LevelFixture {
 protected:
     PineconesActivityTest() { cameras->known.push_back("pinecones_camera"); }
-    PlentifulPineconesActivity* Make(Game::Levels::Activities::Config::ActivityConfig* config) {
+    PlentifulPineconesActivity* Make(
+        Game::Levels::Activities::Config::ActivityConfig* config,
+        const std::function<void(PlentifulPineconesActivity::Scene&)>& more = {}) {
         config->SetMainCameraId("pinecones_camera");
         auto parts =
             MakeActivity<PlentifulPineconesActivity>("itw_pinecones", config, [&](auto& p) {
@@ -32,6 +37,7 @@ protected:
                 scene.mediumPine = medium;
                 scene.largePine = large;
                 scene.birdActorName = "actor_bird";
+                if (more) more(scene);
                 p.activity->SetScene(scene);
             });
         Frames(1);
@@ -132,6 +138,40 @@ TEST_F(PineconesActivityTest, TheFirstWalkHoldsTheTapRouterUntilItEndsThenTheBir
     activity->Activate();
     EXPECT_EQ(locks.size(), 2u);
     EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
+}
+
+TEST_F(PineconesActivityTest, ABirdWithoutItsAnchorOrMovementIsLoggedAndNothingStaysLocked) {
+    struct Case {
+        std::vector<std::pair<std::string, engine::Vector3>> anchors;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {{{"start", {0, 0, 6}}, {"rest", {3, 0, 6}}},
+         {"Unable to get CharacterMovement component from actor: actor_bird",
+          "Unable to get CharacterComponent component from actor: actor_bird"}},
+        {{{"start", {0, 0, 6}}},
+         {"Failed to find anchor with name rest on ActorAnchorsComponent for actor: actor_bird"}},
+    };
+    auto* bird = Spawn<Game::Interaction::Actors::Actor>("Bird");
+    bird->SetName("actor_bird");
+    level->RegisterActor(bird);
+    for (const auto& c : cases) {
+        log.Clear();
+        auto* activity = Make(Rounds({{1, 2, true, false, false}}), [&](auto& scene) {
+            scene.birdAnchors = BirdAnchors(c.anchors);
+            scene.birdStartAnchor = "start";
+            scene.basketRestAnchor = "rest";
+            scene.baskets = {MakeBasket(SortableSize::Small, {}, nullptr, false).basket};
+        });
+        activity->Activate();
+        Seconds(1);
+        for (const auto& error : c.errors)
+            EXPECT_TRUE(log.Matches("^" + error)) << error << "\n" << log.Dump();
+        EXPECT_EQ(activity->CurrentState(), PlentifulPineconesActivity::PineconesState::TreeHit);
+        EXPECT_FALSE(interaction->IsLocked());
+        activity->Deactivate();
+        EXPECT_FALSE(interaction->IsLocked());
+    }
 }
 
 }  // namespace

@@ -314,6 +314,101 @@ TEST_F(VehicleTest, HeroesEnteringThePlankTakeTheNextPlaceAtOnce) {
     EXPECT_FALSE(plank->IsPilingVorbo());
 }
 
+// Heroes moved by their own movement: a walker walks up, jumps on and lands; a flying one lands
+// at once. Each landing tilts the plank one step and restarts the try-to-free; the third frees.
+TEST_F(VehicleTest, HeroesLandOnThePlankThroughTheirOwnMovement) {
+    auto* pivot = SceneObject::Create("Tilt")->transform();
+    StuckInSlimeLeverPlank::Parts parts;
+    parts.rotatingTransform = pivot;
+    for (int i = 0; i < 3; ++i)
+        parts.plankPositions[static_cast<std::size_t>(i)] =
+            Place("PlankPlace" + std::to_string(i), {static_cast<float>(i) - 1, 1, -3});
+    plank->SetPlankParts(parts);
+    auto* animator = vehicle->sceneObject()->AddComponent<engine::Animator>();
+    auto* controller = engine::ConfigAsset::CreateInstance<engine::AnimatorController>();
+    for (auto* trigger : {"TryToUnstuck", "Unstuck", "Idle"})
+        controller->AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
+    controller->AddLayer("Base Layer").states.push_back(engine::AnimatorState{});
+    animator->SetRuntimeAnimatorController(controller);
+    StuckInSlimeVehicleController::Parts vehicleParts;
+    vehicleParts.vehicleAnimator = animator;
+    vehicleParts.barrel = vehicle->GetLeverFulcrumAssemblePosition(FulcrumType::Barrel);
+    vehicleParts.plank = vehicle->PlankPosition();
+    vehicleParts.actor = vehicle->Actor();
+    vehicle->SetParts(vehicleParts);
+    int strains = 0, filled = 0;
+    bool freed = false;
+    subs.push_back(engine::Subscribe(plank, &StuckInSlimeLeverPlank::AddOnPlankPositionFilled,
+                                     &StuckInSlimeLeverPlank::RemoveOnPlankPositionFilled,
+                                     Quillmoth::Core::Delegate<>([&] { ++filled; })));
+    subs.push_back(
+        engine::Subscribe(vehicle, &StuckInSlimeVehicleController::AddOnVehicleUnstuck,
+                          &StuckInSlimeVehicleController::RemoveOnVehicleUnstuck,
+                          StuckInSlimeVehicleController::Handler([&] { freed = true; })));
+    auto strained = [&] {
+        if (animator->IsTriggerSet("TryToUnstuck")) {
+            ++strains;
+            animator->ResetTrigger("TryToUnstuck");
+        }
+    };
+    vehicle->StuckCar(true);
+    plank->SetIsPilingVorbos(vehicle);
+    Seconds(0.6);
+    auto enter = [&](testkit::levels::TestHero& h) {
+        plank->OnTriggerEnter(h.object->GetComponent<engine::Collider>());
+    };
+    auto landed = [](testkit::levels::TestHero& h) {
+        return h.body->isKinematic() && !h.groundCheck->IsProbing();
+    };
+
+    // Zinni walks to one unit in front of its place, then jumps; the tilt keeps it on its place.
+    enter(zinni);
+    EXPECT_EQ(zinni.movement->CurrentMode(), testkit::levels::HeroParts::Mode::Ground);
+    ASSERT_TRUE(RunUntil([&] { return landed(zinni); }, 8)) << log.Dump();
+    EXPECT_TRUE(zinni.animator->IsTriggerSet("JumpLand"));
+    Seconds(1.05);
+    EXPECT_NEAR(pivot->rotation().eulerAngles().z, 10, 0.5f);
+    EXPECT_NEAR(zinni.object->transform()->position().y, 1 - 0.14f, 0.01f);
+
+    // Bunjo is carried in the air: it takes the next place at once, in flight.
+    auto lift = [&](testkit::levels::TestHero& h) {
+        h.movement->SetFreeDestination(Tamblin::Levels::Characters::Movement::FreeMovementData(
+            h.object->transform()->position() + engine::Vector3(0, 2, 0), false, 1, false));
+    };
+    lift(bunjo);
+    Seconds(0.5);
+    strained();
+    EXPECT_EQ(strains, 1);  // 1 s after the only landing
+    enter(bunjo);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            strained();
+            return landed(bunjo);
+        },
+        3))
+        << log.Dump();
+    EXPECT_NEAR(bunjo.object->transform()->position().x, 0, 0.02f);
+    for (int i = 0; i < 150; ++i) {
+        Frames(1);
+        strained();
+    }
+    EXPECT_EQ(strains, 2);  // the second landing restarted it
+    EXPECT_EQ(filled, 2);
+    EXPECT_NEAR(pivot->rotation().eulerAngles().z, 5, 0.5f);
+    EXPECT_FALSE(interaction->IsLocked());
+
+    // The third frees the vehicle on landing: no strain, no report.
+    lift(pibbo);
+    Seconds(0.1);
+    enter(pibbo);
+    ASSERT_TRUE(RunUntil([&] { return freed; }, 4)) << log.Dump();
+    Seconds(3);
+    strained();
+    EXPECT_EQ(strains, 2);
+    EXPECT_EQ(filled, 2);
+    EXPECT_TRUE(animator->IsTriggerSet("Unstuck"));
+}
+
 // --- the sticky slime ----------------------------------------------------------------------
 
 class StickySlimeTest : public StuckInSlimeTest {

@@ -88,8 +88,9 @@ protected:
     }
 
     // A floor (see MakeFloor), then Zinni at x = -6, Bunjo at 0 and Pibbo at 6, each with an
-    // agent, in the party (in that order) and in the level's actor registry; one frame run so
-    // the agents land. `options` apply to each hero but its name, position and agent.
+    // agent and, as the shipped heroes, the priority ground handler (unless `carvingSurface` is
+    // set), in the party (in that order) and in the level's actor registry; one frame run so the
+    // agents land. `options` apply to each hero but its name, position, agent and handler.
     void AddHeroes(HeroOptions options = {});
 
     // The activity T (an ActivityBase) with its id and config on an object of its own context,

@@ -25,6 +25,7 @@
 #include "interaction/performers/performer_roles.h"
 #include "levels/environment/actor_anchors_component.h"
 #include "levels/environment/anchor_component.h"
+#include "levels/heroes/movement/ground_check_config.h"
 #include "tests/kit/levels/level_kit.h"
 
 namespace SlimeTests {
@@ -407,6 +408,35 @@ TEST_F(VehicleTest, HeroesLandOnThePlankThroughTheirOwnMovement) {
     EXPECT_EQ(strains, 2);
     EXPECT_EQ(filled, 2);
     EXPECT_TRUE(animator->IsTriggerSet("Unstuck"));
+}
+
+// A hero let go beside the plank is in the air mode but on the floor: its probe finding the floor
+// must not end its flight to its place, or it would hold the place and the level's lock for good.
+TEST_F(VehicleTest, AHeroLetGoByTheFloorStillFliesToItsPlace) {
+    StuckInSlimeLeverPlank::Parts parts;
+    for (int i = 0; i < 3; ++i)
+        parts.plankPositions[static_cast<std::size_t>(i)] =
+            Place("PlankPlace" + std::to_string(i), {static_cast<float>(i) - 1, 1, -3});
+    plank->SetPlankParts(parts);
+    vehicle->StuckCar(true);
+    plank->SetIsPilingVorbos(vehicle);
+    Seconds(0.6);
+    zinni.movement->SetFreeDestination(Tamblin::Levels::Characters::Movement::FreeMovementData(
+        zinni.object->transform()->position() + engine::Vector3(0, 0.05f, 0), false, 1, false));
+    Seconds(0.2);
+    ASSERT_EQ(zinni.movement->CurrentMode(), testkit::levels::HeroParts::Mode::Free);
+    auto* probe = engine::ConfigAsset::CreateInstance<
+        Tamblin::Levels::Characters::Movement::GroundCheckConfig>();
+    probe->LocalOffset = {0, 0.5f, 0};
+    probe->CheckDistance = 1;
+    probe->CheckRadius = 0.3f;
+    zinni.groundCheck->SetConfig(probe);
+    plank->OnTriggerEnter(zinni.object->GetComponent<engine::Collider>());
+    ASSERT_TRUE(RunUntil(
+        [&] { return zinni.body->isKinematic() && zinni.animator->IsTriggerSet("JumpLand"); }, 3))
+        << log.Dump();
+    EXPECT_NEAR(zinni.object->transform()->position().x, -1, 0.05f);
+    EXPECT_FALSE(zinni.groundCheck->IsProbing());
 }
 
 // --- the sticky slime ----------------------------------------------------------------------

@@ -54,7 +54,7 @@ drag 73% 50% 47% 50%
 wait 1
 tap Carousel/CellTemplate(Clone)#4
 wait-scene SCN_Pack_Sample
-expect-log ^\[FirebaseAnalyticsService::LogScreenView\] Screen \(playpack_RevavEzadi\) Class \(SCN_Pack_Sample\)$
+expect-log ^\[FirebaseAnalyticsService::LogScreenView\] Screen \(playpack_Shapes\) Class \(SCN_Pack_Sample\)$
 expect-log ^GAME LOADER - Active Scene Changed from SCN_LoadingScene to SCN_Pack_Sample $
 expect-scene SCN_Pack_Sample
 # The level starts a moment after its scene is there: the first activity comes on.

@@ -17,6 +17,7 @@
 // - `MakeHero`, `MakeFloor` (heroes.h): the hero builder (options: name, place, agent, voice
 //   set, handler variants, a hook before the hero wakes).
 // - `StubActivity`, `FakeActivity`, `FakeActivitySwitch` (activities.h).
+// - `SetCapturable` (capturable.h): a capturable whose capturer the test sets.
 // - `LevelFixture` below: all of the above made and bound in `container` (with the update
 //   service actors ask for), one shared `trace` (level, cameras), a main camera, the three real
 //   heroes on a floor with `AddHeroes()`, and `MakeActivity<T>()`, an activity wired from its

@@ -94,12 +94,18 @@ class StuckInSlimeTest : public testkit::levels::LevelFixture {
 protected:
     StuckInSlimeTest() { cameras->known = {"main", "stuck_cam"}; }
 
-    // The heroes as the content has them: tagged "pc", a collider on the hero's own object.
+    // The heroes as the content has them: tagged "pc", a collider on the hero's own object; and
+    // a capture performer (`TestHold`) as their hands.
     void AddTaggedHeroes() {
         testkit::levels::HeroOptions options;
         options.beforeActivation = [](testkit::levels::TestHero& h) {
             h.actor->SetTags({"pc"});
             h.object->AddComponent<engine::CapsuleCollider>();
+            // Hands a test fills with what the hero carries.
+            auto* hands = h.object->AddComponent<TestHold>();
+            h.actor->SetActionPerformers(
+                {engine::Ref<Game::Interaction::Performers::ActionPerformerBase>(h.drag),
+                 engine::Ref<Game::Interaction::Performers::ActionPerformerBase>(hands)});
         };
         AddHeroes(options);
     }

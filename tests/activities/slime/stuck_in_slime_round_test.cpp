@@ -1,5 +1,8 @@
 // The stuck-in-slime rounds on the level kit: the timeline once the vehicle comes free, later
 // rounds with the truck or the car, the hint chosen in each phase, the drone button and the donut.
+#include <map>
+#include <string>
+
 #include "engine/random/random.h"
 #include "levels/drone/vorbo_modeler_ui_controller.h"
 #include "levels/fun/object_incidental_fun_controller.h"
@@ -212,6 +215,56 @@ TEST_F(RoundTest, TheRunningHintFollowsThePhaseAndThePieces) {
     ASSERT_EQ(plank->CharactersOnPlank(), 3);
     EXPECT_THAT(rechoose(), ElementsAre("stuck"));
     EXPECT_THAT(signaling->CallsOf("pause "), ElementsAre("TruckPlank"));
+}
+
+// Where a tapped hero (or the leader, for a tap on the vehicle) is sent, by phase.
+TEST_F(RoundTest, TapsSendTheHeroesWhereTheRoundNeedsThem) {
+    auto* activity = StartBuilding();
+    std::map<std::string, engine::Vector3> sent;
+    for (auto* hero : {&zinni, &bunjo, &pibbo})
+        hero->movement->AddOnDestinationChanged(
+            [&](Tamblin::Levels::Characters::CharacterComponent* who, bool,
+                testkit::levels::HeroParts::Mode, const engine::Vector3& at) {
+                sent.emplace(who->Name(), at);  // the first since the tap
+            });
+    auto* hold = zinni.object->GetComponent<TestHold>();
+    auto tap = [&](testkit::levels::TestHero& hero) {
+        sent.clear();
+        hero.actor->NotifyOnActorTapped();
+        Frames(1);
+    };
+    const auto vehicle = activity->CurrentVehicle()->transform()->position();
+    auto* fulcrum = activity->Fulcrum();
+
+    tap(zinni);  // the fulcrum is the piece to fetch
+    EXPECT_EQ(sent.at(testkit::levels::kZinniName), fulcrum->transform()->position());
+    hold->held = fulcrum->Actor();  // carrying it: beside the vehicle
+    tap(zinni);
+    EXPECT_EQ(sent.at(testkit::levels::kZinniName), vehicle + engine::Vector3::right() * 3);
+    sent.clear();
+    activity->CurrentVehicle()->Actor()->NotifyOnActorTapped();  // the leader carries a piece
+    Frames(1);
+    EXPECT_EQ(sent.at(testkit::levels::kZinniName), vehicle + engine::Vector3::right() * 2);
+    hold->held = nullptr;
+    sent.clear();
+    activity->CurrentVehicle()->Actor()->NotifyOnActorTapped();  // empty-handed: nothing
+    Frames(1);
+    EXPECT_TRUE(sent.empty());
+
+    activity->CurrentVehicle()->OnTriggerEnter(FulcrumCollider(activity));
+    Seconds(0.1);
+    tap(zinni);  // then the plank
+    EXPECT_EQ(sent.at(testkit::levels::kZinniName), plank->Actor()->transform()->position());
+    activity->CurrentVehicle()->OnTriggerEnter(plankCollider);
+    Seconds(2.7);
+    tap(zinni);  // both in place: the others to anchors 2 and 1, the tapped one further on
+    EXPECT_EQ(sent.at(testkit::levels::kZinniName), vehicle + engine::Vector3::right() * 5);
+    EXPECT_FLOAT_EQ(sent.at(testkit::levels::kBunjoName).x, 2);  // anchor 2
+    EXPECT_FLOAT_EQ(sent.at(testkit::levels::kPibboName).x, 0);  // anchor 1
+
+    activity->CurrentVehicle()->UnstuckCar();
+    tap(zinni);  // free: nothing
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(RoundTest, TheDroneButtonPausesTheHintsAndItsExitChoosesThemAgain) {

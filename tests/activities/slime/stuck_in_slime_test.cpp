@@ -1,5 +1,6 @@
 // The stuck-in-slime area on the level kit: the vehicle taking the lever pieces from its trigger,
 // the plank's pile and tilt, the sticky slime, and the activity's rounds, checks and re-entry.
+#include "levels/heroes/voice/sound_config.h"
 #include "tests/activities/slime/stuck_in_slime_fixture.h"
 
 namespace SlimeTests {
@@ -271,6 +272,107 @@ TEST_F(VehicleTest, AHeroLetGoByTheFloorStillFliesToItsPlace) {
     EXPECT_FALSE(zinni.groundCheck->IsProbing());
 }
 
+TEST_F(VehicleTest, StuckAndFreeSwitchItsCollidersWalkableSurfacesAndTimedSounds) {
+    auto* body = SceneObject::Create("Body")->AddComponent<engine::BoxCollider>();
+    auto* overlap = SceneObject::Create("Overlap")->AddComponent<engine::BoxCollider>();
+    auto* pusher = SceneObject::Create("Pusher");
+    auto* walk = SceneObject::Create("NavMesh");
+    auto* stuckWalk = SceneObject::Create("StuckNavMesh");
+    auto* obstacle = vehicle->sceneObject()->AddComponent<engine::NavMeshObstacle>();
+    StuckInSlimeVehicleController::Parts parts;
+    parts.actor = vehicle->Actor();
+    parts.normalCollider = body;
+    parts.overlapColliders = {engine::Ref<engine::Collider>(overlap)};
+    parts.actorPusher = pusher;
+    parts.navMesh = walk;
+    parts.stuckNavMesh = stuckWalk;
+    vehicle->SetParts(parts);
+    vehicle->SetNavMeshObstacle(obstacle);
+    auto sound = [](const char* key) {
+        auto* s = engine::ConfigAsset::CreateInstance<Tamblin::Audio::SoundConfig>();
+        s->SetSoundKey(key);
+        return s;
+    };
+    StuckInSlimeVehicleController::Sounds sounds;
+    sounds.driveIn = sound("SFX_In");
+    sounds.honk = sound("SFX_Honk");
+    sounds.gettingStuck = sound("SFX_Stuck");
+    sounds.uhOh = sound("SFX_UhOh");
+    vehicle->SetSounds(sounds);
+
+    vehicle->Initialize();
+    EXPECT_FALSE(body->enabled());
+    EXPECT_FALSE(overlap->enabled());
+    vehicle->StuckCar(true);  // the first round sticks silently
+    EXPECT_TRUE(body->enabled() && overlap->enabled());
+    EXPECT_FALSE(pusher->activeSelf());
+    EXPECT_FALSE(walk->activeSelf());
+    EXPECT_TRUE(stuckWalk->activeSelf());
+    EXPECT_TRUE(obstacle->carving());
+    Seconds(1.1);
+    EXPECT_FALSE(log.Matches("PlaySound \"SFX_(Stuck|UhOh)\"")) << log.Dump();
+    vehicle->UnstuckCar();
+    EXPECT_FALSE(body->enabled() || overlap->enabled());
+    EXPECT_TRUE(pusher->activeSelf() && walk->activeSelf());
+    EXPECT_FALSE(stuckWalk->activeSelf());
+    EXPECT_FALSE(obstacle->carving());
+
+    vehicle->StuckCar(false);  // later rounds: at once, then 1 s later
+    EXPECT_TRUE(log.Matches("PlaySound \"SFX_Stuck\""));
+    EXPECT_FALSE(log.Matches("PlaySound \"SFX_UhOh\""));
+    Seconds(1.1);
+    EXPECT_TRUE(log.Matches("PlaySound \"SFX_UhOh\""));
+    vehicle->PlayDriveInSounds();  // the engine at 3 s, the honk at 4.5 s
+    Seconds(2.9);
+    EXPECT_FALSE(log.Matches("PlaySound \"SFX_In\""));
+    Seconds(0.2);
+    EXPECT_TRUE(log.Matches("PlaySound \"SFX_In\""));
+    EXPECT_FALSE(log.Matches("PlaySound \"SFX_Honk\""));
+    Seconds(1.5);
+    EXPECT_TRUE(log.Matches("PlaySound \"SFX_Honk\""));
+}
+
+// A settled hero leaving the trigger is taken off a second later and the plank tilts back; the
+// pivot follows who carries the plank.
+TEST_F(VehicleTest, ASettledHeroLeavingIsTakenOffAndThePivotFollowsTheCarrier) {
+    auto* pivot = SceneObject::Create("Tilt")->transform();
+    auto* pivotRoot = SceneObject::Create("Pivot")->transform();
+    StuckInSlimeLeverPlank::Parts parts;
+    parts.rotatingTransform = pivot;
+    parts.pivotPointRoot = pivotRoot;
+    parts.pivotOffsetWhenGrabbed = {1, 0, 0};
+    parts.defaultPivot = {2, 0, 0};
+    for (int i = 0; i < 3; ++i)
+        parts.plankPositions[static_cast<std::size_t>(i)] =
+            Place("PlankPlace" + std::to_string(i), {static_cast<float>(i) - 1, 1, -3});
+    plank->SetPlankParts(parts);
+
+    Carry(plankPiece, zinni);
+    plank->UpdatePlankPivotPoint();
+    EXPECT_EQ(pivotRoot->localPosition(), engine::Vector3(1, 0, 0));
+    plankPiece.capturable->capturer = nullptr;
+    plank->UpdatePlankPivotPoint();
+    EXPECT_EQ(pivotRoot->localPosition(), engine::Vector3(2, 0, 0));
+
+    vehicle->StuckCar(true);
+    plank->SetIsPilingVorbos(vehicle);
+    Seconds(0.6);
+    auto* collider = zinni.object->GetComponent<engine::Collider>();
+    plank->OnTriggerEnter(collider);
+    plank->OnTriggerExit(collider);  // on its way: it stays
+    ASSERT_TRUE(RunUntil([&] { return zinni.animator->IsTriggerSet("JumpLand"); }, 8));
+    Seconds(1.1);
+    EXPECT_NEAR(pivot->rotation().eulerAngles().z, 10, 0.5f);
+    plank->OnTriggerExit(collider);  // settled: off 1 s later
+    Seconds(0.9);
+    EXPECT_TRUE(plank->IsCharacterOnPlank(zinni.character));
+    Seconds(0.2);
+    EXPECT_FALSE(plank->IsCharacterOnPlank(zinni.character));
+    EXPECT_TRUE(zinni.groundCheck->IsProbing());
+    Seconds(0.1);
+    EXPECT_NEAR(pivot->rotation().eulerAngles().z, 15, 0.5f);  // tilted back at once
+}
+
 // --- the sticky slime ----------------------------------------------------------------------
 
 class StickySlimeTest : public StuckInSlimeTest {
@@ -344,6 +446,50 @@ TEST_F(StickySlimeTest, VehicleSlimeObstacleFollowsStuckAndFree) {
     puddle->CaptureVehicle();
     puddle->FreeVehicle();
     EXPECT_FALSE(obstacle->enabled());
+}
+
+// While a hero is stuck the others gather: each arrival stops and waves, and 2 s after the first
+// the gathering is reported. Told that Pibbo comes for its fun animation, the blob reports only
+// Pibbo's arrival, a second after it.
+TEST_F(StickySlimeTest, HeroesGatherRoundTheStuckOneAndFunArrivalsAreReported) {
+    int gathered = 0;
+    std::vector<std::string> funArrivals;
+    std::vector<engine::Subscription> subs;
+    subs.push_back(
+        engine::Subscribe(blob, &StickySlimeCharacterActor::AddOnCharactersGatheredAroundNpc,
+                          &StickySlimeCharacterActor::RemoveOnCharactersGatheredAroundNpc,
+                          Quillmoth::Core::Delegate<>([&] { ++gathered; })));
+    subs.push_back(engine::Subscribe(
+        blob, &StickySlimeCharacterActor::AddOnCharacterGatheredAroundNpcForFunAnimation,
+        &StickySlimeCharacterActor::RemoveOnCharacterGatheredAroundNpcForFunAnimation,
+        Quillmoth::Core::Delegate<Game::Interaction::Actors::IActor*>(
+            [&](Game::Interaction::Actors::IActor* a) { funArrivals.push_back(a->Name()); })));
+    auto collider = [](testkit::levels::TestHero& h) {
+        return h.object->GetComponent<engine::Collider>();
+    };
+    blob->OnTriggerStay(collider(zinni));  // nobody stuck yet: no gathering
+    Capture(bunjo.actor);
+    Seconds(0.4);  // the pull is over
+    blob->OnTriggerStay(collider(zinni));
+    blob->OnTriggerStay(collider(zinni));  // once each
+    EXPECT_TRUE(zinni.animator->IsTriggerSet("Wave"));
+    Seconds(2.1);
+    EXPECT_EQ(gathered, 1);
+    blob->OnTriggerStay(collider(pibbo));  // the window has closed
+    Seconds(2.1);
+    EXPECT_EQ(gathered, 1);
+
+    StickySlimeCharacterActor::Parts parts;
+    parts.pibbo = pibbo.actor;
+    parts.bunjo = bunjo.actor;
+    blob->SetParts(parts);
+    blob->CharacterGoingToDoFunAnimation(pibbo.actor);
+    blob->OnTriggerStay(collider(zinni));  // not the one awaited
+    blob->OnTriggerStay(collider(pibbo));
+    Seconds(0.9);
+    EXPECT_TRUE(funArrivals.empty());
+    Seconds(0.2);
+    EXPECT_THAT(funArrivals, ::testing::ElementsAre(testkit::levels::kPibboName));
 }
 
 // --- the activity --------------------------------------------------------------------------

@@ -124,7 +124,7 @@ protected:
         piece.capturable = object->AddComponent<TestCapturable>();
         piece.actor->SetActionPerformers(
             {engine::Ref<Game::Interaction::Performers::ActionPerformerBase>(piece.capturable)});
-        object->AddComponent<engine::Rigidbody>();
+        object->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);  // loose, as in content
         object->AddComponent<engine::BoxCollider>();
         component = object->AddComponent<T>();
         component->SetParts(piece.actor, object->GetComponent<engine::Rigidbody>(),

@@ -6,6 +6,7 @@
 #include "engine/random/random.h"
 #include "levels/drone/vorbo_modeler_ui_controller.h"
 #include "levels/fun/object_incidental_fun_controller.h"
+#include "levels/heroes/voice/character_audio.h"
 #include "levels/heroes/voice/sound_config.h"
 #include "tests/activities/slime/stuck_in_slime_fixture.h"
 
@@ -215,6 +216,68 @@ TEST_F(RoundTest, TheRunningHintFollowsThePhaseAndThePieces) {
     ASSERT_EQ(plank->CharactersOnPlank(), 3);
     EXPECT_THAT(rechoose(), ElementsAre("stuck"));
     EXPECT_THAT(signaling->CallsOf("pause "), ElementsAre("TruckPlank"));
+}
+
+// The first playthrough of the level: the heroes walk up, the leader shakes its head and says its
+// uh-oh line, at 1.5 s turns to the camera and 0.25 s later says the problem line; the building
+// starts 4.5 s after the walk. A leader without those lines says nothing and the round goes on.
+TEST_F(RoundTest, TheFirstPlaythroughIntroducesTheProblemAndMissingLinesAreSkipped) {
+    completion->completed = false;
+    auto* voice = engine::ConfigAsset::CreateInstance<Tamblin::Audio::CharacterAudio>();
+    for (auto [line, key] :
+         {std::pair{"UhOh", "VO_Test_UhOh"}, std::pair{"ProblemToSolve", "VO_Test_Problem"}}) {
+        auto* sound = engine::ConfigAsset::CreateInstance<SoundConfig>();
+        sound->SetSoundKey(key);
+        ASSERT_TRUE(voice->SetLine(line, sound));
+    }
+    zinni.character->SetAudio(voice);  // the leader
+    made = Make();
+    Frames(1);
+    made.activity->Activate();
+    Frames(1);
+    EXPECT_TRUE(zinni.animator->IsTriggerSet("Negative"));
+    EXPECT_TRUE(log.Matches("PlaySound \"VO_Test_UhOh\"")) << log.Dump();
+    Seconds(1.6);
+    EXPECT_FALSE(log.Matches("PlaySound \"VO_Test_Problem\""));
+    Seconds(0.3);
+    EXPECT_TRUE(log.Matches("PlaySound \"VO_Test_Problem\""));
+    EXPECT_EQ(made.activity->CurrentState(), StuckInSlimeState::CarStuck_Start);
+    Seconds(2.7);
+    EXPECT_EQ(made.activity->CurrentState(), StuckInSlimeState::CarStuck_BuildWedge);
+    EXPECT_FALSE(made.activity->IsFirstActivation());
+
+    // Freed with a leader that has no problem-solved line: the round still ends.
+    party->leader = testkit::levels::kBunjoName;
+    BuildLever(made.activity);
+    made.activity->CurrentVehicle()->UnstuckCar();
+    Seconds(7.3);
+    EXPECT_EQ(party->celebrations.size(), 1u);
+}
+
+// Leaving while a hero carries the fulcrum: the hero lets go, the fulcrum is hidden, and it comes
+// back at its start pose with the party.
+TEST_F(RoundTest, LeavingWhileAHeroCarriesTheFulcrumDropsIt) {
+    auto* activity = StartBuilding();
+    auto* fulcrum = activity->Fulcrum();
+    const auto start = fulcrum->transform()->position();
+    auto* hold = zinni.object->GetComponent<TestHold>();
+    hold->held = fulcrum->Actor();
+    fulcrum->Actor()->GetComponent<TestCapturable>()->capturer = hold;
+    fulcrum->transform()->SetPosition({-3, 1, -9});  // on its way in the hero's arms
+    hold->PerformAction(
+        std::make_shared<Game::Interaction::Actors::Actions::Collections::ActionInfo>());
+    ASSERT_TRUE(hold->IsPerforming());
+
+    activity->Deactivate();
+    EXPECT_FALSE(hold->IsPerforming());  // it let go
+    EXPECT_FALSE(fulcrum->sceneObject()->activeSelf());
+    EXPECT_FALSE(interaction->IsLocked());
+    hold->held = nullptr;
+    fulcrum->Actor()->GetComponent<TestCapturable>()->capturer = nullptr;
+    activity->Activate();
+    EXPECT_TRUE(fulcrum->sceneObject()->activeSelf());
+    EXPECT_EQ(fulcrum->transform()->position(), start);
+    EXPECT_EQ(activity->CurrentState(), StuckInSlimeState::CarStuck_BuildWedge);
 }
 
 // Where a tapped hero (or the leader, for a tap on the vehicle) is sent, by phase.

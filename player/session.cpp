@@ -49,12 +49,12 @@ expect-log ^\[FirebaseAnalyticsService::LogScreenView\] Screen \(screen_main_men
 # The menu asks for the store review; a fresh install waits a day for the first prompt.
 expect-log ^\[InAppReview::(ShowInAppReview\] Cannot show|TryShowInAppReview\] ID =)
 # The carousel starts on its first entry; a swipe to the left (the carousel reads swipes in
-# screen widths) brings the next, the sample level, to the centre: the fourth of its cells.
+# screen widths) brings the next, the sample level, to the centre, where a tap opens it.
 drag 73% 50% 47% 50%
 wait 1
-tap Carousel/CellTemplate(Clone)#4
+tap-at 50% 50%
 wait-scene SCN_Pack_Sample
-expect-log ^\[FirebaseAnalyticsService::LogScreenView\] Screen \(playpack_RevavEzadi\) Class \(SCN_Pack_Sample\)$
+expect-log ^\[FirebaseAnalyticsService::LogScreenView\] Screen \(playpack_Shapes\) Class \(SCN_Pack_Sample\)$
 expect-log ^GAME LOADER - Active Scene Changed from SCN_LoadingScene to SCN_Pack_Sample $
 expect-scene SCN_Pack_Sample
 # The level starts a moment after its scene is there: the first activity comes on.
@@ -118,7 +118,7 @@ expect-log ^<b>\[CharacterPartySystem::Dispose\]</b>$
 # whose back button leads to the pack screen; its Home leads to the menu again.
 drag 47% 50% 73% 50%
 wait 1
-tap Carousel/CellTemplate(Clone)#2
+tap-at 50% 50%
 wait-scene scn_pack_vorboCrayonFactory
 # The loading canvas fades out over 1 s from the pack screen.
 wait 1.5

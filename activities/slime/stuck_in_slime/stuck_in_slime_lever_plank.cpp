@@ -224,6 +224,10 @@ void StuckInSlimeLeverPlank::OnTriggerEnter(engine::Collider* other) {
         return;
     }
     PlayStandSound(place);
+    // A hero just dropped by the floor would be grounded on its way up, which ends its flight:
+    // it would hold its place and the level's lock for good. The probe stays off until it
+    // leaves the plank, as after a landing.
+    if (hero->GroundCheck()) hero->GroundCheck()->SetEnabled(false);
     landSubscriptions_[hero] = movement->SubscribeOnDestinationReached(
         Quillmoth::Core::Delegate<>(this, &StuckInSlimeLeverPlank::OnLanded));
     const float y =

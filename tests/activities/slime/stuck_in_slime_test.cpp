@@ -1,176 +1,10 @@
 // The stuck-in-slime area on the level kit: the vehicle taking the lever pieces from its trigger,
 // the plank's pile and tilt, the sticky slime, and the activity's rounds, checks and re-entry.
-#include <gmock/gmock.h>
-
-#include <algorithm>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "activities/slime/stuck_in_slime/sticky_slime_character_actor.h"
-#include "activities/slime/stuck_in_slime/stuck_in_slime_activity.h"
-#include "activities/slime/stuck_in_slime/stuck_in_slime_activity_config.h"
-#include "activities/slime/stuck_in_slime/stuck_in_slime_lever_fulcrum.h"
-#include "activities/slime/stuck_in_slime/stuck_in_slime_lever_plank.h"
-#include "activities/slime/stuck_in_slime/stuck_in_slime_vehicle_controller.h"
-#include "engine/content/config_asset.h"
-#include "engine/events/subscribe.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/capsule_collider.h"
-#include "engine/physics/rigidbody.h"
-#include "interaction/actors/actions/collections/action_info.h"
-#include "interaction/actors/actor.h"
-#include "interaction/performers/action_performer_base.h"
-#include "interaction/performers/performer_roles.h"
-#include "levels/environment/actor_anchors_component.h"
-#include "levels/environment/anchor_component.h"
-#include "tests/kit/levels/level_kit.h"
+#include "levels/heroes/voice/sound_config.h"
+#include "tests/activities/slime/stuck_in_slime_fixture.h"
 
 namespace SlimeTests {
-
-// A carried piece's performer: the test sets who carries it.
-class TestCapturable : public Game::Interaction::Performers::ActionPerformerBase,
-                       public Game::Interaction::Performers::ICapturable {
-    ENGINE_OBJECT(TestCapturable, Game::Interaction::Performers::ActionPerformerBase)
-public:
-    Game::Interaction::Performers::ICapturer* capturer = nullptr;
-    IActor* Actor() const override { return ActionPerformerBase::Actor(); }
-    bool CanPerform(const ActionInfoPtr&) override { return true; }
-    bool IsBeingCaptured() const override { return capturer != nullptr; }
-    int CapturerPriority() const override { return 0; }
-    Game::Interaction::Performers::ICapturer* Capturer() const override { return capturer; }
-    void CallDibs(Game::Interaction::Performers::ICapturer* by) override { capturer = by; }
-    void UncallDibs() override { capturer = nullptr; }
-    bool WasDibsCalled() const override { return capturer != nullptr; }
-};
-
-ENGINE_REGISTER(TestCapturable, Game::Interaction::Performers::ActionPerformerBase,
-                "SlimeTests.TestCapturable")
-
-// The blob's capture: holds the actor a test names, started when performed, finished when
-// cancelled.
-class TestHold : public Game::Interaction::Performers::ActionPerformerBase,
-                 public Game::Interaction::Performers::ICapturer {
-    ENGINE_OBJECT(TestHold, Game::Interaction::Performers::ActionPerformerBase)
-public:
-    IActor* held = nullptr;
-    IActor* Actor() const override { return ActionPerformerBase::Actor(); }
-    bool CanPerform(const ActionInfoPtr&) override { return !IsPerforming(); }
-    void PerformAction(const ActionInfoPtr& info) override {
-        ActionPerformerBase::PerformAction(info);
-        RaiseActionEvent(Game::Interaction::Actors::Actions::ActionStatus::Started);
-    }
-    int Priority() const override { return 0; }
-    bool IsCapturing(const std::string&) const override { return held != nullptr; }
-    void SetPriority(int) override {}
-    bool IsFull() const override { return held != nullptr; }
-    IActor* Captured() const override { return held; }
-    engine::Transform* GetTransformForActor(IActor*) override { return nullptr; }
-    bool IsConstraining() const override { return false; }
-    void ConstrainTo(Game::Interaction::Performers::ICapturable*) override {}
-    void Unconstrain() override {}
-};
-
-ENGINE_REGISTER(TestHold, Game::Interaction::Performers::ActionPerformerBase, "SlimeTests.TestHold")
-
 namespace {
-
-using engine::SceneObject;
-using Game::Interaction::Actors::Actor;
-using namespace Tamblin::Activities::RevavEzadi::StuckInSlime;
-
-// A hero's hands holding a piece.
-struct Hands : Game::Interaction::Performers::ICapturer {
-    Game::Interaction::Actors::IActor* hero = nullptr;
-    Game::Interaction::Actors::IActor* held = nullptr;
-    Game::Interaction::Actors::IActor* Actor() const override { return hero; }
-    int Priority() const override { return 0; }
-    bool IsCapturing(const std::string&) const override { return held != nullptr; }
-    void SetPriority(int) override {}
-    bool IsFull() const override { return held != nullptr; }
-    Game::Interaction::Actors::IActor* Captured() const override { return held; }
-    engine::Transform* GetTransformForActor(Game::Interaction::Actors::IActor*) override {
-        return nullptr;
-    }
-    bool IsConstraining() const override { return false; }
-    void ConstrainTo(Game::Interaction::Performers::ICapturable*) override {}
-    void Unconstrain() override {}
-};
-
-struct Piece {
-    Actor* actor = nullptr;
-    TestCapturable* capturable = nullptr;
-    engine::Collider* collider = nullptr;  // on a child, as content has it
-};
-
-class StuckInSlimeTest : public testkit::levels::LevelFixture {
-protected:
-    StuckInSlimeTest() { cameras->known = {"main", "stuck_cam"}; }
-
-    // The heroes as the content has them: tagged "pc", a collider on the hero's own object.
-    void AddTaggedHeroes() {
-        testkit::levels::HeroOptions options;
-        options.beforeActivation = [](testkit::levels::TestHero& h) {
-            h.actor->SetTags({"pc"});
-            h.object->AddComponent<engine::CapsuleCollider>();
-        };
-        AddHeroes(options);
-    }
-
-    // A piece with its actor on its own object and its collider on a child.
-    template <class T>
-    Piece MakePiece(const std::string& name, const std::string& tag, T*& component,
-                    SceneObject* parent = nullptr) {
-        auto* object = SceneObject::Create(name);
-        object->SetActive(false);
-        if (parent) object->transform()->SetParent(parent->transform());
-        Piece piece;
-        piece.actor = object->AddComponent<Actor>();
-        piece.actor->SetName(name);
-        piece.actor->SetTags({tag});
-        piece.capturable = object->AddComponent<TestCapturable>();
-        piece.actor->SetActionPerformers(
-            {engine::Ref<Game::Interaction::Performers::ActionPerformerBase>(piece.capturable)});
-        object->AddComponent<engine::Rigidbody>();
-        object->AddComponent<engine::BoxCollider>();
-        component = object->AddComponent<T>();
-        component->SetParts(piece.actor, object->GetComponent<engine::Rigidbody>(),
-                            object->GetComponent<engine::BoxCollider>(), nullptr);
-        auto* child = SceneObject::Create(name + "Collider");
-        child->transform()->SetParent(object->transform());
-        piece.collider = child->AddComponent<engine::BoxCollider>();
-        return piece;
-    }
-
-    engine::Transform* Place(const std::string& name, engine::Vector3 at,
-                             SceneObject* parent = nullptr) {
-        auto* t = SceneObject::Create(name)->transform();
-        if (parent) t->SetParent(parent->transform());
-        t->SetPosition(at);
-        return t;
-    }
-
-    StuckInSlimeVehicleController* MakeVehicle(const std::string& name, bool truck,
-                                               SceneObject* holder = nullptr) {
-        auto* object = SceneObject::Create(name);
-        object->SetActive(false);
-        if (holder) object->transform()->SetParent(holder->transform());
-        auto* actor = object->AddComponent<Actor>();
-        actor->SetName("actor_" + name);
-        auto* vehicle = object->AddComponent<StuckInSlimeVehicleController>();
-        StuckInSlimeVehicleController::Parts parts;
-        parts.isTruck = truck;
-        parts.actor = actor;
-        parts.barrel = Place(name + "Barrel", {1, 0, -8}, object);
-        parts.cone = Place(name + "Cone", {2, 0, -8}, object);
-        parts.stool = Place(name + "Stool", {3, 0, -8}, object);
-        parts.barrier = Place(name + "Barrier", {4, 0, -8}, object);
-        parts.plank = Place(name + "Plank", {0, 1, -9}, object);
-        vehicle->SetParts(parts);
-        return vehicle;
-    }
-};
 
 // --- the vehicle takes the pieces ------------------------------------------------------------
 
@@ -314,6 +148,231 @@ TEST_F(VehicleTest, HeroesEnteringThePlankTakeTheNextPlaceAtOnce) {
     EXPECT_FALSE(plank->IsPilingVorbo());
 }
 
+// Heroes moved by their own movement: a walker walks up, jumps on and lands; a flying one lands
+// at once. Each landing tilts the plank one step and restarts the try-to-free; the third frees.
+TEST_F(VehicleTest, HeroesLandOnThePlankThroughTheirOwnMovement) {
+    auto* pivot = SceneObject::Create("Tilt")->transform();
+    StuckInSlimeLeverPlank::Parts parts;
+    parts.rotatingTransform = pivot;
+    for (int i = 0; i < 3; ++i)
+        parts.plankPositions[static_cast<std::size_t>(i)] =
+            Place("PlankPlace" + std::to_string(i), {static_cast<float>(i) - 1, 1, -3});
+    plank->SetPlankParts(parts);
+    auto* animator = vehicle->sceneObject()->AddComponent<engine::Animator>();
+    auto* controller = engine::ConfigAsset::CreateInstance<engine::AnimatorController>();
+    for (auto* trigger : {"TryToUnstuck", "Unstuck", "Idle"})
+        controller->AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
+    controller->AddLayer("Base Layer").states.push_back(engine::AnimatorState{});
+    animator->SetRuntimeAnimatorController(controller);
+    StuckInSlimeVehicleController::Parts vehicleParts;
+    vehicleParts.vehicleAnimator = animator;
+    vehicleParts.barrel = vehicle->GetLeverFulcrumAssemblePosition(FulcrumType::Barrel);
+    vehicleParts.plank = vehicle->PlankPosition();
+    vehicleParts.actor = vehicle->Actor();
+    vehicle->SetParts(vehicleParts);
+    int strains = 0, filled = 0;
+    bool freed = false;
+    subs.push_back(engine::Subscribe(plank, &StuckInSlimeLeverPlank::AddOnPlankPositionFilled,
+                                     &StuckInSlimeLeverPlank::RemoveOnPlankPositionFilled,
+                                     Quillmoth::Core::Delegate<>([&] { ++filled; })));
+    subs.push_back(
+        engine::Subscribe(vehicle, &StuckInSlimeVehicleController::AddOnVehicleUnstuck,
+                          &StuckInSlimeVehicleController::RemoveOnVehicleUnstuck,
+                          StuckInSlimeVehicleController::Handler([&] { freed = true; })));
+    auto strained = [&] {
+        if (animator->IsTriggerSet("TryToUnstuck")) {
+            ++strains;
+            animator->ResetTrigger("TryToUnstuck");
+        }
+    };
+    vehicle->StuckCar(true);
+    plank->SetIsPilingVorbos(vehicle);
+    Seconds(0.6);
+    auto enter = [&](testkit::levels::TestHero& h) {
+        plank->OnTriggerEnter(h.object->GetComponent<engine::Collider>());
+    };
+    auto landed = [](testkit::levels::TestHero& h) {
+        return h.body->isKinematic() && !h.groundCheck->IsProbing();
+    };
+
+    // Zinni walks to one unit in front of its place, then jumps; the tilt keeps it on its place.
+    enter(zinni);
+    EXPECT_EQ(zinni.movement->CurrentMode(), testkit::levels::HeroParts::Mode::Ground);
+    ASSERT_TRUE(RunUntil([&] { return landed(zinni); }, 8)) << log.Dump();
+    EXPECT_TRUE(zinni.animator->IsTriggerSet("JumpLand"));
+    Seconds(1.05);
+    EXPECT_NEAR(pivot->rotation().eulerAngles().z, 10, 0.5f);
+    EXPECT_NEAR(zinni.object->transform()->position().y, 1 - 0.14f, 0.01f);
+
+    // Bunjo is carried in the air: it takes the next place at once, in flight.
+    auto lift = [&](testkit::levels::TestHero& h) {
+        h.movement->SetFreeDestination(Tamblin::Levels::Characters::Movement::FreeMovementData(
+            h.object->transform()->position() + engine::Vector3(0, 2, 0), false, 1, false));
+    };
+    lift(bunjo);
+    Seconds(0.5);
+    strained();
+    EXPECT_EQ(strains, 1);  // 1 s after the only landing
+    enter(bunjo);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            strained();
+            return landed(bunjo);
+        },
+        3))
+        << log.Dump();
+    EXPECT_NEAR(bunjo.object->transform()->position().x, 0, 0.02f);
+    for (int i = 0; i < 150; ++i) {
+        Frames(1);
+        strained();
+    }
+    EXPECT_EQ(strains, 2);  // the second landing restarted it
+    EXPECT_EQ(filled, 2);
+    EXPECT_NEAR(pivot->rotation().eulerAngles().z, 5, 0.5f);
+    EXPECT_FALSE(interaction->IsLocked());
+
+    // The third frees the vehicle on landing: no strain, no report.
+    lift(pibbo);
+    Seconds(0.1);
+    enter(pibbo);
+    ASSERT_TRUE(RunUntil([&] { return freed; }, 4)) << log.Dump();
+    Seconds(3);
+    strained();
+    EXPECT_EQ(strains, 2);
+    EXPECT_EQ(filled, 2);
+    EXPECT_TRUE(animator->IsTriggerSet("Unstuck"));
+}
+
+// A hero let go beside the plank is in the air mode but on the floor: its probe finding the floor
+// must not end its flight to its place, or it would hold the place and the level's lock for good.
+TEST_F(VehicleTest, AHeroLetGoByTheFloorStillFliesToItsPlace) {
+    StuckInSlimeLeverPlank::Parts parts;
+    for (int i = 0; i < 3; ++i)
+        parts.plankPositions[static_cast<std::size_t>(i)] =
+            Place("PlankPlace" + std::to_string(i), {static_cast<float>(i) - 1, 1, -3});
+    plank->SetPlankParts(parts);
+    vehicle->StuckCar(true);
+    plank->SetIsPilingVorbos(vehicle);
+    Seconds(0.6);
+    zinni.movement->SetFreeDestination(Tamblin::Levels::Characters::Movement::FreeMovementData(
+        zinni.object->transform()->position() + engine::Vector3(0, 0.05f, 0), false, 1, false));
+    Seconds(0.2);
+    ASSERT_EQ(zinni.movement->CurrentMode(), testkit::levels::HeroParts::Mode::Free);
+    auto* probe = engine::ConfigAsset::CreateInstance<
+        Tamblin::Levels::Characters::Movement::GroundCheckConfig>();
+    probe->LocalOffset = {0, 0.5f, 0};
+    probe->CheckDistance = 1;
+    probe->CheckRadius = 0.3f;
+    zinni.groundCheck->SetConfig(probe);
+    plank->OnTriggerEnter(zinni.object->GetComponent<engine::Collider>());
+    ASSERT_TRUE(RunUntil(
+        [&] { return zinni.body->isKinematic() && zinni.animator->IsTriggerSet("JumpLand"); }, 3))
+        << log.Dump();
+    EXPECT_NEAR(zinni.object->transform()->position().x, -1, 0.05f);
+    EXPECT_FALSE(zinni.groundCheck->IsProbing());
+}
+
+TEST_F(VehicleTest, StuckAndFreeSwitchItsCollidersWalkableSurfacesAndTimedSounds) {
+    auto* body = SceneObject::Create("Body")->AddComponent<engine::BoxCollider>();
+    auto* overlap = SceneObject::Create("Overlap")->AddComponent<engine::BoxCollider>();
+    auto* pusher = SceneObject::Create("Pusher");
+    auto* walk = SceneObject::Create("NavMesh");
+    auto* stuckWalk = SceneObject::Create("StuckNavMesh");
+    auto* obstacle = vehicle->sceneObject()->AddComponent<engine::NavMeshObstacle>();
+    StuckInSlimeVehicleController::Parts parts;
+    parts.actor = vehicle->Actor();
+    parts.normalCollider = body;
+    parts.overlapColliders = {engine::Ref<engine::Collider>(overlap)};
+    parts.actorPusher = pusher;
+    parts.navMesh = walk;
+    parts.stuckNavMesh = stuckWalk;
+    vehicle->SetParts(parts);
+    vehicle->SetNavMeshObstacle(obstacle);
+    auto sound = [](const char* key) {
+        auto* s = engine::ConfigAsset::CreateInstance<Tamblin::Audio::SoundConfig>();
+        s->SetSoundKey(key);
+        return s;
+    };
+    StuckInSlimeVehicleController::Sounds sounds;
+    sounds.driveIn = sound("SFX_In");
+    sounds.honk = sound("SFX_Honk");
+    sounds.gettingStuck = sound("SFX_Stuck");
+    sounds.uhOh = sound("SFX_UhOh");
+    vehicle->SetSounds(sounds);
+
+    vehicle->Initialize();
+    EXPECT_FALSE(body->enabled());
+    EXPECT_FALSE(overlap->enabled());
+    vehicle->StuckCar(true);  // the first round sticks silently
+    EXPECT_TRUE(body->enabled() && overlap->enabled());
+    EXPECT_FALSE(pusher->activeSelf());
+    EXPECT_FALSE(walk->activeSelf());
+    EXPECT_TRUE(stuckWalk->activeSelf());
+    EXPECT_TRUE(obstacle->carving());
+    Seconds(1.1);
+    EXPECT_FALSE(log.Matches("PlaySound \"SFX_(Stuck|UhOh)\"")) << log.Dump();
+    vehicle->UnstuckCar();
+    EXPECT_FALSE(body->enabled() || overlap->enabled());
+    EXPECT_TRUE(pusher->activeSelf() && walk->activeSelf());
+    EXPECT_FALSE(stuckWalk->activeSelf());
+    EXPECT_FALSE(obstacle->carving());
+
+    vehicle->StuckCar(false);  // later rounds: at once, then 1 s later
+    EXPECT_TRUE(log.Matches("PlaySound \"SFX_Stuck\""));
+    EXPECT_FALSE(log.Matches("PlaySound \"SFX_UhOh\""));
+    Seconds(1.1);
+    EXPECT_TRUE(log.Matches("PlaySound \"SFX_UhOh\""));
+    vehicle->PlayDriveInSounds();  // the engine at 3 s, the honk at 4.5 s
+    Seconds(2.9);
+    EXPECT_FALSE(log.Matches("PlaySound \"SFX_In\""));
+    Seconds(0.2);
+    EXPECT_TRUE(log.Matches("PlaySound \"SFX_In\""));
+    EXPECT_FALSE(log.Matches("PlaySound \"SFX_Honk\""));
+    Seconds(1.5);
+    EXPECT_TRUE(log.Matches("PlaySound \"SFX_Honk\""));
+}
+
+// A settled hero leaving the trigger is taken off a second later and the plank tilts back; the
+// pivot follows who carries the plank.
+TEST_F(VehicleTest, ASettledHeroLeavingIsTakenOffAndThePivotFollowsTheCarrier) {
+    auto* pivot = SceneObject::Create("Tilt")->transform();
+    auto* pivotRoot = SceneObject::Create("Pivot")->transform();
+    StuckInSlimeLeverPlank::Parts parts;
+    parts.rotatingTransform = pivot;
+    parts.pivotPointRoot = pivotRoot;
+    parts.pivotOffsetWhenGrabbed = {1, 0, 0};
+    parts.defaultPivot = {2, 0, 0};
+    for (int i = 0; i < 3; ++i)
+        parts.plankPositions[static_cast<std::size_t>(i)] =
+            Place("PlankPlace" + std::to_string(i), {static_cast<float>(i) - 1, 1, -3});
+    plank->SetPlankParts(parts);
+
+    Carry(plankPiece, zinni);
+    plank->UpdatePlankPivotPoint();
+    EXPECT_EQ(pivotRoot->localPosition(), engine::Vector3(1, 0, 0));
+    plankPiece.capturable->capturer = nullptr;
+    plank->UpdatePlankPivotPoint();
+    EXPECT_EQ(pivotRoot->localPosition(), engine::Vector3(2, 0, 0));
+
+    vehicle->StuckCar(true);
+    plank->SetIsPilingVorbos(vehicle);
+    Seconds(0.6);
+    auto* collider = zinni.object->GetComponent<engine::Collider>();
+    plank->OnTriggerEnter(collider);
+    plank->OnTriggerExit(collider);  // on its way: it stays
+    ASSERT_TRUE(RunUntil([&] { return zinni.animator->IsTriggerSet("JumpLand"); }, 8));
+    Seconds(1.1);
+    EXPECT_NEAR(pivot->rotation().eulerAngles().z, 10, 0.5f);
+    plank->OnTriggerExit(collider);  // settled: off 1 s later
+    Seconds(0.9);
+    EXPECT_TRUE(plank->IsCharacterOnPlank(zinni.character));
+    Seconds(0.2);
+    EXPECT_FALSE(plank->IsCharacterOnPlank(zinni.character));
+    EXPECT_TRUE(zinni.groundCheck->IsProbing());
+    Seconds(0.1);
+    EXPECT_NEAR(pivot->rotation().eulerAngles().z, 15, 0.5f);  // tilted back at once
+}
+
 // --- the sticky slime ----------------------------------------------------------------------
 
 class StickySlimeTest : public StuckInSlimeTest {
@@ -389,75 +448,51 @@ TEST_F(StickySlimeTest, VehicleSlimeObstacleFollowsStuckAndFree) {
     EXPECT_FALSE(obstacle->enabled());
 }
 
+// While a hero is stuck the others gather: each arrival stops and waves, and 2 s after the first
+// the gathering is reported. Told that Pibbo comes for its fun animation, the blob reports only
+// Pibbo's arrival, a second after it.
+TEST_F(StickySlimeTest, HeroesGatherRoundTheStuckOneAndFunArrivalsAreReported) {
+    int gathered = 0;
+    std::vector<std::string> funArrivals;
+    std::vector<engine::Subscription> subs;
+    subs.push_back(
+        engine::Subscribe(blob, &StickySlimeCharacterActor::AddOnCharactersGatheredAroundNpc,
+                          &StickySlimeCharacterActor::RemoveOnCharactersGatheredAroundNpc,
+                          Quillmoth::Core::Delegate<>([&] { ++gathered; })));
+    subs.push_back(engine::Subscribe(
+        blob, &StickySlimeCharacterActor::AddOnCharacterGatheredAroundNpcForFunAnimation,
+        &StickySlimeCharacterActor::RemoveOnCharacterGatheredAroundNpcForFunAnimation,
+        Quillmoth::Core::Delegate<Game::Interaction::Actors::IActor*>(
+            [&](Game::Interaction::Actors::IActor* a) { funArrivals.push_back(a->Name()); })));
+    auto collider = [](testkit::levels::TestHero& h) {
+        return h.object->GetComponent<engine::Collider>();
+    };
+    blob->OnTriggerStay(collider(zinni));  // nobody stuck yet: no gathering
+    Capture(bunjo.actor);
+    Seconds(0.4);  // the pull is over
+    blob->OnTriggerStay(collider(zinni));
+    blob->OnTriggerStay(collider(zinni));  // once each
+    EXPECT_TRUE(zinni.animator->IsTriggerSet("Wave"));
+    Seconds(2.1);
+    EXPECT_EQ(gathered, 1);
+    blob->OnTriggerStay(collider(pibbo));  // the window has closed
+    Seconds(2.1);
+    EXPECT_EQ(gathered, 1);
+
+    StickySlimeCharacterActor::Parts parts;
+    parts.pibbo = pibbo.actor;
+    parts.bunjo = bunjo.actor;
+    blob->SetParts(parts);
+    blob->CharacterGoingToDoFunAnimation(pibbo.actor);
+    blob->OnTriggerStay(collider(zinni));  // not the one awaited
+    blob->OnTriggerStay(collider(pibbo));
+    Seconds(0.9);
+    EXPECT_TRUE(funArrivals.empty());
+    Seconds(0.2);
+    EXPECT_THAT(funArrivals, ::testing::ElementsAre(testkit::levels::kPibboName));
+}
+
 // --- the activity --------------------------------------------------------------------------
-
-class ActivityTest : public StuckInSlimeTest {
-protected:
-    using Parts = testkit::levels::LevelFixture::ActivityParts<StuckInSlimeActivity>;
-
-    ActivityTest() {
-        AddTaggedHeroes();
-        party->leader = "actor_character_zinni";
-        config = engine::ConfigAsset::CreateInstance<StuckInSlimeActivityConfig>();
-        config->SetMainCameraId("main");
-        config->CarStuckCameraId = "stuck_cam";
-        templates = SceneObject::Create("Templates");
-        templates->SetActive(false);
-        config->StuckVehiclePrefab = {MakeVehicle("Truck", true, templates)->sceneObject(),
-                                      MakeVehicle("Car", false, templates)->sceneObject()};
-        StuckInSlimeLeverFulcrum* fulcrumTemplate = nullptr;
-        auto piece =
-            MakePiece("Barrel", StuckInSlimeActivity::LeverFulcrumTag, fulcrumTemplate, templates);
-        piece.actor->sceneObject()->SetActive(true);  // active under the inactive holder
-        config->FulcrumPrefab = {piece.actor->sceneObject()};
-    }
-
-    Parts Make(int leverAnchors = 3) {
-        return MakeActivity<StuckInSlimeActivity>("stuck", config, [&](Parts& p) {
-            StuckInSlimeActivity::Parts parts;
-            auto anchorsOf = [&](const std::string& name, int n) {
-                auto* object = SceneObject::Create(name);
-                object->transform()->SetParent(p.object->transform());
-                auto* anchors = object->AddComponent<StuckInSlimeActivity::Anchors>();
-                std::vector<StuckInSlimeActivity::Anchor*> list;
-                for (int i = 0; i < n; ++i) {
-                    auto* a = SceneObject::Create(name + std::to_string(i))
-                                  ->AddComponent<StuckInSlimeActivity::Anchor>();
-                    a->transform()->SetPosition({static_cast<float>(i) * 2 - 2, 0, -6});
-                    list.push_back(a);
-                }
-                anchors->SetAnchors(list);
-                return anchors;
-            };
-            parts.frontOfVehicleAnchors = anchorsOf("FrontOfVehicle", 3);
-            parts.frontOfLeverAnchors = anchorsOf("FrontOfLever", leverAnchors);
-            parts.vehicleStartPosition = Place("Start", {-20, 0, -8}, p.object);
-            auto* puddle = SceneObject::Create("Puddle");
-            puddle->transform()->SetParent(p.object->transform());
-            puddle->transform()->SetPosition({0, 0, -8});
-            parts.vehicleSlime = puddle->AddComponent<StickySlimeVehicleActor>();
-            parts.fulcrumAssemblePosition = Place("FulcrumPlace", {1, 0, -8}, p.object);
-            auto plankPiece =
-                MakePiece("Plank", StuckInSlimeActivity::LeverPlankTag, plank, p.object);
-            plankPiece.actor->transform()->SetPosition({3, 0, -10});
-            plankPiece.actor->sceneObject()->SetActive(true);
-            StuckInSlimeLeverPlank::Parts plankParts;
-            for (int i = 0; i < 3; ++i)
-                plankParts.plankPositions[static_cast<std::size_t>(i)] =
-                    Place("PlankPlace" + std::to_string(i), {0, 1, -9}, p.object);
-            plank->SetPlankParts(plankParts);
-            parts.plank = plank;
-            fakeTruck = SceneObject::Create("FakeTruck");
-            parts.fakeTruck = fakeTruck;
-            p.activity->SetParts(parts);
-        });
-    }
-
-    StuckInSlimeActivityConfig* config = nullptr;
-    SceneObject* templates = nullptr;
-    SceneObject* fakeTruck = nullptr;
-    StuckInSlimeLeverPlank* plank = nullptr;
-};
 
 TEST_F(ActivityTest, AConfigOfAnotherTypeLeavesTheAreaInert) {
     auto* other =

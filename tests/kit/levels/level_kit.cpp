@@ -49,6 +49,9 @@ void LevelFixture::AddHeroes(HeroOptions options) {
         options.name = name;
         options.position = {x, 0, 0};
         options.withAgent = true;
+        // The shipped heroes' ground handler: it lets go of the agent outside Ground mode, so a
+        // hero can leave the mesh (a jump, a flight). The plain one keeps it on.
+        if (!options.carvingSurface) options.priority = true;
         TestHero hero = MakeHero(options);
         party->characters.push_back(hero.character);
         level->RegisterActor(hero.actor);

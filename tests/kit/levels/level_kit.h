@@ -17,6 +17,7 @@
 // - `MakeHero`, `MakeFloor` (heroes.h): the hero builder (options: name, place, agent, voice
 //   set, handler variants, a hook before the hero wakes).
 // - `StubActivity`, `FakeActivity`, `FakeActivitySwitch` (activities.h).
+// - `SetCapturable` (capturable.h): a capturable whose capturer the test sets.
 // - `LevelFixture` below: all of the above made and bound in `container` (with the update
 //   service actors ask for), one shared `trace` (level, cameras), a main camera, the three real
 //   heroes on a floor with `AddHeroes()`, and `MakeActivity<T>()`, an activity wired from its
@@ -88,8 +89,9 @@ protected:
     }
 
     // A floor (see MakeFloor), then Zinni at x = -6, Bunjo at 0 and Pibbo at 6, each with an
-    // agent, in the party (in that order) and in the level's actor registry; one frame run so
-    // the agents land. `options` apply to each hero but its name, position and agent.
+    // agent and, as the shipped heroes, the priority ground handler (unless `carvingSurface` is
+    // set), in the party (in that order) and in the level's actor registry; one frame run so the
+    // agents land. `options` apply to each hero but its name, position, agent and handler.
     void AddHeroes(HeroOptions options = {});
 
     // The activity T (an ActivityBase) with its id and config on an object of its own context,

@@ -1,7 +1,10 @@
 #include "tests/kit/levels/party.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "engine/scene/scene_object.h"
 #include "interaction/actors/actor.h"
 #include "levels/heroes/character_component.h"
 #include "levels/heroes/consts.h"
@@ -77,6 +80,13 @@ engine::Task<> FakeParty::AllVorbosCelebrateAsync(engine::Transform* lookAt, Cel
 void FakeParty::RotateCharacterTowardsPosition(CharacterComponent* character,
                                                const engine::Vector3&) {
     calls.push_back("turn " + character->Name());
+}
+
+void FakeParty::AllCharactersLookAtTransform(engine::Transform* target, float seconds, bool awe,
+                                             std::function<void()> done) {
+    calls.push_back("gaze " + (target ? target->sceneObject()->name() : std::string("none")) + " " +
+                    fmt::format("{}", seconds) + (awe ? " awe" : ""));
+    gazeDone = std::move(done);
 }
 
 void FakeParty::MakeIdleVorboLookAt(engine::Transform*, bool includeLeader,

@@ -23,8 +23,11 @@ public:
     int availabilityAsked = 0;
     // GetRandomCharacter answers null and counts the picks.
     int randomPicks = 0;
+    // The callback of the last AllCharactersLookAtTransform.
+    std::function<void()> gazeDone;
     // In call order: "leader <name>" per SetPartyLeader, "look all|others <first idle name>"
-    // per MakeIdleVorboLookAt, "turn <name>" per RotateCharacterTowardsPosition.
+    // per MakeIdleVorboLookAt, "turn <name>" per RotateCharacterTowardsPosition, "gaze ..." per
+    // AllCharactersLookAtTransform.
     std::vector<std::string> calls;
     // Every AllVorbosCelebrate(Async), with the last one's target; VorboCelebrateSmall(Async)
     // by hero name.
@@ -85,8 +88,10 @@ public:
     void RotateCharacterTowardsPosition(CharacterComponent* character,
                                         const engine::Vector3&) override;
     void AllCharactersRotateTowardPosition(const engine::Vector3&) override {}
-    void AllCharactersLookAtTransform(engine::Transform*, float, bool,
-                                      std::function<void()>) override {}
+    // Records "gaze <target name> <seconds>[ awe]" and keeps the callback in `gazeDone` for the
+    // test to run when the look would end.
+    void AllCharactersLookAtTransform(engine::Transform* target, float seconds, bool awe,
+                                      std::function<void()> done) override;
     void MakeIdleVorboLookAt(engine::Transform*, bool includeLeader,
                              const std::vector<std::string>& idle) override;
     bool TryGetCharacter(const std::string& name, CharacterComponent*& found) const override;

@@ -9,6 +9,7 @@
 #include "interaction/performers/action_performer_base.h"
 #include "interaction/performers/performer_roles.h"
 #include "levels/heroes/preconditions/go_to_target_precondition_evaluator.h"
+#include "tests/kit/levels/capturable.h"
 #include "tests/kit/levels/level_kit.h"
 #include "tests/kit/world_test.h"
 
@@ -16,24 +17,7 @@ namespace LevelsTests {
 
 using namespace testkit::levels;
 
-// A held side whose capturer a test sets.
-class HeldThing : public Game::Interaction::Performers::ActionPerformerBase,
-                  public Game::Interaction::Performers::ICapturable {
-    ENGINE_OBJECT(HeldThing, Game::Interaction::Performers::ActionPerformerBase)
-public:
-    Game::Interaction::Performers::ICapturer* capturer = nullptr;
-    IActor* Actor() const override { return ActionPerformerBase::Actor(); }
-    bool CanPerform(const ActionInfoPtr&) override { return true; }
-    bool IsBeingCaptured() const override { return capturer != nullptr; }
-    int CapturerPriority() const override { return 0; }
-    Game::Interaction::Performers::ICapturer* Capturer() const override { return capturer; }
-    void CallDibs(Game::Interaction::Performers::ICapturer* by) override { capturer = by; }
-    void UncallDibs() override { capturer = nullptr; }
-    bool WasDibsCalled() const override { return capturer != nullptr; }
-};
-
-ENGINE_REGISTER(HeldThing, Game::Interaction::Performers::ActionPerformerBase,
-                "LevelsTests.HeldThing")
+using HeldThing = testkit::levels::SetCapturable;
 
 namespace {
 

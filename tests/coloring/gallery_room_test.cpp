@@ -111,7 +111,11 @@ protected:
                    static_cast<std::streamsize>(bytes.size()));
     }
 
+    // The party holds its heroes raw, and a real one loses each as it goes: with the world
+    // going (the room hides on its way out and locks the party's heroes), none is left to find.
     ~GalleryRoomTest() override {
+        party->characters.clear();
+        world.Shutdown();
         ServiceContainer::RemoveService<Data::IColoringGallery>();
         std::filesystem::remove_all(picturesDir);
     }

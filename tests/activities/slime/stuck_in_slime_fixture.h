@@ -241,7 +241,7 @@ protected:
             plankCollider = plankPiece.collider;
             parts.plank = plank;
             fakeTruck = SceneObject::Create("FakeTruck");
-            parts.fakeTruck = fakeTruck;
+            parts.fakeTruck = fakeTruck.get();
             if (extra) extra(parts);
             p.activity->SetParts(parts);
         });
@@ -249,7 +249,7 @@ protected:
 
     StuckInSlimeActivityConfig* config = nullptr;
     SceneObject* templates = nullptr;
-    SceneObject* fakeTruck = nullptr;
+    engine::Ref<SceneObject> fakeTruck;  // the activity destroys it
     StuckInSlimeLeverPlank* plank = nullptr;
     engine::Collider* plankCollider = nullptr;
 };

@@ -554,7 +554,7 @@ TEST_F(ActivityTest, FirstRoundUsesTheTruckAtThePuddleAndMakesEverythingOnce) {
     EXPECT_EQ(activity->Truck()->transform()->position(),
               engine::Vector3(0.237f, 1.1f, -8 - 1.077f));
     Frames(1);
-    EXPECT_FALSE(static_cast<bool>(engine::Ref<SceneObject>(fakeTruck)));
+    EXPECT_FALSE(static_cast<bool>(fakeTruck));
     EXPECT_TRUE(interaction->IsLocked());  // until the build phase
     auto* fulcrum = activity->Fulcrum();
     ASSERT_NE(fulcrum, nullptr);

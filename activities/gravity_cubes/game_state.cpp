@@ -2,6 +2,12 @@
 
 namespace gc = Tamblin::Activities::GravityCubes;
 
+const char* gc::NameOf(Bounciness bounciness) {
+    for (const auto& [value, name] : engine::EnumNames<Bounciness>::Get())
+        if (value == bounciness) return name;
+    return "?";
+}
+
 const std::vector<std::pair<gc::Bounciness, const char*>>&
 engine::EnumNames<gc::Bounciness>::Get() {
     using B = gc::Bounciness;

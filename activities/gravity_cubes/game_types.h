@@ -29,6 +29,9 @@ enum class GameMode : std::int32_t {
     Finished = 4
 };
 
+// The kind's name, for messages.
+const char* NameOf(Bounciness bounciness);
+
 }  // namespace Tamblin::Activities::GravityCubes
 
 namespace engine {

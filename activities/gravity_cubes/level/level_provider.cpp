@@ -93,9 +93,8 @@ Board::BallView* LevelProvider::CreateBall() {
     const Bounciness kind = GameInfoHolder::Instance()->SelectedBallBounciness();
     const auto* record = boardElementsConfig ? boardElementsConfig->Find(kind) : nullptr;
     if (!record || !record->prefab) {
-        GDebug::LogError(fmt::format("[LevelProvider] No ball template of bounciness {}",
-                                     static_cast<int>(kind)),
-                         this);
+        GDebug::LogError(
+            fmt::format("[LevelProvider] No ball template of bounciness {}", NameOf(kind)), this);
         return nullptr;
     }
     return engine::Instantiate(record->prefab.get(), levelSpawnRoot.get());

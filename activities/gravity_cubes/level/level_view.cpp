@@ -26,17 +26,6 @@ void SetObjectActive(engine::Component* component, bool active) {
     if (component) component->sceneObject()->SetActive(active);
 }
 
-const char* BouncinessName(Bounciness b) {
-    switch (b) {
-        case Bounciness::None:
-            return "None";
-        case Bounciness::Regular:
-            return "Regular";
-        case Bounciness::Bouncy:
-            return "Bouncy";
-    }
-    return "?";
-}
 }  // namespace
 
 void LevelView::SetParts(const Parts& p) {
@@ -64,9 +53,9 @@ bool LevelView::Initialize(BallView* ballView) {
         const Bounciness kind = info->SelectedBallBounciness();
         const auto* record = freeBallPrefabsConfig ? freeBallPrefabsConfig->Find(kind) : nullptr;
         if (!record || !record->prefab) {
-            GDebug::LogError(std::string("[LevelView] No free ball template of bounciness ") +
-                                 BouncinessName(kind),
-                             this);
+            GDebug::LogError(
+                std::string("[LevelView] No free ball template of bounciness ") + NameOf(kind),
+                this);
             return false;
         }
         engine::Transform* ballRoot = _launcher ? _launcher->BallRoot() : nullptr;
@@ -298,8 +287,7 @@ void LevelView::UpdateBall360(bool ifRandom) {
     const auto* record = freeBallPrefabsConfig ? freeBallPrefabsConfig->Find(kind) : nullptr;
     if (!record || !record->prefab) {
         GDebug::LogError(
-            std::string("[LevelView] No free ball template of bounciness ") + BouncinessName(kind),
-            this);
+            std::string("[LevelView] No free ball template of bounciness ") + NameOf(kind), this);
         return;
     }
     Detach();

@@ -27,6 +27,10 @@ public:
     void PlayBunjoVOMouthMovement() {}
     void UpdateTension(ThrowDistance distance) { static_cast<void>(distance); }
     void LookAt(const engine::Vector3& point);
+    void SmoothLookAt(const engine::Vector3& point) { LookAt(point); }
+    void ResetRotation() {}
+    void PlayBallSwitchSound() {}
+    void PlayUhOhSound() {}
 
     Vorbo CurrentVorbo() const { return vorbo_; }
 

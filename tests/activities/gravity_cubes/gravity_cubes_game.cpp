@@ -77,10 +77,10 @@ void GravityCubesTest::Compose(const GameOptions& options) {
     for (gc::Bounciness kind : options.kinds) {
         const std::string suffix = std::to_string(static_cast<int>(kind));
         auto* free =
-            Child(templates->transform(), "FreeBall_" + suffix)->AddComponent<gcb::FreeBall>();
+            Child(templates->transform(), "Freeball_" + suffix)->AddComponent<gcb::FreeBall>();
         freeBalls->ballPrefabs.push_back({kind, free});
         auto* tile =
-            Child(templates->transform(), "TileBall_" + suffix)->AddComponent<gcb::BallView>();
+            Child(templates->transform(), "Hopball_" + suffix)->AddComponent<gcb::BallView>();
         tileBalls->ballPrefabs.push_back({kind, tile});
     }
     levels = engine::ConfigAsset::CreateInstance<gcl::GravityCubesLevelConfig>();

@@ -124,15 +124,15 @@ TEST_P(LevelProviderMissingTest, IsAnErrorNamingItAndNoView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelProviderMissingTest,
-    ::testing::Values(
-        MissingCase{"Level", [](GameOptions& o) { o.levels.clear(); },
-                    "[LevelProvider] No level at 0"},
-        MissingCase{"Variant", [](GameOptions& o) { o.levels = {0}; },
-                    "[LevelProvider] No variant of challenge 0 in level Level_1"},
-        MissingCase{"Hint", [](GameOptions& o) { o.directions.clear(); },
-                    "[LevelProvider] No hint direction for challenge 0"},
-        MissingCase{"TileBall", [](GameOptions& o) { o.kinds = {gc::Bounciness::Bouncy}; },
-                    "[LevelProvider] No ball template of bounciness Regular"}),
+    ::testing::Values(MissingCase{"Level", [](GameOptions& o) { o.levels.clear(); },
+                                  "[LevelProvider] No level at 0"},
+                      MissingCase{"Variant", [](GameOptions& o) { o.levels = {0}; },
+                                  "[LevelProvider] No variant of challenge 0 in level Level_1"},
+                      MissingCase{"Hint", [](GameOptions& o) { o.directions.clear(); },
+                                  "[LevelProvider] No hint direction for challenge 0"},
+                      MissingCase{"TileBall",
+                                  [](GameOptions& o) { o.kinds = {gc::Bounciness::Bouncy}; },
+                                  "[LevelProvider] No ball template of bounciness Regular"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LevelProviderTest, AMissingFreeBallTemplateLeavesNoView) {
@@ -140,7 +140,8 @@ TEST_F(LevelProviderTest, AMissingFreeBallTemplateLeavesNoView) {
     Compose(options);
     freeBalls->ballPrefabs.clear();
     Frames(1);
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "[LevelView] No free ball template of bounciness Regular"));
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Error, "[LevelView] No free ball template of bounciness Regular"));
     EXPECT_EQ(provider->levelView(), nullptr);
 }
 
@@ -167,7 +168,7 @@ TEST_F(LevelProviderTest, StopPlayingResetsTheViewAndBringsTheColliderBackAfterA
     levelCollider->SetActive(false);
     scene.view->OnLauncherRelease360(gc::ThrowDistance::Short);
     scene.launcher->transform()->SetPosition({3, 0.5f, 0});
-    auto other = engine::TweenFloat(0, 1, 5, [](float) {});    // not the game's
+    auto other = engine::TweenFloat(0, 1, 5, [](float) {});  // not the game's
     auto own = engine::TweenFloat(0, 1, 5, [](float) {});
     own->SetId(gc::kGameTweenId);
 

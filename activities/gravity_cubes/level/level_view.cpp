@@ -26,6 +26,11 @@ void SetObjectActive(engine::Component* component, bool active) {
     if (component) component->sceneObject()->SetActive(active);
 }
 
+// The robot's model in use.
+void SetRobotShown(Board::VorboController* vorbo, bool shown) {
+    if (engine::SceneObject* model = vorbo ? vorbo->GetVorbo() : nullptr) model->SetActive(shown);
+}
+
 }  // namespace
 
 void LevelView::SetParts(const Parts& p) {
@@ -141,7 +146,7 @@ engine::Routine LevelView::LookAtBall(engine::Ref<Board::FreeBall> ball) {
 
 void LevelView::StartPlaying() {
     GameInfoHolder::Instance()->SetIsPlaying(true);
-    SetObjectActive(_vorboController.get(), true);
+    SetRobotShown(_vorboController.get(), true);
     if (_newBall) _newBall->SetActive(true);
     StartCoroutine(LookAtBall(_freeBall));
     if (_vorboController) _vorboController->CheckIfPlaying(_freeBall && _freeBall->IsReleased());
@@ -149,7 +154,7 @@ void LevelView::StartPlaying() {
 
 void LevelView::StopPlaying() {
     GameInfoHolder::Instance()->SetIsPlaying(false);
-    SetObjectActive(_vorboController.get(), false);
+    SetRobotShown(_vorboController.get(), false);
     if (_vorboController) _vorboController->Reset();
     if (_newBall) _newBall->SetActive(false);
 }

@@ -33,7 +33,7 @@ TEST_F(GravityCubesActivityTest, TheFirstFrameSelectsTheRegularBallAndLoadsTheSc
     EXPECT_TRUE(Info()->isPlaying());
     ASSERT_NE(scene.view->newBall(), nullptr);
     EXPECT_TRUE(scene.view->newBall()->activeSelf());
-    EXPECT_TRUE(scene.vorbo->sceneObject()->activeSelf());
+    EXPECT_TRUE(scene.vorbo->GetVorbo()->activeSelf());
     EXPECT_FALSE(scene.launcher->sceneObject()->activeSelf());
     EXPECT_EQ(scene.view->newBall()->transform()->parent(), scene.launcher->BallRoot());
     EXPECT_EQ(log.Count(engine::LogType::Error), 0) << ::testing::PrintToString(log.Messages());
@@ -56,7 +56,7 @@ TEST_F(GravityCubesActivityTest, TheIntroPlaysOnceWithTouchLockedAndItsEndOnlyUn
     EXPECT_TRUE(touch->locked);
     EXPECT_TRUE(activity->isStartOfLevel());
     EXPECT_FALSE(Info()->isPlaying());
-    EXPECT_FALSE(scene.vorbo->sceneObject()->activeSelf());
+    EXPECT_FALSE(scene.vorbo->GetVorbo()->activeSelf());
 
     Seconds(1.2);  // the cut-scene ends by itself
     EXPECT_FALSE(touch->locked);
@@ -81,14 +81,15 @@ TEST_F(GravityCubesActivityTest, ATurnThatMissesRaisesFinishingFinishedAndPrepar
     modes.clear();
     scene.view->freeBall()->OnLanded.Invoke(scene.middle);
     EXPECT_THAT(modes, ElementsAre(GameMode::Finishing));
-    Seconds(0.5);
+    Seconds(0.6);  // the robot runs one tile at two a second
+    Seconds(0.5);  // then the launcher's appearance
     EXPECT_THAT(modes, ElementsAre(GameMode::Finishing, GameMode::Finished, GameMode::Prepared));
     // The launcher stands on the resting tile at its own height, the ball back in its cup.
     EXPECT_FLOAT_EQ(scene.launcher->transform()->position().x, 3);
     EXPECT_FLOAT_EQ(scene.launcher->transform()->position().y, 0.5f);
     EXPECT_EQ(scene.view->newBall()->transform()->parent(), scene.launcher->BallRoot());
     EXPECT_FALSE(scene.view->freeBall()->IsReleased());
-    EXPECT_EQ(scene.vorbo->transform()->parent(), scene.launcher->VorboRoot());
+    EXPECT_EQ(scene.vorbo->VorboTransform()->parent(), scene.launcher->VorboRoot());
 }
 
 TEST_F(GravityCubesActivityTest, AWinWaitsForNextThenLoadsTheSameSceneViewAgain) {

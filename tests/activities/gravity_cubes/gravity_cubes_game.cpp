@@ -60,7 +60,12 @@ ViewParts GravityCubesTest::MakeView(engine::Transform* parent, const std::strin
     auto* vorboRoot = Child(launcherObject->transform(), "VorboRoot");
     parts.launcher->SetBallRoot(ballRoot->transform());
     parts.launcher->SetVorboRoot(vorboRoot->transform());
-    parts.vorbo = Child(vorboRoot->transform(), "Bunjo")->AddComponent<gcb::VorboController>();
+    parts.vorbo = Child(root->transform(), "Vorbos")->AddComponent<gcb::VorboController>();
+    auto* model = Child(parts.vorbo->transform(), "Bunjo");
+    model->SetActive(false);
+    parts.vorbo->SetVorbos(
+        {{gcb::Vorbo::Bunjo, model->transform(), model->AddComponent<engine::Animator>()}});
+    parts.vorbo->SetMovementSpeed({{0, 2, 1}});
     parts.view = root->AddComponent<gcl::LevelView>();
     gcl::LevelView::Parts view;
     view.board = parts.board;

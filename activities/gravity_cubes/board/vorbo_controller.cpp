@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "activities/gravity_cubes/audio/audio_manager.h"
-#include "activities/gravity_cubes/board/directional_arrows.h"
-#include "activities/gravity_cubes/board/walkable_vorbo_controller.h"
 #include "activities/gravity_cubes/game_state.h"
 #include "engine/animation/animation_fields.h"
 #include "engine/audio/audio_middleware.h"
@@ -292,5 +290,3 @@ ENGINE_REGISTER(gcb::VorboController, engine::GameBehaviour,
                 t.Field("_bunjoUhOhSound", &gcb::VorboController::_bunjoUhOhSound);
                 t.Field("_bunjoBallSwitchSound", &gcb::VorboController::_bunjoBallSwitchSound);
                 t.Field("_bunjoRunSound", &gcb::VorboController::_bunjoRunSound))
-ENGINE_REGISTER(gcb::WalkableVorboController, engine::GameBehaviour,
-                "Tamblin.Activities.GravityCubes.Board.WalkableVorboController")

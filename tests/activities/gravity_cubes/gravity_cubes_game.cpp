@@ -108,7 +108,10 @@ void GravityCubesTest::Compose(const GameOptions& options) {
 
     auto* gameObject = engine::SceneObject::Create("GravityCubes");
     walkingRobot = Child(gameObject->transform(), "WalkingBunjo");
-    walkingRobot->AddComponent<gcb::WalkableVorboController>();
+    walker = walkingRobot->AddComponent<gcb::WalkableVorboController>();
+    auto* resetPoint = Child(gameObject->transform(), "ResetPoint");
+    resetPoint->transform()->SetPosition({-4, 0, -2});
+    cookieHand = Child(walkingRobot->transform(), "Hand")->transform();
     levelCollider = Child(gameObject->transform(), "GravityCubes");
     cameraController =
         Child(gameObject->transform(), "Cameras")->AddComponent<gc::Camera::CameraController>();
@@ -149,6 +152,12 @@ void GravityCubesTest::Compose(const GameOptions& options) {
     parts.vorbo = scene.vorbo;
     parts.levelCollider = levelCollider;
     provider->SetParts(parts);
+    gcb::WalkableVorboController::Parts walking;
+    walking.inputService = touch;
+    walking.resetPos = resetPoint->transform();
+    walking.handPos = cookieHand;
+    walking.levelProvider = provider;
+    walker->SetParts(walking);
 
     auto* config = engine::ConfigAsset::CreateInstance<gc::Config::GravityCubesActivityConfig>();
     const bool withUi = options.uiController;

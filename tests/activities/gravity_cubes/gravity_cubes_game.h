@@ -88,6 +88,8 @@ protected:
     engine::Animator* hand = nullptr;
     engine::SceneObject* loading = nullptr;
     engine::SceneObject* walkingRobot = nullptr;
+    gcb::WalkableVorboController* walker = nullptr;
+    engine::Transform* cookieHand = nullptr;
     engine::SceneObject* levelCollider = nullptr;
     gc::Camera::CameraController* cameraController = nullptr;
     engine::PlayableDirector* intro = nullptr;

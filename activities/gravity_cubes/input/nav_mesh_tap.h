@@ -10,11 +10,8 @@
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "interaction/touch/i_touch_input_service.h"
 
-namespace Game::Interaction::Touch {
-class ITouchInputService;
-class TouchInfo;
-}  // namespace Game::Interaction::Touch
 
 namespace Tamblin::Activities::GravityCubes::Input {
 

@@ -41,11 +41,16 @@ void DirectionalArrows::DisplayArrows() {
             transform()->SetEulerAngles({0, e.y, e.z});
         }
     }
-    if (animator) animator->SetBool(kAction, true);
+    if (Playing()) animator->SetBool(kAction, true);
+}
+
+bool DirectionalArrows::Playing() const {
+    // Arrows whose object is off show nothing and take nothing.
+    return animator && animator->sceneObject()->activeInHierarchy();
 }
 
 void DirectionalArrows::HideArrows() {
-    if (!animator) return;
+    if (!Playing()) return;
     animator->SetBool(kAction, false);
     animator->Play(kIdle, -1, 0);
 }

@@ -42,6 +42,7 @@ public:
 
 private:
     void OnDragStarted(Game::Interaction::Touch::TouchInfo& touch);
+    bool Playing() const;
 
     engine::Ref<engine::Transform> targetPos;
     engine::Ref<engine::Animator> animator;

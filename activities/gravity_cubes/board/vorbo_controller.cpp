@@ -36,7 +36,8 @@ void VorboMouthMovement::DoMouthMovement(const engine::AnimationCurve& curve, fl
 }
 
 void VorboMouthMovement::Update() {
-    if (!animatior || !hasCurve_) return;
+    // A hidden model's animator plays nothing: the curve waits for it.
+    if (!animatior || !hasCurve_ || !animatior->sceneObject()->activeInHierarchy()) return;
     if (_currentMouthMovementTimer > _currentMouthMovementTimeMax) {
         animatior->SetFloat(kMouthOpen, 0);
         hasCurve_ = false;
@@ -189,7 +190,10 @@ void VorboController::StartMouth(const Tamblin::Audio::SoundConfig* line) {
 
 void VorboController::PlayWave() {
     engine::Animator* animator = ModelAnimator();
-    if (!animator || !animator->GetCurrentAnimatorStateInfo(0).IsName("Idle")) return;
+    // A hidden model is in no state at all, so not in Idle.
+    if (!animator || !animator->sceneObject()->activeInHierarchy() ||
+        !animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"))
+        return;
     animator->SetTrigger(kWave);
     auto* greeting = _audio ? _audio->Greeting() : nullptr;
     StartMouth(greeting);

@@ -12,7 +12,6 @@
 #include "engine/scene/scene_object.h"
 #include "interaction/touch/i_touch_input_service.h"
 
-
 namespace Tamblin::Activities::GravityCubes::Input {
 
 class NavMeshTap : public engine::GameBehaviour {

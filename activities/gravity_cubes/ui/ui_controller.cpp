@@ -96,8 +96,9 @@ void Tutorial::OnDestroy() {
 void Tutorial::OnStart(int direction) {
     _direction = direction;
     if (_animator) {
-        _animator->Play(kIdle, -1, 0);
+        // Shown first: a hidden hand's animator plays nothing.
         _animator->sceneObject()->SetActive(true);
+        _animator->Play(kIdle, -1, 0);
     }
     ResetTimer(0);
     if (!dragStarts_ && _touchInputService) {

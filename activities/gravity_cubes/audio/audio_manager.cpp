@@ -1,5 +1,6 @@
 #include "activities/gravity_cubes/audio/audio_manager.h"
 
+#include "core/extensions/tamblin_utils.h"
 #include "engine/audio/audio_middleware.h"
 #include "engine/content/field_codec.h"
 #include "engine/loop/world.h"
@@ -51,25 +52,72 @@ void AudioManager::OnLauncherAppear() {
     if (const auto* vo = GetVorboVO()) Play(vo->launcherSpawn);
 }
 
+void AudioManager::Stop(const std::string& key) {
+    if (!key.empty()) engine::AudioMiddleware::StopAllOfSound(key);
+}
+
 void AudioManager::OnDistanceUpdate(ThrowDistance distance) {
     if (distance == currentDistance) return;
     currentDistance = distance;
     Play(launcherTensionUpdate);
+    StopAllLauncherPullSfx();
+    if (distance == ThrowDistance::None) return;
+    const CharacterVO* vo = GetVorboVO();
+    const LauncherPullEffortSfx* effort = nullptr;
+    if (vo)
+        for (const auto& e : vo->launcherPullEffortSfx)
+            if (e.distance == distance) {
+                effort = &e;
+                break;
+            }
+    if (!effort) return;
+    currentLauncherEffort = effort->effort;
+    Play(currentLauncherEffort);
+    currentLauncherEffortFootsteps = effort->footsteps;
+    Play(currentLauncherEffortFootsteps);
+    currentLauncherStrain = effort->strain;
+    engine::Ref<AudioManager> self = this;
+    vorboSfxRoutine = StartCoroutine(Tamblin::Utils::DoAfter(1, [self] {
+        if (self) Play(self->currentLauncherStrain);
+    }));
+    for (const auto& pull : launcherPullSfx) {
+        if (pull.distance != distance) continue;
+        currentPullBack = pull.pullBack;
+        Play(currentPullBack);
+        currentHoldLoop = pull.holdLoop;
+        launcherSfxRoutine = StartCoroutine(Tamblin::Utils::DoAfter(1, [self] {
+            if (self) Play(self->currentHoldLoop);
+        }));
+        return;
+    }
+}
+
+void AudioManager::StopAllLauncherPullSfx() {
+    if (vorboSfxRoutine.running()) StopCoroutine(vorboSfxRoutine);
+    if (launcherSfxRoutine.running()) StopCoroutine(launcherSfxRoutine);
+    vorboSfxRoutine = {};
+    launcherSfxRoutine = {};
+    for (const std::string* key : {&currentLauncherEffort, &currentLauncherStrain, &currentPullBack,
+                                   &currentHoldLoop, &currentLauncherEffortFootsteps})
+        Stop(*key);
 }
 
 void AudioManager::OnLauncherRelease() {
     Play(launcherRelease);
     if (const auto* vo = GetVorboVO()) Play(vo->launcherRelease);
+    StopAllLauncherPullSfx();
 }
 
 void AudioManager::OnCharacterRun() {
     characterWalkingLoop = footsteps;
-    Play(characterWalkingLoop);
+    engine::Ref<AudioManager> self = this;
+    vorboSfxRoutine = StartCoroutine(Tamblin::Utils::DoAfter(0, [self] {
+        if (self) Play(self->characterWalkingLoop);
+    }));
 }
 
 void AudioManager::StopCharacterRun() {
-    if (!characterWalkingLoop.empty())
-        engine::AudioMiddleware::StopAllOfSound(characterWalkingLoop);
+    Stop(characterWalkingLoop);
 }
 
 void AudioManager::OnBallBounce(Bounciness bounciness, int bounce) {
@@ -99,7 +147,7 @@ void AudioManager::OnLevelCompleted() {
 }
 
 void AudioManager::StopCelebrationSound() {
-    if (!celebrationSound.empty()) engine::AudioMiddleware::StopAllOfSound(celebrationSound);
+    Stop(celebrationSound);
 }
 
 }  // namespace Tamblin::Activities::GravityCubes::Audio
@@ -110,16 +158,28 @@ ENGINE_REGISTER(gca::BallSFX, void, "Tamblin.Activities.GravityCubes.Audio.BallS
                 t.Field("bounciness", &gca::BallSFX::bounciness);
                 t.Field("bounceSfx", &gca::BallSFX::bounceSfx);
                 t.Field("landingParticles", &gca::BallSFX::landingParticles))
+ENGINE_REGISTER(gca::LauncherPullSfx, void, "Tamblin.Activities.GravityCubes.Audio.LauncherPullSfx",
+                t.Field("distance", &gca::LauncherPullSfx::distance);
+                t.Field("pullBack", &gca::LauncherPullSfx::pullBack);
+                t.Field("holdLoop", &gca::LauncherPullSfx::holdLoop))
+ENGINE_REGISTER(gca::LauncherPullEffortSfx, void,
+                "Tamblin.Activities.GravityCubes.Audio.LauncherPullEffortSfx",
+                t.Field("distance", &gca::LauncherPullEffortSfx::distance);
+                t.Field("effort", &gca::LauncherPullEffortSfx::effort);
+                t.Field("strain", &gca::LauncherPullEffortSfx::strain);
+                t.Field("footsteps", &gca::LauncherPullEffortSfx::footsteps))
 ENGINE_REGISTER(gca::CharacterVO, void, "Tamblin.Activities.GravityCubes.Audio.CharacterVO",
                 t.Field("character", &gca::CharacterVO::character);
                 t.Field("launcherRelease", &gca::CharacterVO::launcherRelease);
                 t.Field("launcherSpawn", &gca::CharacterVO::launcherSpawn);
                 t.Field("celebration", &gca::CharacterVO::celebration);
-                t.Field("obstacleHit", &gca::CharacterVO::obstacleHit))
+                t.Field("obstacleHit", &gca::CharacterVO::obstacleHit);
+                t.Field("launcherPullEffortSfx", &gca::CharacterVO::launcherPullEffortSfx))
 ENGINE_REGISTER(gca::AudioManager, engine::GameBehaviour,
                 "Tamblin.Activities.GravityCubes.Audio.AudioManager",
                 t.Field("characterVO", &gca::AudioManager::characterVO);
                 t.Field("ballSFX", &gca::AudioManager::ballSFX);
+                t.Field("launcherPullSfx", &gca::AudioManager::launcherPullSfx);
                 t.Field("ballMagnetic", &gca::AudioManager::ballMagnetic);
                 t.Field("hitsForceField", &gca::AudioManager::hitsForceField);
                 t.Field("launcherRelease", &gca::AudioManager::launcherRelease);

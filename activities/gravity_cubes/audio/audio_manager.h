@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/gravity_cubes/game_types.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 
 namespace Tamblin::Activities::GravityCubes::Audio {
@@ -19,12 +20,29 @@ public:
     std::string landingParticles;
 };
 
+// The launcher's sounds for one strength: at the pull, and held a second later.
+struct LauncherPullSfx {
+    ENGINE_STRUCT(LauncherPullSfx)
+public:
+    ThrowDistance distance = ThrowDistance::None;
+    std::string pullBack, holdLoop;
+};
+
+// The robot's effort for one strength, its strain a second later, its footsteps while it pulls.
+struct LauncherPullEffortSfx {
+    ENGINE_STRUCT(LauncherPullEffortSfx)
+public:
+    ThrowDistance distance = ThrowDistance::None;
+    std::string effort, strain, footsteps;
+};
+
 struct CharacterVO {
     ENGINE_STRUCT(CharacterVO)
 public:
     // The robot's hero as the game numbers it (Pibbo 0, Bunjo 1, Zinni 2).
     int character = 1;
     std::string launcherRelease, launcherSpawn, celebration, obstacleHit;
+    std::vector<LauncherPullEffortSfx> launcherPullEffortSfx;
 };
 
 class AudioManager : public engine::GameBehaviour {
@@ -55,18 +73,31 @@ public:
     void ViewCameraEffect() { Play(viewCameraEffect); }
     // The launcher robot's record (Bunjo's), or none.
     const CharacterVO* GetVorboVO() const;
+    // Cancels the pending strain and hold loop, and stops every remembered pull sound.
+    void StopAllLauncherPullSfx();
 
     void SetBallSFX(std::vector<BallSFX> list) { ballSFX = std::move(list); }
+    void SetPullSounds(std::vector<CharacterVO> vo, std::vector<LauncherPullSfx> pulls,
+                       std::string tension) {
+        characterVO = std::move(vo);
+        launcherPullSfx = std::move(pulls);
+        launcherTensionUpdate = std::move(tension);
+    }
 
 private:
     static void Play(const std::string& key);
+    static void Stop(const std::string& key);
 
     std::vector<CharacterVO> characterVO;
     std::vector<BallSFX> ballSFX;
+    std::vector<LauncherPullSfx> launcherPullSfx;
     std::string ballMagnetic, hitsForceField, launcherRelease, launcherRotate, launcherAppear,
         launcherTensionUpdate, levelCompleted, footsteps, confetti, celebrationSound,
         viewCameraEffect;
+    std::string currentLauncherEffort, currentLauncherStrain, currentLauncherEffortFootsteps,
+        currentPullBack, currentHoldLoop;
     std::string characterWalkingLoop;
+    engine::Coroutine vorboSfxRoutine, launcherSfxRoutine;
     ThrowDistance currentDistance = ThrowDistance::None;
 };
 

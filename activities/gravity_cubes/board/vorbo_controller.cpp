@@ -72,7 +72,9 @@ void VorboController::Update() {
 }
 
 engine::Animator* VorboController::ModelAnimator() const {
-    return currentVorbo >= 0 ? vorbos[currentVorbo].animatior.get() : nullptr;
+    engine::Animator* animator = currentVorbo >= 0 ? vorbos[currentVorbo].animatior.get() : nullptr;
+    // A hidden model's animator plays nothing: it is left alone until the model shows.
+    return animator && animator->sceneObject()->activeInHierarchy() ? animator : nullptr;
 }
 
 engine::SceneObject* VorboController::GetVorbo() const {
@@ -191,9 +193,7 @@ void VorboController::StartMouth(const Tamblin::Audio::SoundConfig* line) {
 void VorboController::PlayWave() {
     engine::Animator* animator = ModelAnimator();
     // A hidden model is in no state at all, so not in Idle.
-    if (!animator || !animator->sceneObject()->activeInHierarchy() ||
-        !animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"))
-        return;
+    if (!animator || !animator->GetCurrentAnimatorStateInfo(0).IsName("Idle")) return;
     animator->SetTrigger(kWave);
     auto* greeting = _audio ? _audio->Greeting() : nullptr;
     StartMouth(greeting);

@@ -137,7 +137,7 @@ void Tutorial::StopTimer() {
 void Tutorial::ShowHint() {
     auto* info = GameInfoHolder::Instance();
     if (!info->isPlaying() && !info->isIntroPlaying()) return;
-    if (_animator) {
+    if (HandShown()) {
         _animator->transform()->SetRotation(_direction == -1
                                                 ? engine::Quaternion::Euler({0, 180, 0})
                                                 : engine::Quaternion::identity());
@@ -151,8 +151,13 @@ void Tutorial::OnDragStarted(Game::Interaction::Touch::TouchInfo& touch) {
     PauseHint();
 }
 
+bool Tutorial::HandShown() const {
+    // A hidden hand's animator plays nothing.
+    return _animator && _animator->sceneObject()->activeInHierarchy();
+}
+
 void Tutorial::PauseHint() {
-    if (_animator) {
+    if (HandShown()) {
         _animator->ResetTrigger(kAction);
         _animator->Play(kAction, -1, 0);
         _animator->sceneObject()->SetActive(false);

@@ -105,6 +105,7 @@ public:
 
 private:
     void OnDragStarted(Game::Interaction::Touch::TouchInfo& touch);
+    bool HandShown() const;
 
     float _tutorialDelay = 4;
     float _extraDelay = 2;

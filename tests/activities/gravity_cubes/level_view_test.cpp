@@ -89,3 +89,43 @@ TEST_F(LevelViewTest, LeavingMidThrowOrMidRunLeavesNothingThatFails) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace gravitycubestest;
+
+class TileModeViewTest : public GravityCubesTest {};
+
+TEST_F(TileModeViewTest, TheTileBallSitsOnTheLauncherAndItsLandingReachesTheViewBeforeTheBoard) {
+    Info()->SetIs360Game(false);
+    Compose();
+    Frames(1);
+    // A tile-mode load leaves the game on as it was; the walking robot starts it.
+    provider->StartPlaying();
+    Frames(1);
+    gcb::BallView* ball = scene.view->Ball();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(scene.view->newBall(), nullptr);
+    EXPECT_EQ(ball->transform()->parent(), scene.launcher->BallRoot());
+    EXPECT_EQ(ball->board(), scene.board);
+
+    std::vector<std::string> order;
+    hooks_.push_back(Modes()->OnModeUpdated.Subscribe([&](gc::GameMode m) {
+        if (m == gc::GameMode::Finishing)
+            order.push_back("view sees " + scene.board->CurrentPosition()->sceneObject()->name());
+    }));
+    int releases = 0;
+    hooks_.push_back(scene.view->OnRelease.Subscribe([&] { ++releases; }));
+    scene.launcher->SetCurrentDistance(gc::ThrowDistance::Short);
+    scene.launcher->Release();
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(ball->transform()->parent(), scene.view->transform());
+    ball->OnLanded.Invoke(scene.middle);
+    EXPECT_EQ(order, (std::vector<std::string>{"view sees Tile_Start"}));
+    EXPECT_EQ(scene.board->CurrentPosition(), scene.middle);
+    Seconds(1.2);
+    EXPECT_EQ(ball->transform()->parent(), scene.launcher->BallRoot());
+    EXPECT_EQ(Modes()->CurrentMode(), gc::GameMode::Prepared);
+}
+
+}  // namespace

@@ -14,10 +14,12 @@
 #include "activities/gravity_cubes/level/level_configs.h"
 #include "activities/gravity_cubes/level/level_view.h"
 #include "activities/gravity_cubes/ui/ui_controller.h"
+#include "core/di/di_context_provider.h"
 #include "core/extensions/tamblin_utils.h"
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/content/instantiate.h"
+#include "engine/di/di_container.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
@@ -38,6 +40,12 @@ void LevelProvider::SetParts(const Parts& p) {
     _otherVorbo = p.otherVorbo;
     vorboController = p.vorbo;
     _levelCollider = p.levelCollider;
+}
+
+engine::SceneObject* LevelProvider::Copy(engine::SceneObject* original) {
+    auto* container = _container ? _container->Container() : nullptr;
+    return container ? container->InstantiateTemplate(original, levelSpawnRoot.get())
+                     : engine::Instantiate(original, levelSpawnRoot.get());
 }
 
 const GravityCubesLevelConfig* LevelProvider::ModeConfig() const {
@@ -97,7 +105,7 @@ Board::BallView* LevelProvider::CreateBall() {
             fmt::format("[LevelProvider] No ball template of bounciness {}", NameOf(kind)), this);
         return nullptr;
     }
-    return engine::Instantiate(record->prefab.get(), levelSpawnRoot.get());
+    return Copy(record->prefab->sceneObject())->GetComponent<Board::BallView>();
 }
 
 void LevelProvider::LoadLevel(std::function<void(LevelView*)> callback) {
@@ -105,8 +113,7 @@ void LevelProvider::LoadLevel(std::function<void(LevelView*)> callback) {
     bool made = false;
     if (!view) {
         engine::SceneObject* variant = GetChallenge(levelNumber_, challengeNumber_);
-        engine::SceneObject* copy =
-            variant ? engine::Instantiate(variant, levelSpawnRoot.get()) : nullptr;
+        engine::SceneObject* copy = variant ? Copy(variant) : nullptr;
         view = copy ? copy->GetComponent<LevelView>() : nullptr;
         if (copy && !view) {
             GDebug::LogError(
@@ -189,6 +196,7 @@ namespace gcl = Tamblin::Activities::GravityCubes::Level;
 
 ENGINE_REGISTER(gcl::LevelProvider, engine::GameBehaviour,
                 "Tamblin.Activities.GravityCubes.Level.LevelProvider",
+                t.Field("_container", &gcl::LevelProvider::_container);
                 t.Field("levelConfig", &gcl::LevelProvider::levelConfig);
                 t.Field("levelConfig360", &gcl::LevelProvider::levelConfig360);
                 t.Field("boardElementsConfig", &gcl::LevelProvider::boardElementsConfig);

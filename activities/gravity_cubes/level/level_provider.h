@@ -17,6 +17,9 @@
 namespace engine {
 class SceneObject;
 }
+namespace Core::Di {
+class DiContextProvider;
+}
 namespace Tamblin::Activities::GravityCubes::Board {
 class BallView;
 class BoardElementsConfig;
@@ -79,9 +82,12 @@ public:
 
 private:
     const GravityCubesLevelConfig* ModeConfig() const;
+    // Through the scene's container when there is one, so the copy's components are injected.
+    engine::SceneObject* Copy(engine::SceneObject* original);
     // The hint hand for the current challenge; false after an error when it has no entry.
     bool StartHint();
 
+    engine::Ref<Core::Di::DiContextProvider> _container;
     engine::Ref<GravityCubesLevelConfig> levelConfig;
     engine::Ref<GravityCubesLevelConfig> levelConfig360;
     engine::Ref<Board::BoardElementsConfig> boardElementsConfig;

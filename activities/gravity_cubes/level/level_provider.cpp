@@ -40,6 +40,7 @@ void LevelProvider::SetParts(const Parts& p) {
     _otherVorbo = p.otherVorbo;
     vorboController = p.vorbo;
     _levelCollider = p.levelCollider;
+    _container = p.container;
 }
 
 engine::SceneObject* LevelProvider::Copy(engine::SceneObject* original) {

@@ -77,6 +77,7 @@ public:
         engine::SceneObject* otherVorbo = nullptr;
         Board::VorboController* vorbo = nullptr;
         engine::SceneObject* levelCollider = nullptr;
+        Core::Di::DiContextProvider* container = nullptr;
     };
     void SetParts(const Parts& parts);
 

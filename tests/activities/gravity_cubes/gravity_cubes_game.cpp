@@ -1,5 +1,6 @@
 #include "tests/activities/gravity_cubes/gravity_cubes_game.h"
 
+#include "core/di/di_context_provider.h"
 #include "engine/animation/timeline_asset.h"
 #include "engine/audio/audio_middleware.h"
 #include "engine/content/config_asset.h"
@@ -73,6 +74,7 @@ ViewParts GravityCubesTest::MakeView(engine::Transform* parent, const std::strin
     view.vorbo = parts.vorbo;
     view.freeBalls = freeBalls;
     parts.view->SetParts(view);
+    Child(launcherObject->transform(), "Arrows")->AddComponent<gcb::DirectionalArrows>();
     return parts;
 }
 
@@ -151,6 +153,11 @@ void GravityCubesTest::Compose(const GameOptions& options) {
     parts.otherVorbo = walkingRobot;
     parts.vorbo = scene.vorbo;
     parts.levelCollider = levelCollider;
+    if (options.container) {
+        parts.container =
+            Child(gameObject->transform(), "Hub")->AddComponent<Core::Di::DiContextProvider>();
+        container.InjectSceneObject(parts.container->sceneObject());
+    }
     provider->SetParts(parts);
     gcb::WalkableVorboController::Parts walking;
     walking.inputService = touch;

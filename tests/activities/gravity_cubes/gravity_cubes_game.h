@@ -12,6 +12,7 @@
 #include "activities/gravity_cubes/board/ball_configs.h"
 #include "activities/gravity_cubes/board/ball_view.h"
 #include "activities/gravity_cubes/board/board.h"
+#include "activities/gravity_cubes/board/directional_arrows.h"
 #include "activities/gravity_cubes/board/free_ball.h"
 #include "activities/gravity_cubes/board/launcher_controller.h"
 #include "activities/gravity_cubes/board/vorbo_controller.h"
@@ -56,6 +57,8 @@ struct GameOptions {
     std::vector<int> levels{2, 1};
     // Hint directions, one per challenge number.
     std::vector<int> directions{0, -1, 0};
+    // Made views through the scene's container.
+    bool container = false;
     bool uiController = true;
 };
 

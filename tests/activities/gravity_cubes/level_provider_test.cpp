@@ -50,6 +50,24 @@ TEST_F(LevelProviderTest, MadeViewsStepThroughTheChallengesAndTheLevelIsKept) {
     EXPECT_EQ(PlayerPrefs::GetInt(gcl::LevelProvider::kLevelKey), 1);
 }
 
+TEST_F(LevelProviderTest, MadeViewsAreInjectedThroughTheScenesContainer) {
+    GameOptions options;
+    options.hardcodedView = false;
+    options.container = true;
+    Compose(options);
+    Frames(1);
+    ASSERT_NE(provider->levelView(), nullptr);
+    auto* arrows =
+        provider->levelView()->sceneObject()->GetComponentInChildren<gcb::DirectionalArrows>(true);
+    ASSERT_NE(arrows, nullptr);
+    provider->StartPlaying();  // the launcher, and its arrows, show
+    Frames(1);
+    arrows->StartTimer();
+    EXPECT_TRUE(arrows->HasTimer());
+    touch->DragStart({0, 0}, {5, 5});  // heard through the injected touch service
+    EXPECT_FALSE(arrows->HasTimer());
+}
+
 TEST_F(LevelProviderTest, TheSavedLevelIsReadOneBasedAndAnOutOfRangeOneFallsBackToTheFirst) {
     PlayerPrefs::SetInt(gcl::LevelProvider::kLevelKey, 2);
     ComposeMade();

@@ -112,6 +112,7 @@ struct PhysicsWorld::Impl final : detail::TransformWatch {
         Vector3 writtenPosition;
         Quaternion writtenRotation = Quaternion::identity();
         Vector3 velocityBeforeStep;
+        btVector3 frozenAt{0, 0, 0};  // its position as the step began, for frozen axes
     };
 
     struct PairState {
@@ -494,6 +495,13 @@ struct PhysicsWorld::Impl final : detail::TransformWatch {
 
     // --- the step ---
 
+    // 1 on the axes that move, 0 on the frozen ones.
+    static btVector3 FreeAxes(int constraints) {
+        return btVector3(constraints & RigidbodyConstraints::FreezePositionX ? 0 : 1,
+                         constraints & RigidbodyConstraints::FreezePositionY ? 0 : 1,
+                         constraints & RigidbodyConstraints::FreezePositionZ ? 0 : 1);
+    }
+
     void Step(float dt, const Vector3& gravity) {
         Sync();
         for (auto& bp : bodies) {
@@ -520,6 +528,10 @@ struct PhysicsWorld::Impl final : detail::TransformWatch {
                 b.rb->setWorldTransform(Pose(p, q));
                 if (!b.kinematic) b.rb->setInterpolationWorldTransform(Pose(p, q));
             }
+            const btVector3 free = FreeAxes(rb->constraints());
+            b.rb->setLinearFactor(free);
+            b.rb->setLinearVelocity(b.rb->getLinearVelocity() * free);
+            b.frozenAt = b.rb->getWorldTransform().getOrigin();
             b.velocityBeforeStep = FromBt(b.rb->getLinearVelocity());
         }
         dynamics.stepSimulation(dt, 0, dt);
@@ -530,6 +542,14 @@ struct PhysicsWorld::Impl final : detail::TransformWatch {
             Transform* t = rb->transform();
             bool moved = rb->hasMovePosition_ || rb->hasMoveRotation_;
             rb->hasMovePosition_ = rb->hasMoveRotation_ = false;
+            if (rb->constraints() != RigidbodyConstraints::None && !b.kinematic) {
+                // The solver may still nudge a frozen axis: it stays where the step began.
+                btTransform pose = b.rb->getWorldTransform();
+                const btVector3 free = FreeAxes(rb->constraints());
+                pose.setOrigin(pose.getOrigin() * free + b.frozenAt * (btVector3(1, 1, 1) - free));
+                b.rb->setWorldTransform(pose);
+                b.rb->setLinearVelocity(b.rb->getLinearVelocity() * free);
+            }
             if (!b.kinematic || moved) {
                 const btTransform& pose = b.rb->getWorldTransform();
                 t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));

@@ -70,4 +70,5 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 ENGINE_REGISTER(engine::Rigidbody, engine::Component, "Engine.Rigidbody",
                 t.Field("m_Mass", &engine::Rigidbody::m_Mass);
                 t.Field("m_IsKinematic", &engine::Rigidbody::m_IsKinematic);
-                t.Field("m_UseGravity", &engine::Rigidbody::m_UseGravity))
+                t.Field("m_UseGravity", &engine::Rigidbody::m_UseGravity);
+                t.Field("m_Constraints", &engine::Rigidbody::m_Constraints))

@@ -13,6 +13,19 @@ class PhysicsWorld;
 
 enum class ForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 5 };
 
+// Axes on which a body's position is frozen: a frozen axis keeps its place and speed 0 through
+// every force, contact and velocity set (the transform may still be moved by code). Flags, as
+// content names them.
+struct RigidbodyConstraints {
+    enum : int {
+        None = 0,
+        FreezePositionX = 2,
+        FreezePositionY = 4,
+        FreezePositionZ = 8,
+        FreezePosition = 14,
+    };
+};
+
 class Rigidbody : public Component {
     ENGINE_OBJECT(Rigidbody, Component)
 public:
@@ -24,6 +37,8 @@ public:
     void SetMass(float value);
     bool isKinematic() const { return m_IsKinematic; }
     void SetIsKinematic(bool value);
+    int constraints() const { return m_Constraints; }
+    void SetConstraints(int flags) { m_Constraints = flags; }
     bool useGravity() const { return m_UseGravity; }
     void SetUseGravity(bool value) { m_UseGravity = value; }
     // As of the last fixed step, or as set since.
@@ -45,6 +60,7 @@ private:
     float m_Mass = 1.0f;
     bool m_IsKinematic = false;
     bool m_UseGravity = true;
+    int m_Constraints = RigidbodyConstraints::None;
     Vector3 velocity_;
     Vector3 angularVelocity_;
     bool velocitySet_ = false;  // set by code since the last step: pushed to the simulation

@@ -14,8 +14,12 @@ Mesh* MeshRenderer::mesh() const {
 Bounds MeshRenderer::bounds() const {
     const Mesh* m = mesh();
     if (!m || m->vertexCount() == 0) return Renderer::bounds();
-    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
-    const Bounds local = m->bounds();
+    return WorldBoundsOf(*m, *transform());
+}
+
+Bounds WorldBoundsOf(const Mesh& mesh, const Transform& transform) {
+    const Matrix4x4 toWorld = transform.localToWorldMatrix();
+    const Bounds local = mesh.bounds();
     Bounds out(toWorld.MultiplyPoint3x4(local.center), Vector3::zero());
     for (int i = 0; i < 8; ++i) {
         const Vector3 corner(i & 1 ? local.max().x : local.min().x,

@@ -20,6 +20,9 @@ private:
     Ref<Mesh> m_Mesh;
 };
 
+// The mesh's box carried through the transform: the box around its eight corners in the world.
+Bounds WorldBoundsOf(const Mesh& mesh, const Transform& transform);
+
 class MeshRenderer : public Renderer {
     ENGINE_OBJECT(MeshRenderer, Renderer)
 public:

@@ -35,6 +35,7 @@ public:
 
     engine::Button* NextButton() const { return nextButton.get(); }
     void SetBackground(engine::Image* image) { background = image; }
+    void SetNextReport(NextReport report) { nextReport = report; }
 
 protected:
     virtual bool MaxLevelReached() const { return false; }

@@ -505,6 +505,27 @@ TEST_F(PhysicsTest, KinematicMovesAndForcesTakeEffectAtTheNextStep) {
     EXPECT_TRUE(Near(d->velocity(), {1, 0, 1}, 1e-4f));
 }
 
+TEST_F(PhysicsTest, AFrozenAxisKeepsItsPlaceThroughGravityForcesAndContacts) {
+    Make("Floor", {0, -1, 0})->SetSize({10, 1, 10});
+    auto* held = Ball("Held", {0, 2, 0});
+    auto* body = held->sceneObject()->AddComponent<Rigidbody>();
+    body->SetConstraints(RigidbodyConstraints::FreezePositionY |
+                         RigidbodyConstraints::FreezePositionZ);
+    body->AddForce({0, 50, 50}, ForceMode::Impulse);
+    body->AddForce({1, 0, 0}, ForceMode::VelocityChange);
+    Steps(10);
+    EXPECT_NEAR(held->transform()->position().y, 2, 1e-4f);
+    EXPECT_NEAR(held->transform()->position().z, 0, 1e-4f);
+    EXPECT_NEAR(held->transform()->position().x, 0.2f, 1e-3f);  // the free axis moves
+    EXPECT_TRUE(Near(body->velocity(), {1, 0, 0}, 1e-4f));
+    held->transform()->SetPosition({0, 5, 0});  // code still places it
+    Steps(1);
+    EXPECT_NEAR(held->transform()->position().y, 5, 1e-4f);
+    body->SetConstraints(RigidbodyConstraints::None);
+    Steps(5);
+    EXPECT_LT(held->transform()->position().y, 5);
+}
+
 // --- content ---------------------------------------------------------------------------------
 
 TEST_F(PhysicsTest, CollidersAndBodiesComeFromSceneContent) {

@@ -1,0 +1,41 @@
+#include "activities/gravity_cubes/game_state.h"
+
+namespace gc = Tamblin::Activities::GravityCubes;
+
+const char* gc::NameOf(Bounciness bounciness) {
+    for (const auto& [value, name] : engine::EnumNames<Bounciness>::Get())
+        if (value == bounciness) return name;
+    return "?";
+}
+
+const std::vector<std::pair<gc::Bounciness, const char*>>&
+engine::EnumNames<gc::Bounciness>::Get() {
+    using B = gc::Bounciness;
+    static const std::vector<std::pair<B, const char*>> names = {
+        {B::None, "None"}, {B::Regular, "Regular"}, {B::Bouncy, "Bouncy"}};
+    return names;
+}
+
+const std::vector<std::pair<gc::ThrowDistance, const char*>>&
+engine::EnumNames<gc::ThrowDistance>::Get() {
+    using D = gc::ThrowDistance;
+    static const std::vector<std::pair<D, const char*>> names = {
+        {D::None, "None"}, {D::Short, "Short"}, {D::Medium, "Medium"}, {D::Long, "Long"}};
+    return names;
+}
+
+const std::vector<std::pair<gc::TileDirection, const char*>>&
+engine::EnumNames<gc::TileDirection>::Get() {
+    using D = gc::TileDirection;
+    static const std::vector<std::pair<D, const char*>> names = {
+        {D::TopCenter, "TopCenter"},       {D::TopRight, "TopRight"},
+        {D::CenterRight, "CenterRight"},   {D::BottomRight, "BottomRight"},
+        {D::BottomCenter, "BottomCenter"}, {D::BottomLeft, "BottomLeft"},
+        {D::CenterLeft, "CenterLeft"},     {D::TopLeft, "TopLeft"}};
+    return names;
+}
+
+ENGINE_REGISTER(gc::GameInfoHolder, Quillmoth::Core::Singleton<gc::GameInfoHolder>,
+                "Tamblin.Activities.GravityCubes.GameInfoHolder")
+ENGINE_REGISTER(gc::GameModeProvider, Quillmoth::Core::Singleton<gc::GameModeProvider>,
+                "Tamblin.Activities.GravityCubes.GameModeProvider")

@@ -45,14 +45,15 @@ engine::AnimatorController* MakeHeroController() {
     for (auto name :
          {A::IsZinniFlyingIdle, A::IsPibboSkating, A::IsMoving, A::IsForcedGrounded, A::IsGrounded,
           A::IsVorboPickedUpLooping, A::IsBeingDragged, A::IsHosing, A::IsCleaning, A::IsSad,
-          A::IsHoldingDoorOpen, A::PibboHoldDoorOpenV2, A::IsStretchyArmsPulling})
+          A::IsHoldingDoorOpen, A::PibboHoldDoorOpenV2, A::IsStretchyArmsPulling, A::IsDancing})
         controller->AddParameter(std::string(name), Type::Bool);
     for (auto name : {A::RunSpeedFactor, A::RunSpeedMultiplier, A::MouthSpeaking,
                       A::HeadRotationHorizontal, A::HeadRotationVertical})
         controller->AddParameter(std::string(name), Type::Float);
-    for (auto name : {A::SmallCheer, A::MediumCheer, A::BigCheer, A::PushButton, A::Surprise,
-                      A::Wave, A::Laugh, A::HoseStart, A::CleaningStart, A::StretchyArmsGrab,
-                      A::PibboConfetti, A::PibboThrowUpward, std::string_view("Blink")})
+    for (auto name :
+         {A::SmallCheer, A::MediumCheer, A::BigCheer, A::PushButton, A::Surprise, A::Wave, A::Laugh,
+          A::HoseStart, A::CleaningStart, A::StretchyArmsGrab, A::PibboConfetti,
+          A::PibboThrowUpward, A::SpecialTap, std::string_view("Blink")})
         controller->AddParameter(std::string(name), Type::Trigger);
     // One state with no transitions, so triggers stay set for the test to read.
     engine::AnimatorState idle;

@@ -11,7 +11,12 @@
 #include "engine/animation/animator.h"
 #include "engine/content/config_asset.h"
 #include "engine/scene/transform.h"
+#include "interaction/actors/actions/action_config.h"
+#include "interaction/actors/actions/collections/action_info.h"
 #include "interaction/actors/actor.h"
+#include "interaction/affordances/actor_filter.h"
+#include "interaction/performers/simple_on_captured_action_performer.h"
+#include "interaction/performers/single_capture_action_performer.h"
 #include "levels/environment/actor_anchors_component.h"
 #include "levels/environment/anchor_component.h"
 #include "tests/kit/levels/level_kit.h"
@@ -25,10 +30,28 @@ using CaveBird::LetTheCaveBirdInActivityConfig;
 using State = LetTheCaveBirdInActivity::CaveBirdState;
 using Anchors = Tamblin::Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent;
 
+using Game::Interaction::Actors::Actions::ActionConfig;
+
+ActionConfig* Action(const std::string& id) {
+    auto* action = engine::ConfigAsset::CreateInstance<ActionConfig>();
+    action->SetId(id);
+    return action;
+}
+
 class CaveBirdTest : public testkit::levels::LevelFixture {
 protected:
     CaveBirdTest() {
-        AddHeroes();
+        // Heroes a place can capture.
+        testkit::levels::HeroOptions heroes;
+        heroes.beforeActivation = [](testkit::levels::TestHero& h) {
+            auto* captured = h.object->AddComponent<
+                Game::Interaction::Performers::SimpleOnCapturedActionPerformer>();
+            captured->SetActionConfig(Action("onCaptured"));
+            h.actor->SetActionPerformers({h.drag, captured});
+        };
+        AddHeroes(heroes);
+        config->CaptureAction = Action("capture");
+        config->OnCaptureAction = Action("onCaptured");
         cameras->known.push_back("cave_camera");
         config->SetMainCameraId("cave_camera");
         testkit::levels::HeroOptions options;
@@ -55,13 +78,47 @@ protected:
         rockVisual = engine::SceneObject::Create("RockVisual");
     }
 
+    // A place (the push slot, the put-rock place and the door slots) captures what stands in
+    // its context as "held".
     Game::Interaction::Actors::Actor* Actor(const std::string& name, engine::Vector3 at) {
         auto* object = engine::SceneObject::Create(name);
+        object->SetActive(false);
         object->transform()->SetPosition(at);
         auto* actor = object->AddComponent<Game::Interaction::Actors::Actor>();
         actor->SetName(name);
+        auto* capture =
+            object->AddComponent<Game::Interaction::Performers::SingleCaptureActionPerformer>();
+        capture->SetActionConfig(Action("capture"));
+        Game::Interaction::Affordances::ActorFilter filter;
+        filter.Kind = Game::Interaction::Affordances::ActorFilterKind::Alias;
+        filter.Alias = "held";
+        capture->Configure(filter, object->transform());
+        actor->SetActionPerformers({capture});
+        object->SetActive(true);
         level->RegisterActor(actor);
         return actor;
+    }
+    // The place captures the hero, as its capture affordance would.
+    void Capture(Game::Interaction::Actors::Actor* place, const testkit::levels::TestHero& hero) {
+        auto context =
+            std::make_shared<Game::Interaction::Actors::Actions::Collections::ActionInfo>();
+        context->Add("held", hero.actor, {});
+        if (!hero.actor->IsActionPerforming("onCaptured"))
+            hero.actor->PerformAction("onCaptured", context);
+        place->PerformAction("capture", context);
+    }
+    LetTheCaveBirdInActivity* AtTheDoor() {
+        party->leader = testkit::levels::kZinniName;
+        auto* activity = Make(config);
+        activity->Activate();
+        EXPECT_TRUE(RunUntil([&] { return activity->CurrentState() == State::OpenDoor; }, 40));
+        return activity;
+    }
+    std::vector<std::string> Holders(const LetTheCaveBirdInActivity* activity) const {
+        std::vector<std::string> out;
+        for (const auto& h : activity->Holders())
+            out.push_back(h.characterComponent->Name() + " " + std::to_string(h.slotIndex));
+        return out;
     }
     engine::Transform* Place(const std::string& name, engine::Vector3 at) {
         auto* object = engine::SceneObject::Create(name);
@@ -164,6 +221,91 @@ TEST_F(CaveBirdTest, TheIntroductionEndsInTheDoorTaskAndComingBackReplaysIt) {
     ASSERT_TRUE(RunUntil([&] { return activity->CurrentState() == State::ShowModeller; }, 30));
     activity->Activate();  // a second activation while active does nothing
     EXPECT_EQ(activity->CurrentState(), State::ShowModeller);
+}
+
+TEST_F(CaveBirdTest, TwoHoldersOpenTheDoorHalfAndTheOthersWaitWithANewLeader) {
+    auto* activity = AtTheDoor();
+    Capture(pushSlot, zinni);
+    EXPECT_EQ(Holders(activity), (std::vector<std::string>{"actor_character_zinni 1"}));
+    EXPECT_EQ(activity->SlotsFilledCount(), 1);
+    EXPECT_EQ(party->CallsOf("leader "), (std::vector<std::string>{"actor_character_bunjo"}));
+    Seconds(0.6);  // the push slot is armed again
+    Capture(pushSlot, pibbo);
+    EXPECT_EQ(Holders(activity),
+              (std::vector<std::string>{"actor_character_zinni 1", "actor_character_pibbo 2"}));
+    EXPECT_EQ(activity->SlotsFilledCount(), 2);
+    Seconds(0.6);
+    EXPECT_TRUE(doorAnimator->IsTriggerSet("OpenDoorHalf"));
+    EXPECT_TRUE(pibbo.drag->IsLocked() && zinni.drag->IsLocked());
+    Frames(2);  // pinned to their slots
+    EXPECT_LT((zinni.actor->Transform()->position() - engine::Vector3(-1, 0, 8)).magnitude(),
+              0.01f);
+    EXPECT_LT((pibbo.actor->Transform()->position() - engine::Vector3(1, 0, 8)).magnitude(), 0.01f);
+    activity->Deactivate();
+    EXPECT_TRUE(activity->Holders().empty());
+    EXPECT_FALSE(pibbo.drag->IsLocked());
+}
+
+TEST_F(CaveBirdTest, PibboTakesTheSlotTheOtherHolderLeaves) {
+    auto* activity = AtTheDoor();
+    Capture(pushSlot, bunjo);
+    Seconds(0.6);
+    Capture(pushSlot, pibbo);
+    EXPECT_EQ(Holders(activity),
+              (std::vector<std::string>{"actor_character_bunjo 2", "actor_character_pibbo 1"}));
+}
+
+TEST_F(CaveBirdTest, PibboFirstMovesToTheFirstSlotWhenBunjoComes) {
+    auto* activity = AtTheDoor();
+    Capture(pushSlot, pibbo);
+    EXPECT_EQ(Holders(activity), (std::vector<std::string>{"actor_character_pibbo 2"}));
+    Seconds(0.6);
+    Capture(pushSlot, bunjo);
+    EXPECT_EQ(Holders(activity),
+              (std::vector<std::string>{"actor_character_pibbo 1", "actor_character_bunjo 2"}));
+    Frames(2);
+    EXPECT_LT((pibbo.actor->Transform()->position() - engine::Vector3(-1, 0, 8)).magnitude(),
+              0.01f);
+}
+
+TEST_F(CaveBirdTest, AHolderTappedOrDraggedAwayTakesItsCountWithIt) {
+    auto* activity = AtTheDoor();
+    Capture(pushSlot, zinni);
+    Seconds(0.6);
+    zinni.actor->NotifyOnActorTapped();
+    EXPECT_EQ(activity->SlotsFilledCount(), 0);
+    EXPECT_TRUE(activity->Holders().empty());
+    EXPECT_EQ(zinni.actor->Transform()->position(), engine::Vector3(0, 0, 4));
+    Capture(pushSlot, bunjo);  // the first placement again
+    EXPECT_EQ(activity->SlotsFilledCount(), 1);
+    EXPECT_EQ(party->CallsOf("leader ").back(), testkit::levels::kZinniName);
+    Seconds(0.6);
+    bunjo.actor->NotifyOnActorDragStarted();
+    EXPECT_EQ(activity->SlotsFilledCount(), 0);
+    zinni.actor->NotifyOnActorTapped();  // no longer a holder: nothing more is taken off
+    EXPECT_EQ(activity->SlotsFilledCount(), 0);
+}
+
+TEST_F(CaveBirdTest, ACaptureOfNoHeroCountsNothingAndReArmsThePushSlot) {
+    auto* activity = AtTheDoor();
+    auto* stone = engine::SceneObject::Create("Stone");
+    stone->SetActive(false);
+    auto* other = stone->AddComponent<Game::Interaction::Actors::Actor>();
+    other->SetName("actor_stone");
+    auto* captured =
+        stone->AddComponent<Game::Interaction::Performers::SimpleOnCapturedActionPerformer>();
+    captured->SetActionConfig(Action("onCaptured"));
+    other->SetActionPerformers({captured});
+    stone->SetActive(true);
+    auto context = std::make_shared<Game::Interaction::Actors::Actions::Collections::ActionInfo>();
+    context->Add("held", other, {});
+    other->PerformAction("onCaptured", context);
+    pushSlot->PerformAction("capture", context);
+    EXPECT_EQ(activity->SlotsFilledCount(), 0);
+    EXPECT_TRUE(activity->Holders().empty());
+    pushSlot->CancelAction("capture");
+    Capture(pushSlot, bunjo);  // still armed
+    EXPECT_EQ(activity->SlotsFilledCount(), 1);
 }
 
 TEST_F(CaveBirdTest, LeavingMidIntroductionStopsTheBirdsChain) {

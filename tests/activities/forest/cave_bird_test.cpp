@@ -47,7 +47,15 @@ protected:
             auto* captured = h.object->AddComponent<
                 Game::Interaction::Performers::SimpleOnCapturedActionPerformer>();
             captured->SetActionConfig(Action("onCaptured"));
-            h.actor->SetActionPerformers({h.drag, captured});
+            auto* carry =
+                h.object
+                    ->AddComponent<Game::Interaction::Performers::SingleCaptureActionPerformer>();
+            carry->SetActionConfig(Action("capture"));
+            Game::Interaction::Affordances::ActorFilter filter;
+            filter.Kind = Game::Interaction::Affordances::ActorFilterKind::Alias;
+            filter.Alias = "carried";
+            carry->Configure(filter, h.object->transform());
+            h.actor->SetActionPerformers({h.drag, captured, carry});
         };
         AddHeroes(heroes);
         config->CaptureAction = Action("capture");
@@ -67,7 +75,19 @@ protected:
             controller->AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
         controller->AddLayer("Base Layer").states.push_back(engine::AnimatorState{});
         doorAnimator->SetRuntimeAnimatorController(controller);
-        rock = Actor("actor_cave_rock", {3, 0, 3});
+        {
+            auto* object = engine::SceneObject::Create("Rock");
+            object->SetActive(false);
+            object->transform()->SetPosition({3, 0, 3});
+            rock = object->AddComponent<Game::Interaction::Actors::Actor>();
+            rock->SetName("actor_cave_rock");
+            auto* captured = object->AddComponent<
+                Game::Interaction::Performers::SimpleOnCapturedActionPerformer>();
+            captured->SetActionConfig(Action("onCaptured"));
+            rock->SetActionPerformers({captured});
+            object->SetActive(true);
+            level->RegisterActor(rock);
+        }
         pushSlot = Actor("actor_push_slot", {0, 0, 7});
         putRock = Actor("actor_put_rock", {1, 0, 8});
         slot1 = Actor("actor_door_slot_1", {-1, 0, 8});
@@ -157,8 +177,8 @@ protected:
                                      "Door1", "Door2",    "Scare",        "HitDoor"};
             scene.birdAnchors = MakeAnchors("BirdAnchors", {{"Hide", {6, 0, 6}},
                                                             {"Welcome1", {3, 0, 5}},
-                                                            {"BeforeBasket", {2, 0, 4}},
-                                                            {"Welcome2", {1, 0, 4}},
+                                                            {"BeforeBasket", {4, 0, 3}},
+                                                            {"Welcome2", {5, 0, 2}},
                                                             {"Door1", {0, 0, 7}},
                                                             {"Door2", {0, 0, 8}},
                                                             {"Scare", {0, 0, 5}},
@@ -202,7 +222,7 @@ TEST_F(CaveBirdTest, TheIntroductionEndsInTheDoorTaskAndComingBackReplaysIt) {
     ASSERT_TRUE(RunUntil([&] { return activity->CurrentState() == State::ShowModeller; }, 30));
     EXPECT_FALSE(activity->FirstActivation());
     EXPECT_TRUE(doorAnimator->IsTriggerSet("CloseDoor"));
-    EXPECT_LT((bird.actor->Transform()->position() - engine::Vector3(1, 0, 4)).magnitude(), 0.6f);
+    EXPECT_LT((bird.actor->Transform()->position() - engine::Vector3(5, 0, 2)).magnitude(), 0.6f);
     ASSERT_TRUE(RunUntil([&] { return activity->CurrentState() == State::OpenDoor; }, 10));
     EXPECT_EQ(signaling->CallsOf("signal "), (std::vector<std::string>{"actor_push_slot"}));
     EXPECT_FALSE(interaction->IsLocked());
@@ -244,6 +264,47 @@ TEST_F(CaveBirdTest, TwoHoldersOpenTheDoorHalfAndTheOthersWaitWithANewLeader) {
     activity->Deactivate();
     EXPECT_TRUE(activity->Holders().empty());
     EXPECT_FALSE(pibbo.drag->IsLocked());
+}
+
+TEST_F(CaveBirdTest, TheRockBreaksIsWedgedAndTheBirdGoesInThenBringsTheBasketBack) {
+    auto* activity = AtTheDoor();
+    Capture(pushSlot, zinni);
+    Seconds(0.6);
+    Capture(pushSlot, pibbo);
+    party->leader = testkit::levels::kBunjoName;
+    Seconds(3);  // the rock has rolled in
+    EXPECT_TRUE(rockVisual->activeSelf());
+    // Bunjo carries the rock: his hammer breaks it and the put-rock place opens.
+    auto context = std::make_shared<Game::Interaction::Actors::Actions::Collections::ActionInfo>();
+    context->Add("carried", rock, {});
+    bunjo.actor->PerformAction("capture", context);
+    rock->PerformAction("onCaptured", context);
+    Seconds(1.5);
+    EXPECT_TRUE(
+        bunjo.animator->IsTriggerSet("BunjoHandyHammerHand") ||
+        log.Has(engine::LogType::Warning, "Parameter 'BunjoHandyHammerHand' does not exist."));
+    EXPECT_FALSE(rockVisual->activeSelf());
+    EXPECT_TRUE(doorAnimator->IsTriggerSet("OpenDoorFull"));
+    // At the put-rock place the piece is wedged in and the inputs are held until the end.
+    Capture(putRock, bunjo);
+    EXPECT_EQ(activity->SlotsFilledCount(), 3);
+    EXPECT_TRUE(interaction->IsLocked());
+    Seconds(0.1);
+    EXPECT_EQ(rock->transform()->position(), wedge->position());
+    ASSERT_TRUE(RunUntil([&] { return activity->CurrentState() == State::BirdGoInside; }, 5));
+    EXPECT_FALSE(interaction->IsLocked());
+    EXPECT_FALSE(zinni.drag->IsLocked());
+    Seconds(4);
+    ASSERT_EQ(party->celebrations.size(), 1u);
+    EXPECT_EQ(party->celebrations[0], Tamblin::Levels::Activities::CelebrationKind::Large);
+    ASSERT_TRUE(RunUntil([&] { return activity->CurrentState() == State::BirdEntry; }, 40));
+    EXPECT_FALSE(activity->IsFirstStartReward());
+    EXPECT_EQ(activity->SlotsFilledCount(), 0);
+    EXPECT_TRUE(activity->BasketCapturedByBird());
+    ASSERT_TRUE(RunUntil([&] { return activity->CurrentState() == State::OpenDoor; }, 40))
+        << int(activity->CurrentState());
+    EXPECT_FALSE(activity->BasketCapturedByBird());
+    EXPECT_EQ(basket->transform()->position(), basketIdle->position());
 }
 
 TEST_F(CaveBirdTest, PibboTakesTheSlotTheOtherHolderLeaves) {

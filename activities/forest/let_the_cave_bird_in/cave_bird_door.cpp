@@ -140,6 +140,7 @@ void Self::AddHolder(CharacterComponent* hero, int slot) {
 
 engine::Task<> Self::OpenDoor_RepositionActor(IActor* place) {
     engine::Ref<Self> self(this);
+    const int chain = chain_;
     auto* capturer = place ? place->GetPerformer<ICapturer>() : nullptr;
     CharacterComponent* captured = nullptr;
     if (capturer) {
@@ -214,7 +215,7 @@ engine::Task<> Self::OpenDoor_RepositionActor(IActor* place) {
     }
     if (_slotCapturedActor.size() <= 1) {
         co_await engine::Task<>::Delay(0.5f);
-        if (!self || !IsActive()) co_return;
+        if (!self || chain != chain_ || !IsActive()) co_return;
         ArmPushSlot();
     }
 }

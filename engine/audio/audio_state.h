@@ -1,6 +1,6 @@
 #pragma once
 // The audio middleware's state in one world, shared by the middleware's sources only.
-#include <array>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +27,11 @@ struct AudioState {
     std::vector<AudioVoice> voices;     // the playing ones, in play order
     std::vector<AudioPlayRecord> plays;
     std::vector<AudioCustomEventRecord> customEvents;
-    std::array<PlaylistController, 2> controllers{
+    // The two built in, then those the content names (a deque, so found ones stay put).
+    std::deque<PlaylistController> controllers{
         PlaylistController(std::string(PlaylistController::Music)),
         PlaylistController(std::string(PlaylistController::Ambience))};
+    bool contentControllersRead = false;
     bool shuttingDown = false;
     AudioVoiceId nextVoice = 1;
     SystemRandom random;  // picks variations, apart from the game's random sources
@@ -38,6 +40,9 @@ struct AudioState {
     // Replaces the groups with those of `json`; false, with an error logged and the groups
     // kept, when it is malformed.
     bool Install(std::string_view json);
+    // The controller of that name, reading the content's controllers on the first miss; null
+    // when there is none.
+    PlaylistController* Controller(std::string_view name);
     // One frame of `seconds`: followed positions, fades, ends.
     void Advance(float seconds);
     Subscription hook;  // ends with the state

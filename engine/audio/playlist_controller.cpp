@@ -2,13 +2,77 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/audio/audio_state.h"
+#include "engine/content/content_library.h"
+#include "engine/content/resources.h"
+#include "engine/content/text_asset.h"
+#include "engine/core/json_input.h"
+#include "engine/log/log.h"
 
 namespace engine {
 
+namespace {
+// Start-up validation reads the resource as the lookup does.
+[[maybe_unused]] const bool kControllersChecked =
+    Content::AddTextCheck(std::string(PlaylistController::kContentResource),
+                          [](std::string_view text) { PlaylistController::ParseNames(text); });
+}  // namespace
+
+std::vector<std::string> PlaylistController::ParseNames(std::string_view json) {
+    const nlohmann::json doc = ParseJsonInput(json);
+    if (!doc.is_object()) throw std::invalid_argument("playlist controllers: not an object");
+    for (const auto& [member, value] : doc.items())
+        if (member != "controllers")
+            throw std::invalid_argument("playlist controllers: unknown member " +
+                                        detail::AudioQuoted(member));
+    std::vector<std::string> names;
+    auto list = doc.find("controllers");
+    if (list == doc.end()) return names;
+    if (!list->is_array())
+        throw std::invalid_argument("playlist controllers: \"controllers\" is not a list");
+    for (const auto& entry : *list) {
+        if (!entry.is_string() || entry.get<std::string>().empty())
+            throw std::invalid_argument("playlist controllers: a name is not a non-empty text");
+        auto name = entry.get<std::string>();
+        if (std::find(names.begin(), names.end(), name) != names.end() || name == Music ||
+            name == Ambience)
+            throw std::invalid_argument("playlist controllers: " + detail::AudioQuoted(name) +
+                                        " named twice");
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+namespace detail {
+
+PlaylistController* AudioState::Controller(std::string_view name) {
+    auto find = [&]() -> PlaylistController* {
+        for (PlaylistController& c : controllers)
+            if (c.name() == name) return &c;
+        return nullptr;
+    };
+    if (auto* found = find()) return found;
+    if (contentControllersRead) return nullptr;
+    contentControllersRead = true;  // a missing or broken resource is not read again
+    auto* asset = Resources::Load<TextAsset>(PlaylistController::kContentResource);
+    if (!asset) return nullptr;
+    try {
+        for (auto& n : PlaylistController::ParseNames(asset->text()))
+            controllers.emplace_back(std::move(n));
+    } catch (const std::exception& e) {
+        Debug::LogError(fmt::format("{}Malformed playlist controllers: {}",
+                                    AudioMiddleware::kLogPrefix, e.what()));
+    }
+    return find();
+}
+
+}  // namespace detail
+
 PlaylistController* PlaylistController::InstanceByName(std::string_view name) {
-    for (PlaylistController& c : detail::CurrentAudio().controllers)
-        if (c.name_ == name) return &c;
+    if (auto* found = detail::CurrentAudio().Controller(name)) return found;
     detail::AudioWarning(fmt::format("PlaylistController {}: no playlist controller of that name",
                                      detail::AudioQuoted(name)));
     return nullptr;

@@ -1,11 +1,15 @@
 #pragma once
 // The middleware's playlist controllers, found by name: "PlaylistController_1" plays the music,
-// "PlaylistController_2" the ambience. A controller plays one playlist at a time, by name;
+// "PlaylistController_2" the ambience, and content names more in the resource
+// "Audio/PlaylistControllers" (Resources/Audio/PlaylistControllers.json:
+// {"controllers": ["name", ...]}), read once per world on the first lookup of another name.
+// A controller plays one playlist at a time, by name;
 // starting another replaces it. Muting silences it without stopping it, and a muted controller
 // stays muted across starts until unmuted. Nothing is heard; each call writes one "[Audio] "
 // line, and the state is per world.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +17,11 @@ class PlaylistController {
 public:
     static constexpr std::string_view Music = "PlaylistController_1";
     static constexpr std::string_view Ambience = "PlaylistController_2";
+    static constexpr std::string_view kContentResource = "Audio/PlaylistControllers";
+
+    // The names of a controllers resource, in order; std::invalid_argument when it is malformed
+    // (not the one member "controllers", a list of distinct non-empty names).
+    static std::vector<std::string> ParseNames(std::string_view json);
 
     // The current world's controller of that name; null, with a warning, for any other name.
     static PlaylistController* InstanceByName(std::string_view name);

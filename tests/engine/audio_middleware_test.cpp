@@ -284,6 +284,40 @@ TEST_F(AudioMiddlewareTest, PlaylistControllersStartStopMuteAndUnmute) {
                         "of that name"));
 }
 
+TEST_F(AudioMiddlewareTest, ContentNamesMorePlaylistControllers) {
+    MountContent("content");
+    PlaylistController* stone = PlaylistController::InstanceByName("Stone_02_Loop_01");
+    ASSERT_NE(stone, nullptr);
+    stone->MutePlaylist();
+    EXPECT_EQ(PlaylistController::InstanceByName("Stone_04_Loop_01")->name(), "Stone_04_Loop_01");
+    EXPECT_EQ(PlaylistController::InstanceByName("Stone_02_Loop_01"), stone);  // kept in place
+    EXPECT_TRUE(stone->isMuted());
+    EXPECT_NE(PlaylistController::InstanceByName(PlaylistController::Music), nullptr);
+    EXPECT_EQ(PlaylistController::InstanceByName("Stone_05_Loop_01"), nullptr);
+
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case malformed[] = {
+        {"[]", "playlist controllers: not an object"},
+        {R"({"names": []})", "playlist controllers: unknown member \"names\""},
+        {R"({"controllers": "A"})", "playlist controllers: \"controllers\" is not a list"},
+        {R"({"controllers": [""]})", "playlist controllers: a name is not a non-empty text"},
+        {R"({"controllers": ["A", "A"]})", "playlist controllers: \"A\" named twice"},
+        {R"({"controllers": ["PlaylistController_1"]})",
+         "playlist controllers: \"PlaylistController_1\" named twice"}};
+    for (const auto& c : malformed) {
+        try {
+            PlaylistController::ParseNames(c.json);
+            ADD_FAILURE() << c.json;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
+    EXPECT_TRUE(PlaylistController::ParseNames("{}").empty());
+}
+
 TEST_F(AudioMiddlewareTest, NothingPlaysOnceTheWorldShutsDown) {
     const AudioVoiceId wind = AM::PlaySound("AMB_Wind").voice;
     PlaylistController* music = PlaylistController::InstanceByName("PlaylistController_1");

@@ -6,6 +6,7 @@
 #include "activities/forest/plentiful_pinecones/basket_controller.h"
 #include "activities/forest/plentiful_pinecones/basket_grabber_component.h"
 #include "activities/forest/plentiful_pinecones/i_sortable_basket_object.h"
+#include "activities/forest/shared/forest_actor_operations.h"
 #include "core/di/di_context_provider.h"
 #include "core/util/g_debug.h"
 #include "engine/animation/animator.h"
@@ -252,17 +253,9 @@ engine::Task<> PlentifulPineconesActivity::Initialize_FirstPositions() {
     engine::Ref<PlentifulPineconesActivity> self(this);
     if (_interactionSystem) _interactionSystem->Lock(kInteractionHold);
     bool cancelled = false;
-    if (_firstActivation && _characterParty) {
-        std::vector<engine::Vector3> positions;
-        if (auto* anchors = _vorboStartAnchors.get())
-            positions = anchors->GetPositionsFromAnchors();
-        try {
-            co_await _characterParty->GoToPositionsWithTimeoutAsync(
-                std::move(positions), ActivableCancelToken(), 2.0f, 6.0f, true);
-        } catch (const engine::OperationCanceledException&) {
-            cancelled = true;
-        }
-    }
+    if (_firstActivation)
+        cancelled = co_await ForestActorOperations::WalkHeroesToAnchors(
+            _characterParty.get(), _vorboStartAnchors.get(), ActivableCancelToken());
     if (!self) co_return;
     if (_interactionSystem) _interactionSystem->Unlock(kInteractionHold);
     _firstActivation = false;

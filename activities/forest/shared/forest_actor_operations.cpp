@@ -11,6 +11,8 @@
 #include "interaction/actors/i_actor.h"
 #include "interaction/actors/live_actor.h"
 #include "interaction/extensions/interaction_framework_silent_extensions.h"
+#include "levels/contracts/i_character_party_system.h"
+#include "levels/environment/actor_anchors_component.h"
 #include "levels/heroes/character_component.h"
 #include "levels/heroes/consts.h"
 #include "levels/heroes/movement/character_movement.h"
@@ -84,6 +86,22 @@ void ForestActorOperations::PlayActorAnimation(
             GDebug::LogError(what + " timed out");
             if (*shared) (*shared)(AnimEventKind::Exit);
         });
+}
+
+engine::Task<bool> ForestActorOperations::WalkHeroesToAnchors(
+    ::Game::Levels::Internal::Systems::Characters::Interfaces::ICharacterPartySystem* party,
+    const Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent* anchors,
+    engine::CancellationToken token) {
+    if (!party) co_return false;
+    std::vector<engine::Vector3> positions;
+    if (anchors) positions = anchors->GetPositionsFromAnchors();
+    try {
+        co_await party->GoToPositionsWithTimeoutAsync(std::move(positions), token, 2.0f, 6.0f,
+                                                      true);
+    } catch (const engine::OperationCanceledException&) {
+        co_return true;
+    }
+    co_return false;
 }
 
 Levels::Characters::CharacterComponent* ForestActorOperations::GetActorCharacterComponent(

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/math/vector3.h"
+#include "engine/tasks/task.h"
 #include "interaction/actors/animation/animation_config.h"
 
 namespace Game::Interaction::Actors {
@@ -14,6 +15,12 @@ class AnimationConfig;
 }
 namespace Tamblin::Levels::Characters {
 class CharacterComponent;
+}
+namespace Tamblin::Levels::Systems::Anchors::ActorAnchors {
+class ActorAnchorsComponent;
+}
+namespace Game::Levels::Internal::Systems::Characters::Interfaces {
+class ICharacterPartySystem;
 }
 
 namespace Tamblin::Activities::Forest {
@@ -39,6 +46,13 @@ public:
     static void PlayActorAnimation(
         IActor* actor, const ::Game::Interaction::Actors::Animation::AnimationConfig* config,
         float value, AnimEventCallback onEvent);
+
+    // The heroes' timed first walk to the anchors' positions, in anchor order: speed 2, at most
+    // 6 s, their running actions and drags cancelled first. True when `token` cancelled it.
+    static engine::Task<bool> WalkHeroesToAnchors(
+        ::Game::Levels::Internal::Systems::Characters::Interfaces::ICharacterPartySystem* party,
+        const Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent* anchors,
+        engine::CancellationToken token);
 
     // The hub component on the actor's object or below; std::runtime_error without one.
     static Levels::Characters::CharacterComponent* GetActorCharacterComponent(const IActor* actor);

@@ -42,18 +42,18 @@ engine::AnimatorController* MakeHeroController() {
     using Type = engine::AnimatorControllerParameterType;
     auto* controller = ConfigAsset::CreateInstance<engine::AnimatorController>();
     using A = AnimationConsts;
-    for (auto name :
-         {A::IsZinniFlyingIdle, A::IsPibboSkating, A::IsMoving, A::IsForcedGrounded, A::IsGrounded,
-          A::IsVorboPickedUpLooping, A::IsBeingDragged, A::IsHosing, A::IsCleaning, A::IsSad,
-          A::IsHoldingDoorOpen, A::PibboHoldDoorOpenV2, A::IsStretchyArmsPulling, A::IsHolding})
+    for (auto name : {A::IsZinniFlyingIdle, A::IsPibboSkating, A::IsMoving, A::IsForcedGrounded,
+                      A::IsGrounded, A::IsVorboPickedUpLooping, A::IsBeingDragged, A::IsHosing,
+                      A::IsCleaning, A::IsSad, A::IsHoldingDoorOpen, A::PibboHoldDoorOpenV2,
+                      A::IsStretchyArmsPulling, A::IsHolding, A::IsDancing})
         controller->AddParameter(std::string(name), Type::Bool);
     for (auto name : {A::RunSpeedFactor, A::RunSpeedMultiplier, A::MouthSpeaking,
                       A::HeadRotationHorizontal, A::HeadRotationVertical})
         controller->AddParameter(std::string(name), Type::Float);
-    for (auto name :
-         {A::SmallCheer, A::MediumCheer, A::BigCheer, A::PushButton, A::Surprise, A::Wave, A::Laugh,
-          A::HoseStart, A::CleaningStart, A::StretchyArmsGrab, A::PibboConfetti,
-          A::PibboThrowUpward, A::JumpStart, A::JumpLand, A::Negative, std::string_view("Blink")})
+    for (auto name : {A::SmallCheer, A::MediumCheer, A::BigCheer, A::PushButton, A::Surprise,
+                      A::Wave, A::Laugh, A::HoseStart, A::CleaningStart, A::StretchyArmsGrab,
+                      A::PibboConfetti, A::PibboThrowUpward, A::JumpStart, A::JumpLand, A::Negative,
+                      A::SpecialTap, std::string_view("Blink")})
         controller->AddParameter(std::string(name), Type::Trigger);
     // One state with no transitions, so triggers stay set for the test to read.
     engine::AnimatorState idle;

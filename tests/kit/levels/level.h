@@ -44,13 +44,20 @@ public:
     void UnregisterActor(IActor* actor) override;
     bool TryGetActor(const std::string& name, IActor*& actor) const override;
     void ActivateActivity(const std::string& id) override { activationRequests.push_back(id); }
-    void PlayBackgroundMusic() override {}
-    void PlayModalBackgroundMusic() override {}
-    void StopBackgroundMusic() override {}
-    void StartSingingStonesPlaylist(const std::string&, const std::string&,
-                                    engine::Transform*) override {}
-    void StopSingingStonesPlaylists() override {}
-    void StopPlaylist(const std::string&) override {}
+    // The music and playlist calls, in order: "music play", "music modal", "music stop",
+    // "playlist start <custom event> <channel>", "playlist stop <channel>", "playlists stop".
+    std::vector<std::string> audio;
+    void PlayBackgroundMusic() override { audio.push_back("music play"); }
+    void PlayModalBackgroundMusic() override { audio.push_back("music modal"); }
+    void StopBackgroundMusic() override { audio.push_back("music stop"); }
+    void StartSingingStonesPlaylist(const std::string& customEventName,
+                                    const std::string& playlistName, engine::Transform*) override {
+        audio.push_back("playlist start " + customEventName + " " + playlistName);
+    }
+    void StopSingingStonesPlaylists() override { audio.push_back("playlists stop"); }
+    void StopPlaylist(const std::string& playlistName) override {
+        audio.push_back("playlist stop " + playlistName);
+    }
 
 private:
     Trace ownTrace_;

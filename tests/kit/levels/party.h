@@ -78,9 +78,13 @@ public:
     void RemoveOnPartyLeaderSetEvent(const OnPartyLeaderSetDelegate& handler) override {
         onLeaderSet_.Remove(handler);
     }
+    // Group moves complete at once, or after this many seconds (cancelled by their token).
+    float groupMoveSeconds = 0;
     engine::Task<> GoToPositionsWithTimeoutAsync(std::vector<engine::Vector3>,
-                                                 engine::CancellationToken, float, float,
+                                                 engine::CancellationToken token, float, float,
                                                  bool) override {
+        if (groupMoveSeconds > 0)
+            return engine::Task<>::Delay(groupMoveSeconds, engine::DelayType::DeltaTime, token);
         return engine::Task<>::CompletedTask();
     }
     void MoveCharactersToPositions(const std::vector<CharacterComponent*>*,

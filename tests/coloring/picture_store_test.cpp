@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "coloring/stores/coloring_info_holder.h"
 #include "coloring/stores/local_coloring_gallery.h"
@@ -139,6 +140,27 @@ TEST_F(PictureStoreTest, TheTwentyFirstPictureTakesTheOldestWithItsFiles) {
         EXPECT_TRUE(HasFiles(uuids[1]));
         EXPECT_EQ(LocalColoringGallery().controller().SavedColoringItems().size(), 20u);
     }
+}
+
+TEST_F(PictureStoreTest, AnEvictedPicturesFilesGoOnlyOnceTheListWithoutItIsStored) {
+    fs::create_directories(folder);
+    auto prefs = engine::PrefsStore::OpenFile(folder / "prefs.sqlite");
+    ASSERT_TRUE(prefs->persistent());
+    engine::PlayerPrefs::SetStore(prefs.get());
+    LocalColoringGallery store;
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(store.Save(Request("page", "robots")).Current());
+    const std::string oldest = store.controller().SavedColoringItems().back().uuid;
+    // What a run killed inside the next save would find of the oldest picture.
+    std::optional<bool> filesWhileWriting;
+    engine::PrefsStore::SetRowWrittenHookForTests(
+        [&](int) { filesWhileWriting = HasFiles(oldest); });
+    ASSERT_TRUE(store.Save(Request("page", "robots")).Current());
+    engine::PrefsStore::SetRowWrittenHookForTests({});
+    EXPECT_EQ(filesWhileWriting, true) << "the stored list still names the oldest picture";
+    EXPECT_FALSE(fs::exists(
+        LocalColoringGallery::GetFullUserImagePath(oldest, StickerImageType::UserColor)));
+    EXPECT_EQ(Saves().find(oldest), std::string::npos);
+    engine::PlayerPrefs::SetStore(nullptr);
 }
 
 TEST_F(PictureStoreTest, StoredRecordsThatDoNotParseAreSkippedAndTheRestLoad) {

@@ -15,7 +15,7 @@ ifeq ($(firstword $(MAKECMDGOALS)),fuzz)
 endif
 
 .DEFAULT_GOAL := help
-.PHONY: help setup configure build play test bench fuzz format check-format clean
+.PHONY: help setup configure build play test bench fuzz fuzz-check format check-format clean
 
 help:
 	@echo "make play ARGS=\"...\"   set up, build and run the headless player; relative paths in"
@@ -25,6 +25,8 @@ help:
 	@echo "make bench             build the benchmarks only (release) and run them"
 	@echo "make fuzz NAME         build one fuzz harness with clang and run it for FUZZ_SECONDS"
 	@echo "                       (default $(FUZZ_SECONDS)); harnesses: $(FUZZ_TARGETS)"
+	@echo "make fuzz-check        build every fuzz harness with clang and run each once over its"
+	@echo "                       corpus, no fuzzing (seconds; CI does)"
 	@echo "make format            format every C++ source with clang-format"
 	@echo "make check-format      fail when a C++ source is not formatted (CI runs it)"
 	@echo "make setup             install the Debian packages the build needs"
@@ -67,6 +69,19 @@ else
 	  ./build/fuzz/fuzz/fuzz_$(NAME) -max_total_time=$(FUZZ_SECONDS) \
 	  -artifact_prefix=build/fuzz/artifacts/$(NAME)/ $(ARGS) build/fuzz/corpus/$(NAME) fuzz/corpus/$(NAME)
 endif
+
+# Every harness built with the fuzzing compiler and run once over its corpus, with no fuzzing: CI
+# does it, so the clang build of the tree and the instrumented harnesses cannot break unseen.
+fuzz-check:
+	@bash scripts/setup fuzz
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz >/dev/null
+	cmake --build build/fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for name in $(FUZZ_TARGETS); do \
+	  ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer \
+	    ./build/fuzz/fuzz/fuzz_$$name -runs=0 fuzz/corpus/$$name 2>build/fuzz/fuzz/$$name.log \
+	    || { cat build/fuzz/fuzz/$$name.log; exit 1; }; \
+	  echo "fuzz_$$name: every corpus file ran"; \
+	done
 
 format: setup
 	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i

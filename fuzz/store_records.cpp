@@ -49,6 +49,8 @@ void SavedPictures(const std::string& text) {
     LocalColoringGallery store;
     const auto& items = store.controller().SavedColoringItems();
     Check(items.size() <= LocalColoringGallery::SavedColoringItemsController::MAX_AMOUNT);
+    // A listed id names the picture's files: only the uuid form keeps them in their folder.
+    for (const auto& item : items) Check(engine::Ascii::IsUuid(item.uuid));
     Check(store.Get(1000).Current().size() == items.size());
     if (!items.empty())
         Check(store.Latest(items[0].id, items[0].category).Current().Id == items[0].id);

@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <cctype>
-
 #include "app/logging/log_mask.h"
 #include "app/support/key_chain_service_handler.h"
 #include "app/support/support_identifier_controller.h"
 #include "engine/android/android_device.h"
+#include "engine/core/ascii.h"
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
 #include "engine/net/uri_escape.h"
@@ -23,22 +22,6 @@ namespace {
 engine::AndroidJavaObject CurrentActivity() {
     return engine::AndroidJavaClass(engine::kEnginePlayerClass)
         .GetStatic<engine::AndroidJavaObject>("currentActivity");
-}
-
-bool IsGuid(const std::string& text) {
-    static constexpr std::size_t kGroups[] = {8, 4, 4, 4, 12};
-    std::size_t at = 0;
-    for (std::size_t g = 0; g < std::size(kGroups); ++g) {
-        if (g > 0) {
-            if (at >= text.size() || text[at] != '-') return false;
-            ++at;
-        }
-        for (std::size_t i = 0; i < kGroups[g]; ++i, ++at) {
-            if (at >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[at])))
-                return false;
-        }
-    }
-    return at == text.size();
 }
 
 // The id as this run knows it.
@@ -92,7 +75,7 @@ void SupportIdentifierService::ClearUUID() {
 
 std::optional<std::string> SupportIdentifierService::GetUUIDForUrl() {
     const std::string& uuid = StoredUUID();
-    if (!IsGuid(uuid)) return std::nullopt;
+    if (!engine::Ascii::IsUuid(uuid)) return std::nullopt;
     return engine::Uri::EscapeDataString(uuid);
 }
 

@@ -83,6 +83,7 @@ engine::Routine GalleryController::StartUp() {
         BuildNavMesh();
         co_return;
     }
+    pictureUris_.clear();
     for (int i = 0; i < quantity_; ++i) {
         // The first minAmount frames are on show from the content; the others come on here.
         if (quantity_ >= minAmount) {
@@ -90,14 +91,27 @@ engine::Routine GalleryController::StartUp() {
             if (picture.frame) picture.frame->sceneObject()->SetActive(true);
             if (picture.button) picture.button->sceneObject()->SetActive(true);
         }
-        ShowPicture(i, items[static_cast<std::size_t>(i)].UserCompositeData);
+        pictureUris_.push_back(items[static_cast<std::size_t>(i)].UserCompositeData);
     }
+    pictureShown_.assign(pictureUris_.size(), false);
+    ShowPicture(0);
     BuildNavMesh();
     Subscribe();
+    // Decoding every saved picture at once held up the room's first frame: one a frame after
+    // the first, newest first, unless a picture is opened before its turn.
+    for (int i = 1; i < quantity_; ++i) {
+        if (pictureShown_[static_cast<std::size_t>(i)]) continue;
+        co_await engine::NextFrame{};
+        ShowPicture(i);
+    }
 }
 
-void GalleryController::ShowPicture(int frameIndex, const std::string& uri) {
+void GalleryController::ShowPicture(int frameIndex) {
+    if (frameIndex < 0 || frameIndex >= static_cast<int>(pictureShown_.size())) return;
+    if (pictureShown_[static_cast<std::size_t>(frameIndex)]) return;
+    pictureShown_[static_cast<std::size_t>(frameIndex)] = true;
     auto& picture = pictures[static_cast<std::size_t>(frameIndex)];
+    const std::string& uri = pictureUris_[static_cast<std::size_t>(frameIndex)];
     // A file that does not load leaves the frame with an empty image; it still opens.
     auto* sprite = QXV::Data::FileTextureLoader::LoadSprite(GalleryItem::PathOf(uri),
                                                             QXV::Data::kPicturePixels);
@@ -230,6 +244,7 @@ void GalleryController::OnPictureSelected(int frameIndex) {
         charactersController->LockAll();
     }
     UnsubscribeFrames();
+    ShowPicture(frameIndex);
     OnPictureSelect.Invoke(picture.sprite.get());
     if (inputService) inputService->Lock();
     if (movementProjection) movementProjection->SetAvailable(false);

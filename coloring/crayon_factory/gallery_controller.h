@@ -5,8 +5,10 @@
 //
 // States: hidden (taps ignored, heroes locked and standing, footsteps muted), shown (taps reach
 // props and lamps, heroes free), picture open (the touch service locked, frames dead, heroes
-// walking to their spots). The frames are filled once per scene start.
+// walking to their spots). The frames are filled once per scene start: the newest picture in the
+// first frame, the others one a frame after it, and an opened one at once.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/events/delegate_list.h"
@@ -122,7 +124,8 @@ public:
 
 private:
     engine::Routine StartUp();
-    void ShowPicture(int frameIndex, const std::string& uri);
+    // Decodes the frame's picture into it, once; nothing for a frame with no picture.
+    void ShowPicture(int frameIndex);
     void SubscribeFrames();
     void UnsubscribeFrames();
     void Celebrate();
@@ -133,6 +136,8 @@ private:
     Quillmoth::Core::DelegateList<engine::Sprite*> OnPictureSelect;
     int selectedPicture_ = -1;
     std::vector<engine::Ref<engine::Sprite>> madeSprites_;  // the frames' pictures, from files
+    std::vector<std::string> pictureUris_;                  // of the frames filled, in order
+    std::vector<bool> pictureShown_;                        // decoded into its frame yet
     engine::Coroutine celebration_;
     engine::Ref<engine::Camera> cam;
     int quantity_ = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "coloring/painting/painting_helpers.h"
 
@@ -31,6 +33,34 @@ Vector2 Turn(Vector2 offset, float degrees) {
     return {offset.x * c - offset.y * s, offset.x * s + offset.y * c};
 }
 
+// A point of the line from a to b: its parameter t and 1 - t, each worked out on its own, so
+// the point is exact near either end however far the other end lies.
+struct LinePoint {
+    double t, s;
+};
+
+// The part of the line from `a` to `b` inside the square [lo, hi] x [lo, hi]; none when the line
+// misses it or an end is not finite.
+std::optional<std::pair<LinePoint, LinePoint>> ClipToSquare(Vector2 a, Vector2 b, double lo,
+                                                            double hi) {
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+        return std::nullopt;
+    LinePoint in{0, 1}, out{1, 0};
+    for (auto [from, to] : {std::pair{a.x, b.x}, std::pair{a.y, b.y}}) {
+        const double p = from, q = to, d = q - p;
+        if (d == 0) {
+            if (p < lo || p > hi) return std::nullopt;
+            continue;
+        }
+        LinePoint enter{(lo - p) / d, (q - lo) / d}, leave{(hi - p) / d, (q - hi) / d};
+        if (d < 0) std::swap(enter, leave);
+        if (enter.t > in.t) in = enter;
+        if (leave.t < out.t) out = leave;
+        if (in.t > out.t) return std::nullopt;
+    }
+    return std::pair{in, out};
+}
+
 }  // namespace
 
 StrokeLayer::StrokeLayer(const LayerData& data, engine::Material* material,
@@ -46,6 +76,7 @@ StrokeLayer::StrokeLayer(const LayerData& data, engine::Material* material,
 }
 
 void StrokeLayer::AddPoint(const PointData& point) {
+    if (!std::isfinite(point.tc.x) || !std::isfinite(point.tc.y)) return;
     if (!points_.empty() && Distance(points_.back().tc, point.tc) < stepSize_) return;
     points_.push_back(point);
 }
@@ -79,7 +110,8 @@ void StrokeLayer::DrawDabUpdates() {
         }
         float traced = rotation_;
         rotation_ = firstDabRotation_;
-        DrawQuad(p0.tc, stamp_ ? size_ * 0.5f : size_ * 0.5f * p0.pressure);
+        if (ClipToSquare(p0.tc, p0.tc, -size_, 1 + size_))
+            DrawQuad(p0.tc, stamp_ ? size_ * 0.5f : size_ * 0.5f * p0.pressure);
         rotation_ = traced;
         stepPhase_ = 1;
         currentDrawIndex_ = 1;
@@ -87,8 +119,43 @@ void StrokeLayer::DrawDabUpdates() {
     }
     if (!stamp_)
         for (; currentDrawIndex_ < points_.size(); ++currentDrawIndex_)
-            DrawLineSegment(points_[currentDrawIndex_ - 1], points_[currentDrawIndex_]);
+            DrawClippedSegment(points_[currentDrawIndex_ - 1], points_[currentDrawIndex_]);
     PaintingHelpers::EndQuads();
+}
+
+void StrokeLayer::DrawClippedSegment(const PointData& from, const PointData& to) {
+    // Only the part of the segment where a dab can touch the canvas is spaced with dabs: a drag
+    // from far off the canvas would otherwise ask for dabs all the way (and, far enough, never
+    // step at all in float).
+    const Vector2 start = strokePosition_;
+    const double lo = -static_cast<double>(size_), hi = 1.0 + static_cast<double>(size_);
+    const auto part = ClipToSquare(start, to.tc, lo, hi);
+    if (part && part->first.t == 0 && part->second.t == 1) {
+        DrawLineSegment(from, to);
+        return;
+    }
+    if (part) {
+        auto at = [&](LinePoint point) {
+            auto coordinate = [&](double a, double b) {
+                const double v = point.t <= point.s ? a + (b - a) * point.t : b - (b - a) * point.s;
+                return static_cast<float>(std::clamp(v, lo, hi));
+            };
+            return Vector2{coordinate(start.x, to.tc.x), coordinate(start.y, to.tc.y)};
+        };
+        auto pressure = [&](LinePoint point) {
+            return static_cast<float>(from.pressure + (to.pressure - from.pressure) * point.t);
+        };
+        PointData a = from, b = to;
+        a.pressure = pressure(part->first);
+        b.tc = at(part->second);
+        b.pressure = pressure(part->second);
+        strokePosition_ = at(part->first);
+        DrawLineSegment(a, b);
+    } else {
+        lastDirection_ = UnitOrZero({to.tc.x - start.x, to.tc.y - start.y});
+    }
+    // The stroke goes on from where the finger is.
+    strokePosition_ = to.tc;
 }
 
 void StrokeLayer::DrawLineSegment(const PointData& from, const PointData& to) {

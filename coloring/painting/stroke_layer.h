@@ -53,6 +53,8 @@ protected:
     bool zeroSizeDabsFlat_ = false;  // a turning brush draws a dab of no size unturned
 
 private:
+    // The part of the segment near the canvas, traced by DrawLineSegment.
+    void DrawClippedSegment(const PointData& from, const PointData& to);
     void DrawLineSegment(const PointData& from, const PointData& to);
     void DrawQuad(engine::Vector2 c, float h);
 

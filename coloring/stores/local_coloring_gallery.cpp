@@ -104,24 +104,26 @@ void Controller::Add(SavedColoringItem item) {
     if (samePage <= MAX_AMOUNT_PER_PAGE)
         chosen = static_cast<int>(items_.size()) > MAX_AMOUNT ? &items_.back() : nullptr;
 
+    std::string evicted;
     if (chosen) {
-        std::string uuid = chosen->uuid;
+        evicted = chosen->uuid;
         auto it = std::find_if(items_.begin(), items_.end(),
-                               [&](const SavedColoringItem& r) { return r.uuid == uuid; });
+                               [&](const SavedColoringItem& r) { return r.uuid == evicted; });
         if (it != items_.end()) items_.erase(it);
-        LocalColoringGallery::DeleteUserImages(uuid);
     }
-    Write();
+    // The files go only once the list without them is stored: a run killed in between leaves
+    // files no record names, which the next start sweeps, never a listed picture without files.
+    if (Write() && !evicted.empty()) LocalColoringGallery::DeleteUserImages(evicted);
 }
 
-void Controller::Write() {
+bool Controller::Write() {
     std::string text;
     for (const auto& record : items_) {
         if (!text.empty()) text += ':';
         text += record.ToString();
     }
     SetColoringSaveString(text);
-    engine::PlayerPrefs::Save();
+    return engine::PlayerPrefs::store().Save();
 }
 
 const SavedColoringItem* Controller::GetByUuid(const std::string& uuid) const {

@@ -38,7 +38,8 @@ public:
         const std::vector<SavedColoringItem>& SavedColoringItems() const { return items_; }
 
         // Puts the record in front, opens the crayon factory on its gallery next time, drops the
-        // oldest record (and its files) past the limits and writes the list.
+        // oldest record past the limits and writes the list; then, when the list was stored,
+        // deletes the dropped record's files.
         void Add(SavedColoringItem item);
         // Null when no record has that uuid.
         const SavedColoringItem* GetByUuid(const std::string& uuid) const;
@@ -50,7 +51,8 @@ public:
         static std::string NewUuid();
 
     private:
-        void Write();
+        // False when the preferences did not save.
+        bool Write();
 
         std::vector<SavedColoringItem> items_;
     };

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/ascii.h"
+
 namespace Tamblin::Activities::VorboCrayonFactory::Data {
 
 SavedColoringItem::SavedColoringItem(std::string_view text) {
@@ -16,6 +18,9 @@ SavedColoringItem::SavedColoringItem(std::string_view text) {
     }
     if (pieces.size() != 3)
         throw std::invalid_argument("Input string is not in the correct format.");
+    // The id names the picture's files: anything but its own form could reach outside their folder.
+    if (!engine::Ascii::IsUuid(pieces[1]))
+        throw std::invalid_argument("The picture id is not a uuid.");
     id = pieces[0];
     uuid = pieces[1];
     category = pieces[2];

@@ -10,7 +10,8 @@ public:
     SavedColoringItem(std::string id, std::string uuid, std::string category)
         : id(std::move(id)), uuid(std::move(uuid)), category(std::move(category)) {}
     // Parses the text form: exactly three ';'-separated pieces (empty ones count), else
-    // std::invalid_argument "Input string is not in the correct format.".
+    // std::invalid_argument "Input string is not in the correct format."; the uuid of the form
+    // engine::Ascii::IsUuid takes, else std::invalid_argument "The picture id is not a uuid.".
     explicit SavedColoringItem(std::string_view text);
 
     std::string ToString() const;

@@ -63,6 +63,21 @@ constexpr std::string_view Trim(std::string_view text, std::string_view blanks =
     return TrimEnd(TrimStart(text, blanks), blanks);
 }
 
+constexpr bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The text form of a uuid and nothing else: 32 hexadecimal digits (either case) in groups of
+// 8-4-4-4-12 with '-' between them. Safe as a file or address part as it stands.
+constexpr bool IsUuid(std::string_view text) {
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? text[i] != '-' : !IsHexDigit(text[i])) return false;
+    }
+    return true;
+}
+
 // Whether a leading '+' may stand before the digits ('-' always may, for signed types).
 enum class Plus { Rejected, Accepted };
 

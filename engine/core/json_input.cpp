@@ -10,21 +10,56 @@ namespace engine {
 
 namespace {
 
+// Whether `text` nests arrays and objects deeper than kMaxJsonDepth, read as the parser reads it:
+// brackets in strings and comments do not count, and the parser reads nothing past a NUL byte
+// outside a string. One pass over the bytes; on text the parser refuses anyway it may be wrong.
+bool NestsTooDeep(std::string_view text, bool comments) {
+    int depth = 0;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        switch (text[i]) {
+            case '"':
+                for (++i; i < n && text[i] != '"'; ++i)
+                    if (text[i] == '\\') ++i;
+                break;
+            case '[':
+            case '{':
+                if (++depth > kMaxJsonDepth) return true;
+                break;
+            case ']':
+            case '}':
+                --depth;
+                break;
+            case '\0':
+                return false;
+            case '/':
+                if (!comments || i + 1 >= n) break;
+                if (text[i + 1] == '/') {
+                    i = text.find_first_of(std::string_view("\n\r\0", 3), i + 2);
+                    if (i == std::string_view::npos) return false;
+                } else if (text[i + 1] == '*') {
+                    i = text.find("*/", i + 2);
+                    if (i == std::string_view::npos) return false;
+                    ++i;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
 template <class Json>
 Json Parse(std::string_view text, bool ignoreComments) {
-    // The parser does not recurse, but dumping a value does: stop before the value gets deeper
-    // than any later walk can afford.
-    typename Json::parser_callback_t limit = [](int depth, typename Json::parse_event_t event,
-                                                Json&) {
-        if ((event == Json::parse_event_t::object_start ||
-             event == Json::parse_event_t::array_start) &&
-            depth >= kMaxJsonDepth)
-            throw JsonInputError(
-                fmt::format("arrays and objects nest deeper than {} levels", kMaxJsonDepth));
-        return true;
-    };
+    // The parser does not recurse, but dumping a value does: refuse a value deeper than any later
+    // walk can afford. Checked apart, before the parse: a parser callback costs a walk over the
+    // parent container after every object, quadratic in the objects of one container.
+    if (NestsTooDeep(text, ignoreComments))
+        throw JsonInputError(
+            fmt::format("arrays and objects nest deeper than {} levels", kMaxJsonDepth));
     try {
-        return Json::parse(text, limit, true, ignoreComments);
+        return Json::parse(text, nullptr, true, ignoreComments);
     } catch (const nlohmann::json::exception& e) {
         std::string what = e.what();  // "[json.exception.parse_error.101] parse error at .."
         auto tag = what.find("] ");

@@ -32,10 +32,7 @@ void ActionSchedulerSystem::Schedule(IActor* actor, const std::string& actionId,
     if (TryPerformAction(actor, actionId, actionInfo) == Attempt::Done) return;
     if (!_updateService)
         throw std::logic_error("ActionSchedulerSystem: no update service to retry with.");
-    if (!_scheduledAction) _scheduledAction.emplace();
-    _scheduledAction->MainActor = actor;
-    _scheduledAction->Id = actionId;
-    _scheduledAction->Info = actionInfo;
+    _scheduledAction = ActionCache{actor, actionId, actionInfo};
     auto* object = dynamic_cast<engine::Object*>(actor);
     actorLife_ = object ? object->life() : nullptr;
     _isScheduling = true;

@@ -305,6 +305,44 @@ TEST_F(GalleryRoomTest, FramesShowTheNewestPicturesAndTheFloorGrowsWithTheirCoun
     }
 }
 
+TEST_F(GalleryRoomTest, PicturesAreDecodedOneAFrameAndAnOpenedOneAtOnce) {
+    constexpr int kSaved = 8;
+    const auto uri = Data::GalleryItem::UriOf(newestFile);
+    for (int i = 0; i < kSaved; ++i) store->items.push_back({"page", "pack", uri, uri, uri});
+    MakeRoom();
+    auto decoded = [&] {
+        int count = 0;
+        for (int i = 0; i < kFrames; ++i) count += Shown(i) != nullptr;
+        return count;
+    };
+    StartRoom();
+    // The first frame: every frame on show and the floor built, the newest picture alone decoded.
+    EXPECT_EQ(decoded(), 1);
+    ASSERT_NE(Shown(0), nullptr);
+    EXPECT_TRUE(room->pictures[kSaved - 1].button->sceneObject()->activeSelf());
+    EXPECT_TRUE(surface->hasData());
+
+    std::vector<engine::Sprite*> opened;
+    room->AddOnPictureSelect([&](engine::Sprite* s) { opened.push_back(s); });
+    room->Show();
+    ClickFrame(6);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0], nullptr) << "an opened picture is decoded before its turn";
+    EXPECT_EQ(Shown(6), opened[0]);
+    EXPECT_EQ(decoded(), 2);
+    room->OnItemViewClosed();
+
+    for (int frame = 0; decoded() < kSaved; ++frame) {
+        ASSERT_LT(frame, kSaved);
+        const int before = decoded();
+        Frames(1);
+        EXPECT_EQ(decoded(), before + 1) << "one picture a frame";
+    }
+    EXPECT_EQ(Shown(6), opened[0]) << "decoded once";
+    Frames(3);
+    EXPECT_EQ(decoded(), kSaved);
+}
+
 TEST_F(GalleryRoomTest, EnteringAfterASaveCelebratesASecondLaterUnlessTheRoomCloses) {
     MakeRoom();
     StartRoom();

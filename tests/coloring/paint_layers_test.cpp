@@ -1,4 +1,7 @@
 // Strokes, stamps and fills read back as pixels of the canvas.
+#include <cmath>
+#include <limits>
+
 #include "tests/coloring/painting_fixture.h"
 
 using namespace painting_test;
@@ -171,6 +174,28 @@ TEST_F(PaintLayersTest, BadToolsAndPointsOffTheCanvasDrawNothingOutOfBounds) {
     LayerPtr off = Paint(Tool(LayerType::Brush, 40), {{{-0.01f, 0.5f}, 1}, {{1.3f, 1.2f}, 1}});
     EXPECT_FALSE(IsWhite(At(0.0f, 0.5f)));
     EXPECT_GT(off->GetRedrawCost(), 1);
+}
+
+TEST_F(PaintLayersTest, ADragFromFarOffTheCanvasDabsOnlyTheCanvas) {
+    // Spacing 10: 0.01 of the side between dabs, so the canvas's width holds about a hundred.
+    const LayerData tool = Tool(LayerType::Brush, 10, 10);
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float far : {-1e3f, -1e9f, -1e30f}) {
+        SCOPED_TRACE(far);
+        Init(regions.get());
+        LayerPtr in = Paint(tool, {{{far, 0.5f}, 1}, {{0.5f, 0.5f}, 1}});
+        ASSERT_LT(in->GetRedrawCost(), 100);
+        EXPECT_GT(in->GetRedrawCost(), 40);
+        EXPECT_FALSE(IsWhite(At(0.01f, 0.5f)));
+        EXPECT_FALSE(IsWhite(At(0.25f, 0.5f)));
+        LayerPtr out = Paint(tool, {{{0.5f, 0.5f}, 1}, {{0.5f, far}, 1}});
+        ASSERT_LT(out->GetRedrawCost(), 100);
+        EXPECT_FALSE(IsWhite(At(0.5f, 0.01f)));
+        EXPECT_FALSE(IsWhite(At(0.5f, 0.25f)));
+    }
+    // Points that are no numbers are not points of the stroke.
+    LayerPtr layer = Paint(tool, {{{0.5f, 0.5f}, 1}, {{inf, 0.5f}, 1}, {{0.5f, NAN}, 1}});
+    EXPECT_EQ(layer->GetRedrawCost(), 1);
 }
 
 TEST_F(PaintLayersTest, WithoutARegionMapFillAndInsideTheLinesDrawNothing) {

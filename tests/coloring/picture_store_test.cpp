@@ -1,13 +1,14 @@
 // The picture store: three files and a record per picture, the saved-pictures list in the
 // preferences (newest first, the limits with old files deleted), Get and Latest, and what it does
-// with bad input: stored records that do not parse, ids that would split the list, and saves
-// whose files did not all write.
+// with bad input: stored records that do not parse or whose picture id is not a uuid, ids that
+// would split the list, and saves whose files did not all write.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "coloring/stores/coloring_info_holder.h"
 #include "coloring/stores/local_coloring_gallery.h"
@@ -26,6 +27,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSaves = "tamblin.coloring.pages.saves";
+
+// A picture id of the store's own form, numbered.
+std::string Id(int n) {
+    return fmt::format("00000000-0000-4000-8000-{:012}", n);
+}
 
 class PictureStoreTest : public testkit::WorldTest {
 protected:
@@ -136,14 +142,37 @@ TEST_F(PictureStoreTest, TheTwentyFirstPictureTakesTheOldestWithItsFiles) {
     }
 }
 
+TEST_F(PictureStoreTest, AnEvictedPicturesFilesGoOnlyOnceTheListWithoutItIsStored) {
+    fs::create_directories(folder);
+    auto prefs = engine::PrefsStore::OpenFile(folder / "prefs.sqlite");
+    ASSERT_TRUE(prefs->persistent());
+    engine::PlayerPrefs::SetStore(prefs.get());
+    LocalColoringGallery store;
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(store.Save(Request("page", "robots")).Current());
+    const std::string oldest = store.controller().SavedColoringItems().back().uuid;
+    // What a run killed inside the next save would find of the oldest picture.
+    std::optional<bool> filesWhileWriting;
+    engine::PrefsStore::SetRowWrittenHookForTests(
+        [&](int) { filesWhileWriting = HasFiles(oldest); });
+    ASSERT_TRUE(store.Save(Request("page", "robots")).Current());
+    engine::PrefsStore::SetRowWrittenHookForTests({});
+    EXPECT_EQ(filesWhileWriting, true) << "the stored list still names the oldest picture";
+    EXPECT_FALSE(fs::exists(
+        LocalColoringGallery::GetFullUserImagePath(oldest, StickerImageType::UserColor)));
+    EXPECT_EQ(Saves().find(oldest), std::string::npos);
+    engine::PlayerPrefs::SetStore(nullptr);
+}
+
 TEST_F(PictureStoreTest, StoredRecordsThatDoNotParseAreSkippedAndTheRestLoad) {
     struct Case {
         std::string stored;
         std::vector<std::string> uuids;
         int warnings;
     };
-    for (const Case& c : {Case{"", {}, 0}, Case{"::", {}, 0},
-                          Case{"a;u1;c:broken:b;u2;c::x;y;z;w:;u3;", {"u1", "u2", "u3"}, 2}}) {
+    const std::string stored =
+        fmt::format("a;{0};c:broken:b;{1};c::x;y;z;w:;{2};", Id(1), Id(2), Id(3));
+    for (const Case& c :
+         {Case{"", {}, 0}, Case{"::", {}, 0}, Case{stored, {Id(1), Id(2), Id(3)}, 2}}) {
         log.Clear();
         engine::PlayerPrefs::SetString(kSaves, c.stored);
         LocalColoringGallery store;
@@ -161,16 +190,52 @@ TEST_F(PictureStoreTest, StoredRecordsThatDoNotParseAreSkippedAndTheRestLoad) {
     EXPECT_TRUE(LocalColoringGallery().controller().SavedColoringItems().empty());
 }
 
+TEST_F(PictureStoreTest, ARecordWhoseIdIsNotOfItsFormIsDroppedAndNoFileOutsideIsTouched) {
+    // Files a record's id could name if it went into a path as it stands.
+    const fs::path outside = folder / "x";
+    fs::create_directories(outside);
+    for (const char* type : {"UserColor", "UserComposite", "UserUI_512"})
+        std::ofstream(outside / (std::string("v_") + type + ".jpg")) << "kept";
+    // Nineteen good records, then the oldest, whose files a save past the limit deletes.
+    std::string stored;
+    for (int i = 0; i < 19; ++i) stored += fmt::format("p;{0};c:", Id(i));
+    const std::string bad[] = {"../../x/v", Id(1) + "/../../../x/v", Id(1).substr(1) + "/",
+                               "0F8E2A34-1B2C-4D5E-8F90-123456789ABC\n", ""};
+    for (const std::string& id : bad) {
+        SCOPED_TRACE(id);
+        log.Clear();
+        engine::PlayerPrefs::SetString(kSaves, stored + "p;" + id + ";c");
+        LocalColoringGallery store;
+        EXPECT_EQ(store.controller().SavedColoringItems().size(), 19u);
+        EXPECT_TRUE(log.Has(engine::LogType::Warning,
+                            "LocalColoringGallery: skipped the saved "
+                            "picture record 'p;" +
+                                id + ";c': The picture id is not a uuid."))
+            << log.Dump();
+        ASSERT_TRUE(store.Save(Request("robot_01", "robots")).Current());
+        ASSERT_TRUE(store.Save(Request("robot_02", "robots")).Current());
+        EXPECT_EQ(store.controller().SavedColoringItems().size(), 20u);
+        const auto items = store.Get(100).Current();
+        for (const auto& item : items)
+            EXPECT_EQ(fs::path(GalleryItem::PathOf(item.UserColorData)).parent_path(),
+                      folder / "Data" / "UserStickers");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator{}), 3);
+    // Either case is the form.
+    engine::PlayerPrefs::SetString(kSaves, "p;0F8E2A34-1B2C-4D5E-8F90-123456789ABC;c");
+    EXPECT_EQ(LocalColoringGallery().controller().SavedColoringItems().size(), 1u);
+}
+
 TEST_F(PictureStoreTest, AStoredListOfAnySizeLoadsAtMostTheLimitWithABoundedLog) {
     std::string stored;
-    for (int i = 0; i < 25; ++i) stored += fmt::format("p;u{0};c:", i);
+    for (int i = 0; i < 25; ++i) stored += fmt::format("p;{0};c:", Id(i));
     for (int i = 0; i < 1000; ++i) stored.insert(0, "broken:");
     engine::PlayerPrefs::SetString(kSaves, stored);
     LocalColoringGallery store;
     const auto& items = store.controller().SavedColoringItems();
     ASSERT_EQ(items.size(), 20u);
-    EXPECT_EQ(items.front().uuid, "u0");
-    EXPECT_EQ(items.back().uuid, "u19");
+    EXPECT_EQ(items.front().uuid, Id(0));
+    EXPECT_EQ(items.back().uuid, Id(19));
     EXPECT_EQ(log.Count(engine::LogType::Warning), 7) << log.Dump();
     EXPECT_TRUE(log.Has(engine::LogType::Warning,
                         "LocalColoringGallery: skipped 995 more saved picture records of "
@@ -248,12 +313,12 @@ TEST_F(PictureStoreTest, ASaveWhoseFilesDidNotAllWriteKeepsNothingOfItself) {
     std::string stored;
     for (int i = 0; i < 20; ++i) {
         if (i) stored += ':';
-        stored += "page_" + std::to_string(i) + ";uuid-" + std::to_string(i) + ";robots";
+        stored += "page_" + std::to_string(i) + ";" + Id(i) + ";robots";
     }
     engine::PlayerPrefs::SetString(kSaves, stored);
     LocalColoringGallery store;
-    ASSERT_TRUE(LocalColoringGallery::TrySaveUserImage(Image().get(), "uuid-19",
-                                                       StickerImageType::UserColor));
+    ASSERT_TRUE(
+        LocalColoringGallery::TrySaveUserImage(Image().get(), Id(19), StickerImageType::UserColor));
 
     GallerySaveRequest broken("robot_01", "robots", Image(), nullptr, Image());
     EXPECT_FALSE(store.Save(broken).Current());

@@ -47,6 +47,48 @@ TEST(JsonInputTest, MalformedTextIsOneErrorSayingWhatIsWrong) {
     EXPECT_THROW((void)ParseOrderedJsonInput(Arrays(kMaxJsonDepth + 1)), JsonInputError);
 }
 
+TEST(JsonInputTest, DepthCountsOnlyBracketsOutsideStringsAndComments) {
+    const std::string atLimit = Arrays(kMaxJsonDepth);
+    const std::string inner = Arrays(kMaxJsonDepth - 1);
+    struct Case {
+        const char* name;
+        std::string text;
+        bool comments;
+    };
+    const Case cases[] = {
+        {"brackets in a string", "[" + inner.substr(0, 10) + "\"[[[{{{\"," + inner.substr(10) + "]",
+         false},
+        {"an escaped quote does not end the string", R"(["\"[[[[", "\\", ")" + atLimit + "\"]",
+         false},
+        {"brackets in a line comment", "// [[[[{{{{\n" + atLimit, true},
+        {"brackets in a block comment", "/* [[[[ {{{{ */" + atLimit + "/* ]]]] */", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NO_THROW((void)ParseJsonInput(c.text, c.comments));
+    }
+    // A line comment ends where the reader ends it; what follows is read as nesting.
+    for (const std::string& end : {std::string("\n"), std::string("\r"), std::string(1, '\0')}) {
+        SCOPED_TRACE(static_cast<int>(end[0]));
+        EXPECT_THROW((void)ParseJsonInput("// note" + end + Arrays(kMaxJsonDepth + 1), true),
+                     JsonInputError);
+    }
+    EXPECT_THROW((void)ParseOrderedJsonInput("/* x */" + Arrays(kMaxJsonDepth + 1), true),
+                 JsonInputError);
+}
+
+TEST(JsonInputTest, AContainerOfManyObjectsReadsAsAPlainParseDoes) {
+    // Each object ending used to make the reader walk its whole container again: this many took
+    // minutes.
+    constexpr int kObjects = 300000;
+    std::string text = "{\"list\": [";
+    for (int i = 0; i < kObjects; ++i) text += i ? ",{}" : "{}";
+    text += "], \"deep\": [{\"a\": {}}]}";
+    const nlohmann::json value = ParseJsonInput(text);
+    EXPECT_EQ(value, nlohmann::json::parse(text));
+    EXPECT_EQ(value["list"].size(), static_cast<std::size_t>(kObjects));
+}
+
 TEST(JsonInputTest, ExcerptsAreCutAndNeverWalkTheWholeValue) {
     EXPECT_EQ(JsonExcerpt(nlohmann::json::parse(R"({"a": [1, true, null], "b": "x"})"), 40),
               R"({"a":[1,true,null],"b":"x"})");

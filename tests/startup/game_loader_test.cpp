@@ -321,7 +321,8 @@ TEST_F(GameLoaderTest, AFailingRegistrationSkipsTheRestButStartUpGoesOn) {
 
 TEST_F(GameLoaderTest, ABrokenSavedPictureRecordStillLeavesTheStoresRegistered) {
     MountStartUpContent();
-    PlayerPrefs::SetString("tamblin.coloring.pages.saves", "robot_01;u1;robots:broken");
+    PlayerPrefs::SetString("tamblin.coloring.pages.saves",
+                           "robot_01;0f8e2a34-1b2c-4d5e-8f90-123456789abc;robots:broken");
     StartUp();
 
     EXPECT_TRUE(log.Matches("skipped the saved picture record 'broken'")) << log.Dump();

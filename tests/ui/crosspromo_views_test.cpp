@@ -179,6 +179,40 @@ TEST_F(CrossPromoViewsTest, ALinkOpensOnlyAfterThePassedGate) {
                     "javascript:alert"));
 }
 
+TEST_F(CrossPromoViewsTest, ALinkHoldingAControlCharacterIsRefusedAndLoggedOnOneLine) {
+    // JSON escapes: a line feed, a carriage return, a tab, a NUL and a delete in the links.
+    const char* links[] = {R"(https://shop.example/a\nOpening https://forged)",
+                           R"(https://shop.example/a\rb)", R"(https://shop.example/a\tb)",
+                           R"(https://shop.example/a\u0000b)", R"(market://details\u007f)"};
+    std::string products;
+    int priority = 0;
+    for (const char* link : links) {
+        if (!products.empty()) products += ",";
+        products += ProductRecord("P" + std::to_string(priority), "app.p", priority, "",
+                                  std::string(R"(, "custom_url": ")") + link + "\"");
+        ++priority;
+    }
+    SetDefaultCampaign(CampaignText(1, products));
+    CrossPromoPanel* panel = MakeScreen();
+    ASSERT_TRUE(RunUntil([&] { return panel->InitializationDone(); }));
+    auto tiles = Tiles();
+    ASSERT_EQ(tiles.size(), std::size(links));
+    for (auto* tile : tiles) tile->OpenProductLink();
+    EXPECT_TRUE(host->pending.empty()) << "refused before the gate";
+    EXPECT_TRUE(engine::Application::openedUrls().empty());
+    EXPECT_TRUE(log.Has(engine::LogType::Warning,
+                        "[CrosspromoProductView] Refused to open a link holding a control "
+                        "character: https://shop.example/a%0AOpening https://forged"))
+        << log.Dump();
+    for (const char* shown : {"a%0Db", "a%09b", "a%00b", "details%7F"})
+        EXPECT_TRUE(log.Matches(std::string("holding a control character: .*") + shown)) << shown;
+    for (const auto& entry : log.entries())
+        EXPECT_EQ(entry.message.find_first_of("\n\r"), std::string::npos) << entry.message;
+
+    EXPECT_FALSE(IsOpenableLink("https://a.example/\x7f"));
+    EXPECT_TRUE(IsOpenableLink("https://a.example/caf\xC3\xA9 b"));
+}
+
 TEST_F(CrossPromoViewsTest, TheResizerGrowsCellsIntoTheRowsSpareWidth) {
     SetDefaultCampaign(CampaignText(1, ""));
     MakeScreen(1000);

@@ -1,5 +1,10 @@
 #include "ui/crosspromo/crosspromo_product_view.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string_view>
+
 #include "engine/app/application.h"
 #include "engine/content/field_codec.h"
 #include "engine/core/ascii.h"
@@ -12,10 +17,34 @@ namespace Quillmoth::CrossPromoUI {
 
 using Key = ILocalizationService::LocalizationKey;
 
+namespace {
+
+bool IsControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+bool HoldsControlCharacter(std::string_view url) {
+    return std::any_of(url.begin(), url.end(), IsControl);
+}
+
+// A refused link as a log line shows it: cut, and its control characters percent-escaped, so a
+// line feed in a campaign cannot start a log line of its own.
+std::string Shown(std::string_view url) {
+    std::string out;
+    for (char c : engine::Excerpt(url, 256))
+        out += IsControl(c) ? fmt::format("%{:02X}", static_cast<unsigned char>(c))
+                            : std::string(1, c);
+    return out;
+}
+
+}  // namespace
+
 bool IsOpenableLink(const std::string& url) {
     using engine::Ascii::StartsWithIgnoreCase;
-    return StartsWithIgnoreCase(url, "http://") || StartsWithIgnoreCase(url, "https://") ||
-           StartsWithIgnoreCase(url, "market:");
+    return (StartsWithIgnoreCase(url, "http://") || StartsWithIgnoreCase(url, "https://") ||
+            StartsWithIgnoreCase(url, "market:")) &&
+           !HoldsControlCharacter(url);
 }
 
 IHostAppServices* CrosspromoProductView::HostAppServices() const {
@@ -89,8 +118,12 @@ void CrosspromoProductView::OpenProductLink() {
     const std::string url = IsPromotional() ? product_->PromotionalUrl() : product_->Url();
     if (!IsOpenableLink(url)) {
         engine::Debug::LogWarning(
-            "[CrosspromoProductView] Refused to open a link that is not http, https or market: " +
-                engine::Excerpt(url, 256),
+            std::string(HoldsControlCharacter(url)
+                            ? "[CrosspromoProductView] Refused to open a link holding a control "
+                              "character: "
+                            : "[CrosspromoProductView] Refused to open a link that is not http, "
+                              "https or market: ") +
+                Shown(url),
             this);
         return;
     }

@@ -23,7 +23,8 @@ public:
     virtual void OpenProductLink() = 0;
 };
 
-// Links open only with these schemes (any letter case); any other is logged and refused.
+// Links open only with these schemes (any letter case) and without control characters (bytes
+// below 0x20, and 0x7F); any other is logged and refused.
 bool IsOpenableLink(const std::string& url);
 
 class CrosspromoProductView : public engine::GameBehaviour, public ICrosspromoProductView {

@@ -95,15 +95,12 @@ CodingChallengeView* ChallengeViewFactory::Create() {
 }
 
 CharacterView* CharacterViewFactory::Create() {
-    BoardElementsConfig* board = assets ? assets->BoardElements() : nullptr;
-    const int hero = infoProvider ? static_cast<int>(infoProvider->CurrentCharacter()) : 0;
-    if (board && container)
-        for (const auto& entry : board->characters)
-            if (entry.character == hero && entry.prefab)
-                return container->InstantiateTemplateForComponent<CharacterView>(
-                    entry.prefab.get());
-    GDebug::LogError(fmt::format("[CharacterViewFactory] No hero template for hero {}", hero));
-    return nullptr;
+    engine::SceneObject* tpl = prefabsProvider ? prefabsProvider->GetCharacter() : nullptr;
+    if (!tpl || !container) {
+        GDebug::LogError("[CharacterViewFactory] No hero template for the current hero");
+        return nullptr;
+    }
+    return container->InstantiateTemplateForComponent<CharacterView>(tpl);
 }
 
 }  // namespace Factories
@@ -140,10 +137,9 @@ ENGINE_REGISTER(vc::Coding::DirectionalLightAdjuster, engine::GameBehaviour,
                         &vc::Coding::DirectionalLightAdjuster::levelCompletedAngle))
 ENGINE_REGISTER(vc::Coding::CharacterView, engine::GameBehaviour,
                 "Game.Levels.Activities.VorboCoding.Coding.CharacterView")
-ENGINE_REGISTER(vc::Coding::InteractiveTilesController, engine::GameBehaviour,
-                "Game.Levels.Activities.VorboCoding.Coding.InteractiveTilesController")
 ENGINE_REGISTER(vc::Coding::CodingChallengeView, engine::GameBehaviour,
                 "Game.Levels.Activities.VorboCoding.Coding.CodingChallengeView",
+                t.Field("Board", &vc::Coding::CodingChallengeView::board);
                 t.Field("InteractiveTilesController",
                         &vc::Coding::CodingChallengeView::interactiveTilesController);
                 t.Field("BackgroundRoot", &vc::Coding::CodingChallengeView::backgroundRoot);
@@ -163,9 +159,8 @@ ENGINE_REGISTER(vc::Coding::Factories::ChallengeViewFactory, void,
                 t.Inject("container", &vc::Coding::Factories::ChallengeViewFactory::container))
 ENGINE_REGISTER(vc::Coding::Factories::CharacterViewFactory, void,
                 "Game.Levels.Activities.VorboCoding.Coding.Factories.CharacterViewFactory",
-                t.Inject("assets", &vc::Coding::Factories::CharacterViewFactory::assets);
-                t.Inject("infoProvider",
-                         &vc::Coding::Factories::CharacterViewFactory::infoProvider);
+                t.Inject("prefabsProvider",
+                         &vc::Coding::Factories::CharacterViewFactory::prefabsProvider);
                 t.Inject("container", &vc::Coding::Factories::CharacterViewFactory::container))
 ENGINE_REGISTER(vc::ChallengeViewHolder, void,
                 "Game.Levels.Activities.VorboCoding.ChallengeViewHolder",

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "activities/coding/coding/board.h"
 #include "engine/di/factory.h"
 #include "engine/events/event.h"
 #include "engine/math/vector3.h"
@@ -83,16 +84,6 @@ public:
     using Factory = engine::PlaceholderFactory<CharacterView*>;
 };
 
-// The board's interactive parts (the prize, obstacles, portals, switches).
-class InteractiveTilesController : public engine::GameBehaviour {
-    ENGINE_OBJECT(InteractiveTilesController, engine::GameBehaviour)
-public:
-    void SpawnPrize() {}
-    void SpawnSimpleObstacles() {}
-    void SpawnConnectedPortals() {}
-    void SpawnConnectedSwitches() {}
-};
-
 // The root of a challenge template.
 class CodingChallengeView : public engine::GameBehaviour {
     ENGINE_OBJECT(CodingChallengeView, engine::GameBehaviour)
@@ -107,10 +98,12 @@ public:
     InteractiveTilesController* GetInteractiveTilesController() const {
         return interactiveTilesController.get();
     }
+    Coding::Board* GetBoard() const { return board.get(); }
     engine::Transform* BackgroundRoot() const { return backgroundRoot.get(); }
     CharacterView* Character() const { return characterView.get(); }
 
 private:
+    engine::Ref<Coding::Board> board;
     engine::Ref<InteractiveTilesController> interactiveTilesController;
     engine::Ref<engine::Transform> backgroundRoot;
     engine::Ref<engine::Transform> initialPosition;
@@ -149,8 +142,7 @@ public:
     CharacterView* Create() override;
 
 private:
-    engine::Ref<AssetReferencesHolder> assets;
-    std::shared_ptr<ISelectedInfoProvider> infoProvider;
+    std::shared_ptr<IBoardElementsPrefabsProvider> prefabsProvider;
     std::shared_ptr<engine::DiContainer> container;
 };
 

@@ -28,6 +28,7 @@ namespace Coding {
 class CodingChallengeView;
 class CharacterView;
 class InteractiveTilesController;
+class IBoardModelsProvider;
 }  // namespace Coding
 
 class BoardLoader {
@@ -46,6 +47,7 @@ private:
     std::shared_ptr<engine::PlaceholderFactory<Coding::CodingChallengeView*>> challengeViewFactory;
     std::shared_ptr<engine::PlaceholderFactory<Coding::CharacterView*>> characterViewFactory;
     std::shared_ptr<IChallengeViewSetter> challengeViewSetter;
+    std::shared_ptr<Coding::IBoardModelsProvider> modelsProvider;
     engine::Ref<Coding::CodingChallengeView> view;
     engine::Ref<Coding::InteractiveTilesController> interactiveTilesController;
 };

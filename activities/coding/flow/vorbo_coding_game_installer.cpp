@@ -1,6 +1,7 @@
 #include "activities/coding/flow/vorbo_coding_game_installer.h"
 
 #include "activities/coding/audio/audio_manager.h"
+#include "activities/coding/coding/board.h"
 #include "activities/coding/coding/challenge.h"
 #include "activities/coding/flow/activities.h"
 #include "activities/coding/flow/activities_switcher.h"
@@ -45,6 +46,7 @@ void VorboCodingGameInstaller::InstallBindings() {
     c.BindInterfacesTo<ChallengeProvider>().AsSingle();
     c.BindInterfacesAndSelfTo<SelectedInfoHolder>().AsSingle();
     c.BindInterfacesTo<ChallengeViewHolder>().AsSingle();
+    c.BindInterfacesTo<Coding::BoardElementsPrefabsProvider>().AsSingle();
     c.BindInterfacesTo<Ui::WindowPrefabProvider>().AsSingle();
     c.Bind<VorboCodingSaves>().AsSingle();
     if (Present(challengeViewRoot, "challengeViewRoot"))
@@ -69,6 +71,8 @@ void VorboCodingGameInstaller::InstallBindings() {
     engine::BindFactory<Coding::CodingChallengeView::Factory,
                         Coding::Factories::ChallengeViewFactory>(c);
     engine::BindFactory<Coding::CharacterView::Factory, Coding::Factories::CharacterViewFactory>(c);
+    engine::BindFactory<Coding::TileInteractiveComponent::Factory,
+                        Coding::TileInteractiveComponentFactory>(c);
     engine::BindFactory<MiniGames::UiWindowFactory, MiniGames::WindowFactory>(c);
 }
 

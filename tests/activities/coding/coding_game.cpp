@@ -83,7 +83,10 @@ void CodingGameTest::Compose(std::vector<int> levels) {
         auto* tpl = engine::SceneObject::Create("Hero" + std::to_string(hero));
         tpl->transform()->SetParent(templates->transform());
         tpl->AddComponent<vc::Coding::CharacterView>();
-        board->characters.push_back({hero, tpl});
+        vc::Coding::BoardElements dressing;
+        dressing.type = static_cast<vc::CharacterType>(hero);
+        dressing.character = tpl;
+        board->elements.push_back(dressing);
     }
     selection->SetConfigs(order, board, windows,
                           engine::ConfigAsset::CreateInstance<vc::GameSettingsConfig>());

@@ -66,6 +66,10 @@ void Coding::DirectionalLightAdjuster::OnDestroy() {
 
 namespace Coding {
 
+void CodingChallengeView::SetBoard(Board* value) {
+    board = value;
+}
+
 void CodingChallengeView::OnCreated(CharacterView* hero) {
     characterView = hero;
     if (!hero) return;
@@ -140,6 +144,13 @@ ENGINE_REGISTER(vc::Coding::CharacterView, engine::GameBehaviour,
 ENGINE_REGISTER(vc::Coding::CodingChallengeView, engine::GameBehaviour,
                 "Game.Levels.Activities.VorboCoding.Coding.CodingChallengeView",
                 t.Field("Board", &vc::Coding::CodingChallengeView::board);
+                t.Field("CameraTopView", &vc::Coding::CodingChallengeView::cameraTopView);
+                t.Field("CameraDownView", &vc::Coding::CodingChallengeView::cameraDownView);
+                t.Field("Hints", &vc::Coding::CodingChallengeView::hints);
+                t.Field("BoardSize", &vc::Coding::CodingChallengeView::boardSize);
+                t.Field("MinArrowsAmountForHint",
+                        &vc::Coding::CodingChallengeView::minArrowsAmountForHint);
+                t.Field("LockedArrows", &vc::Coding::CodingChallengeView::lockedArrows);
                 t.Field("InteractiveTilesController",
                         &vc::Coding::CodingChallengeView::interactiveTilesController);
                 t.Field("BackgroundRoot", &vc::Coding::CodingChallengeView::backgroundRoot);

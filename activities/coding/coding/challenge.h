@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "activities/coding/coding/board.h"
+#include "activities/coding/coding/program.h"
 #include "engine/di/factory.h"
 #include "engine/events/event.h"
 #include "engine/math/vector3.h"
@@ -99,11 +100,24 @@ public:
         return interactiveTilesController.get();
     }
     Coding::Board* GetBoard() const { return board.get(); }
+    void SetBoard(Coding::Board* value);
+    engine::Transform* CameraTopView() const { return cameraTopView.get(); }
+    engine::Transform* CameraDownView() const { return cameraDownView.get(); }
+    const std::vector<DirectionCommand>& Hints() const { return hints; }
+    int BoardSize() const { return boardSize; }
+    int MinArrowsAmountForHint() const { return minArrowsAmountForHint; }
+    const std::vector<DirectionCommand>& LockedArrows() const { return lockedArrows; }
     engine::Transform* BackgroundRoot() const { return backgroundRoot.get(); }
     CharacterView* Character() const { return characterView.get(); }
 
 private:
     engine::Ref<Coding::Board> board;
+    engine::Ref<engine::Transform> cameraTopView;
+    engine::Ref<engine::Transform> cameraDownView;
+    std::vector<DirectionCommand> hints;
+    int boardSize = 2;
+    int minArrowsAmountForHint = 0;
+    std::vector<DirectionCommand> lockedArrows;
     engine::Ref<InteractiveTilesController> interactiveTilesController;
     engine::Ref<engine::Transform> backgroundRoot;
     engine::Ref<engine::Transform> initialPosition;

@@ -33,7 +33,10 @@ class AudioManager;
 
 namespace Game::Levels::Activities::VorboCoding::Coding {
 
+namespace Character {
 class CharacterView;
+}
+using Character::CharacterView;
 class Tile;
 class TileInteractiveComponent;
 

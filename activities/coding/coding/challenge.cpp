@@ -104,7 +104,9 @@ CharacterView* CharacterViewFactory::Create() {
         GDebug::LogError("[CharacterViewFactory] No hero template for the current hero");
         return nullptr;
     }
-    return container->InstantiateTemplateForComponent<CharacterView>(tpl);
+    auto* hero = container->InstantiateTemplateForComponent<CharacterView>(tpl);
+    hero->Init();
+    return hero;
 }
 
 }  // namespace Factories
@@ -139,8 +141,6 @@ ENGINE_REGISTER(vc::Coding::DirectionalLightAdjuster, engine::GameBehaviour,
                 t.Field("runModeAngle", &vc::Coding::DirectionalLightAdjuster::runModeAngle);
                 t.Field("levelCompletedAngle",
                         &vc::Coding::DirectionalLightAdjuster::levelCompletedAngle))
-ENGINE_REGISTER(vc::Coding::CharacterView, engine::GameBehaviour,
-                "Game.Levels.Activities.VorboCoding.Coding.CharacterView")
 ENGINE_REGISTER(vc::Coding::CodingChallengeView, engine::GameBehaviour,
                 "Game.Levels.Activities.VorboCoding.Coding.CodingChallengeView",
                 t.Field("Board", &vc::Coding::CodingChallengeView::board);

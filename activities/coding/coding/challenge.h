@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "activities/coding/character/character.h"
 #include "activities/coding/coding/board.h"
 #include "activities/coding/coding/program.h"
 #include "engine/di/factory.h"
@@ -76,13 +77,6 @@ private:
     engine::Vector3 runModeAngle{45, 0, 0};
     engine::Vector3 levelCompletedAngle{40, 0, 0};
     engine::TweenPtr rotateTween;
-};
-
-// The hero who walks the board.
-class CharacterView : public engine::GameBehaviour {
-    ENGINE_OBJECT(CharacterView, engine::GameBehaviour)
-public:
-    using Factory = engine::PlaceholderFactory<CharacterView*>;
 };
 
 // The root of a challenge template.

@@ -26,7 +26,10 @@ class LevelsUnlocker;
 class IChallengeViewSetter;
 namespace Coding {
 class CodingChallengeView;
+namespace Character {
 class CharacterView;
+}
+using Character::CharacterView;
 class InteractiveTilesController;
 class IBoardModelsProvider;
 }  // namespace Coding

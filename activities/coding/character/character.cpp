@@ -198,6 +198,16 @@ void CharacterGearController::OnDestroy() {
 
 // ---- View ----
 
+void CharacterView::SetParts(CharacterType type, CharacterAnimator* animatorWrapper,
+                             CharacterMovement* toolkit, engine::Transform* visibleModel,
+                             StateMachine::Core::StateMachine* machine) {
+    character = type;
+    animator = animatorWrapper;
+    movement = toolkit;
+    model = visibleModel;
+    stateMachine = machine;
+}
+
 void CharacterView::Init() {
     if (stateMachine) stateMachine->Init(this);
 }

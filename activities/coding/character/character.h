@@ -194,6 +194,10 @@ public:
     engine::ParticleSystem* RespawnParticles() const { return respawnParticles.get(); }
     StateMachine::Core::StateMachine* Machine() const { return stateMachine.get(); }
     MovingObjectOfInterest* ObjectOfInterest() const { return objectOfInterest.get(); }
+    // Set in content; set directly where there is none.
+    void SetParts(CharacterType type, CharacterAnimator* animatorWrapper,
+                  CharacterMovement* toolkit, engine::Transform* visibleModel,
+                  StateMachine::Core::StateMachine* machine);
 
 private:
     CharacterType character = CharacterType::Bunjo;

@@ -38,7 +38,8 @@ void StateMachine::InitState(MiniGames::State& state) {
 
 void StateMachine::OnFiniteCompletion(MiniGames::State& state) {
     auto* coding = dynamic_cast<State*>(&state);
-    const bool won = coding && coding->FinishedStateType() == StateFinishType::Success;
+    const bool failed = coding && coding->TakeFailed();
+    const bool won = coding && !failed && coding->FinishedStateType() == StateFinishType::Success;
     if (coding) coding->RotateToCamera();
     auto* view = dynamic_cast<CharacterView*>(Owner());
     if (!view) return;

@@ -3,6 +3,8 @@
 // view. Every state gets the hero and its animation settings; a finite run turns the hero to the
 // camera, cheers or is sad by the state's finish type, and the view reports the win or the
 // failure.
+#include <utility>
+
 #include "engine/events/event.h"
 #include "levels/minigames/state_machine.h"
 
@@ -27,12 +29,20 @@ public:
     void RotateToCamera();
 
     CharacterView* Character() const;
+    // Ends the run here as failed, whatever the state's finish type.
+    void EndRunFailed() {
+        failed_ = true;
+        MoveToNextState(true);
+    }
+    // Read once by the machine at the run's end.
+    bool TakeFailed() { return std::exchange(failed_, false); }
     CharacterAnimationSettings* AnimationSettings() const { return animationSettings.get(); }
     void SetAnimationSettings(CharacterAnimationSettings* settings);
 
 private:
     StateFinishType finishedStateType = StateFinishType::Fail;
     engine::Ref<CharacterAnimationSettings> animationSettings;
+    bool failed_ = false;
 };
 
 class Transition : public MiniGames::Transition {

@@ -3,6 +3,7 @@
 #include "activities/coding/audio/audio_manager.h"
 #include "activities/coding/coding/board.h"
 #include "activities/coding/coding/challenge.h"
+#include "activities/coding/coding/play.h"
 #include "activities/coding/coding/program.h"
 #include "activities/coding/flow/activities.h"
 #include "activities/coding/flow/activities_switcher.h"
@@ -49,7 +50,9 @@ void VorboCodingGameInstaller::InstallBindings() {
     c.BindInterfacesTo<ChallengeViewHolder>().AsSingle();
     c.BindInterfacesTo<Coding::BoardElementsPrefabsProvider>().AsSingle();
     c.BindInterfacesTo<Ui::WindowPrefabProvider>().AsSingle();
+    c.BindInterfacesAndSelfTo<InGameModeController>().AsSingle();
     c.BindInterfacesAndSelfTo<DirectionCommandsHolder>().AsSingle();
+    c.BindInterfacesTo<CharacterProgressListener>().AsSingle();
     c.BindInterfacesTo<PathProvider>().AsSingle();
     c.Bind<VorboCodingSaves>().AsSingle();
     if (Present(challengeViewRoot, "challengeViewRoot"))

@@ -145,9 +145,26 @@ class CodingCanvas : public MiniGames::UiWindow {
     ENGINE_OBJECT(CodingCanvas, MiniGames::UiWindow)
 public:
     void Awake() override;
+    // The child has been idle: the palette or the finger shows what to do.
+    void ShowInactionHint() {}
+    void SetRunButtonAction(std::function<void()> action) { runAction_ = std::move(action); }
+    void SetResetButtonAction(std::function<void()> action) { resetAction_ = std::move(action); }
+    void Prepare() {}
+    void OnRun() {}
+    void OnReset() {}
+    void OnRestartCurrentChallenge() {}
+    void OnChallengeCompleted() {}
+    // The Run and Reset buttons.
+    void Run() {
+        if (runAction_) runAction_();
+    }
+    void Reset() {
+        if (resetAction_) resetAction_();
+    }
 
 private:
     engine::Ref<engine::Button> button;
+    std::function<void()> runAction_, resetAction_;
 };
 }  // namespace Coding
 

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/kit/world_test.h"
 
 namespace codingtest {
 
@@ -123,6 +124,17 @@ void CodingGameTest::Compose(std::vector<int> levels) {
 void CodingGameTest::Start() {
     scene->SetActive(true);
     Frames(1);
+}
+
+void CodingGameTest::PlayTo(int levelNumber) {
+    auto* levels = Window<vc::Ui::Selection::LevelsSelectionWindow>();
+    ASSERT_NE(levels, nullptr);
+    levels->SetLevelNumber(levelNumber);
+    levels->Pick();
+    Frames(1);
+    ASSERT_NE(Window<vc::Ui::Selection::CharactersSelectionWindow>(), nullptr);
+    Window<vc::Ui::Selection::CharactersSelectionWindow>()->Pick();
+    Seconds(1);  // the curtain slides in
 }
 
 std::vector<std::string> CodingGameTest::WindowNames() const {

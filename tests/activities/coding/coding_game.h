@@ -47,6 +47,9 @@ protected:
     // The container's entry points, then the components' starts.
     void Start();
 
+    // Level selection to the board: a level, a hero, the curtain's slide.
+    void PlayTo(int levelNumber);
+
     template <class T>
     T* Window() {
         return ui->GetWindow<T>();

@@ -88,21 +88,14 @@ void LoadingWindow::BeforeDestroy() {
     KillTweens();
 }
 
-void LevelsSelectionWindow::Awake() {
-    if (button) button->onClick().AddListener([this] { Pick(); });
-}
-
-void LevelsSelectionWindow::Pick() {
-    if (infoHolder) {
-        infoHolder->SetCurrentLevelNumber(levelNumber);
-        infoHolder->SetCurrentChallengeNumber(1);
-    }
-    InvokeListener(false);
-}
-
 void CharactersSelectionWindow::Awake() {
     if (button) button->onClick().AddListener([this] { Pick(); });
     if (lightAdjuster) lightAdjuster->SetSelection();
+}
+
+void CharactersSelectionWindow::BeforeDestroy() {
+    MiniGames::UiWindow::BeforeDestroy();
+    if (ReturnButton()) ReturnButton()->SetReturnButtonAvailability(false);
 }
 
 void CharactersSelectionWindow::Pick() {
@@ -145,11 +138,6 @@ ENGINE_REGISTER(ui::Selection::LoadingWindow, Game::Levels::MiniGames::UiWindow,
                 t.Field("moveDuration", &ui::Selection::LoadingWindow::moveDuration);
                 t.Field("fadeDuration", &ui::Selection::LoadingWindow::fadeDuration);
                 t.Field("fadeDelay", &ui::Selection::LoadingWindow::fadeDelay))
-ENGINE_REGISTER(ui::Selection::LevelsSelectionWindow, Game::Levels::MiniGames::UiWindow,
-                "Game.Levels.Activities.VorboCoding.Ui.Selection.LevelsSelectionWindow",
-                t.InjectOptional("infoHolder", &ui::Selection::LevelsSelectionWindow::infoHolder);
-                t.Field("button", &ui::Selection::LevelsSelectionWindow::button);
-                t.Field("levelNumber", &ui::Selection::LevelsSelectionWindow::levelNumber))
 ENGINE_REGISTER(ui::Selection::CharactersSelectionWindow, Game::Levels::MiniGames::UiWindow,
                 "Game.Levels.Activities.VorboCoding.Ui.Selection.CharactersSelectionWindow",
                 t.InjectOptional("infoSetter",

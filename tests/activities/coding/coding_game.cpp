@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/kit/world_test.h"
 
@@ -27,11 +28,40 @@ void CodingGameTest::TearDown() {
     Quillmoth::Core::ServiceContainer::RemoveService<Tamblin::Analytics::AnalyticsService>();
 }
 
+void CodingGameTest::LevelPages(vc::Ui::Selection::LevelsSelectionWindow* window,
+                                engine::RectTransform* parent, int count) {
+    namespace sel = vc::Ui::Selection;
+    parent->SetSizeDelta({1920, 1080});
+    auto* strip = MakeRect("Pages", parent);
+    std::vector<sel::LevelsPage> pages;
+    for (int p = 0; p < count; ++p) {
+        sel::LevelsPage page;
+        page.rec = MakeRect("Page" + std::to_string(p + 1), strip);
+        page.group = page.rec->sceneObject()->AddComponent<engine::GridLayoutGroup>();
+        for (int i = 1; i <= 6; ++i) {
+            const int level = p * 6 + i;
+            auto* button = MakeRect("Level" + std::to_string(level), page.rec.get())
+                               ->sceneObject()
+                               ->AddComponent<engine::Button>();
+            button->sceneObject()->SetActive(false);
+            page.levelButtons.push_back({level, button, nullptr});
+        }
+        pages.push_back(page);
+    }
+    auto arrow = [&](const char* name) {
+        return MakeRect(name, parent)->sceneObject()->AddComponent<engine::Button>();
+    };
+    window->SetStrip(strip, pages, arrow("Next"), arrow("Previous"));
+    window->SetCellSettings({{1, 400, 60}});
+}
+
 template <class T>
 void CodingGameTest::AddWindowTemplate(int kind) {
     auto* rect = MakeRect(std::string(engine::TypeOf<T>().name), templates->transform());
     auto* window = rect->sceneObject()->template AddComponent<T>();
     window->SetSpawnCanvasType(kind);
+    if constexpr (std::is_same_v<T, vc::Ui::Selection::LevelsSelectionWindow>)
+        LevelPages(window, rect, 3);
     if constexpr (std::is_same_v<T, vc::Ui::Selection::LoadingWindow>)
         window->SetCurtain(rect->sceneObject()->template AddComponent<engine::CanvasGroup>(),
                            MakeRect("Curtain", rect));
@@ -117,6 +147,7 @@ void CodingGameTest::Compose(std::vector<int> levels) {
     context->SetComponentInstallers({installer});
     container = std::make_unique<engine::DiContainer>();
     container->Bind<Game::Levels::Internal::Interfaces::ILevel>().FromInstance(level);
+    container->Bind<Game::Interaction::Touch::ITouchInputService>().FromInstance(touch);
     context->Construct(*container, false);
     game = context->Container();
 }
@@ -129,9 +160,8 @@ void CodingGameTest::Start() {
 void CodingGameTest::PlayTo(int levelNumber) {
     auto* levels = Window<vc::Ui::Selection::LevelsSelectionWindow>();
     ASSERT_NE(levels, nullptr);
-    levels->SetLevelNumber(levelNumber);
-    levels->Pick();
-    Frames(1);
+    levels->Choose(levelNumber);
+    Seconds(1);  // the bounce
     ASSERT_NE(Window<vc::Ui::Selection::CharactersSelectionWindow>(), nullptr);
     Window<vc::Ui::Selection::CharactersSelectionWindow>()->Pick();
     Seconds(1);  // the curtain slides in

@@ -17,6 +17,7 @@
 #include "activities/coding/ui/windows.h"
 #include "app/analytics/analytics_service.h"
 #include "engine/di/di_container.h"
+#include "tests/interaction/fake_touch_service.h"
 #include "tests/kit/levels/level.h"
 #include "tests/kit/world_test.h"
 
@@ -59,7 +60,12 @@ protected:
     template <class T>
     void AddWindowTemplate(int kind);
     engine::SceneObject* ChallengeTemplate(const std::string& name);
+    // `count` pages of six level buttons, the arrows and one cell setting.
+    void LevelPages(vc::Ui::Selection::LevelsSelectionWindow* window, engine::RectTransform* parent,
+                    int count);
 
+    std::shared_ptr<InteractionTests::FakeTouchService> touch =
+        std::make_shared<InteractionTests::FakeTouchService>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<testkit::levels::FakeLevel> level =
         std::make_shared<testkit::levels::FakeLevel>();

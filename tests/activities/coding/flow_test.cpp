@@ -63,7 +63,8 @@ TEST_F(CodingFlowTest, TheReturnButtonLeavesTheBoardAndKeepsTheCodingActivity) {
     EXPECT_THAT(WindowNames(), ElementsAre("LevelsSelectionWindow"));
     EXPECT_THAT(level->activationRequests, ElementsAre("activity_coding"));
     // Only the hero selection after the coding activity activates the selection again.
-    Window<Levels>()->Pick();
+    Window<Levels>()->Choose(1);
+    Seconds(1);
     EXPECT_THAT(level->activationRequests, ElementsAre("activity_coding", "activity_selection"));
 }
 

@@ -105,10 +105,6 @@ void CharactersSelectionWindow::Pick() {
 
 }  // namespace Selection
 
-void Coding::CodingCanvas::Awake() {
-    if (button) button->onClick().AddListener([this] { InvokeListener(false); });
-}
-
 }  // namespace Game::Levels::Activities::VorboCoding::Ui
 
 namespace ui = Game::Levels::Activities::VorboCoding::Ui;
@@ -146,6 +142,3 @@ ENGINE_REGISTER(ui::Selection::CharactersSelectionWindow, Game::Levels::MiniGame
                                  &ui::Selection::CharactersSelectionWindow::lightAdjuster);
                 t.Field("button", &ui::Selection::CharactersSelectionWindow::button);
                 t.Field("character", &ui::Selection::CharactersSelectionWindow::character))
-ENGINE_REGISTER(ui::Coding::CodingCanvas, Game::Levels::MiniGames::UiWindow,
-                "Game.Levels.Activities.VorboCoding.Ui.Coding.CodingCanvas",
-                t.Field("button", &ui::Coding::CodingCanvas::button))

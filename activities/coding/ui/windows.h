@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "activities/coding/flow/selected_info.h"
+#include "activities/coding/ui/editor.h"
 #include "activities/coding/ui/level_selection.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
@@ -127,34 +128,5 @@ private:
 };
 
 }  // namespace Selection
-
-namespace Coding {
-// The least arrow editor: its button runs the listener.
-class CodingCanvas : public MiniGames::UiWindow {
-    ENGINE_OBJECT(CodingCanvas, MiniGames::UiWindow)
-public:
-    void Awake() override;
-    // The child has been idle: the palette or the finger shows what to do.
-    void ShowInactionHint() {}
-    void SetRunButtonAction(std::function<void()> action) { runAction_ = std::move(action); }
-    void SetResetButtonAction(std::function<void()> action) { resetAction_ = std::move(action); }
-    void Prepare() {}
-    void OnRun() {}
-    void OnReset() {}
-    void OnRestartCurrentChallenge() {}
-    void OnChallengeCompleted() {}
-    // The Run and Reset buttons.
-    void Run() {
-        if (runAction_) runAction_();
-    }
-    void Reset() {
-        if (resetAction_) resetAction_();
-    }
-
-private:
-    engine::Ref<engine::Button> button;
-    std::function<void()> runAction_, resetAction_;
-};
-}  // namespace Coding
 
 }  // namespace Game::Levels::Activities::VorboCoding::Ui

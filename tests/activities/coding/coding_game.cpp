@@ -3,9 +3,12 @@
 #include "core/services/service_container.h"
 #include "engine/di/context.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/kit/world_test.h"
@@ -55,6 +58,59 @@ void CodingGameTest::LevelPages(vc::Ui::Selection::LevelsSelectionWindow* window
     window->SetCellSettings({{1, 400, 60}});
 }
 
+void CodingGameTest::EditorParts(vc::Ui::Coding::CodingCanvas* window,
+                                 engine::RectTransform* rect) {
+    namespace ed = vc::Ui::Coding;
+    using vc::DirectionCommand;
+    auto* canvas = rect->sceneObject()->AddComponent<engine::Canvas>();
+    rect->SetSizeDelta({1920, 1080});
+    ed::CodingCanvas::Parts parts;
+    auto place = [&](const std::string& name, engine::Transform* under, engine::Vector2 at) {
+        auto* r = MakeRect(name, under);
+        r->SetSizeDelta({100, 100});
+        r->SetAnchoredPosition(at);
+        return r;
+    };
+    parts.runButton =
+        place("Run", rect, {800, -400})->sceneObject()->AddComponent<engine::Button>();
+    parts.resetButton =
+        place("Reset", rect, {600, -400})->sceneObject()->AddComponent<engine::Button>();
+    parts.draggableAnchor = place("Anchor", rect, {0, 0});
+    parts.commandIndicator = place("Indicator", rect, {-600, -250});
+    auto* row = place("Row", rect, {0, -550});
+    parts.commandsPanel = row->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    parts.commandsPanel->SetPadding({40, 0, 0, 0});
+    parts.decoration = place("Decoration", row, {0, 0})->sceneObject();
+    for (int i = 0; i < 6; ++i) {
+        auto* slotRect = place("Slot" + std::to_string(i), rect, {-600.0f + 150 * i, -400});
+        slotRect->sceneObject()->AddComponent<engine::Image>();
+        auto* slot = slotRect->sceneObject()->AddComponent<ed::CommandSlot>();
+        auto* hint = place("Hint", slotRect, {0, 0})->sceneObject()->AddComponent<engine::Image>();
+        hint->SetRaycastTarget(false);
+        auto* arrowRect = place("Arrow", slotRect, {0, 0});
+        auto* image = arrowRect->sceneObject()->AddComponent<engine::Image>();
+        arrowRect->sceneObject()->SetActive(false);
+        arrowRect->sceneObject()->AddComponent<ed::ReorderableCommand>()->SetSlot(slot);
+        slot->SetImages(image, hint);
+        parts.slots.push_back(slot);
+    }
+    const DirectionCommand arrows[] = {DirectionCommand::Up, DirectionCommand::Right,
+                                       DirectionCommand::Left, DirectionCommand::Down};
+    for (int j = 0; j < 4; ++j) {
+        auto* arrowRect = place("Palette" + std::to_string(j), rect, {800, 300.0f - 150 * j});
+        auto* image = arrowRect->sceneObject()->AddComponent<engine::Image>();
+        auto* arrow = arrowRect->sceneObject()->AddComponent<ed::DraggableCommand>();
+        arrow->SetDirection(arrows[j]);
+        auto* sprite = engine::Sprite::Create(nullptr, {});
+        image->SetSprite(sprite);
+        parts.arrows.push_back(arrow);
+        parts.sprites.push_back({arrows[j], sprite, engine::Sprite::Create(nullptr, {})});
+    }
+    auto* selector = rect->sceneObject()->AddComponent<ed::CommandsSelector>();
+    selector->SetRaycaster(canvas);
+    window->SetParts(parts);
+}
+
 template <class T>
 void CodingGameTest::AddWindowTemplate(int kind) {
     auto* rect = MakeRect(std::string(engine::TypeOf<T>().name), templates->transform());
@@ -62,6 +118,7 @@ void CodingGameTest::AddWindowTemplate(int kind) {
     window->SetSpawnCanvasType(kind);
     if constexpr (std::is_same_v<T, vc::Ui::Selection::LevelsSelectionWindow>)
         LevelPages(window, rect, 3);
+    if constexpr (std::is_same_v<T, vc::Ui::Coding::CodingCanvas>) EditorParts(window, rect);
     if constexpr (std::is_same_v<T, vc::Ui::Selection::LoadingWindow>)
         window->SetCurtain(rect->sceneObject()->template AddComponent<engine::CanvasGroup>(),
                            MakeRect("Curtain", rect));

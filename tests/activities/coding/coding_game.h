@@ -60,6 +60,8 @@ protected:
     template <class T>
     void AddWindowTemplate(int kind);
     engine::SceneObject* ChallengeTemplate(const std::string& name);
+    // Six slots, the four arrows with their sprites, Run, Reset and the selector on a canvas.
+    void EditorParts(vc::Ui::Coding::CodingCanvas* window, engine::RectTransform* rect);
     // `count` pages of six level buttons, the arrows and one cell setting.
     void LevelPages(vc::Ui::Selection::LevelsSelectionWindow* window, engine::RectTransform* parent,
                     int count);

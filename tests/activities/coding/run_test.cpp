@@ -8,6 +8,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
 #include "tests/activities/coding/coding_game.h"
 
 namespace {
@@ -205,7 +206,8 @@ protected:
     void Run() {
         auto* editor = Window<vc::Ui::Coding::CodingCanvas>();
         ASSERT_NE(editor, nullptr);
-        editor->Run();
+        ASSERT_NE(editor->RunButton(), nullptr);
+        editor->RunButton()->onClick().Invoke();
     }
     bool Completed() const {
         for (const auto& e : analytics->events)
@@ -346,7 +348,7 @@ TEST_F(CodingRunTest, ResetDuringTheFailureDelayResetsAtOnceAndOnlyOnce) {
     Run();
     ASSERT_TRUE(
         RunUntil([&] { return game->Resolve<vc::ChallengeController>()->IsResetting(); }, 5));
-    Window<vc::Ui::Coding::CodingCanvas>()->Reset();
+    Window<vc::Ui::Coding::CodingCanvas>()->ResetButton()->onClick().Invoke();
     Seconds(3);
     int resets = 0;
     for (const auto& m : log.Messages())

@@ -22,6 +22,16 @@ void PlayerInactionController::Start() {
     if (commandsProvider)
         commandsUpdated_ =
             commandsProvider->OnCommandsUpdated.Subscribe([this] { RestartTimer(); });
+    ListenToTheEditor();
+}
+
+void PlayerInactionController::ListenToTheEditor() {
+    if (arrowHeld_) return;
+    auto* editor =
+        windowsProvider ? windowsProvider->GetWindow<Ui::Coding::CodingCanvas>() : nullptr;
+    if (auto* selector = editor ? editor->GetComponent<Ui::Coding::CommandsSelector>() : nullptr)
+        arrowHeld_ =
+            selector->OnCommandHintLocked.Subscribe([this](bool held) { OnArrowHeld(held); });
 }
 
 void PlayerInactionController::RestartTimer() {

@@ -96,6 +96,7 @@ public:
 
 private:
     void TryHint();
+    void ListenToTheEditor();
 
     std::shared_ptr<IGameModeProvider> modeProvider;
     std::shared_ptr<IDirectionCommandsProvider> commandsProvider;

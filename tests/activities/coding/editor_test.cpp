@@ -30,6 +30,8 @@ protected:
         Compose({1});
         for (auto& c : order->levels[1].listOfPossibleChallenges[0].challenges) {
             auto* view = c->GetComponent<vc::Coding::CodingChallengeView>();
+            if (!c->GetComponent<vc::Coding::PlayerInactionController>())
+                c->AddComponent<vc::Coding::PlayerInactionController>();
             nlohmann::json j = nlohmann::json::parse(fields);
             if (!j.contains("BoardSize")) j["BoardSize"] = 5;
             engine::ReadContext ctx("Challenge");
@@ -189,6 +191,27 @@ TEST_F(CodingEditorTest, FewerSlotsThanTheBoardSizeIsAnErrorNamingTheChallenge) 
     Open(R"({"BoardSize": 8})");
     EXPECT_TRUE(log.Matches("6 slots for the 8 of Level_1_1\\(Clone\\)"));
     EXPECT_EQ(editor->ActiveCommandSlots().size(), 6u);
+}
+
+TEST_F(CodingEditorTest, HoldingAnArrowHoldsTheHintsAndReleasingStartsAFullDelay) {
+    Open();
+    auto* timer = boardRoot->GetComponentInChildren<vc::Coding::PlayerInactionController>();
+    ASSERT_NE(timer, nullptr);
+    int hints = 0;
+    auto sub = timer->OnFinished.Subscribe([&] { ++hints; });
+    timer->RestartTimer();
+    touch->DragStart(Arrow(U), Arrow(U));
+    ASSERT_NE(editor->GetComponent<vc::Ui::Coding::CommandsSelector>()->Held(), nullptr);
+    EXPECT_FALSE(timer->IsTiming());
+    Seconds(10);
+    EXPECT_EQ(hints, 0);
+    Game::Interaction::Touch::TouchInfo end;
+    end.SetCurrentPos({100, 1000});
+    touch->dragEnds.Invoke(end);
+    Seconds(7.9);
+    EXPECT_EQ(hints, 0);
+    Seconds(0.2);
+    EXPECT_EQ(hints, 1);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include "activities/coding/character/states.h"
 #include "engine/animation/animator.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/content/field_codec.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/render/light.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "tests/activities/coding/coding_game.h"
@@ -462,6 +464,47 @@ TEST_F(CodingRunTest, APortalTileWithoutItsPartIsAnErrorAndTheRunFails) {
     EXPECT_TRUE(log.Matches("\\[TeleportationState\\] The tile P10 has no portal"));
     EXPECT_TRUE(Hero()->Animator()->Animator()->IsTriggerSet("fail"));
     EXPECT_FALSE(Completed());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace codingtest;
+
+class CodingLightAndCamerasTest : public CodingGameTest {};
+
+TEST_F(CodingLightAndCamerasTest, TheSunTurnsBetweenModesAndJumpsForTheScreens) {
+    Compose();
+    auto* sun = engine::SceneObject::Create("Sun")->AddComponent<engine::Light>();
+    auto light = game->Resolve<vc::Coding::DirectionalLightAdjuster>();
+    light->SetLight(sun);
+    light->SetCodingMode(vc::GameMode::Run);
+    Seconds(0.5);
+    const float halfway = sun->transform()->eulerAngles().x;
+    EXPECT_GT(halfway, 1);
+    EXPECT_LT(halfway, 44);
+    Seconds(0.6);
+    EXPECT_NEAR(sun->transform()->eulerAngles().x, 45, 0.1);
+    light->SetSelection();
+    EXPECT_NEAR(sun->transform()->eulerAngles().x, 40, 0.1);  // at once
+    light->SetCodingMode(vc::GameMode::Coding);
+    light->SetLevelCompleted();  // kills the turn
+    Seconds(1.1);
+    EXPECT_NEAR(sun->transform()->eulerAngles().x, 40, 0.1);
+}
+
+TEST_F(CodingLightAndCamerasTest, TheRunningCameraAndTheDownAnchorTakeOverOutsideCoding) {
+    Compose();
+    auto* coding = engine::SceneObject::Create("Coding")->AddComponent<engine::VirtualCamera>();
+    auto* running = engine::SceneObject::Create("Running")->AddComponent<engine::VirtualCamera>();
+    auto cameras = game->Resolve<vc::CodingCameraController>();
+    cameras->SetCameras(coding, running);
+    for (auto mode : {vc::GameMode::Transition, vc::GameMode::Run, vc::GameMode::Coding}) {
+        cameras->SetMode(mode);
+        EXPECT_EQ(coding->sceneObject()->activeSelf(), mode == vc::GameMode::Coding);
+        EXPECT_EQ(running->sceneObject()->activeSelf(), mode != vc::GameMode::Coding);
+    }
 }
 
 }  // namespace

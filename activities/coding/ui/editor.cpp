@@ -5,6 +5,7 @@
 #include "activities/coding/audio/audio_manager.h"
 #include "activities/coding/coding/challenge.h"
 #include "activities/coding/coding/play.h"
+#include "activities/coding/ui/finger.h"
 #include "core/util/g_debug.h"
 #include "engine/animation/animation_fields.h"
 #include "engine/app/screen.h"
@@ -375,6 +376,18 @@ engine::HorizontalLayoutGroup* CodingCanvas::CommandsPanel() const {
     return commandsPanel.get();
 }
 
+OnboardingFingerController* CodingCanvas::OnboardingFinger() const {
+    return onboardingFinger.get();
+}
+
+void CodingCanvas::SetOnboardingFinger(OnboardingFingerController* finger) {
+    onboardingFinger = finger;
+}
+
+bool CodingCanvas::FingerActive() const {
+    return onboardingFinger && onboardingFinger->IsActive();
+}
+
 engine::Transform* CodingCanvas::DraggableAnchor() const {
     return draggableAnchor.get();
 }
@@ -535,6 +548,7 @@ void CodingCanvas::OnCommandRemoved(int) {
 
 void CodingCanvas::SetRunPulse(bool on) {
     runPulseOn_ = on;
+    if (FingerActive()) onboardingFinger->SetOnPlayButton(on);
     if (!playButtonAnimation) return;
     if (on) {
         playButtonAnimation->Play();
@@ -560,6 +574,7 @@ void CodingCanvas::OnRun() {
     if (resetButton) resetButton->SetInteractable(false);
     SetSidePanelAvailability(false);
     if (auto* selector = GetComponent<CommandsSelector>()) selector->OnRun();
+    if (FingerActive()) onboardingFinger->Stop();
     Stop(resetDelay_);
     engine::Ref<engine::Button> reset = resetButton;
     auto seq = engine::Tween::NewSequence();
@@ -605,6 +620,10 @@ void CodingCanvas::OnChallengeCompleted() {
 }
 
 void CodingCanvas::ShowInactionHint() {
+    if (FingerActive()) {
+        onboardingFinger->ShowHint();
+        return;
+    }
     int place = 0;
     for (auto& arrow : draggableCommands)
         if (arrow) arrow->PlayInactionHint(0.15f * static_cast<float>(++place));
@@ -724,4 +743,5 @@ ENGINE_REGISTER(ed::CodingCanvas, Game::Levels::MiniGames::UiWindow,
                 t.Field("resetButton", &ed::CodingCanvas::resetButton);
                 t.Field("canvas", &ed::CodingCanvas::canvas);
                 t.Field("allCommandSlots", &ed::CodingCanvas::allCommandSlots);
-                t.Field("draggableCommands", &ed::CodingCanvas::draggableCommands))
+                t.Field("draggableCommands", &ed::CodingCanvas::draggableCommands);
+                t.Field("OnboardingFinger", &ed::CodingCanvas::onboardingFinger))

@@ -49,6 +49,7 @@ namespace Game::Levels::Activities::VorboCoding::Ui::Coding {
 
 class CodingCanvas;
 class CommandSlot;
+class OnboardingFingerController;
 
 struct ArrowSprites {
     ENGINE_STRUCT(ArrowSprites)
@@ -230,6 +231,8 @@ public:
     engine::Button* ResetButton() const;
     engine::Transform* CommandIndicator() const;
     engine::HorizontalLayoutGroup* CommandsPanel() const;
+    OnboardingFingerController* OnboardingFinger() const;
+    void SetOnboardingFinger(OnboardingFingerController* finger);
 
     // Set in content; set directly where there is none.
     struct Parts {
@@ -258,6 +261,7 @@ private:
     engine::Routine Shake(engine::Vector3 from);
     void StopIndicator();
     float ScaleFactor() const;
+    bool FingerActive() const;
     std::string ChallengeName() const;
 
     std::shared_ptr<MiniGames::IReturnButtonProvider> returnButtons;
@@ -284,6 +288,7 @@ private:
     std::vector<engine::Ref<CommandSlot>> allCommandSlots;
     std::vector<engine::Ref<DraggableCommand>> draggableCommands;
     std::vector<engine::Ref<CommandSlot>> activeCommandSlots;
+    engine::Ref<OnboardingFingerController> onboardingFinger;
     int currentInstructionIndex = -1;
     engine::Vector3 sidePanelOrigin_, indicatorOrigin_;
     engine::Coroutine slideRoutine_, indicatorRoutine_;

@@ -7,6 +7,7 @@
 
 #include "activities/coding/flow/selected_info.h"
 #include "activities/coding/ui/editor.h"
+#include "activities/coding/ui/finger.h"
 #include "activities/coding/ui/level_selection.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"

@@ -106,6 +106,16 @@ void CodingGameTest::EditorParts(vc::Ui::Coding::CodingCanvas* window,
         parts.arrows.push_back(arrow);
         parts.sprites.push_back({arrows[j], sprite, engine::Sprite::Create(nullptr, {})});
     }
+    auto* finger = rect->sceneObject()->AddComponent<ed::OnboardingFingerController>();
+    auto* drag = place("Finger", rect, {0, 0});
+    auto* dragImage = drag->sceneObject()->AddComponent<engine::Image>();
+    dragImage->SetRaycastTarget(false);
+    auto* onPlay = place("PlayFinger", rect, {0, 0})->sceneObject()->AddComponent<engine::Image>();
+    onPlay->SetRaycastTarget(false);
+    finger->SetParts(window, canvas, dragImage, onPlay, drag,
+                     place("PlayAnchor", rect, {800, -400}));
+    finger->SetSettings({{1, DirectionCommand::Right}}, {{100, 1}, {200, 2}});
+    window->SetOnboardingFinger(finger);
     auto* selector = rect->sceneObject()->AddComponent<ed::CommandsSelector>();
     selector->SetRaycaster(canvas);
     window->SetParts(parts);

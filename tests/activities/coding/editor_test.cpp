@@ -6,6 +6,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "tests/activities/coding/coding_game.h"
@@ -25,10 +26,10 @@ constexpr auto N = DirectionCommand::None;
 class CodingEditorTest : public CodingGameTest {
 protected:
     // A challenge of five slots with the view's fields; the editor up.
-    void Open(const std::string& fields = "{}") {
-        engine::PlayerPrefs::SetInt("VorboCoding_FirstPlayTime", 0);
+    void Open(const std::string& fields = "{}", bool onboarding = false) {
+        engine::PlayerPrefs::SetInt("VorboCoding_FirstPlayTime", onboarding ? 1 : 0);
         Compose({1});
-        for (auto& c : order->levels[1].listOfPossibleChallenges[0].challenges) {
+        for (auto& c : order->levels[onboarding ? 0 : 1].listOfPossibleChallenges[0].challenges) {
             auto* view = c->GetComponent<vc::Coding::CodingChallengeView>();
             if (!c->GetComponent<vc::Coding::PlayerInactionController>())
                 c->AddComponent<vc::Coding::PlayerInactionController>();
@@ -212,6 +213,40 @@ TEST_F(CodingEditorTest, HoldingAnArrowHoldsTheHintsAndReleasingStartsAFullDelay
     EXPECT_EQ(hints, 0);
     Seconds(0.2);
     EXPECT_EQ(hints, 1);
+}
+
+TEST_F(CodingEditorTest, TheFingerShowsTheOnboardingsDragAndThePaletteOtherwise) {
+    for (bool onboarding : {true, false}) {
+        Open("{}", onboarding);
+        auto* finger = editor->OnboardingFinger();
+        ASSERT_NE(finger, nullptr);
+        EXPECT_EQ(finger->IsActive(), onboarding);
+        auto* right = editor->DraggableCommands()[1].get();
+        const auto rest = right->transform()->localScale();
+        editor->ShowInactionHint();
+        Seconds(0.4);
+        const bool pulsed = right->transform()->localScale().x > rest.x + 0.01f;
+        EXPECT_EQ(pulsed, !onboarding) << onboarding;
+        if (onboarding) {
+            EXPECT_EQ(finger->TargetDirection(), R);
+            Seconds(1.2);  // the fade in and the jump
+            auto* moved = editor->transform()->Find("Finger");
+            EXPECT_NEAR(moved->position().x, Slot(0).x, 1);
+        }
+        engine::Object::Destroy(scene);
+        Frames(1);
+    }
+}
+
+TEST_F(CodingEditorTest, TheFingersJumpFollowsTheCanvasScale) {
+    Open("{}", true);
+    auto* finger = editor->OnboardingFinger();
+    auto* canvas = editor->GetComponent<engine::Canvas>();
+    for (auto [scale, power] : {std::pair{1.5f, 100}, {2.0f, 200}, {3.0f, 200}, {0.5f, -1}}) {
+        canvas->SetScaleFactor(scale);
+        EXPECT_EQ(finger->JumpPower(), power) << scale;
+    }
+    EXPECT_TRUE(log.Matches("No jump for the canvas scale 0.5"));
 }
 
 }  // namespace

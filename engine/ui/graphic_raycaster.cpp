@@ -113,7 +113,7 @@ void GraphicRaycaster::RaycastCanvases(const Canvas* only, const Vector2& screen
 
     for (const Candidate& c : walk.candidates) {
         const CanvasEntry& entry = walk.canvases[c.canvas];
-        if (only && entry.canvas != only) continue;
+        if (only ? entry.canvas != only : !entry.canvas->eventSystemRaycasts()) continue;
         Graphic* g = c.graphic;
         RectTransform* rt = g->rectTransform();
         if (!rt || !InView(entry.camera, screenPoint)) continue;

@@ -638,6 +638,14 @@ TEST_F(PointerTest, AWindowsOwnCasterSeesOnlyItsCanvasTopmostFirst) {
     hits.clear();
     GraphicRaycaster::Raycast(*window, {5, 5}, hits);
     EXPECT_TRUE(hits.empty());
+    // Kept out of the event system's casts, the window still casts its own.
+    window->SetEventSystemRaycasts(false);
+    GraphicRaycaster::Raycast(at, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].sceneObject->name(), "Elsewhere");
+    hits.clear();
+    GraphicRaycaster::Raycast(*window, at, hits);
+    EXPECT_EQ(hits.size(), 2u);
 }
 
 }  // namespace

@@ -249,4 +249,12 @@ TEST_F(CodingEditorTest, TheFingersJumpFollowsTheCanvasScale) {
     EXPECT_TRUE(log.Matches("No jump for the canvas scale 0.5"));
 }
 
+TEST_F(CodingEditorTest, AHintWithoutAPaletteArrowOrADirectionWithoutSpritesIsAnError) {
+    Open(R"({"Hints": ["None"]})");
+    EXPECT_TRUE(log.Matches("No palette arrow for the hint 0 in Level_1_1\\(Clone\\)"));
+    EXPECT_TRUE(log.Matches("No arrow sprites for 0 in Level_1_1\\(Clone\\)"));
+    touch->Tap(Arrow(U));  // the rest works
+    EXPECT_THAT(row->Slots(), ElementsAre(U, N, N, N, N));
+}
+
 }  // namespace

@@ -118,4 +118,18 @@ TEST_F(CodingLevelSelectionTest, OneChoiceBouncesThenCallsBackOnce) {
     EXPECT_EQ(game->Resolve<vc::SelectedInfoHolder>()->CurrentChallengeNumber(), 1);
 }
 
+TEST_F(CodingLevelSelectionTest, NoCellSettingsOrTooFewPagesAreErrorsAndThePagesThereStay) {
+    engine::PlayerPrefs::SetInt("VorboCoding_LastUnlockedLevelNumber", 20);
+    Compose(std::vector<int>(20, 1));
+    auto* tpl = windows->windows[0]->GetComponent<Levels>();
+    tpl->SetCellSettings({});
+    Start();
+    Seconds(3);
+    EXPECT_TRUE(log.Matches("No cell settings for 20 unlocked levels"));
+    EXPECT_TRUE(log.Matches("3 pages for 4 to show"));
+    auto* window = Window<Levels>();
+    EXPECT_EQ(window->Pages().size(), 3u);
+    EXPECT_EQ(window->MaxUnlockedPageIndex(), 2);
+}
+
 }  // namespace

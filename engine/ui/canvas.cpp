@@ -94,5 +94,6 @@ ENGINE_REGISTER(engine::Canvas, engine::Behaviour, "Engine.Canvas",
                 t.Field("m_RenderMode", &engine::Canvas::m_RenderMode);
                 t.Field("m_SortingOrder", &engine::Canvas::m_SortingOrder);
                 t.Field("m_OverrideSorting", &engine::Canvas::m_OverrideSorting);
+                t.Field("m_EventSystemRaycasts", &engine::Canvas::m_EventSystemRaycasts);
                 t.Field("m_PlaneDistance", &engine::Canvas::m_PlaneDistance);
                 t.Field("m_Camera", &engine::Canvas::m_Camera))

@@ -15,6 +15,10 @@ public:
     void SetRenderMode(RenderMode mode) { m_RenderMode = mode; }
     int sortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
+    // Whether the event system's ray casts see this canvas's graphics (a window that finds its
+    // own parts under a finger keeps them out, so the finger still counts as off the interface).
+    bool eventSystemRaycasts() const { return m_EventSystemRaycasts; }
+    void SetEventSystemRaycasts(bool value) { m_EventSystemRaycasts = value; }
     bool overrideSorting() const { return m_OverrideSorting; }
     void SetOverrideSorting(bool value) { m_OverrideSorting = value; }
     float scaleFactor() const { return m_ScaleFactor; }
@@ -54,6 +58,7 @@ private:
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
     int m_SortingOrder = 0;
     bool m_OverrideSorting = false;
+    bool m_EventSystemRaycasts = true;
     float m_ScaleFactor = 1.0f;
     float m_PlaneDistance = 100.0f;
     Ref<Camera> m_Camera;

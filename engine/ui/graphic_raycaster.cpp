@@ -1,5 +1,7 @@
 #include "engine/ui/graphic_raycaster.h"
 
+#include <algorithm>
+
 #include "engine/app/screen.h"
 #include "engine/camera/camera.h"
 #include "engine/loop/world.h"
@@ -90,6 +92,20 @@ bool InView(const Camera* cam, const Vector2& p) {
 }  // namespace
 
 void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results) {
+    RaycastCanvases(nullptr, screenPoint, results);
+}
+
+void GraphicRaycaster::Raycast(const Canvas& canvas, const Vector2& screenPoint,
+                               std::vector<RaycastResult>& results) {
+    const std::size_t first = results.size();
+    RaycastCanvases(&canvas, screenPoint, results);
+    std::stable_sort(
+        results.begin() + static_cast<std::ptrdiff_t>(first), results.end(),
+        [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+}
+
+void GraphicRaycaster::RaycastCanvases(const Canvas* only, const Vector2& screenPoint,
+                                       std::vector<RaycastResult>& results) {
     World* world = World::TryCurrent();
     if (!world) return;
     Walk walk;
@@ -97,6 +113,7 @@ void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastRe
 
     for (const Candidate& c : walk.candidates) {
         const CanvasEntry& entry = walk.canvases[c.canvas];
+        if (only ? entry.canvas != only : !entry.canvas->eventSystemRaycasts()) continue;
         Graphic* g = c.graphic;
         RectTransform* rt = g->rectTransform();
         if (!rt || !InView(entry.camera, screenPoint)) continue;

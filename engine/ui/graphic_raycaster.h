@@ -17,11 +17,21 @@
 
 namespace engine {
 
+class Canvas;
+
 class GraphicRaycaster {
 public:
     // Places the root screen-space canvases (Canvas::PlaceOnScreen) and appends the hits at the
-    // screen point, unsorted, numbering them on from the results already there.
+    // screen point, unsorted, numbering them on from the results already there. Canvases kept
+    // out of the event system's casts (Canvas::eventSystemRaycasts) are left out.
     static void Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results);
+    // The same for the graphics one canvas holds itself (a window's own caster), topmost first.
+    static void Raycast(const Canvas& canvas, const Vector2& screenPoint,
+                        std::vector<RaycastResult>& results);
+
+private:
+    static void RaycastCanvases(const Canvas* only, const Vector2& screenPoint,
+                                std::vector<RaycastResult>& results);
 };
 
 }  // namespace engine

@@ -61,7 +61,7 @@ void LevelCompletedWindow::BeforeDestroy() {
 }
 
 void LevelCompletedWindow::OnDestroy() {
-    BeforeDestroy();
+    PrepareForDestroy();
     heroTaps_.Reset();
 }
 

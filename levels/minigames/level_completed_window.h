@@ -36,6 +36,11 @@ public:
     engine::Button* NextButton() const { return nextButton.get(); }
     void SetBackground(engine::Image* image) { background = image; }
     void SetNextReport(NextReport report) { nextReport = report; }
+    void SetNextButton(engine::Button* button) { nextButton = button; }
+    void SetCog(engine::Image* image, engine::Sprite* completed) {
+        cogImage = image;
+        gameCompletedCog = completed;
+    }
 
 protected:
     virtual bool MaxLevelReached() const { return false; }

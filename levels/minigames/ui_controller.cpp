@@ -59,7 +59,7 @@ void UiController::RemoveWindowOf(const WindowType& type) {
     windows.pop_back();
     if (top.window && type.matches(top.window.get())) {
         top.onClose.Reset();
-        top.window->BeforeDestroy();
+        top.window->PrepareForDestroy();
         engine::Object::Destroy(top.window->sceneObject());
     }
 }
@@ -89,7 +89,7 @@ void UiController::DeleteWindow(UiWindow* window) {
     if (!window || !engine::IsAlive(window)) return;
     // At once, not when the destruction comes at the frame's end: a tween ending meanwhile
     // finds no listener.
-    window->BeforeDestroy();
+    window->PrepareForDestroy();
     engine::Object::Destroy(window->sceneObject());
 }
 

@@ -36,7 +36,14 @@ public:
     // Clears the listener.
     virtual void BeforeDestroy() { onActionPerformed = nullptr; }
     virtual void Hide() { OnClose.Invoke(this); }
-    void OnDestroy() override { BeforeDestroy(); }
+    // `BeforeDestroy` once: the controller runs it as it deletes the window, and the destruction
+    // at the frame's end then leaves alone what the next window has set up meanwhile.
+    void PrepareForDestroy() {
+        if (prepared_) return;
+        prepared_ = true;
+        BeforeDestroy();
+    }
+    void OnDestroy() override { PrepareForDestroy(); }
 
     // The canvas kind the window is made under; each game names its kinds.
     int SpawnCanvasType() const { return _spawnCanvasType; }
@@ -52,6 +59,9 @@ protected:
     std::shared_ptr<IReturnButtonProvider> windowsProvider;  // none in a game without the button
     int _spawnCanvasType = 0;
     engine::Coroutine showCoroutine;
+
+private:
+    bool prepared_ = false;
 };
 
 // A window class as the controller looks it up: its name for messages, and whether a window is

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/physics_raycaster.h"
 #include "engine/ui/rect_transform.h"
@@ -616,6 +617,35 @@ TEST_F(PointerTest, AnInterfaceGraphicInFrontOfAColliderTakesThePress) {
         EXPECT_EQ(events.front(), c.first);
         ClearScene();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PointerTest, AWindowsOwnCasterSeesOnlyItsCanvasTopmostFirst) {
+    const Vector2 at{400, 300};
+    Canvas* window = MakeCanvas("Window");
+    Canvas* other = MakeCanvas("Other", 5);
+    Box("Below", window, at);
+    Box("Above", window, at);
+    Box("Elsewhere", other, at);
+    std::vector<RaycastResult> hits;
+    GraphicRaycaster::Raycast(*window, at, hits);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].sceneObject->name(), "Above");
+    EXPECT_EQ(hits[1].sceneObject->name(), "Below");
+    hits.clear();
+    GraphicRaycaster::Raycast(*window, {5, 5}, hits);
+    EXPECT_TRUE(hits.empty());
+    // Kept out of the event system's casts, the window still casts its own.
+    window->SetEventSystemRaycasts(false);
+    GraphicRaycaster::Raycast(at, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].sceneObject->name(), "Elsewhere");
+    hits.clear();
+    GraphicRaycaster::Raycast(*window, at, hits);
+    EXPECT_EQ(hits.size(), 2u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "activities/coding/character/state_machine.h"
 
+#include "activities/coding/character/character.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/content/field_codec.h"
@@ -17,14 +18,38 @@ void State::RotateToCamera() {
     if (look.sqrMagnitude() > 0) hero->transform()->SetForward(look);
 }
 
+CharacterView* State::Character() const {
+    return dynamic_cast<CharacterView*>(Owner());
+}
+
+void State::SetAnimationSettings(CharacterAnimationSettings* settings) {
+    animationSettings = settings;
+}
+
+void StateMachine::SetAnimationSettings(CharacterAnimationSettings* settings) {
+    animationSettings = settings;
+}
+
+void StateMachine::InitState(MiniGames::State& state) {
+    MiniGames::StateMachine::InitState(state);
+    if (auto* coding = dynamic_cast<State*>(&state))
+        coding->SetAnimationSettings(animationSettings.get());
+}
+
 void StateMachine::OnFiniteCompletion(MiniGames::State& state) {
     auto* coding = dynamic_cast<State*>(&state);
-    const bool won = coding && coding->FinishedStateType() == StateFinishType::Success;
+    const bool failed = coding && coding->TakeFailed();
+    const bool won = coding && !failed && coding->FinishedStateType() == StateFinishType::Success;
     if (coding) coding->RotateToCamera();
-    if (auto* owner = Owner())
-        if (auto* animator = owner->GetComponentInChildren<engine::Animator>())
-            animator->SetTrigger(won ? "Celebrate" : "Sad");
-    (won ? OnChallengeCompleted : OnFailed).Invoke();
+    auto* view = dynamic_cast<CharacterView*>(Owner());
+    if (!view) return;
+    if (auto* animator = view->Animator()) {
+        if (won)
+            animator->TriggerCelebrate();
+        else
+            animator->TriggerSad();
+    }
+    (won ? view->OnChallengeCompleted : view->OnFailed).Invoke();
 }
 
 }  // namespace Game::Levels::Activities::VorboCoding::Coding::Character::StateMachine::Core
@@ -54,4 +79,5 @@ ENGINE_REGISTER(sm::Rule, Game::Levels::MiniGames::Rule,
                 "Game.Levels.Activities.VorboCoding.Coding.Character.StateMachine.Core.Rule")
 ENGINE_REGISTER(
     sm::StateMachine, Game::Levels::MiniGames::StateMachine,
-    "Game.Levels.Activities.VorboCoding.Coding.Character.StateMachine.Core.StateMachine")
+    "Game.Levels.Activities.VorboCoding.Coding.Character.StateMachine.Core.StateMachine",
+    t.Field("animationSettings", &sm::StateMachine::animationSettings))

@@ -7,10 +7,16 @@
 #include <functional>
 #include <memory>
 
+#include "activities/coding/character/character.h"
+#include "activities/coding/coding/board.h"
+#include "activities/coding/coding/play.h"
+#include "activities/coding/coding/program.h"
 #include "engine/di/factory.h"
 #include "engine/events/event.h"
+#include "engine/events/subscription.h"
 #include "engine/math/vector3.h"
 #include "engine/render/light.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "levels/minigames/celebration_particles_controller.h"
@@ -19,7 +25,11 @@
 namespace engine {
 class Light;
 class Transform;
+class VirtualCamera;
 }  // namespace engine
+namespace Game::Levels::MiniGames {
+class IWindowsProvider;
+}
 
 namespace Game::Levels::Activities::VorboCoding::Activities {
 class Selection;
@@ -29,13 +39,15 @@ class Coding;
 namespace Game::Levels::Activities::VorboCoding {
 
 class LevelsOrderConfig;
+class IGameSettingsProvider;
+namespace Audio {
+class AudioManager;
+}
 class BoardElementsConfig;
 class UiWindowsConfig;
 class GameSettingsConfig;
 class IChallengePrefabProvider;
 class ISelectedInfoProvider;
-
-enum class GameMode { Coding = 0, Transition = 1, Run = 2 };
 
 namespace Coding {
 
@@ -76,23 +88,6 @@ private:
     engine::TweenPtr rotateTween;
 };
 
-// The hero who walks the board.
-class CharacterView : public engine::GameBehaviour {
-    ENGINE_OBJECT(CharacterView, engine::GameBehaviour)
-public:
-    using Factory = engine::PlaceholderFactory<CharacterView*>;
-};
-
-// The board's interactive parts (the prize, obstacles, portals, switches).
-class InteractiveTilesController : public engine::GameBehaviour {
-    ENGINE_OBJECT(InteractiveTilesController, engine::GameBehaviour)
-public:
-    void SpawnPrize() {}
-    void SpawnSimpleObstacles() {}
-    void SpawnConnectedPortals() {}
-    void SpawnConnectedSwitches() {}
-};
-
 // The root of a challenge template.
 class CodingChallengeView : public engine::GameBehaviour {
     ENGINE_OBJECT(CodingChallengeView, engine::GameBehaviour)
@@ -101,21 +96,52 @@ public:
 
     // The hero becomes the view's child, placed on the start.
     void OnCreated(CharacterView* hero);
-    void OnLoadingCompleted() {}
-    void OnExit() {}
+    // The destination glows.
+    void OnLoadingCompleted();
+    void OnRunModeStarted();
+    void ResetCharacter();
+    // The hero vanishes, and comes back on the start after the reset time; then the callback.
+    void HideCharacter(std::function<void()> onPlaced);
+    void OnCompleting();
+    // Stops the respawn: the hero stays hidden and nobody is called back.
+    void OnExit();
+    void OnDestroy() override;
+    bool IsRespawning() const { return respawn_.running(); }
 
     InteractiveTilesController* GetInteractiveTilesController() const {
         return interactiveTilesController.get();
     }
+    Coding::Board* GetBoard() const { return board.get(); }
+    // Set in content; set directly where there is none.
+    void SetBoard(Coding::Board* value, InteractiveTilesController* parts = nullptr);
+    engine::Transform* CameraTopView() const { return cameraTopView.get(); }
+    engine::Transform* CameraDownView() const { return cameraDownView.get(); }
+    const std::vector<DirectionCommand>& Hints() const { return hints; }
+    int BoardSize() const { return boardSize; }
+    int MinArrowsAmountForHint() const { return minArrowsAmountForHint; }
+    const std::vector<DirectionCommand>& LockedArrows() const { return lockedArrows; }
     engine::Transform* BackgroundRoot() const { return backgroundRoot.get(); }
     CharacterView* Character() const { return characterView.get(); }
 
 private:
+    engine::Ref<Coding::Board> board;
+    engine::Ref<engine::Transform> cameraTopView;
+    engine::Ref<engine::Transform> cameraDownView;
+    std::vector<DirectionCommand> hints;
+    int boardSize = 2;
+    int minArrowsAmountForHint = 0;
+    std::vector<DirectionCommand> lockedArrows;
     engine::Ref<InteractiveTilesController> interactiveTilesController;
     engine::Ref<engine::Transform> backgroundRoot;
-    engine::Ref<engine::Transform> initialPosition;
     engine::Ref<MiniGames::CelebrationParticlesController> particlesController;
     engine::Ref<CharacterView> characterView;
+    engine::Ref<Audio::AudioManager> audioManager;
+    std::shared_ptr<IGameSettingsProvider> gameSettings;
+    engine::Coroutine respawn_;
+
+    void ResetCharacterPosition();
+    Coding::Tile* Destination() const;
+    engine::Routine Respawn(std::function<void()> onPlaced);
 };
 
 // The fixed parent of challenge views.
@@ -149,8 +175,7 @@ public:
     CharacterView* Create() override;
 
 private:
-    engine::Ref<AssetReferencesHolder> assets;
-    std::shared_ptr<ISelectedInfoProvider> infoProvider;
+    std::shared_ptr<IBoardElementsPrefabsProvider> prefabsProvider;
     std::shared_ptr<engine::DiContainer> container;
 };
 
@@ -183,8 +208,17 @@ private:
     engine::Ref<Coding::CodingChallengeView> view_;
 };
 
-// The run cycle as the flow sees it: preparing a loaded challenge, leaving it, and the event of
-// a won challenge once its celebration delay has passed.
+namespace Ui::Coding {
+class CodingCanvas;
+}
+class DirectionCommandsHolder;
+class IPathProviderSetup;
+class LevelsUnlocker;
+class CodingCameraController;
+
+// The run cycle of one challenge: prepared for coding, Run turns the program into a path and,
+// after the transition, lets the hero walk; a failed run resets the board after a delay, a won
+// one hands over to the flow after its own (`OnChallengeFinishing`).
 class ChallengeController {
     ENGINE_STRUCT(ChallengeController)
 public:
@@ -192,10 +226,38 @@ public:
     void PrepareChallenge();
     // Nothing without a board.
     void OnExit();
+    // The editor's Run: nothing with an empty row.
+    void OnStartRunMode();
+    // The editor's Reset, or the end of the failure delay.
+    void OnReset();
+
+    bool IsResetting() const { return isResetting; }
 
 private:
+    void StartTransition(GameMode target);
+    void StopSequences();
+    void ListenToHero(Coding::CharacterView* hero);
+    void OnChallengeFailed();
+    void OnPrizeCollected();
+    void OnHeroFinished();
+    Coding::CodingChallengeView* View() const;
+    Ui::Coding::CodingCanvas* Canvas() const;
+
+    std::shared_ptr<IGameSettingsProvider> gameSettings;
     std::shared_ptr<IChallengeViewProvider> challengeViewProvider;
+    std::shared_ptr<DirectionCommandsHolder> commandsHolder;
+    std::shared_ptr<IPathProviderSetup> pathSetup;
+    std::shared_ptr<InGameModeController> modeController;
+    std::shared_ptr<MiniGames::IWindowsProvider> windowsProvider;
+    engine::Ref<CodingCameraController> cameraController;
     engine::Ref<DirectionalLightAdjuster> lightAdjuster;
+    std::shared_ptr<LevelsUnlocker> levelsUnlocker;
+    engine::Ref<Audio::AudioManager> audioManager;
+    engine::Ref<Ui::Coding::CodingCanvas> canvas;
+    engine::TweenPtr transitionSequence;
+    engine::TweenPtr delaySequence;
+    bool isResetting = false;
+    std::vector<engine::Subscription> heroEvents_;
 };
 
 namespace Cameras {
@@ -207,9 +269,18 @@ class TargetGroupWithoutCharacters : public MiniGames::TargetGroupWithoutCharact
 // The coding camera: its target group.
 class CodingCameraController : public engine::GameBehaviour {
     ENGINE_OBJECT(CodingCameraController, engine::GameBehaviour)
+public:
+    // The coding camera in coding mode, the running one otherwise; the board's top anchor in
+    // the target group in coding mode, its down anchor otherwise.
+    void SetMode(GameMode mode);
+    void ClearBorders();
+    void SetCameras(engine::VirtualCamera* coding, engine::VirtualCamera* running);
 
 private:
+    std::shared_ptr<IChallengeViewProvider> challengeViewProvider;
     engine::Ref<Cameras::TargetGroupWithoutCharacters> targetGroup;
+    engine::Ref<engine::VirtualCamera> codingModeCamera;
+    engine::Ref<engine::VirtualCamera> runningModeCamera;
 };
 
 }  // namespace Game::Levels::Activities::VorboCoding

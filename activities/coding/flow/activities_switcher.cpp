@@ -1,5 +1,6 @@
 #include "activities/coding/flow/activities_switcher.h"
 
+#include "activities/coding/coding/board.h"
 #include "activities/coding/coding/challenge.h"
 #include "activities/coding/flow/activities.h"
 #include "activities/coding/flow/selected_info.h"
@@ -35,6 +36,8 @@ bool BoardLoader::LoadBoard() {
         tiles->SpawnConnectedPortals();
         tiles->SpawnConnectedSwitches();
     }
+    if (auto* board = made->GetBoard(); board && modelsProvider)
+        Coding::DressBoard(*board, made->BackgroundRoot(), *modelsProvider);
     OnSetupCompleted.Invoke();
     return true;
 }
@@ -148,7 +151,8 @@ namespace vc = Game::Levels::Activities::VorboCoding;
 ENGINE_REGISTER(vc::BoardLoader, void, "Game.Levels.Activities.VorboCoding.BoardLoader",
                 t.Inject("challengeViewFactory", &vc::BoardLoader::challengeViewFactory);
                 t.Inject("characterViewFactory", &vc::BoardLoader::characterViewFactory);
-                t.Inject("challengeViewSetter", &vc::BoardLoader::challengeViewSetter))
+                t.Inject("challengeViewSetter", &vc::BoardLoader::challengeViewSetter);
+                t.Inject("modelsProvider", &vc::BoardLoader::modelsProvider))
 ENGINE_REGISTER(vc::ActivitiesSwitcher, void,
                 "Game.Levels.Activities.VorboCoding.ActivitiesSwitcher",
                 t.Interface<engine::IInitializable>();

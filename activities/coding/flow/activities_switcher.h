@@ -26,8 +26,12 @@ class LevelsUnlocker;
 class IChallengeViewSetter;
 namespace Coding {
 class CodingChallengeView;
+namespace Character {
 class CharacterView;
+}
+using Character::CharacterView;
 class InteractiveTilesController;
+class IBoardModelsProvider;
 }  // namespace Coding
 
 class BoardLoader {
@@ -46,6 +50,7 @@ private:
     std::shared_ptr<engine::PlaceholderFactory<Coding::CodingChallengeView*>> challengeViewFactory;
     std::shared_ptr<engine::PlaceholderFactory<Coding::CharacterView*>> characterViewFactory;
     std::shared_ptr<IChallengeViewSetter> challengeViewSetter;
+    std::shared_ptr<Coding::IBoardModelsProvider> modelsProvider;
     engine::Ref<Coding::CodingChallengeView> view;
     engine::Ref<Coding::InteractiveTilesController> interactiveTilesController;
 };

@@ -1,7 +1,10 @@
 #include "activities/coding/flow/vorbo_coding_game_installer.h"
 
 #include "activities/coding/audio/audio_manager.h"
+#include "activities/coding/coding/board.h"
 #include "activities/coding/coding/challenge.h"
+#include "activities/coding/coding/play.h"
+#include "activities/coding/coding/program.h"
 #include "activities/coding/flow/activities.h"
 #include "activities/coding/flow/activities_switcher.h"
 #include "activities/coding/flow/selected_info.h"
@@ -45,7 +48,12 @@ void VorboCodingGameInstaller::InstallBindings() {
     c.BindInterfacesTo<ChallengeProvider>().AsSingle();
     c.BindInterfacesAndSelfTo<SelectedInfoHolder>().AsSingle();
     c.BindInterfacesTo<ChallengeViewHolder>().AsSingle();
+    c.BindInterfacesTo<Coding::BoardElementsPrefabsProvider>().AsSingle();
     c.BindInterfacesTo<Ui::WindowPrefabProvider>().AsSingle();
+    c.BindInterfacesAndSelfTo<InGameModeController>().AsSingle();
+    c.BindInterfacesAndSelfTo<DirectionCommandsHolder>().AsSingle();
+    c.BindInterfacesTo<CharacterProgressListener>().AsSingle();
+    c.BindInterfacesTo<PathProvider>().AsSingle();
     c.Bind<VorboCodingSaves>().AsSingle();
     if (Present(challengeViewRoot, "challengeViewRoot"))
         c.Bind<Coding::ChallengeViewRoot>().FromInstance(challengeViewRoot).AsSingle();
@@ -69,6 +77,8 @@ void VorboCodingGameInstaller::InstallBindings() {
     engine::BindFactory<Coding::CodingChallengeView::Factory,
                         Coding::Factories::ChallengeViewFactory>(c);
     engine::BindFactory<Coding::CharacterView::Factory, Coding::Factories::CharacterViewFactory>(c);
+    engine::BindFactory<Coding::TileInteractiveComponent::Factory,
+                        Coding::TileInteractiveComponentFactory>(c);
     engine::BindFactory<MiniGames::UiWindowFactory, MiniGames::WindowFactory>(c);
 }
 

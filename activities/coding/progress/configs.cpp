@@ -31,9 +31,8 @@ ENGINE_REGISTER(vc::GameSettingsConfig, Core::Config::ConfigBase,
 ENGINE_REGISTER(vc::UiWindowsConfig, Core::Config::ConfigBase,
                 "Game.Levels.Activities.VorboCoding.UiWindowsConfig",
                 t.Field("windows", &vc::UiWindowsConfig::windows))
-ENGINE_REGISTER(vc::CharacterPrefab, void, "Game.Levels.Activities.VorboCoding.CharacterPrefab",
-                t.Field("character", &vc::CharacterPrefab::character);
-                t.Field("prefab", &vc::CharacterPrefab::prefab))
 ENGINE_REGISTER(vc::BoardElementsConfig, Core::Config::ConfigBase,
                 "Game.Levels.Activities.VorboCoding.BoardElementsConfig",
-                t.Field("characters", &vc::BoardElementsConfig::characters))
+                t.Field("elements", &vc::BoardElementsConfig::elements);
+                t.Field("oneObstaclesTypePerChallenge",
+                        &vc::BoardElementsConfig::oneObstaclesTypePerChallenge))

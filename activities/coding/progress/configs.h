@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/coding/coding/board.h"
 #include "core/util/config_base.h"
 #include "engine/core/object.h"
 
@@ -52,18 +53,12 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> windows;
 };
 
-// The hero templates the board loads, by hero.
-struct CharacterPrefab {
-    ENGINE_STRUCT(CharacterPrefab)
-public:
-    int character = 0;
-    engine::Ref<engine::SceneObject> prefab;
-};
-
+// One dressing of the board per hero; all obstacles of a challenge alike, or all the first.
 class BoardElementsConfig : public Core::Config::ConfigBase {
     ENGINE_OBJECT(BoardElementsConfig, Core::Config::ConfigBase)
 public:
-    std::vector<CharacterPrefab> characters;
+    std::vector<Coding::BoardElements> elements;
+    bool oneObstaclesTypePerChallenge = true;
 };
 
 }  // namespace Game::Levels::Activities::VorboCoding

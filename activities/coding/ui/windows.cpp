@@ -88,21 +88,14 @@ void LoadingWindow::BeforeDestroy() {
     KillTweens();
 }
 
-void LevelsSelectionWindow::Awake() {
-    if (button) button->onClick().AddListener([this] { Pick(); });
-}
-
-void LevelsSelectionWindow::Pick() {
-    if (infoHolder) {
-        infoHolder->SetCurrentLevelNumber(levelNumber);
-        infoHolder->SetCurrentChallengeNumber(1);
-    }
-    InvokeListener(false);
-}
-
 void CharactersSelectionWindow::Awake() {
     if (button) button->onClick().AddListener([this] { Pick(); });
     if (lightAdjuster) lightAdjuster->SetSelection();
+}
+
+void CharactersSelectionWindow::BeforeDestroy() {
+    MiniGames::UiWindow::BeforeDestroy();
+    if (ReturnButton()) ReturnButton()->SetReturnButtonAvailability(false);
 }
 
 void CharactersSelectionWindow::Pick() {
@@ -111,10 +104,6 @@ void CharactersSelectionWindow::Pick() {
 }
 
 }  // namespace Selection
-
-void Coding::CodingCanvas::Awake() {
-    if (button) button->onClick().AddListener([this] { InvokeListener(false); });
-}
 
 }  // namespace Game::Levels::Activities::VorboCoding::Ui
 
@@ -145,11 +134,6 @@ ENGINE_REGISTER(ui::Selection::LoadingWindow, Game::Levels::MiniGames::UiWindow,
                 t.Field("moveDuration", &ui::Selection::LoadingWindow::moveDuration);
                 t.Field("fadeDuration", &ui::Selection::LoadingWindow::fadeDuration);
                 t.Field("fadeDelay", &ui::Selection::LoadingWindow::fadeDelay))
-ENGINE_REGISTER(ui::Selection::LevelsSelectionWindow, Game::Levels::MiniGames::UiWindow,
-                "Game.Levels.Activities.VorboCoding.Ui.Selection.LevelsSelectionWindow",
-                t.InjectOptional("infoHolder", &ui::Selection::LevelsSelectionWindow::infoHolder);
-                t.Field("button", &ui::Selection::LevelsSelectionWindow::button);
-                t.Field("levelNumber", &ui::Selection::LevelsSelectionWindow::levelNumber))
 ENGINE_REGISTER(ui::Selection::CharactersSelectionWindow, Game::Levels::MiniGames::UiWindow,
                 "Game.Levels.Activities.VorboCoding.Ui.Selection.CharactersSelectionWindow",
                 t.InjectOptional("infoSetter",
@@ -158,6 +142,3 @@ ENGINE_REGISTER(ui::Selection::CharactersSelectionWindow, Game::Levels::MiniGame
                                  &ui::Selection::CharactersSelectionWindow::lightAdjuster);
                 t.Field("button", &ui::Selection::CharactersSelectionWindow::button);
                 t.Field("character", &ui::Selection::CharactersSelectionWindow::character))
-ENGINE_REGISTER(ui::Coding::CodingCanvas, Game::Levels::MiniGames::UiWindow,
-                "Game.Levels.Activities.VorboCoding.Ui.Coding.CodingCanvas",
-                t.Field("button", &ui::Coding::CodingCanvas::button))

@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "activities/coding/flow/selected_info.h"
+#include "activities/coding/ui/editor.h"
+#include "activities/coding/ui/finger.h"
+#include "activities/coding/ui/level_selection.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -109,26 +112,14 @@ private:
     bool fading_ = false;
 };
 
-// The least level selection: its button picks `levelNumber`, challenge 1, and runs the listener.
-class LevelsSelectionWindow : public MiniGames::UiWindow {
-    ENGINE_OBJECT(LevelsSelectionWindow, MiniGames::UiWindow)
-public:
-    void Awake() override;
-    void Pick();
-    void SetLevelNumber(int number) { levelNumber = number; }
-
-private:
-    std::shared_ptr<SelectedInfoHolder> infoHolder;
-    engine::Ref<engine::Button> button;
-    int levelNumber = 1;
-};
-
 // The least hero selection: its button picks `character` and runs the listener.
 class CharactersSelectionWindow : public MiniGames::UiWindow {
     ENGINE_OBJECT(CharactersSelectionWindow, MiniGames::UiWindow)
 public:
     void Awake() override;
     void Pick();
+    // The return button goes with the window.
+    void BeforeDestroy() override;
 
 private:
     std::shared_ptr<ISelectedInfoSetter> infoSetter;
@@ -138,17 +129,5 @@ private:
 };
 
 }  // namespace Selection
-
-namespace Coding {
-// The least arrow editor: its button runs the listener.
-class CodingCanvas : public MiniGames::UiWindow {
-    ENGINE_OBJECT(CodingCanvas, MiniGames::UiWindow)
-public:
-    void Awake() override;
-
-private:
-    engine::Ref<engine::Button> button;
-};
-}  // namespace Coding
 
 }  // namespace Game::Levels::Activities::VorboCoding::Ui

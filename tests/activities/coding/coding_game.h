@@ -17,6 +17,7 @@
 #include "activities/coding/ui/windows.h"
 #include "app/analytics/analytics_service.h"
 #include "engine/di/di_container.h"
+#include "tests/interaction/fake_touch_service.h"
 #include "tests/kit/levels/level.h"
 #include "tests/kit/world_test.h"
 
@@ -47,6 +48,9 @@ protected:
     // The container's entry points, then the components' starts.
     void Start();
 
+    // Level selection to the board: a level, a hero, the curtain's slide.
+    void PlayTo(int levelNumber);
+
     template <class T>
     T* Window() {
         return ui->GetWindow<T>();
@@ -56,7 +60,14 @@ protected:
     template <class T>
     void AddWindowTemplate(int kind);
     engine::SceneObject* ChallengeTemplate(const std::string& name);
+    // Six slots, the four arrows with their sprites, Run, Reset and the selector on a canvas.
+    void EditorParts(vc::Ui::Coding::CodingCanvas* window, engine::RectTransform* rect);
+    // `count` pages of six level buttons, the arrows and one cell setting.
+    void LevelPages(vc::Ui::Selection::LevelsSelectionWindow* window, engine::RectTransform* parent,
+                    int count);
 
+    std::shared_ptr<InteractionTests::FakeTouchService> touch =
+        std::make_shared<InteractionTests::FakeTouchService>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<testkit::levels::FakeLevel> level =
         std::make_shared<testkit::levels::FakeLevel>();

@@ -20,17 +20,6 @@ protected:
     std::shared_ptr<vc::SelectedInfoHolder> Info() {
         return game->Resolve<vc::SelectedInfoHolder>();
     }
-    // Level selection to the board: a level, a hero, the curtain's slide.
-    void PlayTo(int levelNumber) {
-        auto* levels = Window<Levels>();
-        ASSERT_NE(levels, nullptr);
-        levels->SetLevelNumber(levelNumber);
-        levels->Pick();
-        Frames(1);
-        ASSERT_NE(Window<Heroes>(), nullptr);
-        Window<Heroes>()->Pick();
-        Seconds(1);  // the curtain slides in
-    }
     int Boards() const { return static_cast<int>(boardRoot->transform()->childCount()); }
     // What the run cycle does when a challenge is won.
     void Win() {
@@ -74,7 +63,8 @@ TEST_F(CodingFlowTest, TheReturnButtonLeavesTheBoardAndKeepsTheCodingActivity) {
     EXPECT_THAT(WindowNames(), ElementsAre("LevelsSelectionWindow"));
     EXPECT_THAT(level->activationRequests, ElementsAre("activity_coding"));
     // Only the hero selection after the coding activity activates the selection again.
-    Window<Levels>()->Pick();
+    Window<Levels>()->Choose(1);
+    Seconds(1);
     EXPECT_THAT(level->activationRequests, ElementsAre("activity_coding", "activity_selection"));
 }
 

@@ -242,3 +242,17 @@ TEST_F(MiniGameWindowsTest, ADeletedWindowCallsNobodyBackBeforeItsDestructionCom
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MiniGameWindowsTest, ADeletedWindowsDestructionLeavesTheNextWindowsReturnButtonShown) {
+    AddTemplate<LevelCompletedWindow>("Completed");
+    Open<LevelCompletedWindow>(false);
+    auto* next = Open<FirstWindow>(false);  // deletes the screen, which hides the button
+    next->Show();
+    Frames(2);  // the button shown at the frame's end, the old screen destroyed
+    ASSERT_FALSE(returnSpy->shown.empty());
+    EXPECT_TRUE(returnSpy->shown.back());
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The hero selection's screen heroes: placed on their panels, waves in turn with Pibbo heard
+// every time, the chosen hero's cheer, and a choosing tap that switches the colliders off.
+#include "activities/coding/ui/hero_selection.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "levels/minigames/mini_game_audio.h"
+#include "tests/interaction/fake_touch_service.h"
+#include "tests/kit/world_test.h"
+
+namespace codingheroes {
+
+namespace vc = Game::Levels::Activities::VorboCoding;
+using Selection = vc::Ui::Selection::SelectionScreenCharactersController;
+
+class Voices : public Game::Levels::MiniGames::IMiniGameAudio {
+public:
+    std::vector<int> waves, chosen;
+    void OnConfettiPop() override {}
+    void OnLevelCompleted() override {}
+    void MuteOnLevelCompleted() override {}
+    void OnCharacterWave(int hero) override { waves.push_back(hero); }
+    void OnCharacterSelected(int hero) override { chosen.push_back(hero); }
+};
+
+class Heroes : public Selection {
+    ENGINE_OBJECT(Heroes, Selection)
+public:
+    void Give(std::shared_ptr<Game::Levels::MiniGames::IMiniGameAudio> audio,
+              std::shared_ptr<Game::Interaction::Touch::ITouchInputService> touch,
+              engine::Canvas* on) {
+        audioManager = std::move(audio);
+        inputService = std::move(touch);
+        canvas = on;
+    }
+};
+
+}  // namespace codingheroes
+
+ENGINE_REGISTER(codingheroes::Heroes, codingheroes::Selection, "Tests.Coding.Heroes")
+
+namespace {
+
+using namespace codingheroes;
+using Game::Levels::MiniGames::ScreenCharacter;
+using ::testing::ElementsAre;
+
+class CodingHeroSelectionTest : public testkit::WorldTest {
+protected:
+    void SetUp() override {
+        auto* cam = engine::SceneObject::Create("Camera");
+        cam->SetTag("MainCamera");
+        cam->AddComponent<engine::Camera>()->SetFieldOfView(60);
+        canvas = engine::SceneObject::Create("Canvas")->AddComponent<engine::Canvas>();
+        canvas->SetScaleFactor(0.2f);
+        controller = engine::ConfigAsset::CreateInstance<engine::AnimatorController>();
+        for (const char* name : {"Wave", "WaveSilent", "Hero"})
+            controller->AddParameter(name, engine::AnimatorControllerParameterType::Trigger);
+        engine::AnimatorState idle;
+        idle.name = "Idle";
+        controller->AddLayer("Base Layer").states.push_back(idle);
+        auto* go = engine::SceneObject::Create("Heroes");
+        go->SetActive(false);
+        heroes = go->AddComponent<Heroes>();
+        heroes->Give(voices, touch, canvas);
+        std::vector<engine::Ref<ScreenCharacter>> list;
+        for (auto [type, x] : {std::pair{vc::CharacterType::Bunjo, -3.0f},
+                               {vc::CharacterType::Pibbo, 0.0f},
+                               {vc::CharacterType::Zinni, 3.0f}}) {
+            auto* model = engine::SceneObject::Create("Model");
+            model->transform()->SetPosition({x, 0, 10});
+            auto* hero = model->AddComponent<ScreenCharacter>();
+            hero->Type = static_cast<int>(type);
+            hero->Model = model->transform();
+            hero->Col = model->AddComponent<engine::BoxCollider>();
+            hero->Animator = model->AddComponent<engine::Animator>();
+            hero->Animator->SetRuntimeAnimatorController(controller);
+            list.emplace_back(hero);
+        }
+        heroes->SetCharacters(list);
+        go->SetActive(true);
+    }
+    ScreenCharacter* Hero(vc::CharacterType t) { return heroes->GetCharacter(static_cast<int>(t)); }
+
+    std::shared_ptr<Voices> voices = std::make_shared<Voices>();
+    std::shared_ptr<InteractionTests::FakeTouchService> touch =
+        std::make_shared<InteractionTests::FakeTouchService>();
+    engine::Canvas* canvas = nullptr;
+    engine::AnimatorController* controller = nullptr;
+    Heroes* heroes = nullptr;
+};
+
+TEST_F(CodingHeroSelectionTest, VoicesAlternateByCycleAndPibboIsHeardEveryTime) {
+    using vc::CharacterType;
+    std::vector<std::vector<int>> cycles;
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        voices->waves.clear();
+        for (auto t : {CharacterType::Bunjo, CharacterType::Pibbo, CharacterType::Zinni})
+            heroes->TriggerWave(t);
+        cycles.push_back(voices->waves);
+    }
+    EXPECT_THAT(cycles[0], ElementsAre(1, 2));  // Pibbo turns the voices on
+    EXPECT_THAT(cycles[1], ElementsAre(0, 1));  // and off, speaking over a silent wave
+    EXPECT_TRUE(Hero(CharacterType::Pibbo)->Animator->IsTriggerSet("WaveSilent"));
+    heroes->TriggerHero(CharacterType::Zinni);
+    EXPECT_TRUE(Hero(CharacterType::Zinni)->Animator->IsTriggerSet("Hero"));
+    EXPECT_THAT(voices->chosen, ElementsAre(2));
+}
+
+TEST_F(CodingHeroSelectionTest, AModelStandsOnItsPanelScaledAndItsColliderSized) {
+    auto* panel = dynamic_cast<engine::RectTransform*>(
+        engine::SceneObject::CreateWith<engine::RectTransform>("Panel")->transform());
+    panel->SetSizeDelta({500, 900});
+    auto* placeholder = dynamic_cast<engine::RectTransform*>(
+        engine::SceneObject::CreateWith<engine::RectTransform>("Place")->transform());
+    placeholder->SetLocalPosition({100, 50, 0});
+    auto* bunjo = Hero(vc::CharacterType::Bunjo);
+    bunjo->ImagePlaceholder = placeholder;
+    heroes->AdjustCharacters(vc::CharacterType::Bunjo, panel);
+    EXPECT_EQ(bunjo->Model->localPosition(), (engine::Vector3{100, 50, -200}));
+    EXPECT_FLOAT_EQ(bunjo->Model->localScale().x, 0.3f);  // 0.2 clamped up
+    EXPECT_EQ(dynamic_cast<engine::BoxCollider*>(bunjo->Col.get())->size(),
+              (engine::Vector3{500, 540, 1}));
+    auto* pibbo = Hero(vc::CharacterType::Pibbo);
+    pibbo->Col = pibbo->sceneObject()->AddComponent<engine::SphereCollider>();
+    heroes->AdjustCharacters(vc::CharacterType::Pibbo, panel);
+    EXPECT_TRUE(log.Matches("The collider of Pibbo is not a box collider"));
+}
+
+TEST_F(CodingHeroSelectionTest, AChoosingTapSwitchesTheCollidersOffAndAMissLeavesThemOn) {
+    auto* camera = engine::Camera::main();
+    auto at = [&](engine::Vector3 p) {
+        const auto s = camera->WorldToScreenPoint(p);
+        return engine::Vector2{s.x, s.y};
+    };
+    std::vector<int> picked;
+    auto sub = heroes->OnSelected.Subscribe([&](int t) { picked.push_back(t); });
+    touch->Tap(at({1.5f, 0, 10}));  // between two heroes
+    EXPECT_TRUE(picked.empty());
+    EXPECT_TRUE(Hero(vc::CharacterType::Zinni)->Col->enabled());
+    touch->Tap(at({3, 0, 10}));
+    EXPECT_THAT(picked, ElementsAre(2));
+    for (auto t : {vc::CharacterType::Bunjo, vc::CharacterType::Pibbo, vc::CharacterType::Zinni})
+        EXPECT_FALSE(Hero(t)->Col->enabled());
+    touch->Tap(at({0, 0, 10}));  // no further choice
+    EXPECT_THAT(picked, ElementsAre(2));
+}
+
+}  // namespace

@@ -34,7 +34,7 @@ public:
 
     const std::unordered_set<std::string>& Tags() const override { return _tagsHashSet; }
     const std::string& Name() const override { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name) override { _name = std::move(name); }
     std::vector<Affordances::AffordanceReference>& AffordanceReferences() override {
         return _affordanceReferences;
     }

@@ -36,7 +36,7 @@ engine::Routine PommoHeadLoading::FloatLoop() {
     constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
     while (HeadActive()) {
         amplitude = engine::Random::Range(-1.0f, 1.0f) - 15.0f;
-        co_await Tamblin::Utils::DoActionForDuration(kFloatRound, [this, kTwoPi](float u) {
+        co_await Tamblin::Utils::DoActionForDuration(kFloatRound, [this](float u) {
             if (headPivot)
                 headPivot->SetAnchoredPosition(
                     {basePosition.x, basePosition.y + amplitude * engine::Mathf::Sin(kTwoPi * u)});
@@ -49,7 +49,7 @@ engine::Routine PommoHeadLoading::FloatLoop() {
 engine::Routine PommoHeadLoading::RotateLoop() {
     constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
     while (HeadActive()) {
-        co_await Tamblin::Utils::DoActionForDuration(kRotateRound, [this, kTwoPi](float u) {
+        co_await Tamblin::Utils::DoActionForDuration(kRotateRound, [this](float u) {
             if (headPivot)
                 headPivot->SetLocalEulerAngles(
                     baseRotation + engine::Vector3(0, 0, engine::Mathf::Sin(kTwoPi * u)));

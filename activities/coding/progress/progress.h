@@ -22,8 +22,8 @@ class DirectionalLightAdjuster;
 }  // namespace Coding
 using Coding::AssetReferencesHolder;
 using Coding::DirectionalLightAdjuster;
-class LevelConfig;
-class PossibleChallenges;
+struct LevelConfig;
+struct PossibleChallenges;
 class SelectedInfoHolder;
 
 class VorboCodingSaves {

@@ -63,8 +63,7 @@ TestToy MakeToy(SortableColor color, const std::string& name, engine::Vector3 po
     c.body->SetUseGravity(false);
     c.collider = c.object->AddComponent<engine::BoxCollider>();
     c.toy = c.object->AddComponent<SortItOut::SortableObject>();
-    SortItOut::SortableObject::Parts parts;
-    parts.color = color;
+    SortItOut::SortableObject::PieceParts parts;
     parts.body = c.body;
     parts.actor = c.actor;
     parts.overlapCollider = c.object->transform();
@@ -80,7 +79,7 @@ TestToy MakeToy(SortableColor color, const std::string& name, engine::Vector3 po
         c.captured->SetActionConfig(action);
         c.actor->SetActionPerformers({c.captured});
     }
-    c.toy->SetParts(parts);
+    c.toy->SetParts(color, parts);
     c.object->SetActive(true);
     return c;
 }

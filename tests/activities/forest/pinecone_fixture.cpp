@@ -56,29 +56,8 @@ Tamblin::Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent* BirdAnch
     return component;
 }
 
-void GiveCarrying(testkit::levels::TestHero& h) {
-    h.actor->SetTags({"pc"});
-    for (const char* trigger : {"Throw", "Negative"})
-        h.animator->runtimeAnimatorController()->AddParameter(
-            trigger, engine::AnimatorControllerParameterType::Trigger);
-    auto* capture =
-        h.object->AddComponent<Game::Interaction::Performers::SingleCaptureActionPerformer>();
-    auto* action =
-        engine::ConfigAsset::CreateInstance<Game::Interaction::Actors::Actions::ActionConfig>();
-    action->SetId("capture");
-    capture->SetActionConfig(action);
-    Game::Interaction::Affordances::ActorFilter filter;
-    filter.Kind = Game::Interaction::Affordances::ActorFilterKind::Alias;
-    filter.Alias = "held";
-    capture->Configure(filter, h.object->transform());
-    h.actor->SetActionPerformers({h.drag, capture});
-}
-
 void Carry(testkit::levels::TestHero& hero, const TestCone& cone) {
-    auto context = std::make_shared<Game::Interaction::Actors::Actions::Collections::ActionInfo>();
-    context->Add("held", cone.actor, {});
-    hero.actor->PerformAction("capture", context);
-    cone.actor->PerformAction("onCaptured", context);
+    testkit::levels::Carry(hero, cone.actor);
 }
 
 TestCone MakeCone(SortableSize size, const std::string& name, engine::Vector3 position,

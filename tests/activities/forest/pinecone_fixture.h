@@ -13,6 +13,7 @@
 #include "interaction/actors/actor.h"
 #include "levels/environment/actor_anchors_component.h"
 #include "levels/heroes/voice/sound_config.h"
+#include "tests/kit/levels/capturable.h"
 #include "tests/kit/levels/heroes.h"
 #include "tests/kit/world_test.h"
 
@@ -52,9 +53,7 @@ TestBasket MakeBasket(SortableSize size, engine::Vector3 position = {},
 // The bird's anchors for "actor_bird", each a child named as its anchor.
 Tamblin::Levels::Systems::Anchors::ActorAnchors::ActorAnchorsComponent* BirdAnchors(
     const std::vector<std::pair<std::string, engine::Vector3>>& named);
-// A hero that carries: tagged as a hero, with a capture ("capture", holding the alias "held")
-// and the Throw and Negative triggers; for HeroOptions::beforeActivation.
-void GiveCarrying(testkit::levels::TestHero& hero);
+using testkit::levels::GiveCarrying;
 // The hero picks the cone up (a capturable one).
 void Carry(testkit::levels::TestHero& hero, const TestCone& cone);
 // The keys played so far, in order.

@@ -1,4 +1,4 @@
-#include "sandbox/attach_point.h"
+#include "sandbox/attach_points/attach_point.h"
 
 #include "engine/app/screen.h"
 #include "engine/content/field_codec.h"

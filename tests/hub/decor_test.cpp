@@ -23,18 +23,10 @@ using namespace engine;
 using namespace Tamblin::Hub;
 using Tamblin::Effects::TextureScroller;
 
-class DecorTest : public testkit::WorldTest {
-protected:
-    template <class T>
-    T* Inactive(const std::string& name) {
-        auto* go = SceneObject::Create(name);
-        go->SetActive(false);
-        return go->AddComponent<T>();
-    }
-};
+class DecorTest : public testkit::WorldTest {};
 
 TEST_F(DecorTest, AHoseOfThreePointsDrawsThirtyOneAndSagsBetweenItsEnds) {
-    auto* hose = Inactive<BezierHose>("Hose");
+    auto* hose = SpawnInactive<BezierHose>("Hose");
     hose->sceneObject()->AddComponent<LineRenderer>();
     auto* anchor = SceneObject::Create("Tap")->transform();
     anchor->SetPosition({-4, 0, 0});
@@ -49,14 +41,14 @@ TEST_F(DecorTest, AHoseOfThreePointsDrawsThirtyOneAndSagsBetweenItsEnds) {
     EXPECT_EQ(line->GetPosition(30), Vector3(4, 0, 0));
     EXPECT_GT(line->GetPosition(15).y, 0.5f);  // settled up by 2 x elasticity, toward the sag
 
-    Inactive<BezierHose>("Dry")->sceneObject()->SetActive(true);
+    SpawnInactive<BezierHose>("Dry")->sceneObject()->SetActive(true);
     EXPECT_TRUE(log.Has(LogType::Error,
                         "BezierHose on 'Dry' needs a line renderer on its object; the hose is not "
                         "drawn"));
 }
 
 TEST_F(DecorTest, ACloudWrapsAroundAndRainsUntilTappedOrEightSecondsPass) {
-    auto* cloud = Inactive<Cloud2022>("Cloud");
+    auto* cloud = SpawnInactive<Cloud2022>("Cloud");
     cloud->rainParticleSystem = SceneObject::Create("Rain")->AddComponent<ParticleSystem>();
     cloud->transform()->SetPosition({-74.999f, 3, 1});
     cloud->sceneObject()->SetActive(true);
@@ -83,7 +75,7 @@ TEST_F(DecorTest, ACloudWrapsAroundAndRainsUntilTappedOrEightSecondsPass) {
 }
 
 TEST_F(DecorTest, TheMeshIsBuiltOnlyIntoAnEmptyFilter) {
-    auto* combined = Inactive<CombinedMesh>("Rock");
+    auto* combined = SpawnInactive<CombinedMesh>("Rock");
     auto* filter = combined->sceneObject()->AddComponent<MeshFilter>();
     combined->SetMeshProperties({{0, 0}, {1, 0}, {0, 1}}, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
                                 {0, 1, 2});
@@ -94,7 +86,7 @@ TEST_F(DecorTest, TheMeshIsBuiltOnlyIntoAnEmptyFilter) {
     EXPECT_EQ(filter->sharedMesh()->normals()[1], Vector3(0, 0, 1));
     EXPECT_EQ(filter->sharedMesh()->bounds().max(), Vector3(1, 1, 0));
 
-    auto* kept = Inactive<CombinedMesh>("Kept");
+    auto* kept = SpawnInactive<CombinedMesh>("Kept");
     auto* keptFilter = kept->sceneObject()->AddComponent<MeshFilter>();
     Mesh* own = Mesh::Create();
     keptFilter->SetSharedMesh(own);
@@ -104,7 +96,7 @@ TEST_F(DecorTest, TheMeshIsBuiltOnlyIntoAnEmptyFilter) {
 }
 
 TEST_F(DecorTest, WheelsTurnOnceARoundPerCircumferenceForwardAndNotSideways) {
-    auto* wheels = Inactive<SpinningWheels>("Truck");
+    auto* wheels = SpawnInactive<SpinningWheels>("Truck");
     auto* wheel = SceneObject::Create("Wheel")->transform();
     wheel->SetParent(wheels->transform(), false);
     wheels->wheelTransforms.emplace_back(wheel);
@@ -123,7 +115,7 @@ TEST_F(DecorTest, WheelsTurnOnceARoundPerCircumferenceForwardAndNotSideways) {
 }
 
 TEST_F(DecorTest, ATextureScrollingBackwardsWrapsIntoZeroToOne) {
-    auto* scroller = Inactive<TextureScroller>("Water");
+    auto* scroller = SpawnInactive<TextureScroller>("Water");
     auto* renderer = scroller->sceneObject()->AddComponent<Renderer>();
     Material* shared = Material::Create("Engine/AlphaBlend");
     renderer->SetSharedMaterial(shared);

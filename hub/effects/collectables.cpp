@@ -246,9 +246,13 @@ engine::Transform* CollectableObject::MakeCenter() {
     return center->transform();
 }
 
-engine::Routine CollectableObject::GenerateLinearWavePositions() {
+engine::Routine CollectableObject::WaitForCurrentScene() {
     co_await engine::WaitForSeconds{nextFollowingDelay};
     while (!isActiveScene()) co_await engine::NextFrame{};
+}
+
+engine::Routine CollectableObject::GenerateLinearWavePositions() {
+    co_await WaitForCurrentScene();
     auto* center = MakeCenter();
     std::vector<engine::Transform*> points;
     const int n = collectableAmount;
@@ -282,8 +286,7 @@ engine::Routine CollectableObject::GenerateLinearWavePositions() {
 }
 
 engine::Routine CollectableObject::GenerateCircularPositions() {
-    co_await engine::WaitForSeconds{nextFollowingDelay};
-    while (!isActiveScene()) co_await engine::NextFrame{};
+    co_await WaitForCurrentScene();
     auto* center = MakeCenter();
     std::vector<engine::Transform*> points;
     const int n = collectableAmount;

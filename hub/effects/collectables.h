@@ -90,6 +90,8 @@ private:
     void StartFormation();
     engine::Transform* MakeCenter();
     engine::Routine GoToNextCollectionPosition();
+    // A formation's start: a pause, then the sub-scene current.
+    engine::Routine WaitForCurrentScene();
     engine::Routine GenerateLinearWavePositions();
     engine::Routine GenerateCircularPositions();
     engine::Routine FollowPositionCelebration(int item, engine::Transform* point);

@@ -24,7 +24,7 @@ const engine::Vector3 kWorldUp{0, 1, 0};
 }  // namespace
 
 void BaseProp::OnCreated() {
-    AbstractTouchable::OnCreated();
+    PropTouchable::OnCreated();
     mainCam_ = engine::Camera::main();
     draggingPlane_ = engine::Plane(kWorldBack, draggingPlane);
     dragRotation_ = engine::Quaternion::Euler(dragRotation);
@@ -181,7 +181,7 @@ void BaseProp::ReturnToOriginalPosition() {
     sequence->Play();
 }
 
-ENGINE_REGISTER(BaseProp, Input::AbstractTouchable, "Tamblin.Props.BaseProp",
+ENGINE_REGISTER(BaseProp, PropTouchable, "Tamblin.Props.BaseProp",
                 t.Field("useDragOffset", &BaseProp::useDragOffset);
                 t.Field("groundLevel", &BaseProp::groundLevel);
                 t.Field("draggingPlane", &BaseProp::draggingPlane);

@@ -10,8 +10,8 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/tween/tween.h"
-#include "interaction/gestures/abstract_touchable.h"
 #include "sandbox/attach_points/attach_point.h"
+#include "sandbox/props/prop_touchable.h"
 
 namespace engine {
 class Camera;
@@ -19,11 +19,11 @@ class Camera;
 
 namespace Tamblin::Props {
 
-class BaseProp : public Input::AbstractTouchable,
+class BaseProp : public PropTouchable,
                  public AttachPoints::IAttachable,
                  public AttachPoints::IAttachPointCollection,
                  public AttachPoints::IHoldable {
-    ENGINE_OBJECT(BaseProp, Input::AbstractTouchable)
+    ENGINE_OBJECT(BaseProp, PropTouchable)
 public:
     static constexpr float kAttachSqrGap = 0.02f;
     static constexpr float kJumpHeight = 1.5f;
@@ -92,11 +92,6 @@ public:
 protected:
     void OnCreated() override;
     void HandleTap() override {}
-    void HandleLongPressBegin() override {}
-    void HandleLongPressEnd(float) override {}
-    void HandleSwipe(float, Input::TouchInputType) override {}
-    void HandleTouchBegin(engine::PointerEventData*) override {}
-    void HandleTouchEnd(engine::PointerEventData*) override {}
 
 private:
     // The pointer's ray on the plane; none when it misses (parallel, or behind the camera).

@@ -1,5 +1,7 @@
 #include "sandbox/props/prop_kinds.h"
 
+#include "sandbox/props/prop_touchable.h"
+
 namespace Tamblin::QMPhysics {
 
 void Toss::Stamp(const engine::Vector3& at, float time, bool isInitalPosition) {
@@ -32,5 +34,6 @@ ENGINE_REGISTER(Food, engine::GameBehaviour, "Tamblin.Props.Food", t.Field("colo
                 t.Field("numBitesRequiredToConsume", &Food::numBitesRequiredToConsume);
                 t.Field("biteForce", &Food::biteForce))
 ENGINE_REGISTER(Guitar, engine::GameBehaviour, "Tamblin.Props.Guitar")
+ENGINE_REGISTER(PropTouchable, Input::AbstractTouchable, "Tamblin.Props.PropTouchable")
 
 }  // namespace Tamblin::Props

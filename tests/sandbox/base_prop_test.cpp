@@ -13,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/pointer_event_data.h"
 #include "tests/kit/world_test.h"
+#include "tests/sandbox/main_camera.h"
 
 namespace {
 
@@ -22,13 +23,7 @@ using Tamblin::Props::BaseProp;
 
 class BasePropTest : public testkit::WorldTest {
 protected:
-    void SetUp() override {
-        Screen::SetResolution(1920, 1080, true);
-        auto* camera = SceneObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        cam = camera->AddComponent<Camera>();
-        camera->transform()->SetPosition({0, 0, -10});
-    }
+    void SetUp() override { cam = sandboxtest::MakeMainCamera(); }
     BaseProp* Prop(const Vector3& at) {
         auto* prop = SpawnInactive<BaseProp>("Ball");
         prop->transform()->SetPosition(at);
@@ -43,11 +38,7 @@ protected:
         point->transform()->SetPosition(at);
         return point;
     }
-    PointerEventData& At(const Vector3& world) {
-        const Vector3 screen = cam->WorldToScreenPoint(world);
-        data.position = {screen.x, screen.y};
-        return data;
-    }
+    PointerEventData& At(const Vector3& world) { return sandboxtest::PointAt(cam, data, world); }
     Camera* cam = nullptr;
     std::shared_ptr<PointerEventData> pointer = std::make_shared<PointerEventData>();
     PointerEventData& data = *pointer;

@@ -1,6 +1,6 @@
 // The draggable prop: free drags on its plane held above the ground, the pull onto a point and
 // the attach, detaching when dragged off, the return jump and a grab that stops it, and a ray
-// that misses the plane.
+// that misses the plane; a thrown prop.
 #include "sandbox/props/base_prop.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +9,11 @@
 
 #include "engine/app/screen.h"
 #include "engine/camera/camera.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/pointer_event_data.h"
+#include "sandbox/props/prop_physics.h"
 #include "tests/kit/world_test.h"
 #include "tests/sandbox/main_camera.h"
 
@@ -111,6 +113,37 @@ TEST_F(BasePropTest, ARayThatMissesThePlaneKeepsTheLastPosition) {
     prop->HandleDragBegin(&At({1, 1, 0}));
     prop->HandleDragUpdate(&At({3, 1, 0}));
     EXPECT_EQ(prop->transform()->position(), Vector3(1, 1, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BasePropTest, AThrownPropFliesOnWithItsLastMovesAndNeverJumpsBack) {
+    auto* go = SceneObject::Create("Ball");
+    go->SetActive(false);
+    go->transform()->SetPosition({0, 0, 0});
+    auto* body = go->AddComponent<Rigidbody>();
+    auto* prop = go->AddComponent<BaseProp>();
+    prop->useDragOffset = false;
+    auto* physics = go->AddComponent<Tamblin::Props::Physics>();
+    go->SetActive(true);
+    Frames(1);
+    auto& press = At({0, 0, 0});
+    prop->touchInput()->OnPointerDown(press);
+    prop->touchInput()->OnBeginDrag(press);
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_FALSE(prop->ReturnToOrigin());
+    for (int i = 1; i <= 6; ++i) {
+        At({0.05f * static_cast<float>(i), 0, 0});
+        Frames(1);
+    }
+    prop->touchInput()->OnEndDrag(At({0.3f, 0, 0}));
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_GT(body->velocity().x, 0.5f);
+    EXPECT_LE(body->velocity().magnitude(), physics->GetToss().maxMagnitude + 1e-4f);
+    Seconds(0.5);
+    EXPECT_GT(prop->transform()->position().x, 0.2f);  // no jump back to 0
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/ascii.h"
 #include "engine/input/input.h"
 #include "engine/loop/world.h"
+#include "engine/scene/scene_manager.h"
 #include "player/log_record.h"
 #include "player/screen_point.h"
 #include "player/text.h"
@@ -422,6 +423,14 @@ Verdict RunDeepLink(SessionRunner&, const Command& c) {
     return {};
 }
 
+// A host's single-mode load of the scene NAME, started between two frames; the scene arrives on a
+// later frame (`wait-scene NAME`). A scene the build does not hold fails the command.
+Verdict RunLoadScene(SessionRunner&, const Command& c) {
+    if (!engine::SceneManager::LoadSceneAsync(c.argument, engine::LoadSceneMode::Single))
+        return {Verdict::Failed, fmt::format("no scene '{}' to load", c.argument)};
+    return {};
+}
+
 // Runs `frames` frames; false once the run stopped.
 bool Frames(SessionRunner& r, int frames) {
     for (int i = 0; i < frames; ++i)
@@ -509,6 +518,8 @@ const CommandDef kCommands[] = {
      "print the objects under TARGET (or everywhere) that take\ntaps, with their screen points"},
     {"back", "back", NoArguments, RunBack, "press and release the back key"},
     {"deep-link", "deep-link URL", Url, RunDeepLink, "open URL as a link while the app runs"},
+    {"load-scene", "load-scene NAME", RestOfLine, RunLoadScene,
+     "load the scene NAME in single mode, as a host would;\nwait-scene NAME waits for it"},
 };
 
 const CommandDef* FindCommand(std::string_view name) {

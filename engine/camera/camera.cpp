@@ -145,5 +145,6 @@ ENGINE_REGISTER(engine::Camera, engine::Behaviour, "Engine.Camera",
                 t.Field("m_Depth", &engine::Camera::m_Depth);
                 t.Field("m_CullingMask", &engine::Camera::m_CullingMask);
                 t.Field("m_NormalizedViewPortRect", &engine::Camera::m_Rect);
+                t.Field("m_ClearFlags", &engine::Camera::m_ClearFlags);
                 t.Field("m_BackGroundColor", &engine::Camera::m_BackGroundColor);
                 t.Field("m_TargetTexture", &engine::Camera::m_TargetTexture))

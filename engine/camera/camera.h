@@ -20,6 +20,8 @@ namespace engine {
 
 class RenderTexture;
 
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
 class Camera : public Behaviour {
     ENGINE_OBJECT(Camera, Behaviour)
 public:
@@ -44,6 +46,11 @@ public:
     void SetDepth(float d) { m_Depth = d; }
     int cullingMask() const { return m_CullingMask; }
     void SetCullingMask(int mask) { m_CullingMask = mask; }
+
+    // What the view is cleared to: the sky (the object's Skybox material, else the scene's), a
+    // solid colour, depth only, or nothing. Render clears to the background colour in every mode.
+    CameraClearFlags clearFlags() const { return m_ClearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { m_ClearFlags = flags; }
 
     // What Render fills the target with first (in sRGB, as chosen in the editor).
     Color backgroundColor() const { return m_BackGroundColor; }
@@ -92,6 +99,7 @@ private:
     float m_Depth = 0.0f;
     int m_CullingMask = -1;
     Rect m_Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    CameraClearFlags m_ClearFlags = CameraClearFlags::Skybox;
     Color m_BackGroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.019607844f};
     Ref<RenderTexture> m_TargetTexture;
     std::optional<float> aspectOverride_;

@@ -15,6 +15,12 @@ namespace {
 
 const int kMainTex = Shader::PropertyToID("_MainTex");
 const int kColor = Shader::PropertyToID("_Color");
+const int kTopColor = Shader::PropertyToID("_TopColor");
+const int kBottomColor = Shader::PropertyToID("_BottomColor");
+const int kEndTop = Shader::PropertyToID("_EndTop");
+const int kStartBottom = Shader::PropertyToID("_StartBottom");
+const int kDecalScale = Shader::PropertyToID("_MainTex_Scale");
+const int kDecalOffset = Shader::PropertyToID("_MainTex_Offset");
 const int kPatternTex = Shader::PropertyToID("_PatternTex");
 const int kFillMask = Shader::PropertyToID("_FillMask");
 const int kFillMaskColor = Shader::PropertyToID("_FillMaskColor");
@@ -297,6 +303,43 @@ struct CanvasFragment {
     TextureSampler main, lineArt;
 };
 
+struct GradientSkyFragment {
+    explicit GradientSkyFragment(const Material& m)
+        : top(m.GetColor(kTopColor)),
+          bottom(m.GetColor(kBottomColor)),
+          endTop(m.GetFloat(kEndTop)),
+          startBottom(m.GetFloat(kStartBottom)) {}
+    void Prepare() {}
+    bool operator()(const FragmentInput& in, Color& out) const {
+        const float d = 2.0f * (1.0f - in.uv0.y);
+        const float span = startBottom - endTop;
+        const float t = span > 0.0f ? std::clamp((d - endTop) / span, 0.0f, 1.0f)
+                                    : (d < startBottom ? 0.0f : 1.0f);
+        out = Color::LerpUnclamped(top, bottom, t);
+        out.a = 1.0f;
+        return true;
+    }
+    Color top, bottom;
+    float endTop, startBottom;
+};
+
+struct PlasticFragment {
+    explicit PlasticFragment(const Material& m)
+        : decal(SamplerOf(m, kMainTex)),
+          tint(m.HasProperty(kColor) ? m.GetColor(kColor) : Color::white()),
+          scale(m.HasProperty(kDecalScale) ? m.GetVector(kDecalScale) : Vector4(1, 1, 0, 0)),
+          offset(m.GetVector(kDecalOffset)) {}
+    void Prepare() { decal.Prepare(); }
+    bool operator()(const FragmentInput& in, Color& out) const {
+        const Vector2 uv{in.uv0.x * scale.x + offset.x, in.uv0.y * scale.y + offset.y};
+        out = decal.Sample(uv) * tint * in.color;
+        return true;
+    }
+    TextureSampler decal;
+    Color tint;
+    Vector4 scale, offset;
+};
+
 // The copy: texels as stored when the span maps one texel to one pixel, else filtered.
 class CopyPass final : public ShaderPass {
 public:
@@ -478,6 +521,8 @@ using BrushProgram = OnePassProgram<MakePass<BrushPass>>;
 using MaskedBrushProgram = OnePassProgram<MakeFragmentPass<MaskedBrushFragment, BlendMode::Opaque>>;
 using FillProgram = OnePassProgram<MakeFragmentPass<FillFragment, BlendMode::Alpha>>;
 using CanvasProgram = OnePassProgram<MakeFragmentPass<CanvasFragment, BlendMode::Opaque>>;
+using GradientSkyProgram = OnePassProgram<MakeFragmentPass<GradientSkyFragment, BlendMode::Opaque>>;
+using PlasticProgram = OnePassProgram<MakeFragmentPass<PlasticFragment, BlendMode::Alpha>>;
 using MeshBrushProgram = OnePassProgram<MakePass<MeshBrushPass>>;
 using IslandSpreadProgram = OnePassProgram<MakePass<IslandSpreadPass>>;
 
@@ -489,6 +534,8 @@ ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintBrush), BrushProgram);
 ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintMaskedBrush), MaskedBrushProgram);
 ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintFill), FillProgram);
 ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintCanvas), CanvasProgram);
+ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kGradientSkybox), GradientSkyProgram);
+ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kKlemmPlastic), PlasticProgram);
 ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintMeshBrush), MeshBrushProgram);
 ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintIslandSpread), IslandSpreadProgram);
 

@@ -37,4 +37,13 @@ inline constexpr std::string_view kPaintIslandSpread = "Painting/IslandSpread";
 // by the line art's alpha (left out when missing); opaque.
 inline constexpr std::string_view kPaintCanvas = "Painting/Canvas";
 
+// The two-colour sky: along the height, d = 2 × (1 − uv0.y) runs 0 at the top to 2 at the
+// bottom; "_TopColor" up to d = "_EndTop", "_BottomColor" from d = "_StartBottom", blended
+// linearly between them; opaque.
+inline constexpr std::string_view kGradientSkybox = "Pondo/Gradient Skybox";
+// Toy plastic: "_MainTex" (the decal) at uv0 × "_MainTex_Scale".xy + "_MainTex_Offset".xy ×
+// "_Color" × vertex colour, alpha-blended. The specular, bump and baked-shadow values are read by
+// the look of a lit renderer, which the headless engine does not draw.
+inline constexpr std::string_view kKlemmPlastic = "Pondo/Klemm Plastic";
+
 }  // namespace engine::BuiltinShaders

@@ -116,6 +116,10 @@ public:
     // Copies every property (and the shader) of `source`, replacing those of the same name.
     void CopyPropertiesFromMaterial(const Material& source);
 
+    // Whether the renderers of this material may be drawn instanced (headless: a setting only).
+    bool enableInstancing() const { return m_EnableInstancingVariants; }
+    void SetEnableInstancing(bool value) { m_EnableInstancingVariants = value; }
+
     // Passes of the shader's program; 0 when no program has the shader's name.
     int passCount() const;
     // Binds the pass, with the material's values as they are now, for the GL draws that follow.
@@ -129,6 +133,7 @@ private:
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kMainTex = "_MainTex";
 
+    bool m_EnableInstancingVariants = false;
     using Value = std::variant<float, int, Color, Vector4, Ref<Texture>>;
     struct Property {
         std::string name;  // empty when set only by id

@@ -28,6 +28,21 @@ const std::vector<int>& Mesh::GetTriangles(int submesh) const {
                : kNone;
 }
 
+void Mesh::RecalculateNormals() {
+    std::vector<Vector3> sums(m_Vertices.size());
+    const int count = vertexCount();
+    for (const auto& triangles : m_SubMeshes)
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+            const Vector3 face =
+                Vector3::Cross(m_Vertices[b] - m_Vertices[a], m_Vertices[c] - m_Vertices[a]);
+            sums[a] += face, sums[b] += face, sums[c] += face;
+        }
+    for (auto& n : sums) n = n.normalized();
+    m_Normals = std::move(sums);
+}
+
 Bounds Mesh::bounds() const {
     if (m_Vertices.empty()) return {};
     Bounds b(m_Vertices.front(), Vector3::zero());
@@ -40,4 +55,5 @@ Bounds Mesh::bounds() const {
 ENGINE_REGISTER(engine::Mesh, engine::ConfigAsset, "Engine.Mesh",
                 t.Field("m_Vertices", &engine::Mesh::m_Vertices);
                 t.Field("m_UV", &engine::Mesh::m_UV);
+                t.Field("m_Normals", &engine::Mesh::m_Normals);
                 t.Field("m_SubMeshes", &engine::Mesh::m_SubMeshes))

@@ -35,12 +35,22 @@ public:
     // Empty for a sub-mesh that does not exist.
     const std::vector<int>& GetTriangles(int submesh) const;
 
+    // One per vertex once set or recalculated; empty before.
+    const std::vector<Vector3>& normals() const { return m_Normals; }
+    void SetNormals(std::vector<Vector3> normals) { m_Normals = std::move(normals); }
+    // Each vertex's normal: the unit sum of (b - a) x (c - a) over the triangles (a, b, c) using
+    // it, so larger faces weigh more; zero for a vertex of no triangle.
+    void RecalculateNormals();
+    // The bounds follow the vertices on every read; kept for code written against a cached box.
+    void RecalculateBounds() {}
+
     // The box around every vertex, in the mesh's space.
     Bounds bounds() const;
 
 private:
     std::vector<Vector3> m_Vertices;
     std::vector<Vector2> m_UV;
+    std::vector<Vector3> m_Normals;
     std::vector<std::vector<int>> m_SubMeshes;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture2d.h"
 #include "tests/kit/world_test.h"
@@ -141,6 +142,27 @@ TEST_F(CameraRenderTest, ThePictureReadsBackUprightOnEveryBackEnd) {
         EXPECT_EQ(picture.GetPixel(32, 4).r, 0.0f) << static_cast<int>(device);
         RenderTexture::SetActive(nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraRenderTest, TheGradientSkyPaintsItsTopAndBottomColoursDownTheHeight) {
+    auto* renderer = QuadAt("Sky", {0, 0, 0}, Color::white());
+    auto* sky = Material::Create(std::string(BuiltinShaders::kGradientSkybox));
+    sky->SetColor("_TopColor", Color(1, 0, 0, 1));
+    sky->SetColor("_BottomColor", Color(0, 0, 1, 1));
+    sky->SetFloat("_EndTop", 0.9f);
+    sky->SetFloat("_StartBottom", 1.1f);
+    renderer->SetSharedMaterial(sky);
+    camera->Render();
+    EXPECT_TRUE(Is(At(32, 23), 255, 0, 0));
+    EXPECT_TRUE(Is(At(32, 8), 0, 0, 255));
+    const Color32 middle = At(32, 16);
+    EXPECT_GT(middle.r, 0);
+    EXPECT_GT(middle.b, 0);
+    EXPECT_NE(Shader::Find(BuiltinShaders::kKlemmPlastic), nullptr);
 }
 
 }  // namespace

@@ -167,3 +167,22 @@ TEST_F(MeshDrawTest, ObjectStageMeshesDrawUnderTheLoadedMatrices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MeshNormalsTest, NormalsWeighTheirFacesAndSkipTrianglesOffTheMesh) {
+    engine::World world;
+    auto* mesh = engine::Mesh::Create();
+    // A floor triangle facing +y and a wall triangle facing -z share vertex 0; index 9 is off.
+    mesh->SetVertices({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}});
+    mesh->SetTriangles({0, 1, 2, 0, 3, 2, 0, 1, 9});
+    mesh->RecalculateNormals();
+    const auto& normals = mesh->normals();
+    ASSERT_EQ(normals.size(), 5u);
+    EXPECT_EQ(normals[1], engine::Vector3(0, 1, 0));
+    EXPECT_EQ(normals[3], engine::Vector3(0, 0, -1));
+    EXPECT_EQ(normals[0], engine::Vector3(0, 1, -1).normalized());
+    EXPECT_EQ(normals[4], engine::Vector3(0, 0, 0));
+}
+
+}  // namespace

@@ -29,15 +29,7 @@ namespace {
 using namespace engine;
 using namespace Tamblin::Hub;
 
-class SceneEffectsTest : public testkit::WorldTest {
-protected:
-    template <class T>
-    T* Inactive(const std::string& name) {
-        auto* go = SceneObject::Create(name);
-        go->SetActive(false);
-        return go->AddComponent<T>();
-    }
-};
+class SceneEffectsTest : public testkit::WorldTest {};
 
 TEST_F(SceneEffectsTest, ASplineLineHasKnotsTimesSegmentsPointsStoppingShortOfTheEnd) {
     auto* path = SceneObject::Create("Path");
@@ -49,7 +41,7 @@ TEST_F(SceneEffectsTest, ASplineLineHasKnotsTimesSegmentsPointsStoppingShortOfTh
         spline.knots.push_back({{x, 0, 0}, {-8.0f / 3, 0, 0}, {8.0f / 3, 0, 0}});
     container->SetSplines({spline});
     auto* line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
-    auto* draw = Inactive<DrawLineFromSpline>("Drawer");
+    auto* draw = SpawnInactive<DrawLineFromSpline>("Drawer");
     draw->lineRenderer = line;
     draw->splineContainer = container;
     draw->sceneObject()->SetActive(true);
@@ -70,7 +62,7 @@ TEST_F(SceneEffectsTest, ASplineLineHasKnotsTimesSegmentsPointsStoppingShortOfTh
 
 TEST_F(SceneEffectsTest, BothShadowsFadeAndShrinkWithHeightAndAZeroCutOffIsAStep) {
     auto* caster = SceneObject::Create("Caster")->transform();
-    auto* dynamic = Inactive<DynamicShadow>("Dynamic");
+    auto* dynamic = SpawnInactive<DynamicShadow>("Dynamic");
     dynamic->sceneObject()->AddComponent<SpriteRenderer>();
     dynamic->shadowColor = Color(0, 0, 0, 0.8f);
     dynamic->minSize = 0.5f;
@@ -79,7 +71,7 @@ TEST_F(SceneEffectsTest, BothShadowsFadeAndShrinkWithHeightAndAZeroCutOffIsAStep
     dynamic->casterYOffset = 0.5f;  // ground at 1.5, faded at 3.5
     dynamic->SetReferencePositionTransform(caster);
     dynamic->sceneObject()->SetActive(true);
-    auto* blob = Inactive<Shadow>("Blob");
+    auto* blob = SpawnInactive<Shadow>("Blob");
     blob->sceneObject()->AddComponent<Renderer>()->SetSharedMaterial(
         Material::Create("Engine/AlphaBlend"));
     blob->shadowColor = Color(0, 0, 0, 0.8f);
@@ -113,7 +105,7 @@ TEST_F(SceneEffectsTest, BothShadowsFadeAndShrinkWithHeightAndAZeroCutOffIsAStep
 }
 
 TEST_F(SceneEffectsTest, ASelfDestroyingEffectStartsItsWholeWaitAgainWhenReEnabled) {
-    auto* effect = Inactive<ParticleSystemAutoDestroy>("Puff");
+    auto* effect = SpawnInactive<ParticleSystemAutoDestroy>("Puff");
     effect->_timeUntilDestruction = 2;
     effect->sceneObject()->SetActive(true);
     Ref<SceneObject> object(effect->sceneObject());
@@ -129,7 +121,7 @@ TEST_F(SceneEffectsTest, ASelfDestroyingEffectStartsItsWholeWaitAgainWhenReEnabl
 }
 
 TEST_F(SceneEffectsTest, DizzyRingsShowAfterTheirDelayAndAnyHideEndsEveryShow) {
-    auto* rings = Inactive<DizzyHeadRings>("Rings");
+    auto* rings = SpawnInactive<DizzyHeadRings>("Rings");
     auto* effect = SceneObject::Create("Effect");
     rings->effectSceneObject = effect;
     rings->sceneObject()->SetActive(true);
@@ -162,7 +154,7 @@ TEST_F(SceneEffectsTest, DizzyRingsShowAfterTheirDelayAndAnyHideEndsEveryShow) {
 }
 
 TEST_F(SceneEffectsTest, CrumbsTakeTheTwoColoursAndTheForceAndBurstsCopyTheTemplateInTurn) {
-    auto* food = Inactive<FoodParticles>("Head");
+    auto* food = SpawnInactive<FoodParticles>("Head");
     auto* ps = food->sceneObject()->AddComponent<ParticleSystem>();
     ps->main().playOnAwake = false;
     food->sceneObject()->SetActive(true);
@@ -174,7 +166,7 @@ TEST_F(SceneEffectsTest, CrumbsTakeTheTwoColoursAndTheForceAndBurstsCopyTheTempl
 
     auto* spark = SceneObject::Create("Spark");
     spark->SetActive(false);
-    auto* emitter = Inactive<SceneObjectParticleBurstEmitter>("Emitter");
+    auto* emitter = SpawnInactive<SceneObjectParticleBurstEmitter>("Emitter");
     emitter->particleTemplate = spark;
     emitter->sceneObject()->SetActive(true);
     emitter->BurstEmit(0);
@@ -198,7 +190,7 @@ protected:
     ParticleSystem* spray = nullptr;
 
     void SetUp() override {
-        stream = Inactive<WaterStream>("Stream");
+        stream = SpawnInactive<WaterStream>("Stream");
         auto* line = stream->sceneObject()->AddComponent<LineRenderer>();
         line->SetSharedMaterial(Material::Create("Engine/AlphaBlend"));
         spray = SceneObject::Create("Spray")->AddComponent<ParticleSystem>();
@@ -271,7 +263,7 @@ TEST_F(WaterTest, SplashesAreReusedInTurnAndMissingPartsAreNamed) {
     auto* splashTemplate = SceneObject::Create("SplashTemplate");
     splashTemplate->SetActive(false);
     splashTemplate->AddComponent<Splash>();
-    auto* controller = Inactive<SplashController>("Splashes");
+    auto* controller = SpawnInactive<SplashController>("Splashes");
     controller->splashTemplate = splashTemplate;
     controller->sceneObject()->SetActive(true);
     ASSERT_EQ(controller->PoolCount(), 5);
@@ -285,13 +277,13 @@ TEST_F(WaterTest, SplashesAreReusedInTurnAndMissingPartsAreNamed) {
     EXPECT_EQ(AudioMiddleware::plays().size(), 6u);
     EXPECT_EQ(AudioMiddleware::plays().back().key, "sfx_wup_water_splash_small");
 
-    auto* empty = Inactive<SplashController>("NoSplashes");
+    auto* empty = SpawnInactive<SplashController>("NoSplashes");
     empty->poolSize = 0;
     empty->splashTemplate = splashTemplate;
     empty->sceneObject()->SetActive(true);
     empty->SplashAt({}, 1, "sfx_wup_water_splash_small");  // inert
     EXPECT_TRUE(log.Matches("SplashController on 'NoSplashes' needs a splash template"));
-    Inactive<WaterStream>("Dry")->sceneObject()->SetActive(true);
+    SpawnInactive<WaterStream>("Dry")->sceneObject()->SetActive(true);
     EXPECT_TRUE(log.Has(LogType::Error,
                         "WaterStream on 'Dry' has no LineRenderer on its object; it draws no "
                         "water"));
@@ -301,7 +293,7 @@ TEST_F(SceneEffectsTest, TheSunFollowsTheCameraSidewaysAndInDepthAtItsOwnHeight)
     auto* camera = SceneObject::Create("Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<Camera>();
-    auto* sun = Inactive<Sun2022>("Sun");
+    auto* sun = SpawnInactive<Sun2022>("Sun");
     sun->transform()->SetPosition({0, 20, 50});
     sun->sceneObject()->SetActive(true);
     Frames(1);
@@ -322,7 +314,7 @@ TEST_F(SceneEffectsTest, SkyBodiesIgnoreTapsWhileTheyAnimateAndTheSunStopsWithou
     auto* clip = ConfigAsset::CreateInstance<AudioClip>();
     clip->SetLength(1.5f);
 
-    auto* sun = Inactive<Sun2022>("Sun");
+    auto* sun = SpawnInactive<Sun2022>("Sun");
     auto* rays = sun->sceneObject()->AddComponent<Animator>();
     rays->SetRuntimeAnimatorController(controller);
     sun->raysAnimator = rays;
@@ -343,7 +335,7 @@ TEST_F(SceneEffectsTest, SkyBodiesIgnoreTapsWhileTheyAnimateAndTheSunStopsWithou
     sun->HandleTap();
     EXPECT_EQ(sun->ASource->oneShots().size(), 3u) << "the next tap starts them again";
 
-    auto* moon = Inactive<SpriteMoon2022>("Moon");
+    auto* moon = SpawnInactive<SpriteMoon2022>("Moon");
     auto* bounce = moon->sceneObject()->AddComponent<Animator>();
     bounce->SetRuntimeAnimatorController(controller);
     moon->animator = bounce;
@@ -365,7 +357,7 @@ protected:
     TappableWindowOrDoor* door = nullptr;
     Transform* leaf = nullptr;
     void SetUp() override {
-        door = Inactive<TappableWindowOrDoor>("Door");
+        door = SpawnInactive<TappableWindowOrDoor>("Door");
         leaf = SceneObject::Create("Leaf")->transform();
         leaf->SetParent(door->transform(), false);
         leaf->SetLocalEulerAngles({0, 10, 0});

@@ -67,6 +67,13 @@ protected:
     T* Spawn(const std::string& name = "Test") {
         return engine::SceneObject::Create(name)->AddComponent<T>();
     }
+    // The same on an inactive object: set its fields, then activate it to wake it.
+    template <class T>
+    T* SpawnInactive(const std::string& name = "Test") {
+        auto* object = engine::SceneObject::Create(name);
+        object->SetActive(false);
+        return object->AddComponent<T>();
+    }
 };
 
 }  // namespace testkit

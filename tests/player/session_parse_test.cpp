@@ -47,6 +47,7 @@ const GoodLine kGoodLines[] = {
     {"drag 1 2 3 4 5", "drag @(1,2) @(3,4) d=5"},
     {"back", "back"},
     {"deep-link tamblin://pack/2", "deep-link arg=tamblin://pack/2"},
+    {"load-scene SCN_Hub_Sample", "load-scene arg=SCN_Hub_Sample"},
     {"wait-log ^Loaded$", "wait-log n=30 arg=^Loaded$"},
     {"wait-log two words 2.5", "wait-log n=2.5 arg=two words"},
     {"wait-scene SCN_01_Menu", "wait-scene n=30 arg=SCN_01_Menu"},

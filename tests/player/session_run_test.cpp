@@ -198,3 +198,20 @@ TEST_F(SessionRunTest, DeepLinkRaisesTheActivationWhereTheSessionSaysSo) {
                 ElementsAre(::testing::Pair("app://x/y", 3), ::testing::Pair("app://a b", 5)));
     EXPECT_EQ(Application::absoluteURL(), "app://a b");
 }
+
+namespace {
+
+TEST_F(SessionRunTest, LoadSceneStartsAHostsSingleLoadAndAnUnknownSceneFails) {
+    world.RegisterScene("SCN_Hub", [](Scene) { SceneObject::Create("HubRoot"); });
+    auto result = Play("frames 2\nload-scene SCN_Hub\nwait-scene SCN_Hub 1\nexpect-scene SCN_Hub");
+    EXPECT_EQ(result.exitCode, kExitPassed) << ::testing::PrintToString(result.messages);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+
+    result = Play("load-scene SCN_Nowhere");
+    EXPECT_NE(result.exitCode, kExitPassed);
+    EXPECT_TRUE(std::any_of(result.messages.begin(), result.messages.end(), [](const auto& m) {
+        return m.find("no scene 'SCN_Nowhere' to load") != std::string::npos;
+    })) << ::testing::PrintToString(result.messages);
+}
+
+}  // namespace

@@ -25,6 +25,7 @@ namespace Game::Levels::MiniGames {
 namespace {
 constexpr float kTapRayLength = 250.0f;
 constexpr float kVoMuteSeconds = 9.0f;
+constexpr float kCanvasPlaneDistance = 50.0f;
 }  // namespace
 
 using Core::Util::GDebug::GDebug;
@@ -33,6 +34,9 @@ using Game::Interaction::Touch::TouchInfo;
 
 void ScreenCharactersController::OnEnable() {
     camera = engine::Camera::main();
+    // A window's template cannot name the scene's canvas: the one it is made under.
+    if (!canvas)
+        if (auto* above = GetComponentInParent<engine::Canvas>()) canvas = above->rootCanvas();
     if (inputService && !subscribed_) {
         inputService->AddTapEvent(ITouchInputService::TouchInfoDelegate(
             this, &ScreenCharactersController::OnPointerClick));
@@ -43,7 +47,25 @@ void ScreenCharactersController::OnEnable() {
     if (renderer) ApplyGlow(renderer.get(), glowing);
 }
 
+void ScreenCharactersController::LendCanvasToCamera(float planeDistance) {
+    if (!canvas) return;
+    if (!canvasLent_) {
+        canvasCameraBefore_ = canvas->worldCamera();
+        planeDistanceBefore_ = canvas->planeDistance();
+        canvasLent_ = true;
+    }
+    canvas->SetWorldCamera(engine::Camera::main());
+    canvas->SetPlaneDistance(planeDistance);
+    canvas->PlaceOnScreen();
+}
+
 void ScreenCharactersController::OnDestroy() {
+    if (canvasLent_ && canvas) {
+        canvas->SetWorldCamera(canvasCameraBefore_.get());
+        canvas->SetPlaneDistance(planeDistanceBefore_);
+        canvas->PlaceOnScreen();
+    }
+    canvasLent_ = false;
     if (inputService && subscribed_)
         inputService->RemoveTapEvent(ITouchInputService::TouchInfoDelegate(
             this, &ScreenCharactersController::OnPointerClick));
@@ -94,10 +116,7 @@ void WinScreenCharactersController::OnEnable() {
     if (playSounds && audioManager) audioManager->OnLevelCompleted();
     if (muteVoCoroutine.running()) StopCoroutine(muteVoCoroutine);
     muteVoCoroutine = StartCoroutine(MuteVo());
-    if (canvas) {
-        canvas->SetWorldCamera(engine::Camera::main());
-        if (scaleModels) canvas->SetPlaneDistance(50);
-    }
+    if (canvas) LendCanvasToCamera(scaleModels ? kCanvasPlaneDistance : canvas->planeDistance());
     const float scale = GetModelScale();
     for (auto& hero : characters) {
         if (!hero) continue;

@@ -76,6 +76,10 @@ public:
 
 protected:
     void ApplyGlow(engine::Renderer* renderer, const GlowingSettings& glow) const;
+    // Draws the heroes' canvas through the main camera at the distance, so the tap's ray from
+    // that camera meets the models standing on it; the canvas gets its own camera and distance
+    // back when the heroes go, as the other windows on it are drawn without one.
+    void LendCanvasToCamera(float planeDistance);
 
     std::shared_ptr<Game::Interaction::Touch::ITouchInputService> inputService;
     std::shared_ptr<IMiniGameAudio> audioManager;
@@ -92,6 +96,9 @@ protected:
 
 private:
     bool subscribed_ = false;
+    bool canvasLent_ = false;
+    engine::Ref<engine::Camera> canvasCameraBefore_;
+    float planeDistanceBefore_ = 0;
 };
 
 struct WinScreenCharacterWaveSettings {

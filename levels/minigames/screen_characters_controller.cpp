@@ -48,23 +48,33 @@ void ScreenCharactersController::OnEnable() {
 }
 
 void ScreenCharactersController::LendCanvasToCamera(float planeDistance) {
-    if (!canvas) return;
-    if (!canvasLent_) {
-        canvasCameraBefore_ = canvas->worldCamera();
-        planeDistanceBefore_ = canvas->planeDistance();
-        canvasLent_ = true;
+    if (!canvas || canvasLent_) return;
+    canvasLent_ = true;
+    CanvasCameraLease::Lend(canvas.get(), planeDistance);
+}
+
+void CanvasCameraLease::Lend(engine::Canvas* canvas, float planeDistance) {
+    auto* lease = canvas->GetComponent<CanvasCameraLease>();
+    if (!lease) lease = canvas->sceneObject()->AddComponent<CanvasCameraLease>();
+    if (lease->lenders_++ == 0) {
+        lease->cameraBefore_ = canvas->worldCamera();
+        lease->planeDistanceBefore_ = canvas->planeDistance();
     }
     canvas->SetWorldCamera(engine::Camera::main());
     canvas->SetPlaneDistance(planeDistance);
     canvas->PlaceOnScreen();
 }
 
+void CanvasCameraLease::GiveBack(engine::Canvas* canvas) {
+    auto* lease = canvas->GetComponent<CanvasCameraLease>();
+    if (!lease || lease->lenders_ == 0 || --lease->lenders_ > 0) return;
+    canvas->SetWorldCamera(lease->cameraBefore_.get());
+    canvas->SetPlaneDistance(lease->planeDistanceBefore_);
+    canvas->PlaceOnScreen();
+}
+
 void ScreenCharactersController::OnDestroy() {
-    if (canvasLent_ && canvas) {
-        canvas->SetWorldCamera(canvasCameraBefore_.get());
-        canvas->SetPlaneDistance(planeDistanceBefore_);
-        canvas->PlaceOnScreen();
-    }
+    if (canvasLent_ && canvas) CanvasCameraLease::GiveBack(canvas.get());
     canvasLent_ = false;
     if (inputService && subscribed_)
         inputService->RemoveTapEvent(ITouchInputService::TouchInfoDelegate(
@@ -201,6 +211,8 @@ ENGINE_REGISTER(ScreenCharactersController, engine::GameBehaviour,
                 t.Field("renderer", &ScreenCharactersController::renderer);
                 t.Field("glowing", &ScreenCharactersController::glowing);
                 t.Field("heroName", &ScreenCharactersController::heroName))
+ENGINE_REGISTER(Game::Levels::MiniGames::CanvasCameraLease, engine::GameBehaviour,
+                "Game.Levels.MiniGames.CanvasCameraLease")
 ENGINE_REGISTER(WinScreenCharacterWaveSettings, void,
                 "Game.Levels.MiniGames.WinScreenCharacterWaveSettings",
                 t.Field("type", &WinScreenCharacterWaveSettings::type);

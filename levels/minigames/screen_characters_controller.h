@@ -97,8 +97,21 @@ protected:
 private:
     bool subscribed_ = false;
     bool canvasLent_ = false;
-    engine::Ref<engine::Camera> canvasCameraBefore_;
+};
+
+// Kept on a canvas lent to the camera: the screens of heroes lending it overlap (the next window
+// is made before the last one is destroyed), so the canvas gets back what it had before the
+// first lend when the last lender goes.
+class CanvasCameraLease : public engine::GameBehaviour {
+    ENGINE_OBJECT(CanvasCameraLease, engine::GameBehaviour)
+public:
+    static void Lend(engine::Canvas* canvas, float planeDistance);
+    static void GiveBack(engine::Canvas* canvas);
+
+private:
+    engine::Ref<engine::Camera> cameraBefore_;
     float planeDistanceBefore_ = 0;
+    int lenders_ = 0;
 };
 
 struct WinScreenCharacterWaveSettings {

@@ -318,6 +318,18 @@ TEST_F(CodingHeroWindowTest, OneChoiceGreysTheOthersSlidesAwayAndCallsBackOnce) 
     EXPECT_EQ(canvas->worldCamera(), nullptr);  // the other windows draw as an overlay again
 }
 
+TEST_F(CodingHeroWindowTest, TheCanvasStaysLentWhileTheNextScreensHeroesStandOnIt) {
+    auto* next = engine::SceneObject::CreateWith<engine::RectTransform>("Next");
+    next->transform()->SetParent(canvas->transform(), false);
+    next->AddComponent<Heroes>();  // made before the last window goes, as the flow does
+    engine::SceneObject::Destroy(window->sceneObject());
+    Frames(1);
+    EXPECT_EQ(canvas->worldCamera(), engine::Camera::main());
+    engine::SceneObject::Destroy(next);
+    Frames(1);
+    EXPECT_EQ(canvas->worldCamera(), nullptr);
+}
+
 TEST_F(CodingHeroWindowTest, DestroyedWhileHidingItCallsNothingBack) {
     Seconds(3.1);
     TapHero(0);

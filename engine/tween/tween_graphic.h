@@ -12,5 +12,8 @@ class Graphic;
 // Moves the graphic's colour by end minus its colour now, adding each step's increment to the
 // live colour, as TweenBlendableColor of a material does.
 TweenerPtr<Color> TweenBlendableColor(Graphic* graphic, const Color& end, float duration);
+// Moves the graphic's colour, or only its alpha, to the end value.
+TweenerPtr<Color> TweenColor(Graphic* graphic, const Color& end, float duration);
+TweenerPtr<float> TweenFade(Graphic* graphic, float endAlpha, float duration);
 
 }  // namespace engine

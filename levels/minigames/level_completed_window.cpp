@@ -3,7 +3,6 @@
 #include "engine/content/field_codec.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/aspect_ratio_fitter.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -24,12 +23,7 @@ void LevelCompletedWindow::OnEnable() {
 }
 
 void LevelCompletedWindow::Start() {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) {
-        const auto r = rect->rect();
-        if (r.height > 0 && r.width / r.height - 2 > 0 && background)
-            if (auto* fitter = background->GetComponent<engine::AspectRatioFitter>())
-                fitter->SetAspectRatio(2);
-    }
+    FitBackgroundToWideWindow(background.get());
     if (MaxLevelReached() && cogImage) cogImage->SetSprite(gameCompletedCog.get());
     if (charactersController)
         heroTaps_ =

@@ -25,6 +25,7 @@ namespace Game::Levels::MiniGames {
 namespace {
 constexpr float kTapRayLength = 250.0f;
 constexpr float kVoMuteSeconds = 9.0f;
+constexpr float kCanvasPlaneDistance = 50.0f;
 }  // namespace
 
 using Core::Util::GDebug::GDebug;
@@ -33,6 +34,9 @@ using Game::Interaction::Touch::TouchInfo;
 
 void ScreenCharactersController::OnEnable() {
     camera = engine::Camera::main();
+    // A window's template cannot name the scene's canvas: the one it is made under.
+    if (!canvas)
+        if (auto* above = GetComponentInParent<engine::Canvas>()) canvas = above->rootCanvas();
     if (inputService && !subscribed_) {
         inputService->AddTapEvent(ITouchInputService::TouchInfoDelegate(
             this, &ScreenCharactersController::OnPointerClick));
@@ -43,7 +47,35 @@ void ScreenCharactersController::OnEnable() {
     if (renderer) ApplyGlow(renderer.get(), glowing);
 }
 
+void ScreenCharactersController::LendCanvasToCamera(float planeDistance) {
+    if (!canvas || canvasLent_) return;
+    canvasLent_ = true;
+    CanvasCameraLease::Lend(canvas.get(), planeDistance);
+}
+
+void CanvasCameraLease::Lend(engine::Canvas* canvas, float planeDistance) {
+    auto* lease = canvas->GetComponent<CanvasCameraLease>();
+    if (!lease) lease = canvas->sceneObject()->AddComponent<CanvasCameraLease>();
+    if (lease->lenders_++ == 0) {
+        lease->cameraBefore_ = canvas->worldCamera();
+        lease->planeDistanceBefore_ = canvas->planeDistance();
+    }
+    canvas->SetWorldCamera(engine::Camera::main());
+    canvas->SetPlaneDistance(planeDistance);
+    canvas->PlaceOnScreen();
+}
+
+void CanvasCameraLease::GiveBack(engine::Canvas* canvas) {
+    auto* lease = canvas->GetComponent<CanvasCameraLease>();
+    if (!lease || lease->lenders_ == 0 || --lease->lenders_ > 0) return;
+    canvas->SetWorldCamera(lease->cameraBefore_.get());
+    canvas->SetPlaneDistance(lease->planeDistanceBefore_);
+    canvas->PlaceOnScreen();
+}
+
 void ScreenCharactersController::OnDestroy() {
+    if (canvasLent_ && canvas) CanvasCameraLease::GiveBack(canvas.get());
+    canvasLent_ = false;
     if (inputService && subscribed_)
         inputService->RemoveTapEvent(ITouchInputService::TouchInfoDelegate(
             this, &ScreenCharactersController::OnPointerClick));
@@ -94,10 +126,7 @@ void WinScreenCharactersController::OnEnable() {
     if (playSounds && audioManager) audioManager->OnLevelCompleted();
     if (muteVoCoroutine.running()) StopCoroutine(muteVoCoroutine);
     muteVoCoroutine = StartCoroutine(MuteVo());
-    if (canvas) {
-        canvas->SetWorldCamera(engine::Camera::main());
-        if (scaleModels) canvas->SetPlaneDistance(50);
-    }
+    if (canvas) LendCanvasToCamera(scaleModels ? kCanvasPlaneDistance : canvas->planeDistance());
     const float scale = GetModelScale();
     for (auto& hero : characters) {
         if (!hero) continue;
@@ -182,6 +211,8 @@ ENGINE_REGISTER(ScreenCharactersController, engine::GameBehaviour,
                 t.Field("renderer", &ScreenCharactersController::renderer);
                 t.Field("glowing", &ScreenCharactersController::glowing);
                 t.Field("heroName", &ScreenCharactersController::heroName))
+ENGINE_REGISTER(Game::Levels::MiniGames::CanvasCameraLease, engine::GameBehaviour,
+                "Game.Levels.MiniGames.CanvasCameraLease")
 ENGINE_REGISTER(WinScreenCharacterWaveSettings, void,
                 "Game.Levels.MiniGames.WinScreenCharacterWaveSettings",
                 t.Field("type", &WinScreenCharacterWaveSettings::type);

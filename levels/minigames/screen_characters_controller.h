@@ -76,6 +76,10 @@ public:
 
 protected:
     void ApplyGlow(engine::Renderer* renderer, const GlowingSettings& glow) const;
+    // Draws the heroes' canvas through the main camera at the distance, so the tap's ray from
+    // that camera meets the models standing on it; the canvas gets its own camera and distance
+    // back when the heroes go, as the other windows on it are drawn without one.
+    void LendCanvasToCamera(float planeDistance);
 
     std::shared_ptr<Game::Interaction::Touch::ITouchInputService> inputService;
     std::shared_ptr<IMiniGameAudio> audioManager;
@@ -92,6 +96,22 @@ protected:
 
 private:
     bool subscribed_ = false;
+    bool canvasLent_ = false;
+};
+
+// Kept on a canvas lent to the camera: the screens of heroes lending it overlap (the next window
+// is made before the last one is destroyed), so the canvas gets back what it had before the
+// first lend when the last lender goes.
+class CanvasCameraLease : public engine::GameBehaviour {
+    ENGINE_OBJECT(CanvasCameraLease, engine::GameBehaviour)
+public:
+    static void Lend(engine::Canvas* canvas, float planeDistance);
+    static void GiveBack(engine::Canvas* canvas);
+
+private:
+    engine::Ref<engine::Camera> cameraBefore_;
+    float planeDistanceBefore_ = 0;
+    int lenders_ = 0;
 };
 
 struct WinScreenCharacterWaveSettings {

@@ -51,6 +51,8 @@ public:
     bool HasListener() const { return static_cast<bool>(onActionPerformed); }
 
 protected:
+    // A window wider than 2:1 gives its background's aspect-ratio fitter the ratio 2.
+    void FitBackgroundToWideWindow(engine::Component* background) const;
     // Runs the listener when set; `once` clears it first.
     void InvokeListener(bool once);
     IReturnButtonProvider* ReturnButton() const { return windowsProvider.get(); }

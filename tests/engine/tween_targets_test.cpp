@@ -59,6 +59,22 @@ TEST_F(TweenTargetsTest, BlendableColoursOfAnImageAddUpAndKeepOtherWriters) {
     EXPECT_NEAR(image->color().r, 1, 1e-5f);
 }
 
+TEST_F(TweenTargetsTest, AFadeInASequenceStartsFromTheAlphaTheStepBeforeLeft) {
+    auto* image = Spawn<Image>("Finger");
+    image->SetColor(Color(1, 0.5f, 0.5f, 0));
+    auto seq = Tween::NewSequence();
+    seq->Append(TweenFade(image, 1, 1)->SetEase(Ease::Linear));
+    seq->Append(TweenFade(image, 0, 1)->SetEase(Ease::Linear));
+    Frames(6, 0.25f);  // half way out
+    EXPECT_NEAR(image->color().a, 0.5f, 1e-5f);
+    EXPECT_NEAR(image->color().r, 1, 1e-5f);  // only the alpha moves
+    TweenColor(image, Color(0, 0, 0, 1), 1)->SetEase(Ease::Linear);
+    seq->Kill();
+    Frames(2, 0.25f);
+    EXPECT_NEAR(image->color().r, 0.5f, 1e-5f);
+    EXPECT_EQ(Tween::CompleteTweens(image), 1);  // the graphic is the target
+}
+
 TEST_F(TweenTargetsTest, AudioSourceDistancesStayOrdered) {
     auto* source = Spawn<AudioSource>("Source");
     EXPECT_EQ(source->rolloffMode(), AudioRolloffMode::Logarithmic);

@@ -10,6 +10,7 @@
 #include "engine/di/di_container.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween_effects.h"
+#include "engine/tween/tween_graphic.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -20,15 +21,6 @@ namespace Game::Levels::Activities::VorboCoding::Ui::Coding {
 using ::Core::Util::GDebug::GDebug;
 
 namespace {
-engine::TweenPtr Fade(engine::Image* image, float to, float duration) {
-    engine::Ref<engine::Image> target = image;
-    return engine::TweenFloat(image->color().a, to, duration, [target](float a) {
-        if (!target) return;
-        engine::Color c = target->color();
-        c.a = a;
-        target->SetColor(c);
-    });
-}
 void Kill(engine::TweenPtr& tween) {
     if (tween) tween->Kill();
     tween.reset();
@@ -100,10 +92,10 @@ void OnboardingFingerController::ShowHint() {
     if (power < 0) return;
     finger->SetPosition(arrow->transform()->position());
     auto seq = engine::Tween::NewSequence();
-    seq->Append(Fade(fingerImage.get(), 1, fadeDuration));
+    seq->Append(engine::TweenFade(fingerImage.get(), 1, fadeDuration));
     seq->Append(engine::TweenJump(finger.get(), slots.front()->transform()->position(),
                                   static_cast<float>(power), 1, moveDuration));
-    seq->Append(Fade(fingerImage.get(), 0, fadeDuration));
+    seq->Append(engine::TweenFade(fingerImage.get(), 0, fadeDuration));
     pointerHint = seq;
 }
 
@@ -121,7 +113,7 @@ void OnboardingFingerController::SetOnPlayButton(bool on) {
     auto* moved = fingerOnPlayButton->transform();
     const engine::Vector3 s = moved->localScale();
     auto seq = engine::Tween::NewSequence();
-    seq->Append(Fade(fingerOnPlayButton.get(), 1, 0.5f));
+    seq->Append(engine::TweenFade(fingerOnPlayButton.get(), 1, 0.5f));
     if (playButtonTargetAnchor)
         seq->Append(engine::TweenMove(moved, playButtonTargetAnchor->position(), 0.75f));
     seq->Join(engine::TweenScale(moved, s * 0.8f, 0.75f));

@@ -17,6 +17,7 @@ using Core::Util::GDebug::GDebug;
 
 namespace {
 constexpr float kColliderHeightInset = 360;
+constexpr float kCanvasPlaneDistance = 50;
 
 const char* NameOf(CharacterType hero) {
     for (const auto& [value, name] : engine::EnumNames<CharacterType>::Get())
@@ -93,6 +94,11 @@ void SelectionScreenCharactersController::TriggerHero(CharacterType type) {
     MiniGames::ScreenCharacter* hero = Hero(type, "TriggerHero");
     Trigger(hero, "Hero");
     if (hero && audioManager) audioManager->OnCharacterSelected(static_cast<int>(type));
+}
+
+void SelectionScreenCharactersController::OnEnable() {
+    MiniGames::ScreenCharactersController::OnEnable();
+    LendCanvasToCamera(kCanvasPlaneDistance);
 }
 
 void SelectionScreenCharactersController::OnPointerClick(

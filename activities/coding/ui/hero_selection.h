@@ -12,6 +12,8 @@ namespace Game::Levels::Activities::VorboCoding::Ui::Selection {
 class SelectionScreenCharactersController : public MiniGames::ScreenCharactersController {
     ENGINE_OBJECT(SelectionScreenCharactersController, MiniGames::ScreenCharactersController)
 public:
+    // The canvas drawn through the main camera, so a tap's ray meets the models on it.
+    void OnEnable() override;
     void OnPointerClick(Game::Interaction::Touch::TouchInfo& touch) override;
 
     // The model on its placeholder, its collider the panel's size less 360 in height.
@@ -24,6 +26,7 @@ public:
     void TriggerHero(CharacterType hero);
 
     bool PlayWaveAudio() const { return playWaveAudio; }
+    float WaveDelay() const { return waveDelay; }
 
 private:
     MiniGames::ScreenCharacter* Hero(CharacterType hero, const char* step);

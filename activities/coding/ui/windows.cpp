@@ -6,9 +6,12 @@
 #include "engine/content/field_codec.h"
 #include "engine/di/di_container.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tween/tween_graphic.h"
+#include "engine/tween/tween_rect_transform.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Game::Levels::Activities::VorboCoding::Ui {
@@ -88,19 +91,127 @@ void LoadingWindow::BeforeDestroy() {
     KillTweens();
 }
 
-void CharactersSelectionWindow::Awake() {
-    if (button) button->onClick().AddListener([this] { Pick(); });
+void CharactersSelectionWindow::Start() {
+    FitBackgroundToWideWindow(background.get());
+}
+
+engine::Routine CharactersSelectionWindow::ShowCoroutine() {
+    engine::Ref<CharactersSelectionWindow> self = this;
     if (lightAdjuster) lightAdjuster->SetSelection();
+    co_await engine::NextFrame{};
+    if (!self) co_return;
+    if (ReturnButton()) ReturnButton()->SetReturnButtonAvailability(true);
+    SetUpSelection();
+    BuildSequences();
+    if (appearSeq) appearSeq->Play();
+}
+
+void CharactersSelectionWindow::SetUpSelection() {
+    wasSelected = false;
+    if (!charactersController) return;
+    for (auto& entry : characters)
+        charactersController->AdjustCharacters(entry.type, entry.placeholder.get());
+    choice_ =
+        charactersController->OnSelected.Subscribe([this](int hero) { OnCharacterSelected(hero); });
+    charactersController->SetCollidersAvailability(false);
+}
+
+void CharactersSelectionWindow::BuildSequences() {
+    engine::Ref<CharactersSelectionWindow> self = this;
+    auto appear = engine::Tween::NewSequence();
+    auto disappear = engine::Tween::NewSequence();
+    const int n = static_cast<int>(characters.size());
+    for (int i = 0; i < n; ++i) {
+        engine::RectTransform* panel = characters[static_cast<std::size_t>(i)].placeholder.get();
+        if (!panel) continue;
+        const auto r = panel->rect();
+        const float w = r.width, h = r.height;
+        const float restY = panel->anchoredPosition().y;
+        panel->SetAnchoredPosition({(i + 0.5f) * w, i % 2 == 0 ? 0.5f * h : -1.5f * h});
+        auto step = engine::TweenAnchorPosY(panel, restY, characterAppearDuration);
+        step->OnStart([self] {
+            if (self && self->audioManager) self->audioManager->OnShowSelectionScreen();
+        });
+        appear->Append(step);
+        if (i == 0)
+            disappear->Insert(0,
+                              engine::TweenAnchorPosX(panel, -0.5f * w, characterAppearDuration));
+        else
+            disappear->Insert(0, engine::TweenAnchorPosX(panel, (i + n - 1 + 0.5f) * w,
+                                                         characterAppearDuration / 2));
+    }
+    appear->OnComplete([self] {
+        if (!self) return;
+        if (self->charactersController) self->charactersController->SetCollidersAvailability(true);
+        self->StartWaves();
+    });
+    appear->Pause();
+    disappear->Pause();
+    appearSeq = appear;
+    disappearSeq = disappear;
+}
+
+void CharactersSelectionWindow::StartWaves() {
+    if (!charactersController) return;
+    for (auto& entry : characters) charactersController->TriggerWave(entry.type);
+    auto waves = engine::Tween::NewSequence();
+    for (auto& entry : characters) {
+        waves->AppendInterval(charactersController->WaveDelay());
+        waves->Append(charactersController->WaveTween(entry.type));
+    }
+    waves->SetLoops(-1, engine::LoopType::Restart);
+    waveSeq = waves;
+}
+
+void CharactersSelectionWindow::OnCharacterSelected(int hero) {
+    if (wasSelected) return;
+    if (waveSeq) waveSeq->Kill();
+    auto fade = engine::Tween::NewSequence();
+    for (auto& entry : characters) {
+        if (static_cast<int>(entry.type) == hero) continue;
+        if (entry.gradientImage)
+            fade->Join(
+                engine::TweenColor(entry.gradientImage.get(), inactiveBackgroundColor, 0.5f));
+        if (entry.placeholderImage)
+            fade->Join(
+                engine::TweenColor(entry.placeholderImage.get(), inactiveBackgroundColor, 1.0f));
+    }
+    fadeSeq = fade;
+    const auto type = static_cast<CharacterType>(hero);
+    if (infoSetter) infoSetter->SetCurrentCharacter(type);
+    wasSelected = true;
+    if (charactersController) charactersController->TriggerHero(type);
+
+    engine::Ref<CharactersSelectionWindow> self = this;
+    auto hide = engine::Tween::NewSequence();
+    hide->AppendInterval(exitDelay);
+    if (disappearSeq) {
+        disappearSeq->OnStart([self] {
+            if (self && self->audioManager) self->audioManager->OnHideSelectionScreen();
+        });
+        hide->Append(disappearSeq);
+    }
+    if (background) hide->Join(engine::TweenFade(background.get(), 0, 1));
+    hide->OnComplete([self] {
+        if (!self) return;
+        self->InvokeListener(false);
+        if (self) self->Hide();
+    });
+    hideSeq = hide;
+}
+
+void CharactersSelectionWindow::KillSequences() {
+    for (engine::TweenPtr* seq : {&appearSeq, &disappearSeq, &waveSeq, &fadeSeq, &hideSeq}) {
+        if (*seq) (*seq)->Kill();
+        seq->reset();
+    }
 }
 
 void CharactersSelectionWindow::BeforeDestroy() {
     MiniGames::UiWindow::BeforeDestroy();
     if (ReturnButton()) ReturnButton()->SetReturnButtonAvailability(false);
-}
-
-void CharactersSelectionWindow::Pick() {
-    if (infoSetter) infoSetter->SetCurrentCharacter(character);
-    InvokeListener(false);
+    KillSequences();
+    choice_.Reset();
 }
 
 }  // namespace Selection
@@ -134,11 +245,25 @@ ENGINE_REGISTER(ui::Selection::LoadingWindow, Game::Levels::MiniGames::UiWindow,
                 t.Field("moveDuration", &ui::Selection::LoadingWindow::moveDuration);
                 t.Field("fadeDuration", &ui::Selection::LoadingWindow::fadeDuration);
                 t.Field("fadeDelay", &ui::Selection::LoadingWindow::fadeDelay))
-ENGINE_REGISTER(ui::Selection::CharactersSelectionWindow, Game::Levels::MiniGames::UiWindow,
-                "Game.Levels.Activities.VorboCoding.Ui.Selection.CharactersSelectionWindow",
-                t.InjectOptional("infoSetter",
-                                 &ui::Selection::CharactersSelectionWindow::infoSetter);
-                t.InjectOptional("lightAdjuster",
-                                 &ui::Selection::CharactersSelectionWindow::lightAdjuster);
-                t.Field("button", &ui::Selection::CharactersSelectionWindow::button);
-                t.Field("character", &ui::Selection::CharactersSelectionWindow::character))
+ENGINE_REGISTER(ui::Selection::SelectionScreenPlaceholder, void,
+                "Game.Levels.Activities.VorboCoding.Ui.Selection.SelectionScreenPlaceholder",
+                t.Field("type", &ui::Selection::SelectionScreenPlaceholder::type);
+                t.Field("placeholder", &ui::Selection::SelectionScreenPlaceholder::placeholder);
+                t.Field("placeholderImage",
+                        &ui::Selection::SelectionScreenPlaceholder::placeholderImage);
+                t.Field("gradientImage", &ui::Selection::SelectionScreenPlaceholder::gradientImage))
+ENGINE_REGISTER(
+    ui::Selection::CharactersSelectionWindow, Game::Levels::MiniGames::UiWindow,
+    "Game.Levels.Activities.VorboCoding.Ui.Selection.CharactersSelectionWindow",
+    t.InjectOptional("infoSetter", &ui::Selection::CharactersSelectionWindow::infoSetter);
+    t.InjectOptional("lightAdjuster", &ui::Selection::CharactersSelectionWindow::lightAdjuster);
+    t.InjectOptional("audioManager", &ui::Selection::CharactersSelectionWindow::audioManager);
+    t.Field("charactersController",
+            &ui::Selection::CharactersSelectionWindow::charactersController);
+    t.Field("characters", &ui::Selection::CharactersSelectionWindow::characters);
+    t.Field("background", &ui::Selection::CharactersSelectionWindow::background);
+    t.Field("exitDelay", &ui::Selection::CharactersSelectionWindow::exitDelay);
+    t.Field("characterAppearDuration",
+            &ui::Selection::CharactersSelectionWindow::characterAppearDuration);
+    t.Field("inactiveBackgroundColor",
+            &ui::Selection::CharactersSelectionWindow::inactiveBackgroundColor))

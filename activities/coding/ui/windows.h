@@ -1,14 +1,15 @@
 #pragma once
 // The coding game's windows on the mini-game kit: its canvas kinds, controller and template
 // lookup, the loading curtain, the level-completed screen, and the level selection, hero
-// selection and editor windows as the least the flow calls of them (one button each, which
-// runs the listener).
+// selection and editor windows.
 #include <memory>
 
 #include "activities/coding/flow/selected_info.h"
 #include "activities/coding/ui/editor.h"
 #include "activities/coding/ui/finger.h"
+#include "activities/coding/ui/hero_selection.h"
 #include "activities/coding/ui/level_selection.h"
+#include "engine/math/color.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -19,6 +20,7 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class Image;
 class RectTransform;
 }  // namespace engine
 
@@ -112,20 +114,52 @@ private:
     bool fading_ = false;
 };
 
-// The least hero selection: its button picks `character` and runs the listener.
+// One hero's panel on the selection screen.
+struct SelectionScreenPlaceholder {
+    ENGINE_STRUCT(SelectionScreenPlaceholder)
+public:
+    CharacterType type = CharacterType::Bunjo;
+    engine::Ref<engine::RectTransform> placeholder;
+    engine::Ref<engine::Image> placeholderImage;
+    engine::Ref<engine::Image> gradientImage;
+};
+
+// The hero selection: the panels slide in one after another with the heroes' colliders off, the
+// heroes then wave in turn until a tap chooses one; the others grey out, the chosen hero cheers,
+// everything slides away and the listener loads the challenge.
 class CharactersSelectionWindow : public MiniGames::UiWindow {
     ENGINE_OBJECT(CharactersSelectionWindow, MiniGames::UiWindow)
 public:
-    void Awake() override;
-    void Pick();
-    // The return button goes with the window.
+    void Start() override;
+    engine::Routine ShowCoroutine() override;
     void BeforeDestroy() override;
+    // The choice handler of the screen heroes' `OnSelected`.
+    void OnCharacterSelected(int hero);
 
-private:
+    bool WasSelected() const { return wasSelected; }
+    SelectionScreenCharactersController* Heroes() const { return charactersController.get(); }
+    const engine::TweenPtr& WaveSequence() const { return waveSeq; }
+
+protected:
     std::shared_ptr<ISelectedInfoSetter> infoSetter;
     engine::Ref<DirectionalLightAdjuster> lightAdjuster;
-    engine::Ref<engine::Button> button;
-    CharacterType character = CharacterType::Bunjo;
+    engine::Ref<Audio::AudioManager> audioManager;
+    engine::Ref<SelectionScreenCharactersController> charactersController;
+    std::vector<SelectionScreenPlaceholder> characters;
+    engine::Ref<engine::Image> background;
+    float exitDelay = 1;
+    float characterAppearDuration = 1;
+    engine::Color inactiveBackgroundColor{0.5f, 0.5f, 0.5f, 1};
+    bool wasSelected = false;
+    engine::TweenPtr appearSeq, disappearSeq, waveSeq, fadeSeq, hideSeq;
+
+private:
+    void SetUpSelection();
+    void BuildSequences();
+    void StartWaves();
+    void KillSequences();
+
+    engine::Subscription choice_;
 };
 
 }  // namespace Selection

@@ -230,7 +230,8 @@ void CodingGameTest::PlayTo(int levelNumber) {
     levels->Choose(levelNumber);
     Seconds(1);  // the bounce
     ASSERT_NE(Window<vc::Ui::Selection::CharactersSelectionWindow>(), nullptr);
-    Window<vc::Ui::Selection::CharactersSelectionWindow>()->Pick();
+    Window<vc::Ui::Selection::CharactersSelectionWindow>()->OnCharacterSelected(0);
+    Seconds(1);  // the exit delay
     Seconds(1);  // the curtain slides in
 }
 

@@ -4,12 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include "activities/coding/ui/windows.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "levels/minigames/mini_game_audio.h"
 #include "tests/interaction/fake_touch_service.h"
@@ -151,6 +153,190 @@ TEST_F(CodingHeroSelectionTest, AChoosingTapSwitchesTheCollidersOffAndAMissLeave
         EXPECT_FALSE(Hero(t)->Col->enabled());
     touch->Tap(at({0, 0, 10}));  // no further choice
     EXPECT_THAT(picked, ElementsAre(2));
+}
+
+}  // namespace
+
+namespace codingheroes {
+
+class Window : public vc::Ui::Selection::CharactersSelectionWindow {
+    ENGINE_OBJECT(Window, vc::Ui::Selection::CharactersSelectionWindow)
+public:
+    void Give(std::shared_ptr<vc::ISelectedInfoSetter> setter, codingheroes::Heroes* heroes,
+              std::vector<vc::Ui::Selection::SelectionScreenPlaceholder> panels,
+              engine::Image* back) {
+        infoSetter = std::move(setter);
+        charactersController = heroes;
+        characters = std::move(panels);
+        background = back;
+    }
+};
+
+}  // namespace codingheroes
+
+ENGINE_REGISTER(codingheroes::Window, vc::Ui::Selection::CharactersSelectionWindow,
+                "Tests.Coding.HeroWindow")
+
+namespace {
+
+using namespace codingheroes;
+
+engine::RectTransform* RectChild(const char* name, engine::Transform* parent) {
+    auto* go = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+    go->transform()->SetParent(parent, false);
+    return dynamic_cast<engine::RectTransform*>(go->transform());
+}
+
+// The window as the scene has it: three panels across a camera canvas that draws as an overlay
+// until the heroes lend it to the main camera, a model standing on each.
+class CodingHeroWindowTest : public testkit::WorldTest {
+protected:
+    void SetUp() override {
+        auto* cam = engine::SceneObject::Create("Camera");
+        cam->SetTag("MainCamera");
+        cam->AddComponent<engine::Camera>()->SetFieldOfView(60);
+        auto* ui = engine::SceneObject::CreateWith<engine::RectTransform>("Ui");
+        canvas = ui->AddComponent<engine::Canvas>();
+        canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+        auto* root = RectChild("Window", ui->transform());
+        root->SetAnchorMin({0, 0});
+        root->SetAnchorMax({1, 1});
+        root->SetSizeDelta({0, 0});
+        root->sceneObject()->SetActive(false);
+        auto* back = RectChild("Background", root)->sceneObject()->AddComponent<engine::Image>();
+        heroes = root->sceneObject()->AddComponent<Heroes>();
+        heroes->Give(voices, touch, nullptr);
+        std::vector<engine::Ref<ScreenCharacter>> list;
+        std::vector<vc::Ui::Selection::SelectionScreenPlaceholder> slots;
+        auto* animator = engine::ConfigAsset::CreateInstance<engine::AnimatorController>();
+        for (const char* name : {"Wave", "WaveSilent", "Hero"})
+            animator->AddParameter(name, engine::AnimatorControllerParameterType::Trigger);
+        for (int i = 0; i < 3; ++i) {
+            auto* panel = RectChild("Panel", root);
+            panel->SetAnchorMin({0, 0.5f});
+            panel->SetAnchorMax({0, 0.5f});
+            panel->SetSizeDelta({640, 1080});
+            panels.push_back(panel);
+            auto* stand = RectChild("Stand", panel);
+            auto* model = engine::SceneObject::Create("Model");
+            model->transform()->SetParent(panel, false);
+            auto* hero = model->AddComponent<ScreenCharacter>();
+            hero->Type = i;
+            hero->Model = model->transform();
+            hero->Col = model->AddComponent<engine::BoxCollider>();
+            hero->Animator = model->AddComponent<engine::Animator>();
+            hero->Animator->SetRuntimeAnimatorController(animator);
+            hero->ImagePlaceholder = stand;
+            list.emplace_back(hero);
+            vc::Ui::Selection::SelectionScreenPlaceholder slot;
+            slot.type = static_cast<vc::CharacterType>(i);
+            slot.placeholder = panel;
+            slot.placeholderImage = panel->sceneObject()->AddComponent<engine::Image>();
+            slot.gradientImage =
+                RectChild("Gradient", panel)->sceneObject()->AddComponent<engine::Image>();
+            slots.push_back(slot);
+        }
+        heroes->SetCharacters(list);
+        window = root->sceneObject()->AddComponent<Window>();
+        window->Give(info, heroes, slots, back);
+        window->AddListener([this] { ++calls; });
+        closes = window->OnClose.Subscribe([this](auto*) { ++closed; });
+        root->sceneObject()->SetActive(true);
+        window->Show();
+        Frames(2);
+    }
+    ScreenCharacter* Hero(int t) { return heroes->GetCharacter(t); }
+    void TapHero(int t) {
+        const auto s = engine::Camera::main()->WorldToScreenPoint(Hero(t)->Col->bounds().center);
+        touch->Tap({s.x, s.y});
+    }
+    float X(int i) { return panels[static_cast<std::size_t>(i)]->anchoredPosition().x; }
+    engine::Color slotImage(int i) {
+        return panels[static_cast<std::size_t>(i)]
+            ->sceneObject()
+            ->GetComponent<engine::Image>()
+            ->color();
+    }
+
+    std::shared_ptr<Voices> voices = std::make_shared<Voices>();
+    std::shared_ptr<InteractionTests::FakeTouchService> touch =
+        std::make_shared<InteractionTests::FakeTouchService>();
+    std::shared_ptr<vc::SelectedInfoHolder> info = std::make_shared<vc::SelectedInfoHolder>();
+    engine::Canvas* canvas = nullptr;
+    Heroes* heroes = nullptr;
+    Window* window = nullptr;
+    std::vector<engine::RectTransform*> panels;
+    engine::Subscription closes;
+    int calls = 0, closed = 0;
+};
+
+TEST_F(CodingHeroWindowTest, PanelsSlideInWithCollidersOffThenTheHeroesWaveInTurn) {
+    EXPECT_EQ(canvas->worldCamera(), engine::Camera::main());
+    EXPECT_FLOAT_EQ(X(1), 960);
+    EXPECT_FLOAT_EQ(panels[1]->anchoredPosition().y, -1620);  // odd panels rise from below
+    TapHero(0);
+    EXPECT_FALSE(window->WasSelected());  // colliders off while the panels slide in
+    Seconds(3.1);
+    EXPECT_FLOAT_EQ(panels[2]->anchoredPosition().y, 0);
+    EXPECT_TRUE(Hero(2)->Col->enabled());
+    EXPECT_THAT(voices->waves, ElementsAre(1, 2));  // all at once, Pibbo turning the voices on
+    Seconds(3);
+    EXPECT_THAT(voices->waves, ElementsAre(1, 2, 0));
+    Seconds(3);
+    EXPECT_THAT(voices->waves, ElementsAre(1, 2, 0, 1));  // Pibbo heard over a silent wave
+    Seconds(3);
+    EXPECT_THAT(voices->waves, ElementsAre(1, 2, 0, 1));
+}
+
+TEST_F(CodingHeroWindowTest, OneChoiceGreysTheOthersSlidesAwayAndCallsBackOnce) {
+    Seconds(3.1);
+    TapHero(1);
+    ASSERT_TRUE(window->WasSelected());
+    EXPECT_EQ(info->CurrentCharacter(), vc::CharacterType::Pibbo);
+    EXPECT_THAT(voices->chosen, ElementsAre(1));
+    EXPECT_FALSE(Hero(0)->Col->enabled());
+    TapHero(2);
+    window->OnCharacterSelected(2);  // a second choice is ignored
+    EXPECT_THAT(voices->chosen, ElementsAre(1));
+    const auto waves = voices->waves;
+    Seconds(1.05);
+    EXPECT_EQ(voices->waves, waves);  // the waves stopped
+    const engine::Color grey{0.5f, 0.5f, 0.5f, 1};
+    EXPECT_EQ(slotImage(0), grey);
+    EXPECT_EQ(slotImage(1), engine::Color::white());
+    EXPECT_EQ(calls, 0);
+    Seconds(0.55);  // half the appear duration: the others are off to the right
+    EXPECT_FLOAT_EQ(X(1), 2240);
+    EXPECT_FLOAT_EQ(X(2), 2880);
+    EXPECT_GT(X(0), -320);  // the first goes left over the full duration
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(X(0), -320);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(closed, 1);
+    engine::SceneObject::Destroy(window->sceneObject());
+    Frames(1);
+    EXPECT_EQ(canvas->worldCamera(), nullptr);  // the other windows draw as an overlay again
+}
+
+TEST_F(CodingHeroWindowTest, TheCanvasStaysLentWhileTheNextScreensHeroesStandOnIt) {
+    auto* next = engine::SceneObject::CreateWith<engine::RectTransform>("Next");
+    next->transform()->SetParent(canvas->transform(), false);
+    next->AddComponent<Heroes>();  // made before the last window goes, as the flow does
+    engine::SceneObject::Destroy(window->sceneObject());
+    Frames(1);
+    EXPECT_EQ(canvas->worldCamera(), engine::Camera::main());
+    engine::SceneObject::Destroy(next);
+    Frames(1);
+    EXPECT_EQ(canvas->worldCamera(), nullptr);
+}
+
+TEST_F(CodingHeroWindowTest, DestroyedWhileHidingItCallsNothingBack) {
+    Seconds(3.1);
+    TapHero(0);
+    engine::SceneObject::Destroy(window->sceneObject());
+    Seconds(3);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(log.Matches("Exception"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/util/g_debug.h"
 #include "engine/content/field_codec.h"
 #include "engine/content/instantiate.h"
+#include "engine/di/di_container.h"
 #include "engine/random/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -107,6 +108,7 @@ void GridManager::GenerateGrid() {
             tile->PositionY = j;
             tile->IsWalkable = true;
             tile->SetConfig(nullptr);
+            tile->SetContainer(_container);
             tile->sceneObject()->SetActive(true);
             maze_.Set(i, j, tile);
         }
@@ -231,6 +233,7 @@ void GridManager::ResumeUISignaling(engine::Transform* player) {
 ENGINE_REGISTER(GridManager, engine::GameBehaviour,
                 "Tamblin.Activities.Forest.WoodlandMaze.GridManager",
                 t.InjectOptional("_signaling", &GridManager::_signaling);
+                t.InjectOptional("_container", &GridManager::_container);
                 t.Field("view", &GridManager::view);
                 t.Field("_woodlandMazeConfig", &GridManager::_woodlandMazeConfig);
                 t.Field("gridColumns", &GridManager::gridColumns);

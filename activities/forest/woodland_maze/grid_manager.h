@@ -16,6 +16,7 @@
 
 namespace engine {
 class Button;
+class DiContainer;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -102,6 +103,9 @@ public:
         float padding = 0;
     };
     void SetParts(const Parts& parts);
+    void SetContainer(std::shared_ptr<engine::DiContainer> container) {
+        _container = std::move(container);
+    }
     void SetSignaling(std::shared_ptr<ISignalingSystem> signaling) {
         _signaling = std::move(signaling);
     }
@@ -115,6 +119,7 @@ private:
     void ApplyLayout(const MazeSet& set, const char* setName);
 
     std::shared_ptr<ISignalingSystem> _signaling;
+    std::shared_ptr<engine::DiContainer> _container;
     engine::Ref<WoodlandMazeActivityView> view;
     engine::Ref<WoodlandMazeActivityConfig> _woodlandMazeConfig;
     int gridColumns = 0;

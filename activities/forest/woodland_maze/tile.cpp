@@ -3,6 +3,7 @@
 #include "activities/forest/woodland_maze/maze_configs.h"
 #include "engine/content/field_codec.h"
 #include "engine/content/instantiate.h"
+#include "engine/di/di_container.h"
 #include "engine/random/random.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -10,6 +11,14 @@
 #include "engine/ui/rect_transform.h"
 
 namespace Tamblin::Activities::Forest::WoodlandMaze {
+
+TileConfig* Tile::Config() const {
+    return tileConfig_.get();
+}
+
+void Tile::SetConfig(TileConfig* config) {
+    tileConfig_ = config;
+}
 
 void Tile::Awake() {
     if (auto* rect = dynamic_cast<engine::RectTransform*>(transform()))
@@ -29,7 +38,8 @@ void Tile::Dress() {
     IsDistractor = config->IsDistractor;
     auto* prefab = config->TilePrefab.get();
     if (!prefab) return;
-    auto* item = engine::Instantiate(prefab, transform());
+    auto* item = _container ? _container->InstantiateTemplate(prefab, transform())
+                            : engine::Instantiate(prefab, transform());
     item_ = item;
     const int pick = engine::Random::Range(0, static_cast<int>(config->tileSprites.size()));
     if (auto* image = item->GetComponent<engine::Image>())
@@ -45,6 +55,7 @@ void Tile::Dress() {
 }
 
 ENGINE_REGISTER(Tile, engine::GameBehaviour, "Tamblin.Activities.Forest.WoodlandMaze.Tile",
-                t.Field("tileDimension", &Tile::tileDimension))
+                t.Field("tileDimension", &Tile::tileDimension);
+                t.InjectOptional("_container", &Tile::_container))
 
 }  // namespace Tamblin::Activities::Forest::WoodlandMaze

@@ -12,6 +12,7 @@
 #include "activities/forest/woodland_maze/woodland_maze_activity_view.h"
 #include "engine/content/config_asset.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "interaction/actors/actor.h"
 #include "levels/heroes/character_component.h"
@@ -62,7 +63,16 @@ protected:
         return collider;
     }
 
+    engine::ParticleSystem* Particles(const std::string& name) {
+        auto* particles = engine::SceneObject::Create(name)->AddComponent<engine::ParticleSystem>();
+        particles->Stop();
+        return particles;
+    }
+
     void Build(std::vector<std::string> visitorNames, engine::ConfigAsset* useConfig = nullptr) {
+        zinniParticles = Particles("ZinniParticles");
+        bunjoParticles = Particles("BunjoParticles");
+        pibboParticles = Particles("PibboParticles");
         board = MakeActor("actor_itw_maze_board");
         for (const auto& name : visitorNames)
             if (name.rfind("missing", 0) != 0) level->RegisterActor(MakeActor(name));
@@ -88,6 +98,9 @@ protected:
                     scene.npcHideAnchor = hide;
                     scene.npcSuccessAnchor = success;
                     scene.npcActorNames = visitorNames;
+                    scene.zinniParticles = zinniParticles;
+                    scene.bunjoParticles = bunjoParticles;
+                    scene.pibboParticles = pibboParticles;
                     parts.activity->SetScene(scene);
                 })
                 .activity;
@@ -105,7 +118,38 @@ protected:
     Actor* board = nullptr;
     Gatherer* gatherer = nullptr;
     engine::Transform *hide = nullptr, *success = nullptr, *spot = nullptr;
+    engine::ParticleSystem *zinniParticles = nullptr, *bunjoParticles = nullptr,
+                           *pibboParticles = nullptr;
 };
+
+TEST_F(WoodlandMazeActivityTest, APickUpPlaysTheLeadersParticlesAndRemovesTheItem) {
+    Build({"actor_itw_visitor_a"});
+    maze->Activate();
+    const std::vector<engine::ParticleSystem*> all{zinniParticles, bunjoParticles, pibboParticles};
+    struct Case {
+        const char* leader;
+        int particles;  // index into `all`; -1 none
+    };
+    for (const Case c : {Case{"actor_character_zinni", 0}, Case{"actor_character_bunjo", 1},
+                         Case{"actor_character_pibbo", 2}, Case{"actor_someone_else", -1}}) {
+        SCOPED_TRACE(c.leader);
+        party->leader = c.leader;
+        ASSERT_EQ(party->GetPartyLeaderCharacter() != nullptr, c.particles >= 0);
+        auto* item = engine::SceneObject::Create("Item");
+        item->transform()->SetPosition({3, 1, 2});
+        maze->OnDistractorCaptured(item);
+        Frames();
+        EXPECT_TRUE(item->destroyRequested());
+        for (int i = 0; i < 3; ++i) {
+            auto* p = all[std::size_t(i)];
+            EXPECT_EQ(p->isPlaying(), i == c.particles);
+            if (i == c.particles) {
+                EXPECT_EQ(p->transform()->position(), engine::Vector3(3, 1, 2));
+            }
+            p->Stop();
+        }
+    }
+}
 
 TEST_F(WoodlandMazeActivityTest, ATapOpensTheMazeOnceAHeroStandsAtTheBoard) {
     Build({"actor_itw_visitor_a"});

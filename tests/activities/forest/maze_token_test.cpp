@@ -14,6 +14,7 @@
 #include "engine/content/config_asset.h"
 #include "engine/di/di_container.h"
 #include "engine/physics2d/box_collider2d.h"
+#include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -70,10 +71,16 @@ protected:
         auto* tilePrefab = tileObject->AddComponent<Tile>();
         auto* item = UiObject("Item", templates->transform());
         item->AddComponent<engine::Image>();
-        item->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+        auto* itemCollider = item->AddComponent<engine::BoxCollider2D>();
+        itemCollider->SetIsTrigger(true);
+        itemCollider->SetSize({80, 80});
         auto* token = UiObject("Token", templates->transform());
         token->AddComponent<engine::Image>();
         token->AddComponent<PlayerController>();
+        auto* tokenCollider = token->AddComponent<engine::BoxCollider2D>();
+        tokenCollider->SetIsTrigger(true);
+        tokenCollider->SetSize({80, 80});
+        token->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
 
         auto* open = Kind(nullptr, true);
         auto* wall = Kind(item, false);
@@ -246,6 +253,18 @@ TEST_F(MazeTokenTest, TouchingTheGoalEndsTheMazeOnceAndAPickUpIsReported) {
     tokenController->OnTriggerEnter2D(goal->GetComponent<engine::Collider2D>());
     EXPECT_TRUE(view->OneLevelFinished);
     Frames();
+    EXPECT_TRUE(goal->destroyRequested());
+}
+
+TEST_F(MazeTokenTest, GlidingOntoTheGoalEndsTheMazeThroughThe2DContact) {
+    touch->Tap(At(2, 4));
+    Seconds(0.6);
+    ASSERT_EQ(TokenTile(), Cell(2, 4));
+    EXPECT_FALSE(view->OneLevelFinished);
+    auto* goal = grid->Maze().At(1, 4)->Item();
+    touch->Tap(At(1, 4));
+    Seconds(0.6);
+    EXPECT_TRUE(view->OneLevelFinished);
     EXPECT_TRUE(goal->destroyRequested());
 }
 

@@ -12,9 +12,11 @@
 #include "activities/forest/woodland_maze/woodland_maze_activity_view.h"
 #include "engine/content/config_asset.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/kit/levels/signaling.h"
 #include "tests/kit/screen_canvas.h"
 #include "tests/kit/world_test.h"
 
@@ -282,6 +284,32 @@ TEST_F(MazeGridTest, AnEmptySetOrAnOversizedLayoutIsAnErrorNamingIt) {
     EXPECT_TRUE(log.Matches("the easy maze set is empty")) << log.Dump();
     EXPECT_EQ(grid->Maze().At(0, 0)->Config(), nullptr);
     EXPECT_TRUE(view->IsShown());
+}
+
+TEST_F(MazeGridTest, EachShowingHintsTheButtonsAndTheCloseButtonActsOnlyWhileShown) {
+    auto signaling = std::make_shared<testkit::levels::RecordingSignaling>();
+    view->SetSignaling(signaling);
+    auto* close = UiObject("Close", view->transform())->AddComponent<engine::Button>();
+    std::vector<engine::Button*> controls;
+    for (int i = 0; i < 4; ++i)
+        controls.push_back(UiObject("Control" + std::to_string(i), view->transform())
+                               ->AddComponent<engine::Button>());
+    view->SetButtons(close, controls);
+    UseMarkedSets();
+    view->Show();
+    for (auto* button : controls) EXPECT_TRUE(signaling->IsActive(button->transform()));
+
+    close->onClick().Invoke();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(view->IsShown());
+    for (auto* button : controls) EXPECT_FALSE(signaling->IsRegistered(button->transform()));
+    close->onClick().Invoke();  // hidden: nothing
+    EXPECT_EQ(closes, 1);
+
+    view->Show();
+    EXPECT_TRUE(signaling->IsActive(controls[0]->transform()));
+    close->onClick().Invoke();
+    EXPECT_EQ(closes, 2);
 }
 
 }  // namespace

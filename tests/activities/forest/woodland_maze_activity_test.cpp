@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activities/forest/woodland_maze/woodland_maze_activity_view.h"
+#include "engine/animation/animator.h"
 #include "engine/content/config_asset.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/particle_system.h"
@@ -176,6 +177,37 @@ TEST_F(WoodlandMazeActivityTest, ATapOpensTheMazeOnceAHeroStandsAtTheBoard) {
     EXPECT_FALSE(interaction->IsLocked());
     EXPECT_EQ(maze->CurrentNPC(), lost);
     EXPECT_EQ(maze->CurrentPhase(), Phase::Waiting);
+}
+
+TEST_F(WoodlandMazeActivityTest, TheLostVisitorsPosesStopWhileTheMazeIsOpenUntilTheNextPick) {
+    testkit::levels::HeroOptions options;
+    options.name = "actor_itw_visitor_a";
+    options.position = {20, 0, 0};
+    auto visitor = testkit::levels::MakeHero(options);
+    level->RegisterActor(visitor.actor);
+    Build({"actor_itw_visitor_a"});
+    maze->Activate();
+    Seconds(WoodlandMazeActivity::kLostFirstWait + 0.5);
+    EXPECT_TRUE(visitor.animator->GetBool("isLost"));
+    Seconds(WoodlandMazeActivity::kLostPoseSeconds);
+    EXPECT_FALSE(visitor.animator->GetBool("isLost"));
+
+    OpenMaze();  // the next loop check falls while open: the routine ends
+    Seconds(WoodlandMazeActivity::kLostCallPause + 1);
+    view->TriggerClose();
+    Seconds(8);  // not restarted by the close
+    bool posed = false;
+    for (int i = 0; i < 600 && !posed; ++i) {
+        Frames();
+        posed = visitor.animator->GetBool("isLost");
+    }
+    EXPECT_FALSE(posed);
+
+    // A new pick (the next activation) starts it again.
+    maze->Deactivate();
+    maze->Activate();
+    Seconds(WoodlandMazeActivity::kLostFirstWait + 0.5);
+    EXPECT_TRUE(visitor.animator->GetBool("isLost"));
 }
 
 TEST_F(WoodlandMazeActivityTest, TheGathererCountNeverDropsBelowZero) {

@@ -1,5 +1,6 @@
 #include "engine/tween/tween_rect_transform.h"
 
+#include "engine/math/mathf.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -20,10 +21,15 @@ TweenerPtr<float> AnchorAxisTween(RectTransform* rect, int axis, float end, floa
 
 }  // namespace
 
-TweenerPtr<Vector2> TweenAnchorPos(RectTransform* rect, const Vector2& end, float duration) {
+TweenerPtr<Vector2> TweenAnchorPos(RectTransform* rect, const Vector2& end, float duration,
+                                   bool snapping) {
     Ref<RectTransform> ref(rect);
-    auto t = Tween::To<Vector2>([ref] { return ref->anchoredPosition(); },
-                                [ref](Vector2 v) { ref->SetAnchoredPosition(v); }, end, duration);
+    auto t = Tween::To<Vector2>(
+        [ref] { return ref->anchoredPosition(); },
+        [ref, snapping](Vector2 v) {
+            ref->SetAnchoredPosition(snapping ? Vector2{Mathf::Round(v.x), Mathf::Round(v.y)} : v);
+        },
+        end, duration);
     t->SetTarget(rect);
     return t;
 }

@@ -9,7 +9,9 @@ namespace engine {
 
 class RectTransform;
 
-TweenerPtr<Vector2> TweenAnchorPos(RectTransform* rect, const Vector2& end, float duration);
+// With snapping every step rounds the position to whole units.
+TweenerPtr<Vector2> TweenAnchorPos(RectTransform* rect, const Vector2& end, float duration,
+                                   bool snapping = false);
 TweenerPtr<float> TweenAnchorPosX(RectTransform* rect, float end, float duration);
 TweenerPtr<float> TweenAnchorPosY(RectTransform* rect, float end, float duration);
 

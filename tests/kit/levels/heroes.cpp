@@ -45,7 +45,7 @@ engine::AnimatorController* MakeHeroController() {
     for (auto name : {A::IsZinniFlyingIdle, A::IsPibboSkating, A::IsMoving, A::IsForcedGrounded,
                       A::IsGrounded, A::IsVorboPickedUpLooping, A::IsBeingDragged, A::IsHosing,
                       A::IsCleaning, A::IsSad, A::IsHoldingDoorOpen, A::PibboHoldDoorOpenV2,
-                      A::IsStretchyArmsPulling, A::IsHolding, A::IsDancing})
+                      A::IsStretchyArmsPulling, A::IsHolding, A::IsDancing, A::IsLost})
         controller->AddParameter(std::string(name), Type::Bool);
     for (auto name : {A::RunSpeedFactor, A::RunSpeedMultiplier, A::MouthSpeaking,
                       A::HeadRotationHorizontal, A::HeadRotationVertical})

@@ -117,8 +117,10 @@ void GravityCubesTest::Compose(const GameOptions& options) {
     levelCollider = Child(gameObject->transform(), "GravityCubes");
     cameraController =
         Child(gameObject->transform(), "Cameras")->AddComponent<gc::Camera::CameraController>();
-    window = Child(gameObject->transform(), "LevelCompletedWindow")
-                 ->AddComponent<gcu::CelebrationController::LevelCompletedWindow>();
+    // Shown by the win, as the scene has it.
+    auto* windowObject = Child(gameObject->transform(), "LevelCompletedWindow");
+    windowObject->SetActive(false);
+    window = windowObject->AddComponent<gcu::CelebrationController::LevelCompletedWindow>();
     if (options.introCutScene) {
         intro = Child(gameObject->transform(), "Intro")->AddComponent<engine::PlayableDirector>();
         auto* timeline = engine::ConfigAsset::CreateInstance<engine::TimelineAsset>();

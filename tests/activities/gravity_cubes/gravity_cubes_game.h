@@ -24,7 +24,7 @@
 #include "activities/gravity_cubes/level/level_configs.h"
 #include "activities/gravity_cubes/level/level_provider.h"
 #include "activities/gravity_cubes/level/level_view.h"
-#include "activities/gravity_cubes/ui/level_completed_window.h"
+#include "activities/gravity_cubes/ui/celebration_controller/level_completed_window.h"
 #include "activities/gravity_cubes/ui/ui_controller.h"
 #include "engine/animation/playable_director.h"
 #include "tests/interaction/fake_touch_service.h"

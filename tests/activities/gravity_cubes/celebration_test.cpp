@@ -150,7 +150,7 @@ TEST_F(GravityCubesCelebrationTest, TheConfettiTurnsWithTheCameraInPlaceOrIsSkip
     confetti->Play();
     EXPECT_EQ(PlaysOf("SFX_Confetti"), 1);
     EXPECT_TRUE(particles->isPlaying());
-    EXPECT_EQ(root->transform()->childCount(), 1u);  // no copy is made
+    EXPECT_EQ(root->transform()->childCount(), 1u);       // no copy is made
     EXPECT_FLOAT_EQ(root->transform()->position().z, 3);  // turned, not moved
     EXPECT_NEAR(root->transform()->rotation().eulerAngles().y, 30, 1e-3);
     // Looking back, the plane is behind the camera: no sound, no burst.

@@ -7,7 +7,8 @@
 
 namespace Tamblin::Activities::GravityCubes::UI::CelebrationController {
 
-class WinScreenCharactersController : public Game::Levels::MiniGames::WinScreenCharactersController {
+class WinScreenCharactersController
+    : public Game::Levels::MiniGames::WinScreenCharactersController {
     ENGINE_OBJECT(WinScreenCharactersController,
                   Game::Levels::MiniGames::WinScreenCharactersController)
 public:

@@ -76,6 +76,8 @@ ViewParts GravityCubesTest::MakeView(engine::Transform* parent, const std::strin
     view.launcher = parts.launcher;
     view.vorbo = parts.vorbo;
     view.freeBalls = freeBalls;
+    view.celebractionCanvas = Child(root->transform(), "CelebrationCanvas");
+    view.celebractionCanvas->SetActive(false);
     parts.view->SetParts(view);
     Child(launcherObject->transform(), "Arrows")->AddComponent<gcb::DirectionalArrows>();
     return parts;

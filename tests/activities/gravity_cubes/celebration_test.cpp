@@ -136,6 +136,19 @@ TEST_F(GravityCubesCelebrationTest, OnlyATapOnBunjoMakesTheDancingHeroWave) {
     EXPECT_TRUE(character->Animator->IsTriggerSet("Wave"));
     Seconds(1.6);
     EXPECT_TRUE(character->Animator->GetBool("isDancing"));
+
+    // Without its wave settings the hero warns and keeps dancing.
+    engine::ReadFields(
+        nlohmann::json::parse(R"({"waveCoroutines": []})"),
+        gcc::WinScreenCharactersController::StaticType(),
+        [winner](const engine::TypeInfo&) -> void* { return winner; }, ctx);
+    character->Animator->ResetTrigger("Wave");
+    log.Clear();
+    touch->Tap(at(3));
+    EXPECT_TRUE(character->Animator->GetBool("isDancing"));
+    EXPECT_FALSE(character->Animator->IsTriggerSet("Wave"));
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
 TEST_F(GravityCubesCelebrationTest, TheConfettiTurnsWithTheCameraInPlaceOrIsSkippedSilently) {

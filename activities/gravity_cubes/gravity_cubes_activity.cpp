@@ -7,7 +7,7 @@
 #include "activities/gravity_cubes/gravity_cubes_activity_config.h"
 #include "activities/gravity_cubes/level/level_provider.h"
 #include "activities/gravity_cubes/level/level_view.h"
-#include "activities/gravity_cubes/ui/level_completed_window.h"
+#include "activities/gravity_cubes/ui/celebration_controller/level_completed_window.h"
 #include "activities/gravity_cubes/ui/ui_controller.h"
 #include "core/util/g_debug.h"
 #include "engine/animation/playable_director.h"

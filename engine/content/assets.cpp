@@ -105,12 +105,23 @@ const std::string* AssetStore::ResourcePathOf(const Object* asset) const {
     return it == paths_.end() ? nullptr : &it->second;
 }
 
+namespace {
+// Handles share the object's life record: the object and the cache hold one each. A template is
+// also held through a handle to one of its root's components (a config's typed template field).
+bool IsHeld(const Object* asset) {
+    if (asset->life().use_count() > 2) return true;
+    if (const auto* go = dynamic_cast<const SceneObject*>(asset))
+        for (const Component* c : go->GetComponents<Component>())
+            if (c->life().use_count() > 1) return true;
+    return false;
+}
+}  // namespace
+
 void AssetStore::UnloadUnused() {
     std::vector<Object*> unused;
     for (auto& [file, ref] : cache_) {
         Object* o = ref.get();
-        // Handles share the object's life record: the object and the cache hold one each.
-        if (o && o->life().use_count() <= 2) unused.push_back(o);
+        if (o && !IsHeld(o)) unused.push_back(o);
     }
     std::erase_if(cache_, [](auto& entry) { return !entry.second; });
     for (Object* o : unused) Free(o);

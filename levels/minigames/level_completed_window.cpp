@@ -30,13 +30,20 @@ void LevelCompletedWindow::Start() {
             charactersController->OnSelected.Subscribe([this](int hero) { OnHeroTapped(hero); });
 }
 
+void LevelCompletedWindow::SetCharactersController(WinScreenCharactersController* heroes) {
+    charactersController = heroes;
+}
+
 void LevelCompletedWindow::OnHeroTapped(int hero) {
     if (charactersController) charactersController->TriggerWave(hero);
 }
 
 void LevelCompletedWindow::Next() {
     if (nextReport == NextReport::Event) {
+        engine::Ref<LevelCompletedWindow> self = this;
         OnNextButtonClicked.Invoke();
+        if (!self) return;
+        OnNextReported();
         sceneObject()->SetActive(false);
         return;
     }

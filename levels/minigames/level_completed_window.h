@@ -37,6 +37,7 @@ public:
     void SetBackground(engine::Image* image) { background = image; }
     void SetNextReport(NextReport report) { nextReport = report; }
     void SetNextButton(engine::Button* button) { nextButton = button; }
+    void SetCharactersController(WinScreenCharactersController* heroes);
     void SetCog(engine::Image* image, engine::Sprite* completed) {
         cogImage = image;
         gameCompletedCog = completed;
@@ -45,6 +46,8 @@ public:
 protected:
     virtual bool MaxLevelReached() const { return false; }
     virtual void OnShown() {}
+    // Where Next is reported by event: after the event, before the window's object hides.
+    virtual void OnNextReported() {}
 
 private:
     void OnHeroTapped(int hero);

@@ -164,6 +164,11 @@ void WinScreenCharactersController::TriggerWave(int type) {
                                 : (characters.empty() ? nullptr : characters.front().get());
     engine::Animator* animator = hero ? hero->Animator.get() : nullptr;
     if (!animator) return;
+    // The one hero's game fills its one entry in the editor: without it, no wave at all.
+    if (!heroName.empty() && waveCoroutines.empty()) {
+        GDebug::LogWarning("[WinScreenCharactersController] No wave settings on " + name());
+        return;
+    }
     animator->SetBool("isDancing", false);
     animator->SetTrigger("Wave");
     if (playSounds && canPlayVo && audioManager) audioManager->OnCharacterWave(type);

@@ -137,6 +137,12 @@ public:
 protected:
     // Whether the last level was reached: the game-completed particles play.
     virtual bool MaxLevelReached() const { return maxLevelReached_; }
+    // A game of one hero without level sounds, voices or scaled models.
+    void SetOneHero(std::string name) {
+        heroName = std::move(name);
+        playSounds = false;
+        scaleModels = false;
+    }
 
 private:
     engine::Routine MuteVo();

@@ -757,6 +757,22 @@ TEST_F(MalformedContentTest, BuildSettingsSetTheQualityTableAndTheApplicationsNa
 
 // The build list and the quality table are lists of names: any other shape is an error, not an
 // empty or one-name list.
+// A typed template field holds its template through the root's component; without a handle the
+// template goes.
+TEST_F(MalformedContentTest, AHandleOnATemplatesComponentKeepsTheTemplateLoaded) {
+    Write("Resources/Prefabs/Plain.prefab.json",
+          R"({"name": "Plain", "components": [{"type": "ContentTests.Spinner"}]})");
+    Ref<Spinner> spinner = Resources::Load<Spinner>("Prefabs/Plain");
+    ASSERT_TRUE(spinner);
+    const int templateId = spinner->sceneObject()->GetInstanceID();
+    Resources::UnloadUnusedAssets();
+    ASSERT_TRUE(spinner);
+    EXPECT_EQ(Resources::Load<SceneObject>("Prefabs/Plain")->GetInstanceID(), templateId);
+    spinner.reset();
+    Resources::UnloadUnusedAssets();
+    EXPECT_NE(Resources::Load<SceneObject>("Prefabs/Plain")->GetInstanceID(), templateId);
+}
+
 TEST_F(MalformedContentTest, BuildListsOfAnotherShapeAreErrors) {
     for (const char* field : {"scenes", "qualityLevels"})
         for (const char* value : {R"("SCN_A")", R"({"a": "SCN_A"})", "null", "3"}) {

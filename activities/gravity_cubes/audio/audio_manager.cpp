@@ -106,6 +106,8 @@ void AudioManager::OnLauncherRelease() {
     Play(launcherRelease);
     if (const auto* vo = GetVorboVO()) Play(vo->launcherRelease);
     StopAllLauncherPullSfx();
+    // The next pull sounds even at the strength of this one.
+    currentDistance = ThrowDistance::None;
 }
 
 void AudioManager::OnCharacterRun() {

@@ -76,6 +76,12 @@ public:
     // Cancels the pending strain and hold loop, and stops every remembered pull sound.
     void StopAllLauncherPullSfx();
 
+    void SetCelebrationSounds(std::string completed, std::string confettiKey,
+                              std::string celebration) {
+        levelCompleted = std::move(completed);
+        confetti = std::move(confettiKey);
+        celebrationSound = std::move(celebration);
+    }
     void SetBallSFX(std::vector<BallSFX> list) { ballSFX = std::move(list); }
     void SetPullSounds(std::vector<CharacterVO> vo, std::vector<LauncherPullSfx> pulls,
                        std::string tension) {

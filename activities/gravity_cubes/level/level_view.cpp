@@ -228,6 +228,8 @@ void LevelView::OnWaitingForVorbo(Tile* tile) {
     if (!_launcher || !_vorboController) return;
     engine::Ref<LevelView> self = this;
     if (tile && _board && tile == _board->DestinationPosition()) {
+        // The free ball celebrates as it reaches the goal; the tile-mode ball as it lands there.
+        if (!_is360) StartWinParticles();
         Tile* initial = _board->InitialPosition();
         const engine::Vector3 start = initial ? initial->transform()->position() : destination;
         _launcher->PlayAppear(start, [self] {

@@ -76,6 +76,17 @@ TEST_F(GravityCubesAudioTest,
     EXPECT_EQ(Plays("Tension"), 3);
 }
 
+TEST_F(GravityCubesAudioTest, AReleaseCancelsTheLateSoundsAndTheNextPullOfTheSameStrengthSounds) {
+    audio->OnDistanceUpdate(ThrowDistance::Short);
+    audio->OnLauncherRelease();
+    EXPECT_FALSE(engine::AudioMiddleware::IsSoundGroupPlaying("Pull_S"));
+    Seconds(1.1);
+    EXPECT_EQ(Plays("Strain_S") + Plays("Hold_S"), 0);
+    audio->OnDistanceUpdate(ThrowDistance::Short);
+    EXPECT_EQ(Plays("Effort_S"), 2);
+    EXPECT_EQ(Plays("Pull_S"), 2);
+}
+
 TEST_F(GravityCubesAudioTest, ABounceNumberOutsideTheListPlaysNothing) {
     audio->SetBallSFX({{Bounciness::Regular, {"Bounce_1", "Bounce_2"}, ""}});
     audio->OnBallBounce(Bounciness::Regular, 0);

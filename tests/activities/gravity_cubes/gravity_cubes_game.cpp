@@ -3,6 +3,9 @@
 #include "core/di/di_context_provider.h"
 #include "engine/animation/timeline_asset.h"
 #include "engine/audio/audio_middleware.h"
+#include "engine/camera/camera_target_group.h"
+#include "engine/camera/composer.h"
+#include "engine/camera/transposer.h"
 #include "engine/content/config_asset.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -73,6 +76,8 @@ ViewParts GravityCubesTest::MakeView(engine::Transform* parent, const std::strin
     view.launcher = parts.launcher;
     view.vorbo = parts.vorbo;
     view.freeBalls = freeBalls;
+    view.celebractionCanvas = Child(root->transform(), "CelebrationCanvas");
+    view.celebractionCanvas->SetActive(false);
     parts.view->SetParts(view);
     Child(launcherObject->transform(), "Arrows")->AddComponent<gcb::DirectionalArrows>();
     return parts;
@@ -117,8 +122,10 @@ void GravityCubesTest::Compose(const GameOptions& options) {
     levelCollider = Child(gameObject->transform(), "GravityCubes");
     cameraController =
         Child(gameObject->transform(), "Cameras")->AddComponent<gc::Camera::CameraController>();
-    window = Child(gameObject->transform(), "LevelCompletedWindow")
-                 ->AddComponent<gcu::CelebrationController::LevelCompletedWindow>();
+    // Shown by the win, as the scene has it.
+    auto* windowObject = Child(gameObject->transform(), "LevelCompletedWindow");
+    windowObject->SetActive(false);
+    window = windowObject->AddComponent<gcu::CelebrationController::LevelCompletedWindow>();
     if (options.introCutScene) {
         intro = Child(gameObject->transform(), "Intro")->AddComponent<engine::PlayableDirector>();
         auto* timeline = engine::ConfigAsset::CreateInstance<engine::TimelineAsset>();
@@ -159,6 +166,44 @@ void GravityCubesTest::Compose(const GameOptions& options) {
         container.InjectSceneObject(parts.container->sceneObject());
     }
     provider->SetParts(parts);
+
+    auto camera = [&](const std::string& name, bool active) {
+        auto* object = Child(cameraController->transform(), name);
+        object->SetActive(active);
+        auto* vcam = object->AddComponent<engine::VirtualCamera>();
+        object->AddComponent<engine::Transposer>()->m_FollowOffset = {0, 3, -4};
+        object->AddComponent<engine::Composer>();
+        return vcam;
+    };
+    mainCam = camera("Main", false);
+    longCam = camera("Long", false);
+    walkingCam = camera("Walking", false);
+    stagingCam = camera("Staging", true);
+    viewCam = camera("View", false);
+    goalCam = camera("Goal", false);
+    targetGroup = Child(gameObject->transform(), "TargetGroup")
+                      ->AddComponent<gc::Camera::TargetGroupWithoutCharacters>();
+    targetGroup->SetTargetGroup(
+        targetGroup->sceneObject()->AddComponent<engine::CameraTargetGroup>());
+    ballProjection = Child(gameObject->transform(), "BallProjection")
+                         ->AddComponent<gc::Camera::TransformProjection>();
+    gc::Camera::CameraController::Parts cams;
+    cams.levelProvider = provider;
+    cams.targetGroup = targetGroup;
+    cams.ballProjection = ballProjection;
+    cams.zoomedCameras = {{gc::ThrowDistance::None, mainCam, 0},
+                          {gc::ThrowDistance::Long, longCam, 2}};
+    cams.walkingCamera = walkingCam;
+    cams.stagingCamera = stagingCam;
+    cams.viewCamera = viewCam;
+    cams.goalCamera = goalCam;
+    cams.launcherWeight = 2;
+    cams.walkableVorbo = walkingRobot;
+    cams.viewButton = leave->ViewButton();
+    cams.backButton = leave->BackButton() ? leave->BackButton()->sceneObject() : nullptr;
+    cams.tutorial = tutorial;
+    cams.inputService = touch;
+    cameraController->SetParts(cams);
     gcb::WalkableVorboController::Parts walking;
     walking.inputService = touch;
     walking.resetPos = resetPoint->transform();

@@ -24,9 +24,10 @@
 #include "activities/gravity_cubes/level/level_configs.h"
 #include "activities/gravity_cubes/level/level_provider.h"
 #include "activities/gravity_cubes/level/level_view.h"
-#include "activities/gravity_cubes/ui/level_completed_window.h"
+#include "activities/gravity_cubes/ui/celebration_controller/level_completed_window.h"
 #include "activities/gravity_cubes/ui/ui_controller.h"
 #include "engine/animation/playable_director.h"
+#include "engine/camera/virtual_camera.h"
 #include "tests/interaction/fake_touch_service.h"
 #include "tests/kit/levels/level_kit.h"
 
@@ -95,6 +96,11 @@ protected:
     engine::Transform* cookieHand = nullptr;
     engine::SceneObject* levelCollider = nullptr;
     gc::Camera::CameraController* cameraController = nullptr;
+    // The controller's cameras: the main one with offset (0, 3, -4) and a Long zoom 2 units out.
+    engine::VirtualCamera *mainCam = nullptr, *longCam = nullptr, *walkingCam = nullptr,
+                          *stagingCam = nullptr, *viewCam = nullptr, *goalCam = nullptr;
+    gc::Camera::TargetGroupWithoutCharacters* targetGroup = nullptr;
+    gc::Camera::TransformProjection* ballProjection = nullptr;
     engine::PlayableDirector* intro = nullptr;
     gcu::CelebrationController::LevelCompletedWindow* window = nullptr;
     gc::GravityCubesActivity* activity = nullptr;

@@ -94,16 +94,22 @@ namespace {
 
 using namespace gravitycubestest;
 
-class TileModeViewTest : public GravityCubesTest {};
+class TileModeViewTest : public GravityCubesTest {
+protected:
+    // A tile-mode game composed and started; its ball.
+    gcb::BallView* StartTileGame() {
+        Info()->SetIs360Game(false);
+        Compose();
+        Frames(1);
+        // A tile-mode load leaves the game on as it was; the walking robot starts it.
+        provider->StartPlaying();
+        Frames(1);
+        return scene.view->Ball();
+    }
+};
 
 TEST_F(TileModeViewTest, TheTileBallSitsOnTheLauncherAndItsLandingReachesTheViewBeforeTheBoard) {
-    Info()->SetIs360Game(false);
-    Compose();
-    Frames(1);
-    // A tile-mode load leaves the game on as it was; the walking robot starts it.
-    provider->StartPlaying();
-    Frames(1);
-    gcb::BallView* ball = scene.view->Ball();
+    gcb::BallView* ball = StartTileGame();
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(scene.view->newBall(), nullptr);
     EXPECT_EQ(ball->transform()->parent(), scene.launcher->BallRoot());
@@ -126,6 +132,20 @@ TEST_F(TileModeViewTest, TheTileBallSitsOnTheLauncherAndItsLandingReachesTheView
     Seconds(1.2);
     EXPECT_EQ(ball->transform()->parent(), scene.launcher->BallRoot());
     EXPECT_EQ(Modes()->CurrentMode(), gc::GameMode::Prepared);
+}
+
+TEST_F(TileModeViewTest, ALandingOnTheGoalShowsTheCelebrationAsAFreeBallWinDoes) {
+    gcb::BallView* ball = StartTileGame();
+    ASSERT_NE(ball, nullptr);
+    int hides = 0;
+    hooks_.push_back(scene.view->HideUI.Subscribe([&] { ++hides; }));
+    ball->OnLanded.Invoke(scene.middle);
+    EXPECT_FALSE(scene.view->celebractionCanvas()->activeSelf());
+    Seconds(1.2);
+    ball->OnLanded.Invoke(scene.destination);
+    EXPECT_TRUE(scene.view->celebractionCanvas()->activeSelf());
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(Modes()->CurrentMode(), gc::GameMode::Finishing);
 }
 
 }  // namespace

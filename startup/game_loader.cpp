@@ -246,9 +246,12 @@ void GameLoader::SetLegacyConsole() {
     auto* configuration = ServiceContainer::GetService<IConfigurationService>();
     std::string value;
     if (!configuration || !configuration->TryGetValue(std::string(kDebugConsoleKey), value)) {
+        // A build without the key must not show a developer console to children.
         engine::Debug::Log(
             "GameLoader::SetConsole - Could not find the App.DebugConsole parameter from the "
-            "configuration, defaulting to 'ON'.");
+            "configuration, defaulting to 'OFF'.");
+        if (engine::SceneObject* console = engine::SceneObject::Find(kConsoleObjectName))
+            console->SetActive(false);
         return;
     }
     engine::SceneObject* console = engine::SceneObject::Find(kConsoleObjectName);

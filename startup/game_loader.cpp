@@ -28,9 +28,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
-#include "tools/debug_service_container.h"
-#include "tools/debug_service_factory.h"
-#include "tools/runtime_scene_validator.h"
+#include "tools/debug_window/debug_service_container.h"
+#include "tools/debug_window/debug_service_factory.h"
+#include "tools/validation/runtime_scene_validator.h"
 #include "ui/dialogs/dialog_service.h"
 #include "ui/gates/age_gate_handler.h"
 #include "ui/navigation/navigation_service.h"
@@ -246,9 +246,12 @@ void GameLoader::SetLegacyConsole() {
     auto* configuration = ServiceContainer::GetService<IConfigurationService>();
     std::string value;
     if (!configuration || !configuration->TryGetValue(std::string(kDebugConsoleKey), value)) {
+        // A build without the key must not show a developer console to children.
         engine::Debug::Log(
             "GameLoader::SetConsole - Could not find the App.DebugConsole parameter from the "
-            "configuration, defaulting to 'ON'.");
+            "configuration, defaulting to 'OFF'.");
+        if (engine::SceneObject* console = engine::SceneObject::Find(kConsoleObjectName))
+            console->SetActive(false);
         return;
     }
     engine::SceneObject* console = engine::SceneObject::Find(kConsoleObjectName);

@@ -57,9 +57,8 @@ class SceneObject;
 //   template <> struct EnumNames<Mood> {
 //       static const std::vector<std::pair<Mood, const char*>>& Get();
 //   };
-// Without one the enum reads and writes as its integer value.
-template <class E>
-struct EnumNames {};
+// Without one the enum reads and writes as its integer value. (Declared with the value types,
+// engine/core/value_type.h, which name enum values too.)
 
 // State of one read: the file and object being read (for messages) and the object references
 // waiting until every object of the build exists.

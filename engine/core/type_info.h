@@ -8,13 +8,16 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/value_type.h"
 
 namespace engine {
 
@@ -42,15 +45,57 @@ enum class TypeKind { Object, Component, Asset, Struct };
 struct FieldInfo {
     std::string name;
     std::string typeName;
-    // `self` points at an instance of the declaring type.
+    // `self` points at an instance of the declaring type (ignored for a static field).
     std::function<void(void* self, const nlohmann::json&, ReadContext&)> read;
     std::function<nlohmann::json(const void* self, WriteContext&)> write;
+    // Typed reads and writes; `set` takes a value of exactly `valueType` (or an object of a
+    // derived class for a handle).
+    const ValueType* valueType = nullptr;
+    std::function<std::any(const void* self)> get;
+    std::function<void(void* self, const std::any&)> set;
+    bool isStatic = false;
+    MarkerList markers;
+};
+
+// A value read and written through functions; either may be missing.
+struct PropertyInfo {
+    std::string name;
+    const ValueType* valueType = nullptr;
+    std::function<std::any(const void* self)> get;
+    std::function<void(void* self, const std::any&)> set;
+    bool isStatic = false;
+    MarkerList markers;
+};
+
+struct ParameterInfo {
+    std::string name;
+    const ValueType* type = nullptr;
+    std::any defaultValue;  // empty when the parameter has none
+};
+
+// A parameter's name and, optionally, its default, as a method's registration gives them.
+struct Param {
+    Param(const char* name) : name(name) {}  // NOLINT: a bare name reads as a parameter
+    Param(std::string name, std::any defaultValue)
+        : name(std::move(name)), defaultValue(std::move(defaultValue)) {}
+    std::string name;
+    std::any defaultValue;
 };
 
 struct MethodInfo {
     std::string name;
-    int arity = 0;  // 0 or 1
+    int arity = 0;
+    // Content calls (invokes, messages, events): no argument or one; further parameters take
+    // their defaults.
     std::function<void(Object&, const std::any&)> invoke;
+    const ValueType* returnType = nullptr;
+    std::vector<ParameterInfo> parameters;
+    bool isStatic = false;
+    // Calls with an argument array: a missing argument takes the parameter's default, or zero.
+    // Gives the result (empty for a method without one). Arguments of the wrong type throw
+    // std::bad_any_cast.
+    std::function<std::any(void* self, const std::vector<std::any>& args)> call;
+    MarkerList markers;
 };
 
 // A field or method filled by the injection container; `self` points at the declaring type's
@@ -77,7 +122,9 @@ public:
     std::function<std::unique_ptr<Object>()> create;  // empty for abstract types and structs
     std::function<void*(Object*)> fromObject;         // converts to the declaring type
     std::vector<FieldInfo> fields;                    // own fields, in declaration order
-    std::vector<MethodInfo> methods;                  // own methods
+    std::vector<MethodInfo> methods;                  // own methods (static ones included)
+    std::vector<PropertyInfo> properties;             // own properties (static ones included)
+    std::vector<FieldInfo> staticFields;              // own static fields, never serialized
     // Injection: members (the base's first, then own, in declaration order), every declared
     // interface (inherited ones included), and an injected constructor for plain classes.
     std::vector<InjectMemberInfo> injects;
@@ -140,23 +187,114 @@ public:
         f.write = [member](const void* self, WriteContext& ctx) {
             return FieldCodec<F>::Write(static_cast<const C*>(self)->*member, ctx);
         };
+        f.valueType = &ValueTypeOf<F>();
+        f.get = [member](const void* self) -> std::any {
+            return static_cast<const C*>(self)->*member;
+        };
+        f.set = [member](void* self, const std::any& v) {
+            static_cast<C*>(self)->*member = AnyTo<F>(v);
+        };
         type_.fields.push_back(std::move(f));
+        last_ = &type_.fields.back().markers;
         return *this;
     }
 
-    TypeBuilder& Method(std::string name, void (C::*method)()) {
-        type_.methods.push_back({std::move(name), 0, [method](Object& o, const std::any&) {
-                                     (static_cast<C&>(o).*method)();
-                                 }});
+    // A static field: `ref` gives the variable (which may live in the current world).
+    template <class F>
+    TypeBuilder& StaticField(std::string name, F& (*ref)()) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.typeName = ValueTypeOf<F>().Name();
+        f.valueType = &ValueTypeOf<F>();
+        f.isStatic = true;
+        f.get = [ref](const void*) -> std::any { return ref(); };
+        f.set = [ref](void*, const std::any& v) { ref() = AnyTo<F>(v); };
+        type_.staticFields.push_back(std::move(f));
+        last_ = &type_.staticFields.back().markers;
         return *this;
     }
 
+    // A property; the getter or the setter may be null.
+    template <class R, class A = R>
+    TypeBuilder& Property(std::string name, R (C::*getter)() const,
+                          void (C::*setter)(A) = nullptr) {
+        using V = std::remove_cvref_t<R>;
+        PropertyInfo p;
+        p.name = std::move(name);
+        p.valueType = &ValueTypeOf<V>();
+        if (getter)
+            p.get = [getter](const void* self) -> std::any {
+                return V((static_cast<const C*>(self)->*getter)());
+            };
+        if (setter)
+            p.set = [setter](void* self, const std::any& v) {
+                (static_cast<C*>(self)->*setter)(AnyTo<V>(v));
+            };
+        return AddProperty(std::move(p));
+    }
     template <class A>
-    TypeBuilder& Method(std::string name, void (C::*method)(A)) {
-        using Arg = std::remove_cvref_t<A>;
-        type_.methods.push_back({std::move(name), 1, [method](Object& o, const std::any& a) {
-                                     (static_cast<C&>(o).*method)(AnyTo<Arg>(a));
-                                 }});
+    TypeBuilder& WriteOnlyProperty(std::string name, void (C::*setter)(A)) {
+        using V = std::remove_cvref_t<A>;
+        PropertyInfo p;
+        p.name = std::move(name);
+        p.valueType = &ValueTypeOf<V>();
+        p.set = [setter](void* self, const std::any& v) {
+            (static_cast<C*>(self)->*setter)(AnyTo<V>(v));
+        };
+        return AddProperty(std::move(p));
+    }
+    template <class R, class A = R>
+    TypeBuilder& StaticProperty(std::string name, R (*getter)(), void (*setter)(A) = nullptr) {
+        using V = std::remove_cvref_t<R>;
+        PropertyInfo p;
+        p.name = std::move(name);
+        p.valueType = &ValueTypeOf<V>();
+        p.isStatic = true;
+        if (getter) p.get = [getter](const void*) -> std::any { return V(getter()); };
+        if (setter) p.set = [setter](void*, const std::any& v) { setter(AnyTo<V>(v)); };
+        return AddProperty(std::move(p));
+    }
+
+    TypeBuilder& Method(std::string name, void (C::*method)(), std::vector<Param> params = {}) {
+        return AddMethod<void>(
+            std::move(name), std::move(params), false,
+            [method](void* self, auto&&...) { (static_cast<C*>(self)->*method)(); });
+    }
+    template <class A>
+    TypeBuilder& Method(std::string name, void (C::*method)(A), std::vector<Param> params = {}) {
+        return AddMethod<void, A>(
+            std::move(name), std::move(params), false,
+            [method](void* self, auto&&... a) { (static_cast<C*>(self)->*method)(a...); });
+    }
+    template <class R, class... A>
+    requires(!std::is_void_v<R> ||
+             sizeof...(A) > 1) TypeBuilder& Method(std::string name, R (C::*method)(A...),
+                                                   std::vector<Param> params = {}) {
+        return AddMethod<R, A...>(std::move(name), std::move(params), false,
+                                  [method](void* self, auto&&... a) -> decltype(auto) {
+                                      return (static_cast<C*>(self)->*method)(a...);
+                                  });
+    }
+    template <class R, class... A>
+    TypeBuilder& Method(std::string name, R (C::*method)(A...) const,
+                        std::vector<Param> params = {}) {
+        return AddMethod<R, A...>(std::move(name), std::move(params), false,
+                                  [method](void* self, auto&&... a) -> decltype(auto) {
+                                      return (static_cast<const C*>(self)->*method)(a...);
+                                  });
+    }
+    template <class R, class... A>
+    TypeBuilder& StaticMethod(std::string name, R (*method)(A...), std::vector<Param> params = {}) {
+        return AddMethod<R, A...>(
+            std::move(name), std::move(params), true,
+            [method](void*, auto&&... a) -> decltype(auto) { return method(a...); });
+    }
+
+    // Markers of the member registered last.
+    template <class M, class... A>
+    TypeBuilder& Mark(A&&... args) {
+        if (!last_) throw std::logic_error("A marker needs a member before it");
+        last_->push_back(std::make_shared<const M>(std::forward<A>(args)...));
         return *this;
     }
 
@@ -211,14 +349,90 @@ public:
     }
 
 private:
+    TypeBuilder& AddProperty(PropertyInfo p) {
+        type_.properties.push_back(std::move(p));
+        last_ = &type_.properties.back().markers;
+        return *this;
+    }
+
+    template <class R, class... A, class Fn>
+    TypeBuilder& AddMethod(std::string name, std::vector<Param> params, bool isStatic, Fn fn) {
+        MethodInfo m;
+        m.name = std::move(name);
+        m.arity = static_cast<int>(sizeof...(A));
+        m.isStatic = isStatic;
+        m.returnType = &ValueTypeOf<std::remove_cvref_t<R>>();
+        const ValueType* types[] = {&ValueTypeOf<std::remove_cvref_t<A>>()..., nullptr};
+        std::any (*defaults[])(const std::any&) = {&DefaultOf<std::remove_cvref_t<A>>..., nullptr};
+        for (std::size_t i = 0; i < sizeof...(A); ++i) {
+            ParameterInfo p;
+            p.type = types[i];
+            if (i < params.size()) {
+                p.name = std::move(params[i].name);
+                p.defaultValue = defaults[i](params[i].defaultValue);
+            } else {
+                p.name = "arg" + std::to_string(i);
+            }
+            m.parameters.push_back(std::move(p));
+        }
+        m.call = [fn, defaults = m.parameters](void* self,
+                                               const std::vector<std::any>& args) -> std::any {
+            return CallWith<R, A...>(fn, self, args, defaults, std::index_sequence_for<A...>{});
+        };
+        if constexpr (std::is_base_of_v<Object, C>) {
+            m.invoke = [call = m.call](Object& o, const std::any& a) {
+                std::vector<std::any> args;
+                if (a.has_value()) args.push_back(a);
+                call(static_cast<C*>(&o), args);
+            };
+        }
+        type_.methods.push_back(std::move(m));
+        last_ = &type_.methods.back().markers;
+        return *this;
+    }
+
+    template <class Arg>
+    static std::any DefaultOf(const std::any& given) {
+        if (!given.has_value()) return {};
+        return Arg(AnyTo<Arg>(given));
+    }
+
+    template <class R, class... A, class Fn, std::size_t... I>
+    static std::any CallWith(const Fn& fn, void* self, const std::vector<std::any>& args,
+                             const std::vector<ParameterInfo>& params, std::index_sequence<I...>) {
+        // Braces convert the arguments left to right.
+        std::tuple<std::remove_cvref_t<A>...> values{AnyTo<std::remove_cvref_t<A>>(
+            I < args.size() && args[I].has_value() ? args[I] : params[I].defaultValue)...};
+        return std::apply(
+            [&](auto&... a) -> std::any {
+                if constexpr (std::is_void_v<R>) {
+                    fn(self, a...);
+                    return {};
+                } else {
+                    return std::remove_cvref_t<R>(fn(self, a...));
+                }
+            },
+            values);
+    }
+
     template <class Arg>
     static Arg AnyTo(const std::any& a) {
         if (!a.has_value()) return Arg{};
         if (auto* v = std::any_cast<Arg>(&a)) return *v;
         if constexpr (std::is_arithmetic_v<Arg>) {
             if (auto* i = std::any_cast<int>(&a)) return static_cast<Arg>(*i);
+            if (auto* l = std::any_cast<long>(&a)) return static_cast<Arg>(*l);
             if (auto* f = std::any_cast<float>(&a)) return static_cast<Arg>(*f);
             if (auto* d = std::any_cast<double>(&a)) return static_cast<Arg>(*d);
+            if (auto* b = std::any_cast<bool>(&a)) return static_cast<Arg>(*b);
+        }
+        if constexpr (std::is_enum_v<Arg>) {
+            if (auto* i = std::any_cast<int>(&a)) return static_cast<Arg>(*i);
+        }
+        // An object handle reaches a member of another handle form of a fitting class.
+        if (const ValueType& wanted = ValueTypeOf<Arg>(); wanted.IsObjectHandle()) {
+            if (wanted.Accepts(a)) return std::any_cast<Arg>(wanted.Adopt(a));
+            if (ValueType::IsMissing(a)) return Arg{};
         }
         if constexpr (std::is_same_v<Arg, std::string>) {
             if (auto* s = std::any_cast<const char*>(&a)) return *s;
@@ -234,6 +448,7 @@ private:
         throw std::bad_any_cast();
     }
     TypeInfo& type_;
+    MarkerList* last_ = nullptr;
 };
 
 // Facts about C that a part of the engine above this one records on C's type when it is

@@ -23,7 +23,10 @@ bool InputFieldBase::isFocused() const {
 ENGINE_REGISTER(engine::InputFieldBase, engine::GameBehaviour, "Engine.UI.InputFieldBase",
                 t.Field("m_Text", &engine::InputFieldBase::m_Text))
 ENGINE_REGISTER(engine::InputField, engine::InputFieldBase, "Engine.UI.InputField")
-ENGINE_REGISTER(engine::RichTextInputField, engine::InputFieldBase, "Engine.UI.RichTextInputField")
+ENGINE_REGISTER(engine::RichTextInputField, engine::InputFieldBase, "Engine.UI.RichTextInputField",
+                t.Field("m_ContentType", &engine::RichTextInputField::m_ContentType);
+                t.Field("m_ReadOnly", &engine::RichTextInputField::m_ReadOnly);
+                t.Field("m_CaretColor", &engine::RichTextInputField::m_CaretColor))
 ENGINE_REGISTER(engine::UILineRenderer, engine::Graphic, "Engine.UI.Extensions.UILineRenderer",
                 t.Field("m_points", &engine::UILineRenderer::m_points);
                 t.Field("lineThickness", &engine::UILineRenderer::lineThickness);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/attributes/inspector_attributes.h"
 #include "engine/animation/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/content/field_codec.h"
@@ -247,7 +248,9 @@ bool NPCWayPointManager::RendererVisible() const {
 
 ENGINE_REGISTER(Tamblin::Hub::NPCWayPointManager, engine::GameBehaviour,
                 "Tamblin.Hub.NPCWayPointManager",
-                t.Field("waypoints", &Tamblin::Hub::NPCWayPointManager::waypoints_);
+                t.Field("waypoints", &Tamblin::Hub::NPCWayPointManager::waypoints_)
+                    .Mark<Tamblin::NotEmptyAttribute>();
                 t.Field("isLooping", &Tamblin::Hub::NPCWayPointManager::isLooping_);
                 t.Field("IsTappable", &Tamblin::Hub::NPCWayPointManager::isTappable_);
-                t.Field("SFX", &Tamblin::Hub::NPCWayPointManager::sfx_))
+                t.Field("SFX", &Tamblin::Hub::NPCWayPointManager::sfx_)
+                    .Mark<Tamblin::ShowIfAttribute>("IsTappable"))

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/attributes/inspector_attributes.h"
 #include "engine/content/field_codec.h"
 #include "engine/scene/transform.h"
 #include "levels/heroes/voice/sound_config.h"
@@ -45,10 +46,15 @@ ENGINE_REGISTER(Tamblin::Hub::NPCWaypoint, engine::GameBehaviour, "Tamblin.Hub.N
                 t.Field("delayBeforeNextPoint", &Tamblin::Hub::NPCWaypoint::delayBeforeNextPoint);
                 t.Field("PlayAnimationOnArrival",
                         &Tamblin::Hub::NPCWaypoint::PlayAnimationOnArrival);
-                t.Field("AnimationState", &Tamblin::Hub::NPCWaypoint::AnimationState);
+                t.Field("AnimationState", &Tamblin::Hub::NPCWaypoint::AnimationState)
+                    .Mark<Tamblin::ShowIfAttribute>("PlayAnimationOnArrival");
                 t.Field("LookAtTargetOnArrival", &Tamblin::Hub::NPCWaypoint::LookAtTargetOnArrival);
-                t.Field("LookTarget", &Tamblin::Hub::NPCWaypoint::LookTarget);
-                t.Field("LookRotationSpeed", &Tamblin::Hub::NPCWaypoint::LookRotationSpeed);
-                t.Field("LookDelay", &Tamblin::Hub::NPCWaypoint::LookDelay);
+                t.Field("LookTarget", &Tamblin::Hub::NPCWaypoint::LookTarget)
+                    .Mark<Tamblin::ShowIfAttribute>("LookAtTargetOnArrival");
+                t.Field("LookRotationSpeed", &Tamblin::Hub::NPCWaypoint::LookRotationSpeed)
+                    .Mark<Tamblin::ShowIfAttribute>("LookAtTargetOnArrival");
+                t.Field("LookDelay", &Tamblin::Hub::NPCWaypoint::LookDelay)
+                    .Mark<Tamblin::ShowIfAttribute>("LookAtTargetOnArrival");
                 t.Field("PlaySoundOnArrival", &Tamblin::Hub::NPCWaypoint::PlaySoundOnArrival);
-                t.Field("SFX", &Tamblin::Hub::NPCWaypoint::SFX))
+                t.Field("SFX", &Tamblin::Hub::NPCWaypoint::SFX)
+                    .Mark<Tamblin::ShowIfAttribute>("PlaySoundOnArrival"))

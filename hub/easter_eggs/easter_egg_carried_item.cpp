@@ -1,5 +1,6 @@
 #include "hub/easter_eggs/easter_egg_carried_item.h"
 
+#include "core/attributes/inspector_attributes.h"
 #include "engine/camera/camera.h"
 #include "engine/events/subscribe.h"
 #include "engine/log/log.h"
@@ -170,13 +171,14 @@ void EasterEggCarriedItem::End(CharacterComponent* owner) {
 }  // namespace Tamblin::Hub
 
 using Carried = Tamblin::Hub::EasterEggCarriedItem;
-ENGINE_REGISTER(Carried, Tamblin::Hub::EasterEggControllerBase, "Tamblin.Hub.EasterEggCarriedItem",
-                t.Inject("_characterParty", &Carried::_characterParty);
-                t.Inject("_cameraSystem", &Carried::_cameraSystem);
-                t.Field("_rotationDelayInMS", &Carried::_rotationDelayInMS);
-                t.Field("_throwDistance", &Carried::_throwDistance);
-                t.Field("_throwVerticalPower", &Carried::_throwVerticalPower);
-                t.Field("_throwDuration", &Carried::_throwDuration);
-                t.Field("_scaleModifierWhenInVorboHand", &Carried::_scaleModifierWhenInVorboHand);
-                t.Field("_timeUntilRescaleWhenFree", &Carried::_timeUntilRescaleWhenFree);
-                t.Field("_visualTransform", &Carried::_visualTransform))
+ENGINE_REGISTER(
+    Carried, Tamblin::Hub::EasterEggControllerBase, "Tamblin.Hub.EasterEggCarriedItem",
+    t.Inject("_characterParty", &Carried::_characterParty);
+    t.Inject("_cameraSystem", &Carried::_cameraSystem);
+    t.Field("_rotationDelayInMS", &Carried::_rotationDelayInMS);
+    t.Field("_throwDistance", &Carried::_throwDistance);
+    t.Field("_throwVerticalPower", &Carried::_throwVerticalPower);
+    t.Field("_throwDuration", &Carried::_throwDuration);
+    t.Field("_scaleModifierWhenInVorboHand", &Carried::_scaleModifierWhenInVorboHand);
+    t.Field("_timeUntilRescaleWhenFree", &Carried::_timeUntilRescaleWhenFree);
+    t.Field("_visualTransform", &Carried::_visualTransform).Mark<Tamblin::NotNullAttribute>())

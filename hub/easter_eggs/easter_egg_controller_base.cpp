@@ -1,5 +1,6 @@
 #include "hub/easter_eggs/easter_egg_controller_base.h"
 
+#include "core/attributes/inspector_attributes.h"
 #include "core/extensions/core_extensions.h"
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
@@ -87,6 +88,7 @@ nlohmann::json FieldCodec<Tamblin::Hub::EasterEggControllerBase::PositionAndRota
 ENGINE_REGISTER(Tamblin::Hub::EasterEggControllerBase,
                 QXVCore::Harrowfen::Components::ComponentBase,
                 "Tamblin.Hub.EasterEggControllerBase",
-                t.Field("_easterEggActor", &Tamblin::Hub::EasterEggControllerBase::_easterEggActor);
+                t.Field("_easterEggActor", &Tamblin::Hub::EasterEggControllerBase::_easterEggActor)
+                    .Mark<Tamblin::NotNullAttribute>();
                 t.Field("_potentialSpawnPlaces",
                         &Tamblin::Hub::EasterEggControllerBase::_potentialSpawnPlaces))

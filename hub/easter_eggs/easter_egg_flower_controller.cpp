@@ -1,5 +1,6 @@
 #include "hub/easter_eggs/easter_egg_flower_controller.h"
 
+#include "core/attributes/inspector_attributes.h"
 #include "core/extensions/core_extensions.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
@@ -137,15 +138,17 @@ engine::Routine EasterEggFlowerController::FinishAdmiringFlower(
 }  // namespace Tamblin::Hub
 
 using Flower = Tamblin::Hub::EasterEggFlowerController;
-ENGINE_REGISTER(Flower, Tamblin::Hub::EasterEggControllerBase,
-                "Tamblin.Hub.EasterEggFlowerController",
-                t.Inject("_characterParty", &Flower::_characterParty);
-                t.Inject("_cameraSystem", &Flower::_cameraSystem);
-                t.Field("_timeUntilZinniFinishedAdmiring",
-                        &Flower::_timeUntilZinniFinishedAdmiring);
-                t.Field("_flowerCollidersProvider", &Flower::_flowerCollidersProvider);
-                t.Field("_flowersOfDifferentColors", &Flower::_flowersOfDifferentColors);
-                t.Field("_flowerGrowAnimation", &Flower::_flowerGrowAnimation);
-                t.Field("_flowerStartVFX", &Flower::_flowerStartVFX);
-                t.Field("_flowerTapVFX", &Flower::_flowerTapVFX);
-                t.Field("_flowerTapSFX", &Flower::_flowerTapSFX))
+ENGINE_REGISTER(
+    Flower, Tamblin::Hub::EasterEggControllerBase, "Tamblin.Hub.EasterEggFlowerController",
+    t.Inject("_characterParty", &Flower::_characterParty);
+    t.Inject("_cameraSystem", &Flower::_cameraSystem);
+    t.Field("_timeUntilZinniFinishedAdmiring", &Flower::_timeUntilZinniFinishedAdmiring);
+    t.Field("_flowerCollidersProvider", &Flower::_flowerCollidersProvider)
+        .Mark<Tamblin::NotNullAttribute>();
+    t.Field("_flowersOfDifferentColors", &Flower::_flowersOfDifferentColors)
+        .Mark<Tamblin::NotNullAttribute>();
+    t.Field("_flowerGrowAnimation", &Flower::_flowerGrowAnimation)
+        .Mark<Tamblin::NotNullAttribute>();
+    t.Field("_flowerStartVFX", &Flower::_flowerStartVFX).Mark<Tamblin::NotNullAttribute>();
+    t.Field("_flowerTapVFX", &Flower::_flowerTapVFX).Mark<Tamblin::NotNullAttribute>();
+    t.Field("_flowerTapSFX", &Flower::_flowerTapSFX).Mark<Tamblin::NotNullAttribute>())

@@ -1,5 +1,6 @@
 #include "hub/easter_eggs/easter_egg_items.h"
 
+#include "core/attributes/inspector_attributes.h"
 #include "core/extensions/core_extensions.h"
 #include "engine/animation/animator.h"
 #include "engine/render/particle_system.h"
@@ -76,12 +77,12 @@ ENGINE_REGISTER(Crayon, Tamblin::Hub::EasterEggCarriedItem, "Tamblin.Hub.EasterE
                 t.Field("_distanceToStopFromVorboPibbo", &Crayon::_distanceToStopFromVorboPibbo);
                 t.Field("_timeUntilConfettiTrigger", &Crayon::_timeUntilConfettiTrigger);
                 t.Field("_timeUntilCrayonFinish", &Crayon::_timeUntilCrayonFinish);
-                t.Field("_confettiVFX", &Crayon::_confettiVFX);
-                t.Field("_visualItems", &Crayon::_visualItems);
+                t.Field("_confettiVFX", &Crayon::_confettiVFX).Mark<Tamblin::NotNullAttribute>();
+                t.Field("_visualItems", &Crayon::_visualItems).Mark<Tamblin::NotNullAttribute>();
                 t.Field("_sfx_red_vo", &Crayon::_sfx_red_vo);
                 t.Field("_sfx_blue_vo", &Crayon::_sfx_blue_vo);
                 t.Field("_sfx_green_vo", &Crayon::_sfx_green_vo))
 ENGINE_REGISTER(Cookie, Tamblin::Hub::EasterEggCarriedItem, "Tamblin.Hub.EasterEggBunjoController",
                 t.Field("_distanceToStopFromVorboBunjo", &Cookie::_distanceToStopFromVorboBunjo);
                 t.Field("_timeUntilCookieIsEaten", &Cookie::_timeUntilCookieIsEaten);
-                t.Field("_cookieVFX", &Cookie::_cookieVFX))
+                t.Field("_cookieVFX", &Cookie::_cookieVFX).Mark<Tamblin::NotNullAttribute>())

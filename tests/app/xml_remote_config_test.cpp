@@ -25,7 +25,7 @@
 #include "tests/kit/http_test_server.h"
 #include "tests/kit/step_until.h"
 #include "tests/kit/temp_path.h"
-#include "tools/console_view.h"
+#include "tools/console/console_view.h"
 
 using namespace Quillmoth::Configuration::Remote;
 using engine::LogType;

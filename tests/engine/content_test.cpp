@@ -49,8 +49,8 @@ namespace {
 
 class Probe;
 
-class Marker : public GameBehaviour {
-    ENGINE_OBJECT(Marker, GameBehaviour)
+class MarkerBehaviour : public GameBehaviour {
+    ENGINE_OBJECT(MarkerBehaviour, GameBehaviour)
 public:
     int id = 0;
     Ref<Probe> owner;  // Probe refers back: two types whose fields name each other
@@ -90,7 +90,7 @@ struct Entry {
     ENGINE_STRUCT(Entry)
     int id = 0;
     Vector3 where;
-    Ref<Marker> buddy;
+    Ref<MarkerBehaviour> buddy;
 };
 
 // A field of every codec kind; Awake notes whether values and references were in place.
@@ -122,8 +122,8 @@ public:
     Entry entry;
     std::vector<Entry> entries;
     Ref<SceneObject> hand;
-    Ref<Marker> handMarker;
-    Ref<Marker> second;
+    Ref<MarkerBehaviour> handMarker;
+    Ref<MarkerBehaviour> second;
     Ref<GameConfig> config;
     Ref<TextAsset> text;
     Ref<SceneObject> ballTemplate;
@@ -205,8 +205,9 @@ void ExpectSameValues(const Probe& a, const Probe& b) {
 
 }  // namespace
 
-ENGINE_REGISTER(Marker, GameBehaviour, "ContentTests.Marker", t.Field("id", &Marker::id);
-                t.Field("owner", &Marker::owner))
+ENGINE_REGISTER(MarkerBehaviour, GameBehaviour, "ContentTests.Marker",
+                t.Field("id", &MarkerBehaviour::id);
+                t.Field("owner", &MarkerBehaviour::owner))
 ENGINE_REGISTER(GameConfig, ConfigAsset, "ContentTests.GameConfig",
                 t.Field("speed", &GameConfig::speed);
                 t.Field("title", &GameConfig::title); t.Field("mood", &GameConfig::mood);
@@ -264,8 +265,8 @@ TEST_F(ContentTest, FieldTypeNamesAreReadable) {
     EXPECT_EQ(probe["spinner"], "Ref<ContentTests.Spinner>");
     EXPECT_EQ(probe["hand"], "Ref<Engine.SceneObject>");
     EXPECT_EQ(probe["mood"], "Mood");
-    // Marker registers before Probe, so its field shows the C++ name of the type.
-    EXPECT_EQ(names(Marker::StaticType())["owner"], "Ref<Probe>");
+    // MarkerBehaviour registers before Probe, so its field shows the C++ name of the type.
+    EXPECT_EQ(names(MarkerBehaviour::StaticType())["owner"], "Ref<Probe>");
 }
 
 TEST_F(ContentTest, SceneFillsEveryFieldKindAndResolvesReferencesBeforeAwake) {
@@ -301,7 +302,7 @@ TEST_F(ContentTest, SceneFillsEveryFieldKindAndResolvesReferencesBeforeAwake) {
     EXPECT_FALSE(p->handMarker->awakened);
     EXPECT_EQ(p->nothing, nullptr);
 
-    auto* side = SceneObject::Find("Side")->GetComponent<Marker>();
+    auto* side = SceneObject::Find("Side")->GetComponent<MarkerBehaviour>();
     EXPECT_EQ(p->entries[1].buddy.get(), side);
     EXPECT_FALSE(side->enabled());
     EXPECT_TRUE(side->awakened);  // a disabled component on an active object still wakes
@@ -353,17 +354,17 @@ TEST_F(ContentTest, TemplateInstancesAreIndependentAndTheTemplateStaysAsleep) {
         EXPECT_TRUE(s->awakened);
         EXPECT_TRUE(s->targetReadyAtAwake);
         EXPECT_EQ(s->self.get(), clone);
-        EXPECT_TRUE(clone->transform()->Find("Visual")->GetComponent<Marker>()->awakened);
+        EXPECT_TRUE(clone->transform()->Find("Visual")->GetComponent<MarkerBehaviour>()->awakened);
     }
     EXPECT_NE(a->GetComponent<Spinner>()->target.get(), b->GetComponent<Spinner>()->target.get());
     EXPECT_TRUE(b->transform()->position() == Vector3(0, 0, 7));
     EXPECT_FALSE(tmplSpinner->awakened);
-    EXPECT_FALSE(tmpl->transform()->Find("Visual")->GetComponent<Marker>()->awakened);
+    EXPECT_FALSE(tmpl->transform()->Find("Visual")->GetComponent<MarkerBehaviour>()->awakened);
 }
 
 TEST_F(ContentTest, InstantiateCopiesThroughTheFieldTablesAndKeepsOutsideReferences) {
     auto* outside = SceneObject::Create("Outside");
-    auto* outsideMarker = outside->AddComponent<Marker>();
+    auto* outsideMarker = outside->AddComponent<MarkerBehaviour>();
     auto* outsideSpinner = outside->AddComponent<Spinner>();
 
     SceneObject* orig = SceneObject::Create("Orig");
@@ -374,9 +375,9 @@ TEST_F(ContentTest, InstantiateCopiesThroughTheFieldTablesAndKeepsOutsideReferen
         h = SceneObject::Create("Hand");
         h->transform()->SetParent(orig->transform());
     }
-    auto* m1 = hands[0]->AddComponent<Marker>();
+    auto* m1 = hands[0]->AddComponent<MarkerBehaviour>();
     m1->id = 1;
-    auto* m2 = hands[1]->AddComponent<Marker>();
+    auto* m2 = hands[1]->AddComponent<MarkerBehaviour>();
     m2->id = 2;
     auto* p = orig->AddComponent<Probe>();
     FillValues(*p);
@@ -408,7 +409,7 @@ TEST_F(ContentTest, InstantiateCopiesThroughTheFieldTablesAndKeepsOutsideReferen
     EXPECT_EQ(c->entries[1].buddy.get(), outsideMarker);
 
     // The component form returns the clone's matching component.
-    Marker* m2Clone = Instantiate(m2);
+    MarkerBehaviour* m2Clone = Instantiate(m2);
     EXPECT_EQ(m2Clone->id, 2);
     EXPECT_EQ(m2Clone->sceneObject()->name(), "Hand(Clone)");
     EXPECT_TRUE(m2Clone->awakened);
@@ -419,15 +420,15 @@ TEST_F(ContentTest, InstantiateKeepsActiveFlagAndPlacement) {
     parent->transform()->SetPosition({10, 0, 0});
     SceneObject* orig = SceneObject::Create("Orig");
     orig->transform()->SetPosition({1, 2, 3});
-    auto* m = orig->AddComponent<Marker>();
+    auto* m = orig->AddComponent<MarkerBehaviour>();
     m->id = 5;
     orig->SetActive(false);
 
     SceneObject* sleeping = Instantiate(orig);
     EXPECT_FALSE(sleeping->activeSelf());
-    EXPECT_FALSE(sleeping->GetComponent<Marker>()->awakened);
+    EXPECT_FALSE(sleeping->GetComponent<MarkerBehaviour>()->awakened);
     sleeping->SetActive(true);
-    EXPECT_TRUE(sleeping->GetComponent<Marker>()->awakened);
+    EXPECT_TRUE(sleeping->GetComponent<MarkerBehaviour>()->awakened);
 
     orig->SetActive(true);
     SceneObject* local = Instantiate(orig, parent->transform());
@@ -435,7 +436,7 @@ TEST_F(ContentTest, InstantiateKeepsActiveFlagAndPlacement) {
     EXPECT_TRUE(local->transform()->position() == Vector3(11, 2, 3));
     SceneObject* kept = Instantiate(orig, parent->transform(), true);
     EXPECT_TRUE(kept->transform()->position() == Vector3(1, 2, 3));
-    EXPECT_EQ(kept->GetComponent<Marker>()->id, 5);
+    EXPECT_EQ(kept->GetComponent<MarkerBehaviour>()->id, 5);
     EXPECT_THROW(Instantiate(static_cast<SceneObject*>(nullptr)), std::invalid_argument);
 }
 
@@ -494,7 +495,7 @@ TEST(ContentAssetTest, ConfigAssetsWakeWhenMadeAndGoWithTheirWorld) {
         EXPECT_THAT(calls,
                     ElementsAre(".Awake", ".OnEnable", "A(Clone).Awake", "A(Clone).OnEnable"));
         calls.clear();
-        EXPECT_EQ(ConfigAsset::CreateInstance(Marker::StaticType()), nullptr);
+        EXPECT_EQ(ConfigAsset::CreateInstance(MarkerBehaviour::StaticType()), nullptr);
         EXPECT_EQ(log.Count(LogType::Error), 1);
     }
     EXPECT_THAT(calls, ElementsAre("A.OnDisable", "A(Clone).OnDisable", "A.OnDestroy",

@@ -88,8 +88,8 @@ struct CycleB {
     explicit CycleB(std::shared_ptr<CycleA>) {}
 };
 
-class Marker : public GameBehaviour {
-    ENGINE_OBJECT(Marker, GameBehaviour)
+class MarkerBehaviour : public GameBehaviour {
+    ENGINE_OBJECT(MarkerBehaviour, GameBehaviour)
 public:
     void Injected() { trace.push_back("marker injected " + name()); }
 };
@@ -98,7 +98,7 @@ class Consumer : public GameBehaviour {
     ENGINE_OBJECT(Consumer, GameBehaviour)
 public:
     std::shared_ptr<IGreeter> _greeter;
-    Ref<Marker> _marker;
+    Ref<MarkerBehaviour> _marker;
     void Injected() { trace.push_back("inject " + name()); }
     void Awake() override {
         trace.push_back("awake " + name() + (_greeter ? " " + _greeter->Greet() : " empty"));
@@ -144,8 +144,8 @@ ENGINE_REGISTER(SecondEntry, Entry, "DiTest.SecondEntry")
 ENGINE_REGISTER(ThrowingEntry, void, "DiTest.ThrowingEntry", t.Interface<IInitializable>())
 ENGINE_REGISTER(CycleA, void, "DiTest.CycleA", t.InjectConstructor<std::shared_ptr<CycleB>>())
 ENGINE_REGISTER(CycleB, void, "DiTest.CycleB", t.InjectConstructor<std::shared_ptr<CycleA>>())
-ENGINE_REGISTER(Marker, GameBehaviour, "DiTest.Marker",
-                t.InjectMethod("Injected", &Marker::Injected))
+ENGINE_REGISTER(MarkerBehaviour, GameBehaviour, "DiTest.Marker",
+                t.InjectMethod("Injected", &MarkerBehaviour::Injected))
 ENGINE_REGISTER(Consumer, GameBehaviour, "DiTest.Consumer",
                 t.Inject("_greeter", &Consumer::_greeter);
                 t.InjectOptional("_marker", &Consumer::_marker);
@@ -218,7 +218,7 @@ TEST_F(DiTest, ChildAsksItsParentUnlessItBindsTheContractItself) {
     // A single per container: the next scene gets its own.
     EXPECT_NE(scene.Resolve<IGreeter>(), nextScene.Resolve<IGreeter>());
     EXPECT_EQ(scene.Resolve<DiContainer>().get(), &scene);
-    EXPECT_EQ(scene.TryResolve<Marker>(), nullptr);
+    EXPECT_EQ(scene.TryResolve<MarkerBehaviour>(), nullptr);
 }
 
 TEST_F(DiTest, BindInterfacesToUsesEveryDeclaredInterfaceIncludingInheritedOnesButNotTheClass) {
@@ -291,8 +291,8 @@ TEST_F(DiTest, ErrorTexts) {
          "Attempted to use AsSingle multiple times for type 'DiTest.Greeter'"},
         {"nothing in the hierarchy",
          [](DiContainer& c) {
-             c.Bind<Marker>().FromComponentInHierarchy().AsSingle();
-             c.Resolve<Marker>();
+             c.Bind<MarkerBehaviour>().FromComponentInHierarchy().AsSingle();
+             c.Resolve<MarkerBehaviour>();
          },
          "Could not find any component with type 'DiTest.Marker' through FromComponentInHierarchy "
          "binding"},
@@ -336,7 +336,7 @@ TEST_F(DiTest, SceneContextRunsInstallersInOrderAndInjectsEveryComponentBeforeAw
         auto* player = SceneObject::Create("Player")->AddComponent<Consumer>();
         player->SetName("Player");
         auto* hidden = SceneObject::Create("Hidden");
-        hidden->AddComponent<Marker>();
+        hidden->AddComponent<MarkerBehaviour>();
         hidden->AddComponent<Consumer>()->SetName("Hidden");
         hidden->SetActive(false);
 
@@ -350,7 +350,7 @@ TEST_F(DiTest, SceneContextRunsInstallersInOrderAndInjectsEveryComponentBeforeAw
         auto* bindMarker = Child(go, "Markers")->AddComponent<TestInstaller>();
         bindMarker->SetName("marker installer");
         bindMarker->install = [](DiContainer& c) {
-            c.Bind<Marker>().FromComponentInHierarchy().AsSingle();
+            c.Bind<MarkerBehaviour>().FromComponentInHierarchy().AsSingle();
         };
         auto* context = go->AddComponent<SceneContext>();
         context->AddInstaller([](DiContainer&) { trace.push_back("install code"); });
@@ -365,7 +365,7 @@ TEST_F(DiTest, SceneContextRunsInstallersInOrderAndInjectsEveryComponentBeforeAw
     auto* inactive = hidden->GetComponent<Consumer>();
     EXPECT_TRUE(inactive->_greeter);  // injected though it has not woken
     EXPECT_EQ(SceneObject::Find("Player")->GetComponent<Consumer>()->_marker.get(),
-              hidden->GetComponent<Marker>());
+              hidden->GetComponent<MarkerBehaviour>());
     EXPECT_TRUE(ProjectContext::HasInstance());
 }
 
@@ -392,11 +392,11 @@ TEST_F(DiTest, EntryPointsRunInBindingOrderBeforeOrdinaryStarts) {
 TEST_F(DiTest, InstanceBoundSceneComponentIsInjectedWhenFirstHandedOut) {
     LoadScene("Game", [](Scene) {
         SceneObject::Create("Player")->AddComponent<Consumer>()->SetName("Player");
-        auto* marker = SceneObject::Create("Marked")->AddComponent<Marker>();
+        auto* marker = SceneObject::Create("Marked")->AddComponent<MarkerBehaviour>();
         SceneObject::Create("Context")->AddComponent<SceneContext>()->AddInstaller(
             [marker](DiContainer& c) {
                 c.Bind<IGreeter>().To<OtherGreeter>().AsSingle();
-                c.Bind<Marker>().FromInstance(marker);
+                c.Bind<MarkerBehaviour>().FromInstance(marker);
             });
     });
     // Collection order would inject the player first; handing the marker out injects it (once).
@@ -442,8 +442,8 @@ TEST_F(DiTest, InstantiatedTemplateIsInjectedChildrenFirstBeforeAnyAwake) {
     EXPECT_THAT(trace, ElementsAre("inject Child", "inject Tpl(Clone)", "awake Tpl(Clone) other",
                                    "awake Child other"));
 
-    Child(tpl, "Marked")->AddComponent<Marker>();
-    EXPECT_NE(root.InstantiateTemplateForComponent<Marker>(tpl), nullptr);
+    Child(tpl, "Marked")->AddComponent<MarkerBehaviour>();
+    EXPECT_NE(root.InstantiateTemplateForComponent<MarkerBehaviour>(tpl), nullptr);
     EXPECT_THROW(root.InstantiateTemplateForComponent<Consumer>(tpl),
                  InjectionException);  // two of them
 }

@@ -13,7 +13,7 @@ void Note(const std::string& s) {
     if (g_events) g_events->push_back(s);
 }
 
-class Marker : public GameBehaviour {
+class MarkerBehaviour : public GameBehaviour {
 public:
     void Awake() override { Note(name() + ".Awake"); }
     void Start() override { Note(name() + ".Start"); }
@@ -22,7 +22,7 @@ public:
 
 std::function<void(Scene)> SceneWith(std::vector<std::string> names) {
     return [names](Scene) {
-        for (auto& n : names) SceneObject::Create(n)->AddComponent<Marker>();
+        for (auto& n : names) SceneObject::Create(n)->AddComponent<MarkerBehaviour>();
     };
 }
 
@@ -120,7 +120,7 @@ TEST_F(SceneTest, DontDestroyOnLoadSurvivesSingleLoadsWithoutNewCallbacks) {
     auto* keeper = SceneObject::Create("Keeper");
     auto* child = SceneObject::Create("Child");
     child->transform()->SetParent(keeper->transform());
-    keeper->AddComponent<Marker>();
+    keeper->AddComponent<MarkerBehaviour>();
     Object::DontDestroyOnLoad(keeper);
     Frames(1);
     events.clear();
@@ -137,7 +137,7 @@ TEST_F(SceneTest, DontDestroyOnLoadSurvivesSingleLoadsWithoutNewCallbacks) {
 TEST_F(SceneTest, BehavioursDestroyedBeforeTheirFirstFrameNeverStart) {
     LoadScene("One", SceneWith({}));
     Frames(1);
-    for (const char* n : {"Early", "Late"}) SceneObject::Create(n)->AddComponent<Marker>();
+    for (const char* n : {"Early", "Late"}) SceneObject::Create(n)->AddComponent<MarkerBehaviour>();
     LoadScene("Two", SceneWith({"B"}));
     Frames(1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "Early.Start"), 0);

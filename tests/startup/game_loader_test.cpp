@@ -267,15 +267,17 @@ INSTANTIATE_TEST_SUITE_P(Values, GameLoaderConsoleTest,
                                            std::pair<std::string, bool>{"", false},
                                            std::pair<std::string, bool>{" true", false}));
 
-TEST_F(GameLoaderTest, WithoutTheConsoleKeyTheConsoleStaysActive) {
+TEST_F(GameLoaderTest, WithoutTheConsoleKeyTheConsoleIsHidden) {
     MountStartUpContent(std::nullopt);
     StartUp();
-    auto* console = SceneObject::Find("(Singleton) Console View");
+    SceneObject* console = nullptr;
+    for (SceneObject* root : world.AllRootObjects())
+        if (root->name() == "(Singleton) Console View") console = root;
     ASSERT_NE(console, nullptr);
-    EXPECT_TRUE(console->activeSelf());
+    EXPECT_FALSE(console->activeSelf());
     EXPECT_TRUE(log.Has(LogType::Log,
                         "GameLoader::SetConsole - Could not find the App.DebugConsole parameter "
-                        "from the configuration, defaulting to 'ON'."));
+                        "from the configuration, defaulting to 'OFF'."));
     EXPECT_FALSE(log.Matches("Should (SHOW|HIDE) the debug console"));
 }
 

@@ -25,7 +25,7 @@
 #include "engine/loop/world.h"
 #include "interaction/actors/actions/collections/actor_reference_pooling.h"
 #include "startup/game_loader.h"
-#include "tools/debug_service_factory.h"
+#include "tools/debug_window/debug_service_factory.h"
 #include "ui/menu/main_menu_gate.h"
 
 namespace {

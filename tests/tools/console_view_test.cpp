@@ -1,4 +1,4 @@
-#include "tools/console_view.h"
+#include "tools/console/console_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/kit/world_test.h"
-#include "tools/debug_service_factory.h"
-#include "tools/runtime_scene_validator.h"
+#include "tools/debug_window/debug_service_factory.h"
+#include "tools/validation/runtime_scene_validator.h"
 
 namespace {
 

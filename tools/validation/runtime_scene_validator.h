@@ -16,14 +16,6 @@ struct Config {
     static constexpr bool ShouldShowValidationPassedUI = true;
 };
 
-// An object that checks its own designer data.
-class IValidatable {
-public:
-    virtual ~IValidatable() = default;
-    // True when `errors` comes back empty.
-    virtual bool IsValid(std::vector<std::string>& errors) = 0;
-};
-
 class RuntimeSceneValidator : public engine::GameBehaviour {
     ENGINE_OBJECT(RuntimeSceneValidator, engine::GameBehaviour)
 public:

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/loop/world.h"
-#include "tools/i_debug_service.h"
+#include "tools/debug_window/i_debug_service.h"
 
 namespace Quillmoth::DebugWindow {
 

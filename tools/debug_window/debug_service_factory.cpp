@@ -1,4 +1,4 @@
-#include "tools/debug_service_factory.h"
+#include "tools/debug_window/debug_service_factory.h"
 
 #include <memory>
 

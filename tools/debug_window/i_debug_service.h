@@ -2,7 +2,9 @@
 // The developer debug window's entry point: one service per run (per world) handing out the
 // overlay and the captured log history.
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/events/event.h"
 #include "engine/log/log.h"
@@ -34,7 +36,13 @@ struct LogMessage {
         return Level == engine::LogType::Error || Level == engine::LogType::Assert ||
                Level == engine::LogType::Exception;
     }
+    // The level's name, the message, an empty line and the trace.
+    std::string ToString() const {
+        return std::string(engine::LogTypeName(Level)) + ": " + Message + "\n\n" + Trace;
+    }
 };
+
+class IDebugAttributeMapping;
 
 class IDebugOverlay {
 public:
@@ -50,6 +58,8 @@ class ILogHistory {
 public:
     virtual ~ILogHistory() = default;
     virtual std::size_t Count() const = 0;
+    // Oldest first.
+    virtual std::vector<LogMessage> Messages() const = 0;
     virtual engine::Event<const LogMessage&>& LogReceived() = 0;
     virtual void Dispose() = 0;
 };
@@ -59,6 +69,8 @@ public:
     virtual ~IDebugService() = default;
     virtual IDebugOverlay& DebugOverlay() = 0;
     virtual ILogHistory& LogHistory() = 0;
+    // False, and a null mapping, when the service has none.
+    virtual bool TryGetAttributeMapping(std::shared_ptr<IDebugAttributeMapping>& mapping) = 0;
     virtual void Dispose() = 0;
 };
 

@@ -3,7 +3,7 @@
 // call and its history stays empty.
 #include <cstdint>
 
-#include "tools/debug_service_container.h"
+#include "tools/debug_window/debug_service_container.h"
 
 namespace Quillmoth::DebugUtility {
 
@@ -21,6 +21,7 @@ public:
     class NullLogHistoryService : public DebugWindow::ILogHistory {
     public:
         std::size_t Count() const override { return 0; }
+        std::vector<DebugWindow::LogMessage> Messages() const override { return {}; }
         engine::Event<const DebugWindow::LogMessage&>& LogReceived() override {
             return logReceived_;
         }
@@ -34,6 +35,11 @@ public:
     public:
         DebugWindow::IDebugOverlay& DebugOverlay() override { return overlay_; }
         DebugWindow::ILogHistory& LogHistory() override { return history_; }
+        bool TryGetAttributeMapping(
+            std::shared_ptr<DebugWindow::IDebugAttributeMapping>& mapping) override {
+            mapping.reset();
+            return false;
+        }
         void Dispose() override {}
 
     private:

@@ -1,10 +1,11 @@
-#include "tools/runtime_scene_validator.h"
+#include "tools/validation/runtime_scene_validator.h"
 
 #include <fmt/format.h>
 
 #include "engine/app/application.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
+#include "tools/validation/validation_utilities.h"
 
 namespace Quillmoth::AssetValidation {
 
@@ -34,15 +35,7 @@ void RuntimeSceneValidator::OnDestroy() {
 }
 
 void RuntimeSceneValidator::ValidateScene(bool log) {
-    invalidComponents.clear();
-    for (auto* root : engine::SceneManager::GetActiveScene().GetRootSceneObjects()) {
-        for (auto* component : root->GetComponentsInChildren<engine::Component>(true)) {
-            auto* validatable = dynamic_cast<IValidatable*>(component);
-            if (!validatable) continue;
-            std::vector<std::string> errors;
-            if (!validatable->IsValid(errors)) invalidComponents.emplace_back(component);
-        }
-    }
+    Utilities::IsActiveSceneValid(&invalidComponents, log);
     if (!invalidComponents.empty() && log) {
         engine::Debug::LogError(fmt::format("<color=\"#FF6666\">SCENE CONFIG IS INVALID!</color> "
                                             "{0} error(s), see above logs above for details",

@@ -19,7 +19,7 @@
 #include "levels/heroes/consts.h"
 #include "levels/heroes/movement/character_movement.h"
 #include "levels/heroes/voice/sound_config.h"
-#include "levels/minigames/sortable_piece.h"
+#include "levels/minigames/sortable_item.h"
 
 namespace Game::Levels::MiniGames {
 
@@ -82,14 +82,14 @@ void SortingGrabber::OnTriggerEnter(engine::Collider* other) {
     OnColliderEntered(other);
 }
 
-engine::Task<> SortingGrabber::Catch(SortablePiece* piece, std::function<void()> grab,
+engine::Task<> SortingGrabber::Catch(SortableItem* piece, std::function<void()> grab,
                                      std::function<bool()> correct,
                                      std::function<void(CharacterComponent*)> caught) {
-    engine::Ref<SortablePiece> live(piece);
+    engine::Ref<SortableItem> live(piece);
     engine::Ref<CharacterComponent> thrower;
     try {
         const engine::Vector3 place = AttachPlace();
-        SortablePiece::IActor* carrier = nullptr;
+        SortableItem::IActor* carrier = nullptr;
         CharacterComponent* hero = nullptr;
         if (piece->TryGetActorCapturingThisObject(carrier) &&
             carrier->HasTag(::Core::Util::Tags::ActorTagsUtils::PlayerCharacter) &&

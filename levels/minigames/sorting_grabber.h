@@ -28,7 +28,7 @@ class ICharacterPartySystem;
 
 namespace Game::Levels::MiniGames {
 
-class SortablePiece;
+class SortableItem;
 
 class SortingGrabber : public QXVCore::Harrowfen::Components::ComponentBase {
     ENGINE_OBJECT(SortingGrabber, QXVCore::Harrowfen::Components::ComponentBase)
@@ -64,7 +64,7 @@ protected:
     // `grab` puts the piece in its grabbed state, `correct` tells the sound, `caught` reports the
     // parked piece with its thrower (or null). A catch cut short (the piece destroyed) reports
     // nothing; the thrower is let go either way.
-    engine::Task<> Catch(SortablePiece* piece, std::function<void()> grab,
+    engine::Task<> Catch(SortableItem* piece, std::function<void()> grab,
                          std::function<bool()> correct,
                          std::function<void(CharacterComponent*)> caught);
     void PlayPlacedSound(bool correct);

@@ -134,7 +134,7 @@ void SortableBasketObject::Dispose() {
     DestroyPiece("SortableBasketObject");
 }
 
-ENGINE_REGISTER(SortableBasketObject, ::Game::Levels::MiniGames::SortablePiece,
+ENGINE_REGISTER(SortableBasketObject, ::Game::Levels::MiniGames::SortableItem,
                 "Tamblin.Activities.Forest.PlentifulPinecones.SortableBasketObject",
                 t.Field("_sortableSize", &SortableBasketObject::_sortableSize);
                 t.Field("_onCaptureActionPerformer",

@@ -7,7 +7,7 @@
 
 #include "activities/forest/plentiful_pinecones/i_sortable_basket_object.h"
 #include "engine/core/object.h"
-#include "levels/minigames/sortable_piece.h"
+#include "levels/minigames/sortable_item.h"
 
 namespace engine {
 class Rigidbody;
@@ -25,37 +25,37 @@ class SoundConfig;
 
 namespace Tamblin::Activities::Forest::PlentifulPinecones {
 
-class SortableBasketObject : public ::Game::Levels::MiniGames::SortablePiece,
+class SortableBasketObject : public ::Game::Levels::MiniGames::SortableItem,
                              public ISortableBasketObject {
-    ENGINE_OBJECT(SortableBasketObject, ::Game::Levels::MiniGames::SortablePiece)
+    ENGINE_OBJECT(SortableBasketObject, ::Game::Levels::MiniGames::SortableItem)
 public:
     using IActor = ISortableBasketObject::IActor;
-    using IActivity = SortablePiece::IActivity;
+    using IActivity = SortableItem::IActivity;
 
     static constexpr float kPreDisposeScale = 0.05f;
     static constexpr float kPreDisposeSeconds = 0.15f;
 
     engine::Transform* Transform() const override;
-    engine::Collider* OverlapCollider() const override { return SortablePiece::OverlapCollider(); }
-    IActor* Actor() const override { return SortablePiece::Actor(); }
-    void MakeNameUnique() override { SortablePiece::MakeNameUnique(); }
-    std::string Name() const override { return SortablePiece::Name(); }
-    void Init(IActivity* ownerActivity) override { SortablePiece::Init(ownerActivity); }
+    engine::Collider* OverlapCollider() const override { return SortableItem::OverlapCollider(); }
+    IActor* Actor() const override { return SortableItem::Actor(); }
+    void MakeNameUnique() override { SortableItem::MakeNameUnique(); }
+    std::string Name() const override { return SortableItem::Name(); }
+    void Init(IActivity* ownerActivity) override { SortableItem::Init(ownerActivity); }
     void SetState_PickableByActors() override;
     void SetStartPosition(const engine::Vector3& position) override {
-        SortablePiece::SetStartPosition(position);
+        SortableItem::SetStartPosition(position);
     }
     void SetState_GrabbedByBasket(BasketGrabberComponent* grabber) override;
     void PauseSignalling() override;
     void ResumeSignalling() override;
     void TriggerAreaSignal() override;
-    void PrepareForFlying() override { SortablePiece::PrepareForFlying(); }
-    void ResetStuffAfterFlying() override { SortablePiece::ResetStuffAfterFlying(); }
+    void PrepareForFlying() override { SortableItem::PrepareForFlying(); }
+    void ResetStuffAfterFlying() override { SortableItem::ResetStuffAfterFlying(); }
     void TryReleaseFromBasketGrab() override;
     void PreDispose() override;
     bool IsSortedInsideTheBasket() const override;
     bool IsSortedInsideTheCorrectBasket() const override;
-    bool IsBeingDragged() const override { return SortablePiece::IsBeingDragged(); }
+    bool IsBeingDragged() const override { return SortableItem::IsBeingDragged(); }
     bool IsBeingCaptured() const override;
     SortableSize GetSortableSize() const override { return _sortableSize; }
     const CapturedStatusChanged& OnCapturedStatusChanged() const override {
@@ -64,16 +64,16 @@ public:
     void SetOnCapturedStatusChanged(CapturedStatusChanged handler) override {
         _onCapturedStatusChanged = std::move(handler);
     }
-    bool IsFlyingToPosition() const override { return SortablePiece::IsFlyingToPosition(); }
+    bool IsFlyingToPosition() const override { return SortableItem::IsFlyingToPosition(); }
     SortableBasketObjectStates State() const override { return _state; }
     engine::Task<> FlyToPosition(const engine::Vector3& target, float duration, float delay = 0,
                                  bool endFromTheTop = true) override {
-        return SortablePiece::FlyToPosition(target, duration, delay, endFromTheTop);
+        return SortableItem::FlyToPosition(target, duration, delay, endFromTheTop);
     }
     bool TryGetActorCapturingThisObject(IActor*& capturer) const override {
-        return SortablePiece::TryGetActorCapturingThisObject(capturer);
+        return SortableItem::TryGetActorCapturingThisObject(capturer);
     }
-    void FlyBackToStartPosition() override { SortablePiece::FlyBackToStartPosition(); }
+    void FlyBackToStartPosition() override { SortableItem::FlyBackToStartPosition(); }
     bool IsOnTheFloorAvailableToBeGrabbed() const override;
     void Dispose() override;
 

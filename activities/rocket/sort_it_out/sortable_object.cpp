@@ -99,7 +99,7 @@ void SortableObject::Dispose() {
     DestroyPiece("SortableObject");
 }
 
-ENGINE_REGISTER(SortableObject, ::Game::Levels::MiniGames::SortablePiece,
+ENGINE_REGISTER(SortableObject, ::Game::Levels::MiniGames::SortableItem,
                 "Tamblin.Activities.Rocket.SortItOut.SortableObject",
                 t.Field("_sortableColor", &SortableObject::_sortableColor))
 

@@ -6,37 +6,37 @@
 
 #include "activities/rocket/sort_it_out/i_sortable_object.h"
 #include "engine/core/object.h"
-#include "levels/minigames/sortable_piece.h"
+#include "levels/minigames/sortable_item.h"
 
 namespace Tamblin::Activities::Rocket::SortItOut {
 
-class SortableObject : public ::Game::Levels::MiniGames::SortablePiece, public ISortableObject {
-    ENGINE_OBJECT(SortableObject, ::Game::Levels::MiniGames::SortablePiece)
+class SortableObject : public ::Game::Levels::MiniGames::SortableItem, public ISortableObject {
+    ENGINE_OBJECT(SortableObject, ::Game::Levels::MiniGames::SortableItem)
 public:
     using IActor = ISortableObject::IActor;
-    using IActivity = SortablePiece::IActivity;
+    using IActivity = SortableItem::IActivity;
 
     engine::Transform* Transform() const override { return transform(); }
-    engine::Collider* OverlapCollider() const override { return SortablePiece::OverlapCollider(); }
-    IActor* Actor() const override { return SortablePiece::Actor(); }
-    void MakeNameUnique() override { SortablePiece::MakeNameUnique(); }
-    std::string Name() const override { return SortablePiece::Name(); }
-    void Init(IActivity* ownerActivity) override { SortablePiece::Init(ownerActivity); }
+    engine::Collider* OverlapCollider() const override { return SortableItem::OverlapCollider(); }
+    IActor* Actor() const override { return SortableItem::Actor(); }
+    void MakeNameUnique() override { SortableItem::MakeNameUnique(); }
+    std::string Name() const override { return SortableItem::Name(); }
+    void Init(IActivity* ownerActivity) override { SortableItem::Init(ownerActivity); }
     void SetState_FillingTruckTrunk() override;
     void SetState_DrivingInTruckTrunk() override;
     void SetState_PickableByActors() override;
     void SetStartPosition(const engine::Vector3& position) override {
-        SortablePiece::SetStartPosition(position);
+        SortableItem::SetStartPosition(position);
     }
     void SetState_GrabbedByRocket(RocketGrabberComponent* grabber) override;
     void PauseSignalling() override;
     void ResumeSignalling() override;
-    void PrepareForFlying() override { SortablePiece::PrepareForFlying(); }
-    void ResetStuffAfterFlying() override { SortablePiece::ResetStuffAfterFlying(); }
+    void PrepareForFlying() override { SortableItem::PrepareForFlying(); }
+    void ResetStuffAfterFlying() override { SortableItem::ResetStuffAfterFlying(); }
     void TryReleaseFromRocketGrab() override;
     bool IsSortedInsideTheRocket() const override;
     bool IsSortedInsideTheCorrectRocket() const override;
-    bool IsBeingDragged() const override { return SortablePiece::IsBeingDragged(); }
+    bool IsBeingDragged() const override { return SortableItem::IsBeingDragged(); }
     SortableColor GetSortableColor() const override { return _sortableColor; }
     const CapturedStatusChanged& OnCapturedStatusChanged() const override {
         return _onCapturedStatusChanged;
@@ -44,16 +44,16 @@ public:
     void SetOnCapturedStatusChanged(CapturedStatusChanged handler) override {
         _onCapturedStatusChanged = std::move(handler);
     }
-    bool IsFlyingToPosition() const override { return SortablePiece::IsFlyingToPosition(); }
+    bool IsFlyingToPosition() const override { return SortableItem::IsFlyingToPosition(); }
     SortableObjectStates State() const override { return _state; }
     engine::Task<> FlyToPosition(const engine::Vector3& target, float duration, float delay = 0,
                                  bool endFromTheTop = true) override {
-        return SortablePiece::FlyToPosition(target, duration, delay, endFromTheTop);
+        return SortableItem::FlyToPosition(target, duration, delay, endFromTheTop);
     }
     bool TryGetActorCapturingThisObject(IActor*& capturer) const override {
-        return SortablePiece::TryGetActorCapturingThisObject(capturer);
+        return SortableItem::TryGetActorCapturingThisObject(capturer);
     }
-    void FlyBackToStartPosition() override { SortablePiece::FlyBackToStartPosition(); }
+    void FlyBackToStartPosition() override { SortableItem::FlyBackToStartPosition(); }
     bool IsOnTheFloorAvailableToBeGrabbed() const override;
     // Removes the hint, unregisters the actor from its activity and destroys the toy.
     void Dispose() override;

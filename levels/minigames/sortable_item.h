@@ -37,8 +37,8 @@ class SoundConfig;
 
 namespace Game::Levels::MiniGames {
 
-class SortablePiece : public QXVCore::Harrowfen::Components::ComponentBase {
-    ENGINE_OBJECT(SortablePiece, QXVCore::Harrowfen::Components::ComponentBase)
+class SortableItem : public QXVCore::Harrowfen::Components::ComponentBase {
+    ENGINE_OBJECT(SortableItem, QXVCore::Harrowfen::Components::ComponentBase)
 public:
     using IActor = ::Game::Interaction::Actors::IActor;
     using IActivity = ::Game::Levels::Activities::Interfaces::IActivity;

@@ -1,4 +1,4 @@
-#include "levels/minigames/sortable_piece.h"
+#include "levels/minigames/sortable_item.h"
 
 #include <exception>
 
@@ -31,7 +31,7 @@ using ::Game::Interaction::Performers::ICapturable;
 
 }  // namespace
 
-void SortablePiece::SetPieceParts(const PieceParts& parts) {
+void SortableItem::SetPieceParts(const PieceParts& parts) {
     _onDraggedActionPerformer = parts.drag;
     _overlapCollider = parts.overlapCollider;
     _rigidbody = parts.body;
@@ -40,7 +40,7 @@ void SortablePiece::SetPieceParts(const PieceParts& parts) {
     _droppedSFX = parts.dropped;
 }
 
-void SortablePiece::Start() {
+void SortableItem::Start() {
     auto* actor = _actor.get();
     if (!actor) return;
     auto handler = [this](ActionStatus status) { OnActionStatus(status); };
@@ -50,14 +50,14 @@ void SortablePiece::Start() {
         InteractionFrameworkActorExtensions::OnCapturedActionChanged(actor)->Subscribe(handler);
 }
 
-void SortablePiece::OnDestroy() {
+void SortableItem::OnDestroy() {
     if (draggedSubscription_) draggedSubscription_->Dispose();
     if (capturedSubscription_) capturedSubscription_->Dispose();
     engine::TweenKill(transform());
     Super::OnDestroy();
 }
 
-void SortablePiece::OnActionStatus(ActionStatus status) {
+void SortableItem::OnActionStatus(ActionStatus status) {
     const bool held = status == ActionStatus::Started;
     if (!held && status != ActionStatus::Finished) return;
     if (_signaling) {
@@ -71,38 +71,38 @@ void SortablePiece::OnActionStatus(ActionStatus status) {
         sfx->PlaySoundAtTransformAndForget(transform());
 }
 
-engine::Collider* SortablePiece::OverlapCollider() const {
+engine::Collider* SortableItem::OverlapCollider() const {
     auto* t = _overlapCollider.get();
     return t ? t->sceneObject()->GetComponent<engine::Collider>() : nullptr;
 }
 
-SortablePiece::IActor* SortablePiece::Actor() const {
+SortableItem::IActor* SortableItem::Actor() const {
     return _actor.get();
 }
 
-void SortablePiece::MakeNameUnique() {
+void SortableItem::MakeNameUnique() {
     if (auto* actor = _actor.get()) actor->MakeNameUnique();
 }
 
-std::string SortablePiece::Name() const {
+std::string SortableItem::Name() const {
     auto* actor = _actor.get();
     return actor ? actor->Name() : std::string();
 }
 
-void SortablePiece::Init(IActivity* ownerActivity) {
+void SortableItem::Init(IActivity* ownerActivity) {
     _ownerActivity = ownerActivity;
     auto* object = dynamic_cast<engine::Object*>(ownerActivity);
     ownerLife_ = object ? object->life() : nullptr;
 }
 
-void SortablePiece::SetBodyKinematic(bool kinematic) {
+void SortableItem::SetBodyKinematic(bool kinematic) {
     if (auto* body = _rigidbody.get()) {
         body->SetIsKinematic(kinematic);
         body->SetUseGravity(!kinematic);
     }
 }
 
-void SortablePiece::PrepareForFlying() {
+void SortableItem::PrepareForFlying() {
     _isFlying = true;
     SetBodyKinematic(true);
     if (auto* actor = _actor.get()) {
@@ -111,7 +111,7 @@ void SortablePiece::PrepareForFlying() {
     }
 }
 
-void SortablePiece::ResetStuffAfterFlying() {
+void SortableItem::ResetStuffAfterFlying() {
     if (!engine::IsAlive(this)) return;
     SetBodyKinematic(false);
     if (auto* actor = _actor.get()) {
@@ -120,17 +120,17 @@ void SortablePiece::ResetStuffAfterFlying() {
     }
 }
 
-bool SortablePiece::IsBeingDragged() const {
+bool SortableItem::IsBeingDragged() const {
     auto* drag = _onDraggedActionPerformer.get();
     return drag && drag->IsBeingDragged();
 }
 
-engine::Task<> SortablePiece::FlyToPosition(const engine::Vector3& target, float duration,
-                                            float delay, bool endFromTheTop) {
+engine::Task<> SortableItem::FlyToPosition(const engine::Vector3& target, float duration,
+                                           float delay, bool endFromTheTop) {
     const auto token = OnDestroyCancelToken();
     _isFlying = true;
     if (delay > 0) co_await engine::Task<>::Delay(delay, engine::DelayType::DeltaTime, token);
-    engine::Ref<SortablePiece> self(this);
+    engine::Ref<SortableItem> self(this);
     auto done = [self] {
         if (auto* piece = self.get()) piece->_isFlying = false;
     };
@@ -142,7 +142,7 @@ engine::Task<> SortablePiece::FlyToPosition(const engine::Vector3& target, float
         co_await engine::Task<>::Delay(kFlightPollSeconds, engine::DelayType::DeltaTime, token);
 }
 
-bool SortablePiece::TryGetActorCapturingThisObject(IActor*& capturer) const {
+bool SortableItem::TryGetActorCapturingThisObject(IActor*& capturer) const {
     capturer = nullptr;
     auto* actor = _actor.get();
     if (!actor || !actor->IsActionPerforming(
@@ -154,27 +154,27 @@ bool SortablePiece::TryGetActorCapturingThisObject(IActor*& capturer) const {
     return capturer != nullptr;
 }
 
-engine::Task<> SortablePiece::FlyBack() {
+engine::Task<> SortableItem::FlyBack() {
     try {
         PrepareForFlying();
         co_await FlyToPosition(_startPosition, kFlyBackSeconds, 0, false);
         ResetStuffAfterFlying();
     } catch (const engine::OperationCanceledException&) {
     } catch (const std::exception& e) {
-        GDebug::LogError(std::string("[SortablePiece::FlyBackToStartPosition] ") + e.what());
+        GDebug::LogError(std::string("[SortableItem::FlyBackToStartPosition] ") + e.what());
     }
 }
 
-void SortablePiece::FlyBackToStartPosition() {
+void SortableItem::FlyBackToStartPosition() {
     FlyBack().Forget();
 }
 
-bool SortablePiece::IsFreeOnTheFloor(bool pickable, const ICapturable* capturable) const {
+bool SortableItem::IsFreeOnTheFloor(bool pickable, const ICapturable* capturable) const {
     if (!pickable || IsBeingDragged()) return false;
     return !capturable || !capturable->IsBeingCaptured();
 }
 
-void SortablePiece::DestroyPiece(std::string_view typeName) {
+void SortableItem::DestroyPiece(std::string_view typeName) {
     if (auto* actor = sceneObject()->GetComponent<::Game::Interaction::Actors::Actor>()) {
         actor->CancelAllActions();
         if (_ownerActivity && (!ownerLife_ || ownerLife_->object))
@@ -186,14 +186,14 @@ void SortablePiece::DestroyPiece(std::string_view typeName) {
     engine::Object::Destroy(sceneObject());
 }
 
-ENGINE_REGISTER(SortablePiece, QXVCore::Harrowfen::Components::ComponentBase,
-                "Game.Levels.MiniGames.SortablePiece",
-                t.Inject("_signaling", &SortablePiece::_signaling);
-                t.Field("_onDraggedActionPerformer", &SortablePiece::_onDraggedActionPerformer);
-                t.Field("_overlapCollider", &SortablePiece::_overlapCollider);
-                t.Field("_rigidbody", &SortablePiece::_rigidbody);
-                t.Field("_actor", &SortablePiece::_actor);
-                t.Field("_pickedUpSFX", &SortablePiece::_pickedUpSFX);
-                t.Field("_droppedSFX", &SortablePiece::_droppedSFX))
+ENGINE_REGISTER(SortableItem, QXVCore::Harrowfen::Components::ComponentBase,
+                "Game.Levels.MiniGames.SortableItem",
+                t.Inject("_signaling", &SortableItem::_signaling);
+                t.Field("_onDraggedActionPerformer", &SortableItem::_onDraggedActionPerformer);
+                t.Field("_overlapCollider", &SortableItem::_overlapCollider);
+                t.Field("_rigidbody", &SortableItem::_rigidbody);
+                t.Field("_actor", &SortableItem::_actor);
+                t.Field("_pickedUpSFX", &SortableItem::_pickedUpSFX);
+                t.Field("_droppedSFX", &SortableItem::_droppedSFX))
 
 }  // namespace Game::Levels::MiniGames

@@ -80,6 +80,11 @@ const OptionDef kOptions[] = {
          o.remoteConfig = std::string(v);
          return std::string();
      }},
+    {"--app-config", "FILE",
+     "read FILE as the app's local configuration in place of the\n"
+     "content's Resources/Data/Config/AppConfig.xml (a developer\n"
+     "build's), checked as that file is",
+     [](Options& o, std::string_view v) { return SetPath(o.appConfig, v); }},
     {"--screen", "WxH", "report a screen of W x H pixels (default 1920x1080)",
      [](Options& o, std::string_view v) {
          auto n = ParseNumbers(v, 2);

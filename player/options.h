@@ -20,6 +20,8 @@ struct Options {
     // Where the backend's remote configuration is fetched from (a file or an http(s) URL);
     // none: the content's Backend/remote_config.json when there is one.
     std::optional<std::string> remoteConfig;
+    // A developer build's local configuration, read in place of the content's.
+    std::optional<std::filesystem::path> appConfig;
     // The display the host reports: size in pixels, dots per inch, safe area (x, y, width,
     // height in pixels from the lower-left corner); none: the engine's defaults.
     std::optional<std::array<int, 2>> screen;

@@ -37,6 +37,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kFirstScene = "SCN_00_Bootstrap";
+// The resource `--app-config` stands in for.
+constexpr std::string_view kAppConfigResource = "Data/Config/AppConfig";
 // A load completes on the next frame; this only guards against one that never does.
 constexpr int kBootFrameLimit = 600;
 
@@ -281,10 +283,12 @@ ParsedSession SessionToPlay(const Options& o) {
 
 // What mounting the content reported. The whole content is validated by the tests, not at each
 // boot: a scene's own errors come as it loads.
-std::vector<std::string> MountContent(engine::World& world, const fs::path& root) {
+std::vector<std::string> MountContent(engine::World& world, const fs::path& root,
+                                      const std::optional<fs::path>& appConfig) {
     std::vector<std::string> errors;
     try {
         engine::Content::Mount(root);
+        if (appConfig) engine::Content::OverrideText(std::string(kAppConfigResource), *appConfig);
     } catch (const std::exception& e) {
         errors.push_back(e.what());
     }
@@ -311,7 +315,7 @@ SessionResult Play(const Options& o, const Session& session, const fs::path& con
     failed.stopped = true;
 
     engine::World world(engine::WorldSettings{dataDir});
-    if (auto errors = MountContent(world, content); !errors.empty()) {
+    if (auto errors = MountContent(world, content, o.appConfig); !errors.empty()) {
         for (auto& e : errors) failed.messages.push_back(ContentErrorMessage(e));
         return failed;
     }

@@ -49,6 +49,7 @@ constexpr std::string_view kEventSystemTemplate = "Prefabs/EventSystem";
 constexpr std::string_view kConsoleTemplate = "Prefabs/ConsoleUI";
 constexpr std::string_view kConsoleObjectName = "(Singleton) Console View";
 constexpr std::string_view kDebugConsoleKey = "App.DebugConsole";
+constexpr std::string_view kProductionDeployment = "production";
 // Devices with less memory than this start on the lowest quality level.
 constexpr int kLowMemoryMegabytes = 1100;
 constexpr int kLowMemoryQualityLevel = 0;
@@ -184,6 +185,9 @@ void GameLoader::AppSetup() {
 
     Step("DebugConsole");
     SetLegacyConsole();
+    Step("DebugUtilities");
+    // Shipped builds keep the null debug service: no window, no captured log.
+    if (DeploymentTarget() != kProductionDeployment) SetupDebugUtilities();
 
     Step("AnalyticsService");
     ServiceContainer::AddService<Analytics::AnalyticsService>(GetAnalyticsService());

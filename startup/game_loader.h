@@ -72,8 +72,9 @@ private:
     static void DisableEngineAnalytics();
     void ActiveSceneChangedEventHandler(engine::Scene from, engine::Scene to);
 
-    // Kept for the builds that want them; nothing calls them.
+    // Kept for the builds that want it; nothing calls it.
     void InitFirebase();
+    // A developer build's debug window (one whose "App.Deployment" is not "production").
     void SetupDebugUtilities();
 
     static engine::EventSystem* EnsureEventSystem();

@@ -57,6 +57,9 @@ public:
     static void SetSupportsAccelerometer(bool supported) {
         state().supportsAccelerometer = supported;
     }
+    // Whether the device draws many copies of a mesh in one call.
+    static bool supportsInstancing() { return state().supportsInstancing; }
+    static void SetSupportsInstancing(bool supported) { state().supportsInstancing = supported; }
 
 private:
     struct State {
@@ -73,6 +76,7 @@ private:
         GraphicsDeviceType graphicsDeviceType = GraphicsDeviceType::OpenGLES3;
         bool supportsGyroscope = true;
         bool supportsAccelerometer = true;
+        bool supportsInstancing = true;
     };
     static State& state();
 };

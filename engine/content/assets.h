@@ -3,6 +3,7 @@
 // what was loaded by resource path and keeps the inactive holder that templates live under.
 // Assets last as long as their world: as it ends (FramePhase::End), every configuration asset
 // gets OnDisable, then OnDestroy, and every asset is freed.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -45,6 +46,8 @@ public:
     SceneObject* TemplateHolder();
     std::set<std::string>& templatesLoading() { return templatesLoading_; }
     bool sceneSourceAdded = false;
+    // Text resources the host replaced with files of its own (Content::OverrideText).
+    std::map<std::string, std::filesystem::path, std::less<>> textOverrides;
 
 private:
     // OnDisable, then OnDestroy of every configuration asset, then frees every asset.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "engine/app/application.h"
@@ -124,6 +126,28 @@ void Content::Mount(const fs::path& root) {
     } catch (const ContentError& e) {
         w.ReportContentError(e.what());
     }
+}
+
+void Content::OverrideText(std::string resourcePath, const fs::path& file) {
+    World& w = World::Current();
+    std::error_code ec;
+    std::ifstream in(file, std::ios::binary);
+    if (!fs::is_regular_file(file, ec) || !in) {
+        w.ReportContentError(fmt::format("{}: cannot be read in place of Resources/{}",
+                                         file.string(), resourcePath));
+        return;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto& [path, check] : TextChecks()) {
+        if (path != resourcePath) continue;
+        try {
+            check(text);
+        } catch (const std::exception& e) {
+            w.ReportContentError(fmt::format("{}: malformed: {}", file.string(), e.what()));
+            return;
+        }
+    }
+    AssetStore::Current().textOverrides[std::move(resourcePath)] = file;
 }
 
 const fs::path& Content::root() {

@@ -47,6 +47,12 @@ public:
     // A resource that is not there is not checked.
     using TextCheck = void (*)(std::string_view text);
     static bool AddTextCheck(std::string resourcePath, TextCheck check);
+
+    // A host's file read in place of the text resource at `resourcePath` for the current world
+    // (a developer build's own configuration). The file is read and checked as that resource
+    // would be, at once: an unreadable or malformed file is reported as a content error and
+    // replaces nothing.
+    static void OverrideText(std::string resourcePath, const std::filesystem::path& file);
 };
 
 }  // namespace engine

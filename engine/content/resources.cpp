@@ -84,6 +84,18 @@ std::optional<ResourceFile> Describe(const fs::path& file) {
 }
 
 std::optional<ResourceFile> FindFile(std::string_view path, FileKind kind) {
+    if (kind == FileKind::Text) {
+        auto& overrides = AssetStore::Current().textOverrides;
+        if (auto it = overrides.find(path); it != overrides.end()) {
+            ResourceFile rf;
+            rf.file = it->second;
+            rf.display = it->second.string();
+            rf.resourcePath = it->first;
+            rf.name = fs::path(it->first).filename().string();
+            rf.kind = FileKind::Text;
+            return rf;
+        }
+    }
     fs::path root = ResourceRoot();
     if (root.empty() || !IsValidPath(path)) return std::nullopt;
     fs::path rel(std::string{path});

@@ -100,6 +100,7 @@ TextInfo Text::Layout(std::string_view text, int charactersPerLine, bool wordWra
 
 ENGINE_REGISTER(engine::Text, engine::Graphic, "Engine.UI.Text",
                 t.Field("m_text", &engine::Text::m_text);
+                t.Field("m_Font", &engine::Text::m_font);
                 t.Field("m_fontSize", &engine::Text::m_fontSize);
                 t.Field("m_alignment", &engine::Text::m_alignment);
                 t.Field("m_enableWordWrapping", &engine::Text::m_enableWordWrapping);

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_element.h"
 
@@ -61,6 +62,9 @@ public:
 
     const std::string& text() const { return m_text; }
     void SetText(std::string value);
+    // The font the text is drawn with; none draws every character.
+    Font* font() const { return m_font.get(); }
+    void SetFont(Font* value) { m_font = value; }
     float fontSize() const { return m_fontSize; }
     void SetFontSize(float value);
     TextAnchor alignment() const { return m_alignment; }
@@ -91,6 +95,7 @@ private:
     void MarkLayout();
 
     std::string m_text;
+    Ref<Font> m_font;
     float m_fontSize = 36.0f;
     TextAnchor m_alignment = TextAnchor::UpperLeft;
     bool m_enableWordWrapping = true;

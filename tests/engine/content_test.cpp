@@ -804,6 +804,28 @@ TEST_F(MalformedContentTest, MalformedTermTablesFailValidation) {
     EXPECT_THAT(Content::Validate(), Not(::testing::Contains(HasSubstr("Localization/Terms"))));
 }
 
+// A host's own file stands in for a text resource once it reads and checks as that resource.
+TEST_F(MalformedContentTest, AHostsFileReplacesATextResourceOnlyWhenItChecks) {
+    Write("Resources/Localization/Terms.json",
+          R"({"languages": ["English"], "terms": {"A": {"English": "shipped"}}})");
+    Write("local/broken.json", "{");
+    Write("local/terms.json", R"({"languages": ["English"], "terms": {"A": {"English": "mine"}}})");
+
+    Content::OverrideText("Localization/Terms", root / "local/missing.json");
+    Content::OverrideText("Localization/Terms", root / "local/broken.json");
+    ASSERT_EQ(world.contentErrors().size(), 2u);
+    EXPECT_THAT(world.contentErrors()[0], HasSubstr("missing.json: cannot be read in place of "
+                                                    "Resources/Localization/Terms"));
+    EXPECT_THAT(world.contentErrors()[1], HasSubstr("broken.json: malformed: "));
+    EXPECT_THAT(Resources::Load<TextAsset>("Localization/Terms")->text(), HasSubstr("shipped"));
+
+    Content::OverrideText("Localization/Terms", root / "local/terms.json");
+    EXPECT_EQ(world.contentErrors().size(), 2u);
+    EXPECT_THAT(Resources::Load<TextAsset>("Localization/Terms")->text(), HasSubstr("mine"));
+    // Only text is replaced: other kinds at the path are found as before.
+    EXPECT_EQ(Resources::Load<TextAsset>("Data/Note")->text(), "just text");
+}
+
 TEST_F(ContentTest, ValidateAcceptsTheFixture) {
     EXPECT_THAT(Content::Validate(), ::testing::IsEmpty());
     EXPECT_EQ(SceneObject::Find("Root"), nullptr);

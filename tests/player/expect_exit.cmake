@@ -1,5 +1,6 @@
 # Runs the player binary and checks its exit code exactly:
-#   cmake -DPLAYER=<binary> -DEXPECTED=<code> [-DSESSION=<file>] [-DCONTENT=<dir>] [-DSCREEN=WxH]
+#   cmake -DPLAYER=<binary> -DEXPECTED=<code> [-DSESSION=<file>] [-DCONTENT=<dir>] [-DAPP_CONFIG=<file>]
+#         [-DSCREEN=WxH]
 #         -P expect_exit.cmake
 set(args)
 if(DEFINED SESSION)
@@ -7,6 +8,9 @@ if(DEFINED SESSION)
 endif()
 if(DEFINED CONTENT)
   list(APPEND args --content ${CONTENT})
+endif()
+if(DEFINED APP_CONFIG)
+  list(APPEND args --app-config ${APP_CONFIG})
 endif()
 if(DEFINED SCREEN)
   list(APPEND args --screen ${SCREEN})

@@ -21,14 +21,14 @@ TEST(PlayerOptions, NoArgumentsMeanTheTourOnTheDefaults) {
     ASSERT_TRUE(p.ok());
     EXPECT_FALSE(p.options.session || p.options.dataDir || p.options.logFile ||
                  p.options.contentDir || p.options.seconds || p.options.realtime ||
-                 p.options.deepLink || p.options.remoteConfig || p.options.screen ||
-                 p.options.dpi || p.options.safeArea || p.options.help);
+                 p.options.deepLink || p.options.remoteConfig || p.options.appConfig ||
+                 p.options.screen || p.options.dpi || p.options.safeArea || p.options.help);
 }
 
 TEST(PlayerOptions, EveryOptionInBothSpellings) {
     auto p = Parse({"--session", "a.session", "--data-dir=d", "--log", "run.log", "--content=c",
                     "--realtime", "--deep-link=tamblin://showproduct/a?b=c", "--remote-config",
-                    "http://127.0.0.1:8080/config.json"});
+                    "http://127.0.0.1:8080/config.json", "--app-config=dev.xml"});
     ASSERT_TRUE(p.ok()) << p.error;
     EXPECT_EQ(*p.options.session, "a.session");
     EXPECT_EQ(*p.options.dataDir, "d");
@@ -37,6 +37,7 @@ TEST(PlayerOptions, EveryOptionInBothSpellings) {
     EXPECT_TRUE(p.options.realtime);
     EXPECT_EQ(*p.options.deepLink, "tamblin://showproduct/a?b=c");  // '=' after the first is kept
     EXPECT_EQ(*p.options.remoteConfig, "http://127.0.0.1:8080/config.json");
+    EXPECT_EQ(*p.options.appConfig, "dev.xml");
 
     auto d = Parse({"--screen", "2400x1080", "--dpi=400", "--safe-area", "90,60,2220,1020"});
     ASSERT_TRUE(d.ok()) << d.error;
@@ -67,6 +68,7 @@ TEST(PlayerOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--realtime=yes"}, "--realtime takes no value"},
         {{"--deep-link="}, "--deep-link needs a non-empty URL"},
         {{"--remote-config="}, "--remote-config needs a non-empty file or URL"},
+        {{"--app-config", ""}, "--app-config needs a non-empty path"},
         {{"--screen", "1920"}, "--screen needs whole pixels from 1 to 16384 as WxH, not '1920'"},
         {{"--screen", "0x1080"},
          "--screen needs whole pixels from 1 to 16384 as WxH, not '0x1080'"},
@@ -99,10 +101,19 @@ TEST(PlayerOptions, TheHelpKeepsOptionsApartFromTheirText) {
         start = end + 1;
     }
     for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
-    std::vector<std::string> heads = {
-        "--session FILE", "--data-dir DIR", "--log FILE",          "--content DIR",
-        "--realtime",     "--seconds N",    "--deep-link URL",     "--remote-config SOURCE",
-        "--screen WxH",   "--dpi N",        "--safe-area X,Y,W,H", "--help"};
+    std::vector<std::string> heads = {"--session FILE",
+                                      "--data-dir DIR",
+                                      "--log FILE",
+                                      "--content DIR",
+                                      "--realtime",
+                                      "--seconds N",
+                                      "--deep-link URL",
+                                      "--remote-config SOURCE",
+                                      "--app-config FILE",
+                                      "--screen WxH",
+                                      "--dpi N",
+                                      "--safe-area X,Y,W,H",
+                                      "--help"};
     // The session commands follow, in the same columns.
     for (const CommandHelp& command : SessionCommandsHelp()) heads.emplace_back(command.usage);
     for (const std::string& head : heads) {

@@ -36,6 +36,7 @@
 #include "engine/ui/event_system.h"
 #include "interaction/inputs/i_hardware_button_service.h"
 #include "tests/kit/world_test.h"
+#include "tools/debug_window/debug_service_container.h"
 #include "ui/navigation/navigation_service.h"
 #include "ui/video/video_playback_service.h"
 
@@ -74,7 +75,8 @@ protected:
 
     // The templates start-up instantiates and a local configuration holding "App.DebugConsole"
     // when given.
-    void MountStartUpContent(std::optional<std::string> debugConsole = "true") {
+    void MountStartUpContent(std::optional<std::string> debugConsole = "true",
+                             const std::string& deployment = "qa") {
         std::string pattern = (fs::temp_directory_path() / "game-loader-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
@@ -82,7 +84,7 @@ protected:
                   R"({"components": [{"type": "Engine.EventSystems.EventSystem"}]})");
         WriteFile(dir_ / "Resources/Prefabs/ConsoleUI.prefab.json",
                   R"({"components": [{"type": "GameLoaderTests.ConsoleStandIn"}]})");
-        std::string meta = R"(<Meta Key="App.Deployment" Value="qa" />)";
+        std::string meta = R"(<Meta Key="App.Deployment" Value=")" + deployment + R"(" />)";
         if (debugConsole)
             meta += R"(<Meta Key="App.DebugConsole" Value=")" + *debugConsole + R"(" />)";
         WriteFile(dir_ / "Resources/Data/Config/AppConfig.xml",
@@ -141,14 +143,14 @@ TEST_F(GameLoaderTest, StartUpRunsItsStepsInOrderAndRegistersTheServices) {
     MountStartUpContent();
     StartUp();
 
-    EXPECT_THAT(steps,
-                ElementsAre("ConsoleUI", "ConfigurationService", "EventSystem", "TargetFrameRate",
-                            "QualitySettings", "IConfigurationService", "AppStoreHandler",
-                            "AgeGateHandler", "DeepLinkSystem", "DeepLinksManager", "DebugConsole",
-                            "AnalyticsService", "IRemoteConfigurationService", "IDialogService",
-                            "SettingsService", "INavigationService", "ISceneLoadingService",
-                            "IHardwareButtonService", "IVideoPlaybackSevice", "IColoringGallery",
-                            "ICustomCrayonRepository", "Tween"));
+    EXPECT_THAT(
+        steps, ElementsAre("ConsoleUI", "ConfigurationService", "EventSystem", "TargetFrameRate",
+                           "QualitySettings", "IConfigurationService", "AppStoreHandler",
+                           "AgeGateHandler", "DeepLinkSystem", "DeepLinksManager", "DebugConsole",
+                           "DebugUtilities", "AnalyticsService", "IRemoteConfigurationService",
+                           "IDialogService", "SettingsService", "INavigationService",
+                           "ISceneLoadingService", "IHardwareButtonService", "IVideoPlaybackSevice",
+                           "IColoringGallery", "ICustomCrayonRepository", "Tween"));
     // The log lines of the sequence, in this order among the services' own.
     std::vector<std::string> ours = {
         "GameLoader::DisableEngineAnalytics - disabling Engine Analytics at runtime!",
@@ -172,6 +174,9 @@ TEST_F(GameLoaderTest, StartUpRunsItsStepsInOrderAndRegistersTheServices) {
     EXPECT_EQ(Application::targetFrameRate(), 60);
     EXPECT_TRUE(GameLoader::SceneInitialized());
     EXPECT_EQ(GameLoader::DeploymentTarget(), "qa");
+    // A developer build sets the debug window up; without its template the null service stays.
+    EXPECT_TRUE(Quillmoth::DebugWindow::DebugServiceContainer::IsInitialized());
+    EXPECT_TRUE(log.Has(LogType::Error, "No debug window template 'Quillmoth/DebugWindowView'"));
 
     EXPECT_THAT(RegisteredServices(),
                 ElementsAre("IConfigurationService", "IAgeGateService", "AnalyticsService",
@@ -279,6 +284,14 @@ TEST_F(GameLoaderTest, WithoutTheConsoleKeyTheConsoleIsHidden) {
                         "GameLoader::SetConsole - Could not find the App.DebugConsole parameter "
                         "from the configuration, defaulting to 'OFF'."));
     EXPECT_FALSE(log.Matches("Should (SHOW|HIDE) the debug console"));
+}
+
+TEST_F(GameLoaderTest, AShippedBuildHasNoDebugService) {
+    MountStartUpContent("true", "production");
+    StartUp();
+    EXPECT_THAT(steps, ::testing::Contains("DebugUtilities"));
+    EXPECT_FALSE(Quillmoth::DebugWindow::DebugServiceContainer::IsInitialized());
+    EXPECT_FALSE(log.Matches("debug window")) << log.Dump();
 }
 
 TEST_F(GameLoaderTest, ALaterGameLoaderDoesNotStartUpAgainAndTheFirstStopsListening) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/content_library.h"
 #include "tests/kit/world_test.h"
 #include "tools/debug_window/debug_service_factory.h"
 #include "tools/validation/runtime_scene_validator.h"
@@ -13,6 +14,8 @@ using Quillmoth::DebugWindow::DebugServiceContainer;
 class DebugServiceTest : public testkit::WorldTest {};
 
 TEST_F(DebugServiceTest, TheFactoryInstallsTheNullServiceOnceAndWarnsAfterwards) {
+    // Content without the window's template.
+    engine::Content::Mount(std::filesystem::path(TAMBLIN_SOURCE_DIR) / "tests/player/sessions");
     DebugServiceFactory::Create(200, 100);
     ASSERT_TRUE(DebugServiceContainer::IsInitialized());
     auto* first = DebugServiceContainer::Instance();

@@ -154,6 +154,8 @@ ENGINE_REGISTER(ConsoleView, engine::GameBehaviour, "Quillmoth.UI.ConsoleView",
                 t.Field("autofillPreview", &ConsoleView::autofillPreview);
                 t.Field("input", &ConsoleView::input);
                 t.Field("showButton", &ConsoleView::showButton);
-                t.Field("consoleView", &ConsoleView::consoleView))
+                t.Field("consoleView", &ConsoleView::consoleView);
+                t.Method("ShowConsoleView", &ConsoleView::ShowConsoleView);
+                t.Method("HideConsoleView", &ConsoleView::HideConsoleView))
 
 }  // namespace Quillmoth::UI

@@ -1,6 +1,7 @@
 #pragma once
-// Installs the debug service. The one it installs is the null service: its overlay ignores every
-// call and its history stays empty.
+// Installs the debug service: the window with its log history and the attribute mapping, or,
+// when the window's template is missing (an error says so), the null service, whose overlay
+// ignores every call and whose history stays empty.
 #include <cstdint>
 
 #include "tools/debug_window/debug_service_container.h"
@@ -14,6 +15,14 @@ public:
         void Show() override {}
         void Hide() override {}
         void SetIconAlignment(DebugWindow::IconAlignment) override {}
+        void AddObjectInstanceAsTab(engine::Object*, const engine::TypeInfo*,
+                                    const std::string&) override {}
+        void AddPlainInstanceAsTab(void*, const engine::TypeInfo&, const std::string&) override {}
+        void RemoveObjectInstanceTab(const void*) override {}
+        void AddViewForDataProvider(std::shared_ptr<DebugWindow::IDataProvider>) override {}
+        void RemoveViewForDataProvider(
+            const std::shared_ptr<DebugWindow::IDataProvider>&) override {}
+        void AddViewFactory(DebugWindow::UI::IEngineMemberViewFactory*) override {}
         engine::Canvas* GetRootDebugCanvas() override { return nullptr; }
         void DestroyDebugOverlay() override {}
     };
@@ -47,8 +56,7 @@ public:
         NullLogHistoryService history_;
     };
 
-    // The two arguments are for the full window; the null service needs neither. A second call
-    // only warns.
+    // A second call only warns.
     static void Create(std::int32_t logHistoryLength, std::int32_t canvasSortingOrder);
 };
 

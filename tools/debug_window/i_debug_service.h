@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/type_info.h"
 #include "engine/events/event.h"
 #include "engine/log/log.h"
 
@@ -14,6 +16,11 @@ class Canvas;
 }
 
 namespace Quillmoth::DebugWindow {
+
+class IDataProvider;
+namespace UI {
+class IEngineMemberViewFactory;
+}
 
 // Where the overlay's icon sits; there is no middle-centre place.
 enum class IconAlignment {
@@ -50,6 +57,25 @@ public:
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual void SetIconAlignment(IconAlignment alignment) = 0;
+    // A tab listing every member of `instance` as T declares them; it appears at the next
+    // showing. Throws std::invalid_argument when the object is no T.
+    template <class T>
+    void AddObjectInstanceAsTab(T* instance, const std::string& title) {
+        if constexpr (std::is_base_of_v<engine::Object, T>)
+            AddObjectInstanceAsTab(instance, &engine::TypeOf<T>(), title);
+        else
+            AddPlainInstanceAsTab(instance, engine::TypeOf<T>(), title);
+    }
+    virtual void AddObjectInstanceAsTab(engine::Object* instance, const engine::TypeInfo* typeMask,
+                                        const std::string& title) = 0;
+    virtual void AddPlainInstanceAsTab(void* instance, const engine::TypeInfo& type,
+                                       const std::string& title) = 0;
+    // The first instance tab of that very object; none: nothing changes.
+    virtual void RemoveObjectInstanceTab(const void* instance) = 0;
+    virtual void AddViewForDataProvider(std::shared_ptr<IDataProvider> provider) = 0;
+    virtual void RemoveViewForDataProvider(const std::shared_ptr<IDataProvider>& provider) = 0;
+    // The factory must be an engine object (a configuration asset); it is held by handle.
+    virtual void AddViewFactory(UI::IEngineMemberViewFactory* factory) = 0;
     virtual engine::Canvas* GetRootDebugCanvas() = 0;
     virtual void DestroyDebugOverlay() = 0;
 };

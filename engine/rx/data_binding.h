@@ -3,6 +3,8 @@
 // per-frame getter, one way or both ways, through filters (which change or drop values) and
 // converters (which turn one type into another and back). Every binding returns one disposable
 // for all its directions.
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -126,9 +128,17 @@ DisposablePtr BindTo(IReactiveProperty<A>& target, IReadOnlyReactiveProperty<B>&
     return Bind(target, source, converter, std::move(filters));
 }
 
-// Text on one side, a number or date on the other.
+// Text on one side, a number, date or span of time on the other.
 Converter<std::string, int> TextToInt();
 Converter<std::string, float> TextToFloat();
 Converter<std::string, double> TextToDouble();
+
+// A point in time, and a span of time in ticks of 100 ns.
+using DateTime = std::chrono::system_clock::time_point;
+using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>;
+// Dates as text in a strftime `format`, in UTC; text that does not parse gives the epoch.
+Converter<std::string, DateTime> TextToDate(std::string format);
+// Spans as "[-][d.]hh:mm:ss[.fffffff]"; text that does not parse gives zero.
+Converter<std::string, TimeSpan> TextToTimeSpan();
 
 }  // namespace engine::rx

@@ -164,8 +164,8 @@ TEST_F(DebugOverlayTest, WithoutItsTemplateTheNullServiceStays) {
     EXPECT_EQ(service->DebugOverlay().GetRootDebugCanvas(), nullptr);
     std::shared_ptr<IDebugAttributeMapping> mapping;
     EXPECT_FALSE(service->TryGetAttributeMapping(mapping));
-    EXPECT_TRUE(log.Has(engine::LogType::Error,
-                        "No debug window template 'Quillmoth/DebugWindowView'"));
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Error, "No debug window template 'Quillmoth/DebugWindowView'"));
 
     DebugServiceFactory::Create(10, 1);
     EXPECT_EQ(DebugServiceContainer::Instance(), service);
@@ -179,8 +179,9 @@ TEST_F(DebugOverlayTest, TheWindowShowsCustomTabsThenProvidersAndSelectsTheFirst
     ASSERT_NE(overlay, nullptr) << log.Dump() << ::testing::PrintToString(world.contentErrors());
     EXPECT_EQ(overlay->GetRootDebugCanvas()->sortingOrder(), 100);
     // A member view factory is no custom factory: named in an error, left out.
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "ConsoleViews does not implement "
-                                                "IEngineMemberViewFactory"));
+    EXPECT_TRUE(log.Has(engine::LogType::Error,
+                        "ConsoleViews does not implement "
+                        "IEngineMemberViewFactory"));
     EXPECT_FALSE(overlay->overlayRoot->activeSelf());
 
     Shown shown;
@@ -199,8 +200,8 @@ TEST_F(DebugOverlayTest, TheWindowShowsCustomTabsThenProvidersAndSelectsTheFirst
     Frames(1);
     EXPECT_TRUE(overlay->tabs()[0]->Button()->Interactable());
     EXPECT_FALSE(overlay->tabs()[4]->Button()->Interactable());
-    EXPECT_THAT(Rows(*overlay), ElementsAre("label:Fields", "row:lives", "row:speed",
-                                            "label:Methods", "row:Jump"));
+    EXPECT_THAT(Rows(*overlay),
+                ElementsAre("label:Fields", "row:lives", "row:speed", "label:Methods", "row:Jump"));
 
     // App info reads the mapping of the installed service.
     overlay->SelectTab(*overlay->tabs()[1]);
@@ -267,8 +268,9 @@ TEST_F(DebugOverlayTest, ProvidersWithoutAFactoryOrOfAnotherKindAreLeftOut) {
     overlay->Show();
     EXPECT_THAT(TabTitles(*overlay), ElementsAre("Console", "App Info", "Scene Items",
                                                  "Static Items", "Static Items", "Static Items"));
-    EXPECT_TRUE(log.Matches("^Cannot create view for .*Plain, currently only "
-                            "IMemberCollectionProvider providers are supported\\.$"))
+    EXPECT_TRUE(
+        log.Matches("^Cannot create view for .*Plain, currently only "
+                    "IMemberCollectionProvider providers are supported\\.$"))
         << log.Dump();
     // A provider added while shown waits for the next showing.
     overlay->RemoveViewForDataProvider(twice);

@@ -1,8 +1,6 @@
 // The debug window's rows, inputs and log tab on the shipped templates: what each value shows,
 // what an edit writes, list cut-offs, method arguments, colours, refreshes, and the log tab's rows,
 // filters, details and copies.
-#include "tools/debug_window/member_rows.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/app/clipboard.h"
@@ -14,6 +12,7 @@
 #include "tools/debug_window/console_ui.h"
 #include "tools/debug_window/debug_service_container.h"
 #include "tools/debug_window/log_history_service.h"
+#include "tools/debug_window/member_rows.h"
 
 using namespace Quillmoth::DebugWindow;
 using namespace Quillmoth::DebugWindow::UI;
@@ -45,16 +44,15 @@ public:
 
 }  // namespace
 
-ENGINE_REGISTER(Knobs, engine::GameBehaviour, "Tests.DebugRows.Knobs",
-                t.Field("title", &Knobs::title); t.Field("lives", &Knobs::lives);
-                t.Field("speed", &Knobs::speed).Mark<SliderAttribute>(0.1f, 1.0f);
-                t.Field("awake", &Knobs::awake);
-                t.Property("paint", &Knobs::Paint, &Knobs::SetPaint)
-                    .Mark<FixedAlphaAttribute>(0.5f);
-                t.Field("many", &Knobs::many);
-                t.Field("word", &Knobs::word).Mark<ShowAsListAttribute>();
-                t.Property("Ticks", &Knobs::Ticks).Mark<UpdateEveryAttribute>(1.0f);
-                t.Method("Mix", &Knobs::Mix, {"a", "b", "c", {"d", 7}}))
+ENGINE_REGISTER(
+    Knobs, engine::GameBehaviour, "Tests.DebugRows.Knobs", t.Field("title", &Knobs::title);
+    t.Field("lives", &Knobs::lives);
+    t.Field("speed", &Knobs::speed).Mark<SliderAttribute>(0.1f, 1.0f);
+    t.Field("awake", &Knobs::awake);
+    t.Property("paint", &Knobs::Paint, &Knobs::SetPaint).Mark<FixedAlphaAttribute>(0.5f);
+    t.Field("many", &Knobs::many); t.Field("word", &Knobs::word).Mark<ShowAsListAttribute>();
+    t.Property("Ticks", &Knobs::Ticks).Mark<UpdateEveryAttribute>(1.0f);
+    t.Method("Mix", &Knobs::Mix, {"a", "b", "c", {"d", 7}}))
 
 namespace {
 
@@ -74,9 +72,8 @@ protected:
                  Knobs::StaticType(), Models::InstanceBindingFlags,
                  DataProviders::InstanceDataProvider::InstanceDebugInfo::Tag()))
             if (d->Name() == member) {
-                rows->CreateDebugUIComponent(
-                    parent, Models::MemberInstanceUtilities::Create(
-                                d, Models::MemberTarget::Of(knobs)));
+                rows->CreateDebugUIComponent(parent, Models::MemberInstanceUtilities::Create(
+                                                         d, Models::MemberTarget::Of(knobs)));
                 return parent->GetChild(parent->childCount() - 1)->sceneObject();
             }
         return nullptr;
@@ -146,7 +143,9 @@ TEST_F(DebugRowsTest, ListsShowAtMostNinetyNineElementsAndTextOnlyWhenMarked) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->label->text(), "Many (count: 150)");
     ASSERT_EQ(list->listRoot->childCount(), 100u);
-    EXPECT_EQ(list->listRoot->GetChild(99)->sceneObject()->GetComponent<DebugWindowLabel>()
+    EXPECT_EQ(list->listRoot->GetChild(99)
+                  ->sceneObject()
+                  ->GetComponent<DebugWindowLabel>()
                   ->label->text(),
               "51 more item(s) not shown...");
 
@@ -161,7 +160,8 @@ TEST_F(DebugRowsTest, AMethodRowPassesThreeInputsAndTheFourthsDefault) {
     ASSERT_NE(method, nullptr);
     EXPECT_EQ(row->name(), "Mix");
     ASSERT_EQ(method->fieldContainer->childCount(), 3u);
-    auto* second = method->fieldContainer->GetChild(1)->sceneObject()->GetComponentInChildren<TextField>(true);
+    auto* second =
+        method->fieldContainer->GetChild(1)->sceneObject()->GetComponentInChildren<TextField>(true);
     EXPECT_EQ(second->textInputField->text(), "0");  // no default: zero
     Type(second, "4");
     method->button->onClick().Invoke();
@@ -205,7 +205,8 @@ protected:
     std::vector<LogMessageUI*> Rows() const {
         std::vector<LogMessageUI*> out;
         for (std::size_t i = 0; i < tab->logListParent->childCount(); ++i)
-            if (auto* r = tab->logListParent->GetChild(i)->sceneObject()->GetComponent<LogMessageUI>())
+            if (auto* r =
+                    tab->logListParent->GetChild(i)->sceneObject()->GetComponent<LogMessageUI>())
                 out.push_back(r);
         return out;
     }

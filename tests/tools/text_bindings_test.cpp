@@ -38,6 +38,51 @@ TEST_F(TextBindingsTest, ALabelFollowsItsPropertiesUntilItGoes) {
     SUCCEED();
 }
 
+TEST_F(TextBindingsTest, DatesSpansGettersAndColoursBothWays) {
+    auto* label = Spawn<engine::Text>("Label");
+    ReactiveProperty<DateTime> when(std::chrono::system_clock::from_time_t(86400 * 365));
+    TextExtensions::BindTextTo(label, when, "%Y-%m-%d %H:%M");
+    EXPECT_EQ(label->text(), "1971-01-01 00:00");
+
+    ReactiveProperty<TimeSpan> span(std::chrono::hours(26) + std::chrono::milliseconds(1500));
+    auto spanBinding = TextExtensions::BindTextTo(label, span);
+    EXPECT_EQ(label->text(), "1.02:00:01.5000000");
+    span.SetValue(-std::chrono::seconds(61));
+    EXPECT_EQ(label->text(), "-00:01:01");
+    spanBinding->Dispose();
+
+    int lives = 3;
+    TextExtensions::BindTextTo<int>(label, std::function<int()>([&] { return lives; }),
+                                    TextToInt());
+    lives = 7;
+    Frames(2);
+    EXPECT_EQ(label->text(), "7");
+
+    ReactiveProperty<engine::Color> colour(engine::Color(1, 0, 0, 1));
+    TextExtensions::BindColorTo(label, colour, BindingTypes::TwoWay);
+    Frames(2);
+    label->SetColor(engine::Color(0, 0, 1, 1));
+    Frames(2);
+    EXPECT_EQ(colour.Value(), engine::Color(0, 0, 1, 1));
+
+    EXPECT_THROW(TextExtensions::BindColorTo(
+                     label, [] { return engine::Color(); }, nullptr, BindingTypes::TwoWay),
+                 MissingSetterException);
+}
+
+TEST(TimeSpanTextTest, SpansReadBackAndMalformedTextIsZero) {
+    auto convert = TextToTimeSpan();
+    for (auto [text, ticks] :
+         std::vector<std::pair<std::string, std::int64_t>>{{"00:00:01", 10000000},
+                                                           {"1.00:00:00", 864000000000},
+                                                           {"-00:01:00.25", -600000000 - 2500000},
+                                                           {"24:00:00", 0},
+                                                           {"1:2", 0},
+                                                           {"abc", 0}})
+        EXPECT_EQ(convert.From(text).count(), ticks) << text;
+    EXPECT_EQ(convert.From(convert.From(TimeSpan::min())).count(), 0);  // beyond the days limit
+}
+
 TEST(VersionToStringConverterTest, VersionsAndTexts) {
     auto v = VersionToStringConverter::From(std::string("1.2.3"));
     ASSERT_TRUE(v);

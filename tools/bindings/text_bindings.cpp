@@ -61,6 +61,57 @@ DisposablePtr TextExtensions::BindColorTo(Text* text, IReadOnlyReactiveProperty<
                          }));
 }
 
+DisposablePtr TextExtensions::BindTextTo(Text* text, IReadOnlyReactiveProperty<DateTime>& property,
+                                         std::string format, Filters<std::string> filters) {
+    return ToText(text, property, TextToDate(std::move(format)), std::move(filters));
+}
+DisposablePtr TextExtensions::BindTextTo(Text* text, IReadOnlyReactiveProperty<TimeSpan>& property,
+                                         Filters<std::string> filters) {
+    return ToText(text, property, TextToTimeSpan(), std::move(filters));
+}
+
+namespace {
+
+// The label's colour as it changes: sampled every frame, each new one handed on.
+DisposablePtr FollowLabelColor(Text* text, std::function<void(Color)> set, Filters<Color> filters) {
+    return Observable::EveryUpdate()->Subscribe(
+        [text = Ref<Text>(text), set = std::move(set), filters = std::move(filters),
+         last = std::optional<Color>()](std::int64_t) mutable {
+            if (!text) return;
+            Color now = text->color();
+            if (last && *last == now) return;
+            bool first = !last;
+            last = now;
+            if (first) return;  // the colour it had when bound is not a change
+            if (auto v = detail::Pass<Color>(now, filters)) set(*v);
+        });
+}
+
+}  // namespace
+
+DisposablePtr TextExtensions::BindColorTo(Text* text, IReactiveProperty<Color>& property,
+                                          BindingTypes direction, Filters<Color> filters) {
+    auto forth =
+        BindColorTo(text, static_cast<IReadOnlyReactiveProperty<Color>&>(property), filters);
+    if (direction == BindingTypes::OneWay) return forth;
+    auto back = FollowLabelColor(
+        text, [&property](Color c) { property.SetValue(c); }, std::move(filters));
+    return Tie(text, detail::Both(std::move(forth), std::move(back)));
+}
+
+DisposablePtr TextExtensions::BindColorTo(Text* text, std::function<Color()> getter,
+                                          std::function<void(Color)> setter, BindingTypes direction,
+                                          Filters<Color> filters) {
+    if (direction != BindingTypes::OneWay && !setter) throw MissingSetterException();
+    auto forth = Observable::EveryUpdate()->Subscribe(
+        [text = Ref<Text>(text), getter = std::move(getter), filters](std::int64_t) {
+            if (auto v = detail::Pass<Color>(getter(), filters); v && text) text->SetColor(*v);
+        });
+    if (direction == BindingTypes::OneWay) return Tie(text, std::move(forth));
+    auto back = FollowLabelColor(text, std::move(setter), std::move(filters));
+    return Tie(text, detail::Both(std::move(forth), std::move(back)));
+}
+
 std::string Version::ToString() const {
     std::string out;
     for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "." : "") + std::to_string(parts[i]);

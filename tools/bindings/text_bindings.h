@@ -1,6 +1,7 @@
 #pragma once
 // Bindings of a rich-text label to reactive properties and getters. Each returns the binding's
 // disposable, tied to the label so the binding ends with it.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,12 +32,36 @@ public:
                 text->SetText(*shown);
         }));
     }
+    // A date in a strftime `format`, in UTC.
+    static DisposablePtr BindTextTo(Text* text, IReadOnlyReactiveProperty<DateTime>& property,
+                                    std::string format, Filters<std::string> filters = {});
+    static DisposablePtr BindTextTo(Text* text, IReadOnlyReactiveProperty<TimeSpan>& property,
+                                    Filters<std::string> filters = {});
     // The getter is sampled every frame.
     static DisposablePtr BindTextTo(Text* text, std::function<std::string()> getter,
                                     Filters<std::string> filters = {});
+    template <class T>
+    static DisposablePtr BindTextTo(Text* text, std::function<T()> getter,
+                                    const Converter<std::string, T>& converter,
+                                    Filters<std::string> filters = {}) {
+        return BindTextTo(text,
+                          std::function<std::string()>(
+                              [getter = std::move(getter), convert = converter.fromSource] {
+                                  return convert(getter());
+                              }),
+                          std::move(filters));
+    }
     static DisposablePtr BindFontSizeTo(Text* text, IReadOnlyReactiveProperty<int>& property,
                                         Filters<int> filters = {});
     static DisposablePtr BindColorTo(Text* text, IReadOnlyReactiveProperty<Color>& property,
+                                     Filters<Color> filters = {});
+    // Both ways, a colour the label is given later (sampled every frame) reaches the property.
+    static DisposablePtr BindColorTo(Text* text, IReactiveProperty<Color>& property,
+                                     BindingTypes direction, Filters<Color> filters = {});
+    // The getter is sampled every frame; both ways, the label's later colours go to the setter,
+    // which is then required.
+    static DisposablePtr BindColorTo(Text* text, std::function<Color()> getter,
+                                     std::function<void(Color)> setter, BindingTypes direction,
                                      Filters<Color> filters = {});
 
 private:

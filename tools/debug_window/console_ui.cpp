@@ -43,7 +43,7 @@ void LogMessageUI::SetContent(const DebugWindow::LogMessage& message,
     }
     if (logLevelLabel) {
         logLevelLabel->SetText("[" + std::string(engine::LogTypeName(message.Level)) + "]");
-        logLevelLabel->SetColor(message.IsErrorType()                        ? errorColor
+        logLevelLabel->SetColor(message.IsErrorType()                       ? errorColor
                                 : message.Level == engine::LogType::Warning ? warningColor
                                                                             : infoColor);
     }
@@ -78,9 +78,9 @@ void ConsoleUI::QueueMessage(const DebugWindow::LogMessage& message) {
 void ConsoleUI::LateUpdate() {
     bool scroll = false;
     if (!uiMessageQueue_.empty()) {
-        bool atEnd = logScrollRect &&
-                     (logScrollRect->normalizedPosition() - engine::Vector2(0, 0)).sqrMagnitude() <
-                         1e-10f;
+        bool atEnd =
+            logScrollRect &&
+            (logScrollRect->normalizedPosition() - engine::Vector2(0, 0)).sqrMagnitude() < 1e-10f;
         scroll = atEnd || ScrollToEndOnLog;
     }
     auto queued = std::move(uiMessageQueue_);
@@ -133,7 +133,8 @@ void ConsoleUI::UpdateForFilters() {
 void ConsoleUI::ShowDetailedLog(const DebugWindow::LogMessage& message) {
     detailedLogMessage_ = message.ToString();
     if (detailLog)
-        detailLog->SetText(UiUtilities::GetValidStringForFont(detailLog->font(), detailedLogMessage_));
+        detailLog->SetText(
+            UiUtilities::GetValidStringForFont(detailLog->font(), detailedLogMessage_));
     ScrollToNormalizedPosition(detailedViewScrollRect.get(), {0, 1});
 }
 

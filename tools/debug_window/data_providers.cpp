@@ -171,7 +171,8 @@ std::string AppDetailsMemberProvider::GraphicsDetails::Screen() {
     return engine::DisplayTexts::ResolutionText(engine::Screen::currentResolution());
 }
 std::string AppDetailsMemberProvider::GraphicsDetails::GraphicsApi() {
-    return std::string(engine::DisplayTexts::GraphicsDeviceTypeName(engine::SystemInfo::graphicsDeviceType()));
+    return std::string(
+        engine::DisplayTexts::GraphicsDeviceTypeName(engine::SystemInfo::graphicsDeviceType()));
 }
 std::string AppDetailsMemberProvider::GraphicsDetails::GPU() {
     return engine::SystemInfo::graphicsDeviceName();
@@ -187,13 +188,12 @@ using namespace Quillmoth::DebugWindow::Attributes;
 using App = Quillmoth::DebugWindow::DataProviders::AppDetailsMemberProvider;
 }  // namespace
 
-ENGINE_REGISTER(App::AppOverview, void,
-                "Quillmoth.DebugWindow.DataProviders.AppDetailsMemberProvider.AppOverview",
-                t.StaticProperty("AppIdentifier", &App::AppOverview::AppIdentifier)
-                    .Mark<AppInfoAttribute>();
-                t.StaticProperty("Version", &App::AppOverview::Version).Mark<AppInfoAttribute>();
-                t.StaticProperty("EngineVersion", &App::AppOverview::EngineVersion)
-                    .Mark<AppInfoAttribute>())
+ENGINE_REGISTER(
+    App::AppOverview, void,
+    "Quillmoth.DebugWindow.DataProviders.AppDetailsMemberProvider.AppOverview",
+    t.StaticProperty("AppIdentifier", &App::AppOverview::AppIdentifier).Mark<AppInfoAttribute>();
+    t.StaticProperty("Version", &App::AppOverview::Version).Mark<AppInfoAttribute>();
+    t.StaticProperty("EngineVersion", &App::AppOverview::EngineVersion).Mark<AppInfoAttribute>())
 
 ENGINE_REGISTER(App::Timing, void,
                 "Quillmoth.DebugWindow.DataProviders.AppDetailsMemberProvider.Timing",
@@ -220,24 +220,23 @@ ENGINE_REGISTER(App::Memory, void,
                     .Mark<AppInfoAttribute>()
                     .Mark<UpdateEveryAttribute>(2.0f))
 
-ENGINE_REGISTER(App::DeviceDetails, void,
-                "Quillmoth.DebugWindow.DataProviders.AppDetailsMemberProvider.DeviceDetails",
-                t.StaticProperty("OS", &App::DeviceDetails::OS).Mark<AppInfoAttribute>();
-                t.StaticProperty("DeviceModel", &App::DeviceDetails::DeviceModel)
-                    .Mark<AppInfoAttribute>();
-                t.StaticProperty("InternetReachability",
-                                 &App::DeviceDetails::InternetReachability)
-                    .Mark<AppInfoAttribute>()
-                    .Mark<UpdateEveryAttribute>(1.0f);
-                t.StaticProperty("SystemLanguage", &App::DeviceDetails::SystemLanguage)
-                    .Mark<AppInfoAttribute>();
-                t.StaticProperty("CPU", &App::DeviceDetails::CPU).Mark<AppInfoAttribute>())
+ENGINE_REGISTER(
+    App::DeviceDetails, void,
+    "Quillmoth.DebugWindow.DataProviders.AppDetailsMemberProvider.DeviceDetails",
+    t.StaticProperty("OS", &App::DeviceDetails::OS).Mark<AppInfoAttribute>();
+    t.StaticProperty("DeviceModel", &App::DeviceDetails::DeviceModel).Mark<AppInfoAttribute>();
+    t.StaticProperty("InternetReachability", &App::DeviceDetails::InternetReachability)
+        .Mark<AppInfoAttribute>()
+        .Mark<UpdateEveryAttribute>(1.0f);
+    t.StaticProperty("SystemLanguage", &App::DeviceDetails::SystemLanguage)
+        .Mark<AppInfoAttribute>();
+    t.StaticProperty("CPU", &App::DeviceDetails::CPU).Mark<AppInfoAttribute>())
 
-ENGINE_REGISTER(App::GraphicsDetails, void,
-                "Quillmoth.DebugWindow.DataProviders.AppDetailsMemberProvider.GraphicsDetails",
-                t.StaticProperty("Screen", &App::GraphicsDetails::Screen).Mark<AppInfoAttribute>();
-                t.StaticProperty("GraphicsApi", &App::GraphicsDetails::GraphicsApi)
-                    .Mark<AppInfoAttribute>();
-                t.StaticProperty("GPU", &App::GraphicsDetails::GPU).Mark<AppInfoAttribute>();
-                t.StaticProperty("SupportsInstancing", &App::GraphicsDetails::SupportsInstancing)
-                    .Mark<AppInfoAttribute>())
+ENGINE_REGISTER(
+    App::GraphicsDetails, void,
+    "Quillmoth.DebugWindow.DataProviders.AppDetailsMemberProvider.GraphicsDetails",
+    t.StaticProperty("Screen", &App::GraphicsDetails::Screen).Mark<AppInfoAttribute>();
+    t.StaticProperty("GraphicsApi", &App::GraphicsDetails::GraphicsApi).Mark<AppInfoAttribute>();
+    t.StaticProperty("GPU", &App::GraphicsDetails::GPU).Mark<AppInfoAttribute>();
+    t.StaticProperty("SupportsInstancing", &App::GraphicsDetails::SupportsInstancing)
+        .Mark<AppInfoAttribute>())

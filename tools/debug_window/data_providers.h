@@ -192,7 +192,8 @@ public:
 namespace Quillmoth::DebugWindow::DataProviders {
 
 // The application's details, in five static classes whose members carry AppInfoAttribute.
-class AppDetailsMemberProvider : public StaticClassMemberProviderBase<Attributes::AppInfoAttribute> {
+class AppDetailsMemberProvider
+    : public StaticClassMemberProviderBase<Attributes::AppInfoAttribute> {
 public:
     std::string Title() const override { return "App Info"; }
 

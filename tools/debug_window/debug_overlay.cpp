@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 #include "engine/app/screen.h"
+#include "engine/content/field_codec.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/resources.h"
-#include "engine/content/field_codec.h"
-#include "engine/math/mathf.h"
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "tools/debug_window/debug_service_container.h"
 
 namespace engine {
@@ -221,8 +221,7 @@ void DebugOverlay::SetIconAlignment(IconAlignment alignment) {
         engine::TextAnchor::MiddleRight, engine::TextAnchor::LowerLeft,
         engine::TextAnchor::LowerCenter, engine::TextAnchor::LowerRight};
     auto index = static_cast<int>(alignment);
-    if (index < 0 || index > 7)
-        throw std::out_of_range(fmt::format("No icon alignment {}", index));
+    if (index < 0 || index > 7) throw std::out_of_range(fmt::format("No icon alignment {}", index));
     if (consoleButtonLayoutGroup) consoleButtonLayoutGroup->SetChildAlignment(kAnchors[index]);
 }
 
@@ -328,8 +327,8 @@ void DebugOverlay::UpdateTabView() {
     for (auto& factoryRef : customViewFactories_) {
         auto* factory = dynamic_cast<IEngineCustomViewFactory*>(factoryRef.get());
         if (!factory) continue;
-        addTab(std::make_unique<CustomTabViewController>(factoryRef,
-                                                         MakeTabButton(factory->Title())));
+        addTab(
+            std::make_unique<CustomTabViewController>(factoryRef, MakeTabButton(factory->Title())));
     }
     for (auto& provider : dataProviders_) {
         engine::Object* served = nullptr;
@@ -341,20 +340,18 @@ void DebugOverlay::UpdateTabView() {
             }
         auto members = std::dynamic_pointer_cast<IMemberCollectionProvider>(provider);
         if (!members) {
-            engine::Debug::LogError(
-                fmt::format("Cannot create view for {}, currently only {} providers are "
-                            "supported.",
-                            engine::DemangledTypeName(typeid(*provider)), "IMemberCollectionProvider"));
+            engine::Debug::LogError(fmt::format(
+                "Cannot create view for {}, currently only {} providers are "
+                "supported.",
+                engine::DemangledTypeName(typeid(*provider)), "IMemberCollectionProvider"));
             continue;
         }
         if (!served) {
-            engine::Debug::LogError("No view provider matching data provider " +
-                                    provider->Title());
+            engine::Debug::LogError("No view provider matching data provider " + provider->Title());
             continue;
         }
-        addTab(std::make_unique<MemberTabViewController>(engine::Ref<engine::Object>(served),
-                                                         members,
-                                                         MakeTabButton(provider->Title())));
+        addTab(std::make_unique<MemberTabViewController>(
+            engine::Ref<engine::Object>(served), members, MakeTabButton(provider->Title())));
     }
     if (tabs_.empty()) {
         engine::Debug::LogWarning("No tabs to show!");
@@ -371,8 +368,8 @@ void DebugOverlay::AddNotification() {
     ++notificationCount_;
     if (notificationRoot) notificationRoot->SetActive(true);
     if (notificationCountLabel)
-        notificationCountLabel->SetText(notificationCount_ <= 98 ? std::to_string(notificationCount_)
-                                                                 : std::string("+99"));
+        notificationCountLabel->SetText(
+            notificationCount_ <= 98 ? std::to_string(notificationCount_) : std::string("+99"));
 }
 
 void DebugOverlay::ClearNotifications() {
@@ -478,24 +475,24 @@ ENGINE_REGISTER(ConsoleViewFactory, engine::ConfigAsset,
                 t.Field("consoleTemplate", &ConsoleViewFactory::consoleTemplate))
 ENGINE_REGISTER(ScrollViewList, engine::GameBehaviour, "Quillmoth.DebugWindow.UI.ScrollViewList",
                 t.Field("contentTransform", &ScrollViewList::contentTransform))
-ENGINE_REGISTER(
-    DebugOverlay, engine::GameBehaviour, "Quillmoth.DebugWindow.UI.DebugOverlay",
-    t.Field("tabButtonTemplate", &DebugOverlay::tabButtonTemplate);
-    t.Field("defaultViewFactories", &DebugOverlay::defaultViewFactories);
-    t.Field("defaultCustomViewFactories", &DebugOverlay::defaultCustomViewFactories);
-    t.Field("rootCanvas", &DebugOverlay::rootCanvas);
-    t.Field("notificationCountLabel", &DebugOverlay::notificationCountLabel);
-    t.Field("notificationRoot", &DebugOverlay::notificationRoot);
-    t.Field("overlayRoot", &DebugOverlay::overlayRoot);
-    t.Field("compactOverlayRoot", &DebugOverlay::compactOverlayRoot);
-    t.Field("tabContent", &DebugOverlay::tabContent); t.Field("viewRoot", &DebugOverlay::viewRoot);
-    t.Field("compactViewRoot", &DebugOverlay::compactViewRoot);
-    t.Field("consoleButtonLayoutGroup", &DebugOverlay::consoleButtonLayoutGroup);
-    t.Method("Show", &DebugOverlay::Show); t.Method("Hide", &DebugOverlay::Hide);
-    t.Method("SetIsWindowed", &DebugOverlay::SetIsWindowed, {"value"});
-    t.Method("ClearUI", &DebugOverlay::ClearUI);
-    t.Method("DestroyDebugOverlay", &DebugOverlay::DestroyDebugOverlay)
-        .Mark<Quillmoth::DebugWindow::ShowInDebugWindowAttribute>())
+ENGINE_REGISTER(DebugOverlay, engine::GameBehaviour, "Quillmoth.DebugWindow.UI.DebugOverlay",
+                t.Field("tabButtonTemplate", &DebugOverlay::tabButtonTemplate);
+                t.Field("defaultViewFactories", &DebugOverlay::defaultViewFactories);
+                t.Field("defaultCustomViewFactories", &DebugOverlay::defaultCustomViewFactories);
+                t.Field("rootCanvas", &DebugOverlay::rootCanvas);
+                t.Field("notificationCountLabel", &DebugOverlay::notificationCountLabel);
+                t.Field("notificationRoot", &DebugOverlay::notificationRoot);
+                t.Field("overlayRoot", &DebugOverlay::overlayRoot);
+                t.Field("compactOverlayRoot", &DebugOverlay::compactOverlayRoot);
+                t.Field("tabContent", &DebugOverlay::tabContent);
+                t.Field("viewRoot", &DebugOverlay::viewRoot);
+                t.Field("compactViewRoot", &DebugOverlay::compactViewRoot);
+                t.Field("consoleButtonLayoutGroup", &DebugOverlay::consoleButtonLayoutGroup);
+                t.Method("Show", &DebugOverlay::Show); t.Method("Hide", &DebugOverlay::Hide);
+                t.Method("SetIsWindowed", &DebugOverlay::SetIsWindowed, {"value"});
+                t.Method("ClearUI", &DebugOverlay::ClearUI);
+                t.Method("DestroyDebugOverlay", &DebugOverlay::DestroyDebugOverlay)
+                    .Mark<Quillmoth::DebugWindow::ShowInDebugWindowAttribute>())
 ENGINE_REGISTER(CanvasDragger, engine::GameBehaviour, "Quillmoth.DebugWindow.UI.CanvasDragger",
                 t.Field("dragTarget", &CanvasDragger::dragTarget);
                 t.Field("canvasScaler", &CanvasDragger::canvasScaler))

@@ -28,7 +28,8 @@ public:
 private:
     engine::Ref<UI::DebugOverlay> overlay_;
     LogHistoryService history_;
-    std::shared_ptr<IDebugAttributeMapping> mapping_ = std::make_shared<TypeTableAttributeMapping>();
+    std::shared_ptr<IDebugAttributeMapping> mapping_ =
+        std::make_shared<TypeTableAttributeMapping>();
 };
 
 }  // namespace Quillmoth::DebugWindow

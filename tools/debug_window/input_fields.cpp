@@ -111,7 +111,8 @@ bool SliderField::TryBindValueModel() {
     }
     if (textField) {
         textField->BindValueModel(model_);
-        textRaised_ = textField->UserChangedValue().Subscribe([this](const std::any& v) { Raise(v); });
+        textRaised_ =
+            textField->UserChangedValue().Subscribe([this](const std::any& v) { Raise(v); });
     }
     UpdateDisplayValue();
     return true;

@@ -91,8 +91,8 @@ std::string DebugWindowListField::DisplayName() const {
 void DebugWindowListField::BindModel(std::shared_ptr<const FieldInstance> field) {
     fieldInstance_ = std::move(field);
     ConfigureView();
-    if (auto* periodic = fieldInstance_->FieldDescriptor()
-                             .TryGetModifier<Attributes::IPeriodicUpdateConfig>())
+    if (auto* periodic =
+            fieldInstance_->FieldDescriptor().TryGetModifier<Attributes::IPeriodicUpdateConfig>())
         StartCoroutine(Refresh(periodic->PeriodSeconds()));
 }
 
@@ -154,8 +154,7 @@ DebugWindowMethod::ParameterValueModel::ParameterValueModel(const engine::Parame
 void DebugWindowMethod::BindModel(std::shared_ptr<const MethodInstance> method) {
     methodInstance_ = std::move(method);
     const auto& descriptor = methodInstance_->MethodDescriptor();
-    if (memberLabel)
-        memberLabel->SetText(MemberDescriptorUtilities::GetUserFacingName(descriptor));
+    if (memberLabel) memberLabel->SetText(MemberDescriptorUtilities::GetUserFacingName(descriptor));
     const auto& parameters = descriptor.GetParameters();
     for (std::size_t i = 0; i < parameters.size() && i < MaxArguments; ++i) {
         auto model = std::make_shared<ParameterValueModel>(parameters[i]);
@@ -163,8 +162,8 @@ void DebugWindowMethod::BindModel(std::shared_ptr<const MethodInstance> method) 
         InputFields::InputFieldContainer* input =
             engine::Instantiate(inputTemplate.get(), fieldContainer.get());
         input->BindModel(model);
-        inputListeners_.push_back(input->OnUserSet().Subscribe(
-            [model](const std::any& value) { model->Value = value; }));
+        inputListeners_.push_back(
+            input->OnUserSet().Subscribe([model](const std::any& value) { model->Value = value; }));
         inputs_.emplace_back(input, model);
     }
     if (button) button->onClick().AddListener([this] { HandleButtonClick(); });
@@ -194,8 +193,7 @@ bool MemberUIComponentFactory::ShouldDisplayAsList(const FieldInstance& field) {
     return true;
 }
 
-void MemberUIComponentFactory::CreateLabel(engine::RectTransform* parent,
-                                           const std::string& text) {
+void MemberUIComponentFactory::CreateLabel(engine::RectTransform* parent, const std::string& text) {
     if (!labelTemplate) return;
     engine::Instantiate(labelTemplate.get(), parent)->SetText(text);
 }
@@ -225,12 +223,12 @@ void MemberUIComponentFactory::CreateDebugUIComponent(engine::RectTransform* par
         return;
     }
     const auto& descriptor = *member->MemberDescriptor();
-    std::string text = "Failed to create UI for " + descriptor.Name() + " of type " +
-                       engine::DemangledTypeName(typeid(*member)) + " with descriptor " +
-                       engine::DemangledTypeName(typeid(descriptor)) + " and debug attribute " +
-                       (descriptor.DebugInfo()
-                            ? engine::DemangledTypeName(typeid(*descriptor.DebugInfo()))
-                            : std::string("None"));
+    std::string text =
+        "Failed to create UI for " + descriptor.Name() + " of type " +
+        engine::DemangledTypeName(typeid(*member)) + " with descriptor " +
+        engine::DemangledTypeName(typeid(descriptor)) + " and debug attribute " +
+        (descriptor.DebugInfo() ? engine::DemangledTypeName(typeid(*descriptor.DebugInfo()))
+                                : std::string("None"));
     CreateLabel(parent, text);
     engine::Debug::LogError(text);
 }

@@ -2,10 +2,21 @@
 
 namespace gc = Tamblin::Activities::GravityCubes;
 
-const char* gc::NameOf(Bounciness bounciness) {
-    for (const auto& [value, name] : engine::EnumNames<Bounciness>::Get())
-        if (value == bounciness) return name;
+namespace {
+template <class E>
+const char* NameIn(E e) {
+    for (const auto& [value, name] : engine::EnumNames<E>::Get())
+        if (value == e) return name;
     return "?";
+}
+}  // namespace
+
+const char* gc::NameOf(Bounciness bounciness) {
+    return NameIn(bounciness);
+}
+
+const char* gc::NameOf(ThrowDistance distance) {
+    return NameIn(distance);
 }
 
 const std::vector<std::pair<gc::Bounciness, const char*>>&

@@ -31,6 +31,7 @@ enum class GameMode : std::int32_t {
 
 // The kind's name, for messages.
 const char* NameOf(Bounciness bounciness);
+const char* NameOf(ThrowDistance distance);
 
 }  // namespace Tamblin::Activities::GravityCubes
 

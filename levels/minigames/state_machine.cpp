@@ -62,6 +62,7 @@ void StateMachine::Init(engine::Component* owner) {
 void StateMachine::OnReset() {
     if (_currentState) _currentState->OnReset();
     listening_.Reset();
+    OnStatesReset();
     SetUpStates();
 }
 
@@ -93,18 +94,28 @@ void StateMachine::OnStateCompleted(bool stateIsFinite) {
     if (!_currentState) return;
     State* next = nullptr;
     Transition* transition = nullptr;
-    if (!_currentState->HasTransition(next, transition)) return;
+    if (!_currentState->HasTransition(next, transition)) {
+        OnNoValidTransition(*_currentState);
+        return;
+    }
     PerformTransition(transition).Forget();
 }
 
 engine::Task<> StateMachine::PerformTransition(engine::Ref<Transition> transition) {
     engine::Ref<StateMachine> self = this;
     State* end = nullptr;
+    engine::Ref<State> from = _currentState;
+    engine::Ref<State> to = transition->EndState();
+    bool failed = false;
     try {
         end = co_await transition->Perform(_currentState.get());
     } catch (const std::exception& e) {
         // The old state stays current, unheard, until a reset.
         GDebug::LogException(e, self.get());
+        failed = true;
+    }
+    if (failed) {
+        if (self && from) OnTransitionFailed(*from, to.get());
         co_return;
     }
     if (!self || !end) co_return;

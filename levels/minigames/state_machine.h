@@ -113,6 +113,15 @@ protected:
     virtual void InitState(State& state) { state.Init(_owner.get()); }
     // The run ended in `state`; the game decides what that shows.
     virtual void OnFiniteCompletion(State& state) { (void)state; }
+    // `state` asked for a transition and none was valid; the machine hears no state now.
+    virtual void OnNoValidTransition(State& state) { (void)state; }
+    // The transition from `from` to `to` failed (logged already); `from` stays current, unheard.
+    virtual void OnTransitionFailed(State& from, State* to) {
+        (void)from;
+        (void)to;
+    }
+    // In `OnReset`, once the current state is reset and unheard, before the set-up.
+    virtual void OnStatesReset() {}
 
 private:
     void SetUpStates();

@@ -4,6 +4,8 @@
 #include "engine/audio/audio_middleware.h"
 #include "engine/content/field_codec.h"
 #include "engine/loop/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 
 namespace Tamblin::Activities::GravityCubes::Audio {
 
@@ -14,17 +16,22 @@ struct AudioManagerSlot {
     engine::Ref<AudioManager> instance;
 };
 constexpr int kBunjo = 1;
+
+// A manager whose scene has gone (unloaded, not yet destroyed) counts as absent.
+bool Live(const engine::Ref<AudioManager>& manager) {
+    return manager && manager->sceneObject()->scene().isLoaded();
+}
 }  // namespace
 
 AudioManager* AudioManager::Instance() {
     engine::World* world = engine::World::TryCurrent();
     auto* slot = world ? world->TryGetSystem<AudioManagerSlot>() : nullptr;
-    return slot ? slot->instance.get() : nullptr;
+    return slot && Live(slot->instance) ? slot->instance.get() : nullptr;
 }
 
 void AudioManager::Awake() {
     auto& slot = engine::World::Current().GetSystem<AudioManagerSlot>();
-    if (slot.instance && slot.instance.get() != this) {
+    if (Live(slot.instance) && slot.instance.get() != this) {
         engine::Object::Destroy(this);
         return;
     }

@@ -83,6 +83,7 @@ public:
         celebrationSound = std::move(celebration);
     }
     void SetBallSFX(std::vector<BallSFX> list) { ballSFX = std::move(list); }
+    void SetHitsForceField(std::string key) { hitsForceField = std::move(key); }
     void SetPullSounds(std::vector<CharacterVO> vo, std::vector<LauncherPullSfx> pulls,
                        std::string tension) {
         characterVO = std::move(vo);

@@ -56,6 +56,11 @@ public:
     void OnCollisionEnter(const engine::Collision& collision) override;
     void SetIfTrampolineTile(bool value) { _ifTrampolineTile = value; }
     const std::vector<TileDirection>& Directions() const { return directions; }
+    bool IfSetDirection() const { return _ifSetDirection; }
+    void SetDirections(bool ifSetDirection, std::vector<TileDirection> list) {
+        _ifSetDirection = ifSetDirection;
+        directions = std::move(list);
+    }
 
 private:
     bool _ifSetDirection = false;

@@ -53,6 +53,13 @@ TEST_F(GravityCubesAudioTest, ASecondManagerRemovesItselfAndTheFirstKeepsServing
     EXPECT_EQ(gca::AudioManager::Instance(), nullptr);
 }
 
+TEST_F(GravityCubesAudioTest, TheNextScenesManagerRegistersOnceTheSceneBeforeHasGone) {
+    gca::AudioManager* next = nullptr;
+    LoadScene("SCN_Next", [&](engine::Scene) { next = Spawn<gca::AudioManager>("Audio"); });
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(gca::AudioManager::Instance(), next);
+}
+
 TEST_F(GravityCubesAudioTest,
        EachStrengthPlaysItsPullSoundsAndAChangeWithinASecondCancelsTheLateOnes) {
     audio->OnDistanceUpdate(ThrowDistance::Short);

@@ -84,8 +84,12 @@ void AudioState::Undeclare(const std::string& name) {
 
 }  // namespace detail
 
+PlaylistController* PlaylistController::FindByName(std::string_view name) {
+    return detail::CurrentAudio().Controller(name);
+}
+
 PlaylistController* PlaylistController::InstanceByName(std::string_view name) {
-    if (auto* found = detail::CurrentAudio().Controller(name)) return found;
+    if (auto* found = FindByName(name)) return found;
     detail::AudioWarning(fmt::format("PlaylistController {}: no playlist controller of that name",
                                      detail::AudioQuoted(name)));
     return nullptr;

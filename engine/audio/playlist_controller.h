@@ -28,6 +28,9 @@ public:
 
     // The current world's controller of that name; null, with a warning, for any other name.
     static PlaylistController* InstanceByName(std::string_view name);
+    // The same, null without a warning: for callers to whom a missing one is normal (a scene's
+    // controller once its scene is going).
+    static PlaylistController* FindByName(std::string_view name);
 
     explicit PlaylistController(std::string name) : name_(std::move(name)) {}
 

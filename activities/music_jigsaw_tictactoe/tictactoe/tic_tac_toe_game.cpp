@@ -85,7 +85,7 @@ void TicTacToe_Game::Start() {
 void TicTacToe_Game::OnDestroy() {
     SetHeroesLocked(false);
     if (_propsController) _propsController->OnGameExit();
-    FadeToGameMusic(false);
+    FadeToGameMusic(false, true);
 }
 
 void TicTacToe_Game::SetHeroesLocked(bool locked) const {

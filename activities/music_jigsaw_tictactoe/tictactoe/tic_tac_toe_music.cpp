@@ -4,11 +4,11 @@
 
 namespace Tamblin::Activities::TicTacToe {
 
-void FadeToGameMusic(bool game) {
-    if (auto* music = engine::PlaylistController::InstanceByName(kGameMusic))
-        music->FadeToVolume(game ? 1.0f : 0.0f, kMusicFadeSeconds);
-    if (auto* park = engine::PlaylistController::InstanceByName(kParkMusic))
-        park->FadeToVolume(game ? 0.0f : 1.0f, kMusicFadeSeconds);
+void FadeToGameMusic(bool game, bool quietIfGone) {
+    auto find = quietIfGone ? &engine::PlaylistController::FindByName
+                            : &engine::PlaylistController::InstanceByName;
+    if (auto* music = find(kGameMusic)) music->FadeToVolume(game ? 1.0f : 0.0f, kMusicFadeSeconds);
+    if (auto* park = find(kParkMusic)) park->FadeToVolume(game ? 0.0f : 1.0f, kMusicFadeSeconds);
 }
 
 }  // namespace Tamblin::Activities::TicTacToe

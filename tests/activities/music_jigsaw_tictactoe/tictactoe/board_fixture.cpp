@@ -93,12 +93,12 @@ BoardFixture::~BoardFixture() {
     engine::AudioMiddleware::Reset();
 }
 
-void BoardFixture::MakePark(const std::string& leader) {
+void BoardFixture::MakePark(const std::string& leader, const engine::Vector3& tablePlace) {
     party->SetLeader(leader);
     levelObject = engine::SceneObject::Create("pfb_ttt_level_tictactoe");
     levelObject->SetActive(false);
     table = engine::SceneObject::Create("Table")->transform();
-    table->SetPosition({0, 0, 4});
+    table->SetPosition(tablePlace);
     tableProp = engine::SceneObject::Create("TableProp");
     props = levelObject->AddComponent<ttt::TicTacToe_PropsController>();
     props->SetParts(tableProp->transform(), nullptr);

@@ -29,7 +29,8 @@ protected:
     ~BoardFixture() override;
 
     // The park: heroes placed, the characters controller started (its first placement runs).
-    void MakePark(const std::string& leader = "actor_character_pibbo");
+    void MakePark(const std::string& leader = "actor_character_pibbo",
+                  const engine::Vector3& tablePlace = {0, 0, 4});
     // The board, started one frame later; the robot waits `robotPause` seconds.
     void MakeBoard(float robotPause = 1);
     // The board's spinner has opened: the robot or the child to begin; one frame runs.

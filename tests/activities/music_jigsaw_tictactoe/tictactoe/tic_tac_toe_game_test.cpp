@@ -157,6 +157,35 @@ TEST_F(TicTacToeGameTest, AChildsWinLocksTheBoardStrikesTheLineAndDisappointsThe
     EXPECT_EQ(PlaysOf("SFX_Tile_Locked"), 1);
 }
 
+TEST_F(TicTacToeGameTest, EachLeaderHasItsOwnDisappointmentAndAfterGamePrompt) {
+    struct Case {
+        const char* leader;
+        const char* name;
+        const char* disappointed;
+        const char* prompt;
+        int springs;
+    };
+    const Case cases[] = {{"actor_character_pibbo", "Pibbo", "VO_ReliefAhh", "VO_Greeting", 0},
+                          {"actor_character_bunjo", "Bunjo", "VO_DisappointedAw", "VO_Ugh", 1},
+                          {"actor_character_zinni", "Zinni", "VO_Ahem", "VO_Weeee", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leader);
+        engine::Object::Destroy(board.root);
+        party->SetLeader(c.leader);
+        Frames(1);
+        MakeBoard();
+        Open(false);
+        Place("OOO......");
+        const int prompts = PlaysOf(c.prompt);
+        const int springs = PlaysOf("SFX_Spring");
+        EXPECT_EQ(PlaysOf(c.disappointed), 1);
+        Seconds(8.1);
+        EXPECT_EQ(PlaysOf(c.prompt), prompts + 1);
+        EXPECT_EQ(PlaysOf("SFX_Spring"), springs + c.springs);
+        EXPECT_EQ(board.game->GetCharacterName(), c.name);
+    }
+}
+
 TEST_F(TicTacToeGameTest, ARobotsWinTakesTheHerosColourAndADoubleLineTheFirstOfTheTable) {
     Open(false);
     Place(".XXX..X..");

@@ -64,8 +64,8 @@ TEST_F(TicTacToeHeroesTest, ANewLeaderRestartsThePlacementAtOnceAndStandsASittin
 }
 
 TEST_F(TicTacToeHeroesTest, AHeroAlreadyAtTheTableNeitherMovesNorWaves) {
-    table->SetPosition(pibbo.object->transform()->position() + engine::Vector3{0.2f, 0, 0});
-    MakePark("actor_character_pibbo");
+    MakePark("actor_character_pibbo",
+             pibbo.object->transform()->position() + engine::Vector3{0.2f, 0, 0});
     Seconds(4);
     EXPECT_FALSE(pibbo.animator->IsTriggerSet("Wave"));
     EXPECT_LT(ToTable(pibbo), 0.5f);

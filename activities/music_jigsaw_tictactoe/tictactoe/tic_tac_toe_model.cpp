@@ -11,9 +11,13 @@ namespace Tamblin::Activities::TicTacToe {
 namespace {
 using T = TicTacToeTile;
 
-bool Line(const TicTacToeModel::Grid& b, T p, int r0, int c0, int r1, int c1, int r2, int c2) {
-    return b[r0][c0] == p && b[r1][c1] == p && b[r2][c2] == p;
-}
+// The eight lines, each three (row, column) cells.
+struct Line {
+    int r0, c0, r1, c1, r2, c2;
+};
+constexpr Line kLines[8] = {{0, 0, 0, 1, 0, 2}, {1, 0, 1, 1, 1, 2}, {2, 0, 2, 1, 2, 2},
+                            {0, 0, 1, 0, 2, 0}, {0, 1, 1, 1, 2, 1}, {0, 2, 1, 2, 2, 2},
+                            {0, 0, 1, 1, 2, 2}, {0, 2, 1, 1, 2, 0}};
 }  // namespace
 
 TicTacToeModel::TicTacToeModel(std::shared_ptr<engine::SystemRandom> random)
@@ -38,10 +42,9 @@ void TicTacToeModel::AddChip(TicTacToeTile chip, int row, int column) {
 }
 
 bool TicTacToeModel::HasLine(const Grid& b, TicTacToeTile p) {
-    return Line(b, p, 0, 0, 0, 1, 0, 2) || Line(b, p, 1, 0, 1, 1, 1, 2) ||
-           Line(b, p, 2, 0, 2, 1, 2, 2) || Line(b, p, 0, 0, 1, 0, 2, 0) ||
-           Line(b, p, 0, 1, 1, 1, 2, 1) || Line(b, p, 0, 2, 1, 2, 2, 2) ||
-           Line(b, p, 0, 0, 1, 1, 2, 2) || Line(b, p, 0, 2, 1, 1, 2, 0);
+    for (const Line& l : kLines)
+        if (b[l.r0][l.c0] == p && b[l.r1][l.c1] == p && b[l.r2][l.c2] == p) return true;
+    return false;
 }
 
 bool TicTacToeModel::IsFull(const Grid& board) {

@@ -249,6 +249,30 @@ TEST_F(TicTacToeGameTest, TheResetButtonLightsUpFourSecondsAfterTheEndAndDimsFor
     EXPECT_EQ(board.reset->transform()->localEulerAngles(), engine::Vector3());
 }
 
+TEST_F(TicTacToeGameTest, TheWaveButtonMakesTheLeaderLaughOrWaveThenRests) {
+    auto* object = engine::SceneObject::Create("Wave");
+    auto* wave = object->AddComponent<ttt::TicTacToe_VorboWaveButton>();
+    wave->SetParts(object->AddComponent<engine::Button>(), board.game, 2);
+    auto reacted = [&] {
+        const bool any =
+            pibbo.animator->IsTriggerSet("Laugh") || pibbo.animator->IsTriggerSet("Wave");
+        pibbo.animator->ResetTrigger("Laugh");
+        pibbo.animator->ResetTrigger("Wave");
+        return any;
+    };
+    reacted();
+    wave->OnWave();
+    EXPECT_TRUE(reacted());
+    EXPECT_TRUE(wave->IsLocked());
+    Seconds(1.9);
+    wave->OnWave();
+    EXPECT_FALSE(reacted());
+    Seconds(0.2);
+    EXPECT_FALSE(wave->IsLocked());
+    wave->OnWave();
+    EXPECT_TRUE(reacted());
+}
+
 TEST_F(TicTacToeGameTest, AResetInTheRobotsPauseDropsItsMove) {
     Open(false);
     Tap(0);

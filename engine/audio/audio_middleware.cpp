@@ -66,6 +66,7 @@ bool AudioState::Install(std::string_view json) {
 }
 
 void AudioState::Advance(float seconds) {
+    for (PlaylistController& c : controllers) c.Advance(seconds);
     for (AudioVoice& v : voices) {
         if (v.followed) v.position = v.followed->position();
         v.elapsed += seconds;

@@ -1,6 +1,6 @@
 #pragma once
 // The audio middleware's state in one world, shared by the middleware's sources only.
-#include <deque>
+#include <list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +27,9 @@ struct AudioState {
     std::vector<AudioVoice> voices;     // the playing ones, in play order
     std::vector<AudioPlayRecord> plays;
     std::vector<AudioCustomEventRecord> customEvents;
-    // The two built in, then those the content names (a deque, so found ones stay put).
-    std::deque<PlaylistController> controllers{
+    // The two built in, then those the content names and those scenes declare (a list, so
+    // found ones stay put while others go).
+    std::list<PlaylistController> controllers{
         PlaylistController(std::string(PlaylistController::Music)),
         PlaylistController(std::string(PlaylistController::Ambience))};
     bool contentControllersRead = false;
@@ -43,6 +44,9 @@ struct AudioState {
     // The controller of that name, reading the content's controllers on the first miss; null
     // when there is none.
     PlaylistController* Controller(std::string_view name);
+    // A scene's controller: false when the name is taken.
+    bool Declare(const std::string& name);
+    void Undeclare(const std::string& name);
     // One frame of `seconds`: followed positions, fades, ends.
     void Advance(float seconds);
     Subscription hook;  // ends with the state

@@ -96,4 +96,5 @@ ENGINE_REGISTER(engine::Canvas, engine::Behaviour, "Engine.Canvas",
                 t.Field("m_OverrideSorting", &engine::Canvas::m_OverrideSorting);
                 t.Field("m_EventSystemRaycasts", &engine::Canvas::m_EventSystemRaycasts);
                 t.Field("m_PlaneDistance", &engine::Canvas::m_PlaneDistance);
-                t.Field("m_Camera", &engine::Canvas::m_Camera))
+                t.Field("m_Camera", &engine::Canvas::m_Camera);
+                t.Field("m_SortingLayerName", &engine::Canvas::m_SortingLayerName))

@@ -1,5 +1,7 @@
 #pragma once
 // The root of an interface tree: how it is drawn and in which order among other canvases.
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -27,6 +29,9 @@ public:
     void SetPlaneDistance(float value) { m_PlaneDistance = value; }
     Camera* worldCamera() const { return m_Camera.get(); }
     void SetWorldCamera(Camera* camera);
+    // The sorting layer it draws in among renderers and canvases ("Default").
+    const std::string& sortingLayerName() const { return m_SortingLayerName; }
+    void SetSortingLayerName(std::string name) { m_SortingLayerName = std::move(name); }
 
     // No enabled canvas above it.
     bool isRootCanvas() const;
@@ -62,6 +67,7 @@ private:
     float m_ScaleFactor = 1.0f;
     float m_PlaneDistance = 100.0f;
     Ref<Camera> m_Camera;
+    std::string m_SortingLayerName = "Default";
 };
 
 }  // namespace engine

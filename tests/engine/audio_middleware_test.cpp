@@ -284,6 +284,65 @@ TEST_F(AudioMiddlewareTest, PlaylistControllersStartStopMuteAndUnmute) {
                         "of that name"));
 }
 
+TEST_F(AudioMiddlewareTest, AScenesPlaylistControllerLivesWithItsComponentAndFadesItsVolume) {
+    auto* object = SceneObject::Create("ParkMusicLoop");
+    object->SetActive(false);
+    auto* declared = object->AddComponent<ScenePlaylistController>();
+    object->SetActive(true);
+    PlaylistController* park = PlaylistController::InstanceByName("ParkMusicLoop");
+    ASSERT_NE(park, nullptr);
+    EXPECT_EQ(declared->controller(), park);
+    EXPECT_FLOAT_EQ(park->volume(), 1);
+
+    park->StartPlaylist("Park");
+    park->TriggerPlaylistClip("Guitar_Pop");
+    EXPECT_EQ(park->triggeredClips(), std::vector<std::string>{"Guitar_Pop"});
+    EXPECT_TRUE(log.Has("[Audio] ParkMusicLoop TriggerPlaylistClip \"Guitar_Pop\" in \"Park\""));
+    park->FadeToVolume(0, 1);
+    EXPECT_TRUE(log.Has("[Audio] ParkMusicLoop FadeToVolume 0 over 1 s"));
+    Steps(5);
+    EXPECT_NEAR(park->volume(), 0.5f, 1e-4f);
+    park->FadeToVolume(2, 0.5f);  // clamped to 1, from the volume now
+    Steps(5);
+    EXPECT_FLOAT_EQ(park->volume(), 1);
+    EXPECT_FALSE(park->isFading());
+    park->FadeToVolume(0.25f, 0);
+    EXPECT_FLOAT_EQ(park->volume(), 0.25f);
+
+    // A second of the same name declares nothing.
+    SceneObject::Create("ParkMusicLoop")->AddComponent<ScenePlaylistController>();
+    EXPECT_TRUE(log.Has(LogType::Warning,
+                        "[Audio] ScenePlaylistController \"ParkMusicLoop\": a playlist controller "
+                        "of that name exists already"));
+
+    PlaylistController::InstanceByName("PlaylistController_1")->StartPlaylist("Music");
+    PlaylistController::StopAllPlaylists();
+    EXPECT_FALSE(park->isPlaying());
+    EXPECT_FALSE(PlaylistController::InstanceByName("PlaylistController_1")->isPlaying());
+
+    Object::DestroyImmediate(object);
+    EXPECT_EQ(PlaylistController::InstanceByName("ParkMusicLoop"), nullptr);
+}
+
+TEST_F(AudioMiddlewareTest, AScenesControllerStartsItsPlaylistAtItsStartVolume) {
+    LoadScene("Park", [](Scene) {
+        auto* object = SceneObject::Create("GameMusicLoop");
+        object->SetActive(false);
+        auto* c = object->AddComponent<ScenePlaylistController>();
+        c->SetControllerName("GameMusic");
+        c->SetStartPlaylist("Game");
+        c->SetStartVolume(0);
+        object->SetActive(true);
+    });
+    PlaylistController* game = PlaylistController::InstanceByName("GameMusic");
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->isPlaying());
+    EXPECT_EQ(game->currentPlaylist(), "Game");
+    EXPECT_FLOAT_EQ(game->volume(), 0);
+    LoadScene("Other", [](Scene) {});
+    EXPECT_EQ(PlaylistController::InstanceByName("GameMusic"), nullptr);  // gone with its scene
+}
+
 TEST_F(AudioMiddlewareTest, ContentNamesMorePlaylistControllers) {
     MountContent("content");
     PlaylistController* stone = PlaylistController::InstanceByName("Stone_02_Loop_01");

@@ -14,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture2d.h"
+#include "engine/scene/scene_manager.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -280,6 +281,19 @@ TEST_F(RenderTest, RendererMakesItsOwnCopyOfASharedMaterialAtTheFirstRead) {
     auto* empty = SceneObject::Create("Empty")->AddComponent<Renderer>();
     EXPECT_EQ(empty->material(), nullptr);
     EXPECT_EQ(empty->sharedMaterial(), nullptr);
+}
+
+TEST_F(RenderTest, AScenesAmbientLightReachesTheRenderSettingsWhenItWakes) {
+    EXPECT_FLOAT_EQ(RenderSettings::ambientIntensity(), 1);
+    RenderSettings::SetAmbientEquatorColor(Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(RenderSettings::ambientEquatorColor(), Color(0.5f, 0.5f, 0.5f, 1));
+    MountContent("tests/engine/fixtures/render_content");
+    SceneManager::LoadScene("Lit");
+    Frames(1);
+    EXPECT_EQ(RenderSettings::ambientSkyColor(), Color(0.2f, 0.4f, 0.8f, 1));
+    EXPECT_EQ(RenderSettings::ambientEquatorColor(), Color(0.3f, 0.3f, 0.3f, 1));
+    EXPECT_EQ(RenderSettings::ambientGroundColor(), Color(0.1f, 0.05f, 0, 1));
+    EXPECT_FLOAT_EQ(RenderSettings::ambientIntensity(), 1.5f);
 }
 
 TEST_F(RenderTest, SkyboxAndProbeAnchorAreReadBackAndDroppedWithTheirObjects) {

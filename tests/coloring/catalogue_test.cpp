@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "coloring/stores/addressable_content.h"
-#include "coloring/stores/addressable_content_extensions.h"
+#include "core/extensions/addressable_content_extensions.h"
 #include "coloring/stores/coloring_info_holder.h"
 #include "coloring/stores/coloring_page_settings.h"
 #include "coloring/stores/combined_content_data.h"

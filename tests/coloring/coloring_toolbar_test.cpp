@@ -15,7 +15,7 @@
 #include "coloring/screen/color_templates.h"
 #include "coloring/screen/coloring_menu_controller.h"
 #include "coloring/screen/painting_ui_controller.h"
-#include "coloring/stores/addressable_content_extensions.h"
+#include "core/extensions/addressable_content_extensions.h"
 #include "coloring/stores/coloring_info_holder.h"
 #include "coloring/stores/coloring_page_settings.h"
 #include "coloring/stores/i_coloring_gallery.h"

@@ -5,22 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "activities/music_jigsaw_tictactoe/jigsaw/i_content_data.h"
 #include "engine/addressables/addressables.h"
 #include "engine/content/config_asset.h"
 
 namespace Tamblin::Activities::Jigsaw {
-
-// One item of the catalogue: a collection or a puzzle.
-class IContentData {
-public:
-    virtual ~IContentData() = default;
-    virtual const std::string& ID() const = 0;
-    virtual const std::string& Category() const = 0;
-    virtual engine::AssetReferenceSprite& Thumbnail() = 0;
-    virtual engine::AssetReferenceSprite& PuzzleImage() = 0;
-    virtual std::vector<engine::AssetReference>& Assets() = 0;
-    virtual bool NewContent() const = 0;
-};
 
 // A puzzle.
 class ContentData : public engine::ConfigAsset, public IContentData {

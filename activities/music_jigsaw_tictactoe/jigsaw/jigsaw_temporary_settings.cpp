@@ -42,8 +42,7 @@ void JigsawTemporarySettings::SetPuzzleContentData(IContentData* puzzle) {
 
 engine::AssetReference* JigsawTemporarySettings::GetPuzzleOnIndex(int i) const {
     IContentData* collection = puzzleCollection();
-    if (!collection || i < 0 || i >= static_cast<int>(collection->Assets().size()))
-        return nullptr;
+    if (!collection || i < 0 || i >= static_cast<int>(collection->Assets().size())) return nullptr;
     return &collection->Assets()[static_cast<std::size_t>(i)];
 }
 

@@ -36,7 +36,9 @@ void CollectionItemView::LoadThumbnail() {
                 self->thumbnail->sceneObject()->SetActive(true);
                 self->loadedImage = true;
             },
-            [id] { engine::Debug::LogError("Jigsaw puzzle " + id + ": its thumbnail failed to load"); });
+            [id] {
+                engine::Debug::LogError("Jigsaw puzzle " + id + ": its thumbnail failed to load");
+            });
     }
     ToggleNewContentBadge();
 }

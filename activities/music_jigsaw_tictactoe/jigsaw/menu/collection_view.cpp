@@ -25,8 +25,9 @@ void CollectionView::Initialize(JigsawCollectionContentData* value) {
 
 void CollectionView::LoadThumbnail() {
     if (!content || !content->Thumbnail().RuntimeKeyIsValid()) return;
-    auto handle = QXV::Extensions::AddressableContentExtensions::LoadAssetAsyncOrGetIfLoaded<
-        engine::Sprite>(content->Thumbnail());
+    auto handle =
+        QXV::Extensions::AddressableContentExtensions::LoadAssetAsyncOrGetIfLoaded<engine::Sprite>(
+            content->Thumbnail());
     engine::Ref<CollectionView> self(this);
     const std::string id = content->ID();
     handle.AddCompleted([self, id](engine::AsyncOperationHandle<engine::Sprite> done) {

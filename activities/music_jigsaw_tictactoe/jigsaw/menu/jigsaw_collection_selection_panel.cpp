@@ -117,9 +117,9 @@ void JigsawCollectionSelectionPanel::LogFailedPuzzles(IContentData* collection) 
         if (std::find(failedLogged_.begin(), failedLogged_.end(), address) != failedLogged_.end())
             continue;
         failedLogged_.push_back(address);
-        engine::Debug::LogError("Jigsaw collection " + collection->ID() + ": the puzzle " +
-                                    address + " failed to load",
-                                this);
+        engine::Debug::LogError(
+            "Jigsaw collection " + collection->ID() + ": the puzzle " + address + " failed to load",
+            this);
     }
 }
 
@@ -201,8 +201,8 @@ void JigsawCollectionSelectionPanel::homeButtonClicked() {
     LoadScene("SCN_MainMenu", true, false, "");
 }
 
-void JigsawCollectionSelectionPanel::LoadScene(const std::string& scene,
-                                               bool showLoadingAnimation, bool isRemoteContent,
+void JigsawCollectionSelectionPanel::LoadScene(const std::string& scene, bool showLoadingAnimation,
+                                               bool isRemoteContent,
                                                const std::string& returnToScene) {
     if (!returnToScene.empty()) {
         if (auto* navigation = ServiceContainer::GetService<UI::INavigationService>()) {

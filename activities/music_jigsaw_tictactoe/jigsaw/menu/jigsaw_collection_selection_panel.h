@@ -35,8 +35,8 @@ public:
     void homeButtonClicked();
 
     // Through the loading scene; with a return scene, a back step to it first.
-    static void LoadScene(const std::string& scene, bool showLoadingAnimation,
-                          bool isRemoteContent, const std::string& returnToScene);
+    static void LoadScene(const std::string& scene, bool showLoadingAnimation, bool isRemoteContent,
+                          const std::string& returnToScene);
 
     void Start() override;
     void OnDestroy() override;

@@ -70,7 +70,8 @@ protected:
         std::vector<jg::CollectionItemView*> out;
         auto* content = panel->contentArea.get();
         for (std::size_t i = 0; i < content->childCount(); ++i)
-            if (auto* cell = content->GetChild(i)->sceneObject()->GetComponent<jg::CollectionItemView>())
+            if (auto* cell =
+                    content->GetChild(i)->sceneObject()->GetComponent<jg::CollectionItemView>())
                 if (!cell->sceneObject()->destroyRequested()) out.push_back(cell);
         return out;
     }
@@ -79,7 +80,9 @@ protected:
         for (auto* cell : Cells()) out.push_back(cell->ContentData()->ID());
         return out;
     }
-    static jg::JigsawTemporarySettings& Settings() { return jg::JigsawTemporarySettings::Current(); }
+    static jg::JigsawTemporarySettings& Settings() {
+        return jg::JigsawTemporarySettings::Current();
+    }
 
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<RecordingLoader> loader = std::make_shared<RecordingLoader>();

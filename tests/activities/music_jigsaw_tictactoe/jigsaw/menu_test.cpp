@@ -26,8 +26,8 @@ class JigsawMenuTest : public JigsawSceneTest {};
 TEST_F(JigsawMenuTest, EachCollectionFillsTheGridAfreshScrolledToTheLeft) {
     LoadJigsaw();
     EXPECT_TRUE(Find(std::string(kMenu) + "/Collections")->activeSelf());
-    EXPECT_FALSE(Find(std::string(kMenu) + "/Difficulty")->activeSelf());
-    EXPECT_FALSE(Find("JigsawGame")->activeSelf());
+    EXPECT_FALSE(panel->difficultySelectionScreen->activeSelf());
+    EXPECT_FALSE(panel->JigsawGame->activeSelf());
     EXPECT_TRUE(Cells().empty());
 
     Press(std::string(kMenu) + "/Collections/Collection1");
@@ -65,7 +65,7 @@ TEST_F(JigsawMenuTest, TheNewBadgeStaysUntilThePuzzleIsChosenAndThenForGood) {
     Cells()[2]->Button->onClick().Invoke();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(key), 1);
     EXPECT_THAT(badges(), ElementsAre(false, false, false));
-    EXPECT_TRUE(Find(std::string(kMenu) + "/Difficulty")->activeSelf());
+    EXPECT_TRUE(panel->difficultySelectionScreen->activeSelf());
 
     // A fresh grid of the same collection: the preference keeps the badge off.
     Press(std::string(kMenu) + "/Difficulty/Close");
@@ -86,12 +86,12 @@ TEST_F(JigsawMenuTest, ADifficultyTappedBeforeThePictureArrivedWaitsForIt) {
     // Another puzzle and at once a difficulty: nothing starts until the fox has arrived.
     Cells()[2]->Button->onClick().Invoke();
     Press(std::string(kMenu) + "/Difficulty/Twelve");
-    EXPECT_TRUE(Find(kMenu)->activeSelf());
+    EXPECT_TRUE(panel->LevelUI->activeSelf());
     EXPECT_TRUE(analytics->events.empty());
     EXPECT_EQ(Settings().ThumbnailInEditor.get(), cat);
     Frames(2);
-    EXPECT_FALSE(Find(kMenu)->activeSelf());
-    EXPECT_TRUE(Find("JigsawGame")->activeSelf());
+    EXPECT_FALSE(panel->LevelUI->activeSelf());
+    EXPECT_TRUE(panel->JigsawGame->activeSelf());
     EXPECT_NE(Settings().ThumbnailInEditor.get(), cat);
     EXPECT_EQ(Settings().puzzleContentData()->ID(), "jigsaw_fox");
     EXPECT_EQ(Settings().difficulty, 12);
@@ -105,7 +105,7 @@ TEST_F(JigsawMenuTest, ADifficultyTappedBeforeThePictureArrivedWaitsForIt) {
     EXPECT_FALSE(catPuzzle->PuzzleImage().IsValid());
 
     // Then 6 pieces in the same run.
-    Find(kMenu)->SetActive(true);
+    panel->LevelUI->SetActive(true);
     panel->ShowPuzzle(6);
     EXPECT_EQ(Settings().rows, 3);
     EXPECT_EQ(Settings().cols, 2);
@@ -127,8 +127,9 @@ protected:
         menu->sceneObject()->SetActive(false);
         panel = menu->sceneObject()->AddComponent<jg::JigsawCollectionSelectionPanel>();
         panel->content =
-            catalogue ? catalogue
-                      : engine::Resources::Load<jg::JigsawCollections>("Levels/Jigsaw/JigsawCollections");
+            catalogue
+                ? catalogue
+                : engine::Resources::Load<jg::JigsawCollections>("Levels/Jigsaw/JigsawCollections");
         panel->collectionItemViewPrefab =
             engine::Resources::Load<jg::CollectionItemView>("Levels/Jigsaw/CollectionItemView");
         auto* area = testkit::CentredRect("Collections", menu, {960, 800});
@@ -143,7 +144,8 @@ protected:
         auto* scroll = testkit::CentredRect("Scroll", menu, {960, 300}, {1000, 400});
         scroll->sceneObject()->AddComponent<engine::ScrollRect>();
         panel->contentArea = testkit::CentredRect("Content", scroll, {960, 300}, {1000, 400});
-        panel->difficultySelectionScreen = testkit::CentredRect("Difficulty", menu, {960, 540})->sceneObject();
+        panel->difficultySelectionScreen =
+            testkit::CentredRect("Difficulty", menu, {960, 540})->sceneObject();
         game = engine::SceneObject::Create("Game");
         panel->JigsawGame = game;
         panel->LevelUI = menu->sceneObject();
@@ -197,8 +199,9 @@ TEST_F(JigsawPanelTest, AFailedPuzzleOrPictureIsNamedAndTheMenuStaysUsable) {
 
     panel->collections[1]->Button->onClick().Invoke();
     Frames(5);
-    EXPECT_TRUE(log.Has(engine::LogType::Error,
-                        "Jigsaw collection broken: the puzzle Jigsaw/Puzzles/Missing failed to load"))
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Error,
+                "Jigsaw collection broken: the puzzle Jigsaw/Puzzles/Missing failed to load"))
         << log.Dump();
     EXPECT_EQ(Cells().size(), 3u);  // the grid as it was
 
@@ -206,7 +209,8 @@ TEST_F(JigsawPanelTest, AFailedPuzzleOrPictureIsNamedAndTheMenuStaysUsable) {
     panel->ShowDifficultySelectionScreen();
     panel->ShowPuzzle(6);
     Frames(3);
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "Jigsaw puzzle jigsaw_lost: its picture failed to load"))
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Error, "Jigsaw puzzle jigsaw_lost: its picture failed to load"))
         << log.Dump();
     EXPECT_TRUE(panel->LevelUI->activeSelf());
     EXPECT_FALSE(game->activeSelf());
@@ -229,6 +233,8 @@ TEST_F(JigsawPanelTest, AHeldArrowStepsUntilItHasPassedAnEnd) {
     scrollRect->SetContent(content);
     scrollRect->SetHorizontal(true);
     scrollRect->SetVertical(false);
+    // Unrestricted, so the position is the arrows' alone (no elastic pull back).
+    scrollRect->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
     auto* scroller = view->sceneObject()->AddComponent<jg::JigsawScrollView>();
     scroller->scrollRect = scrollRect;
     scroller->contentArea = content;

@@ -433,4 +433,7 @@ ENGINE_REGISTER(tj::PuzzleController, engine::GameBehaviour,
                 t.Field("rows", &tj::PuzzleController::rows);
                 t.Field("columns", &tj::PuzzleController::columns);
                 t.Field("screenEdgePhysicsMaterial",
-                        &tj::PuzzleController::screenEdgePhysicsMaterial))
+                        &tj::PuzzleController::screenEdgePhysicsMaterial);
+                // The game screen's way back clears the board, so no piece is left to catch the
+                // finger behind the menu.
+                t.Method("Reset", &tj::PuzzleController::Reset))

@@ -98,7 +98,8 @@ void JigsawPuzzleController::LoadPlayArea() {
     SetActive(StackPuzzleButton, settings.difficulty != kSmallPuzzle);
     if (auto* camera = engine::Camera::main()) camera->SetOrthographic(true);
     if (!JigsawPieceManager) {
-        engine::Debug::LogError("JigsawPuzzleController: no piece manager to cut the picture", this);
+        engine::Debug::LogError("JigsawPuzzleController: no piece manager to cut the picture",
+                                this);
         return;
     }
     JigsawPieceManager->BuildPieces(puzzleSetting, PiecePrefab.get());

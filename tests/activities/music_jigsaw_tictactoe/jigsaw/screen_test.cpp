@@ -42,7 +42,8 @@ protected:
     static std::vector<std::string> JigsawSounds() {
         std::vector<std::string> out;
         for (const auto& play : engine::AudioMiddleware::plays())
-            if (play.key.rfind("qxv_jigsaws_sfx_p", 0) == 0 || play.key.rfind("qxv_jigsaws_sfx_c", 0) == 0 ||
+            if (play.key.rfind("qxv_jigsaws_sfx_p", 0) == 0 ||
+                play.key.rfind("qxv_jigsaws_sfx_c", 0) == 0 ||
                 play.key.rfind("qxv_jigsaws_sfx_f", 0) == 0)
                 out.push_back(play.key);
         return out;
@@ -74,6 +75,7 @@ TEST_F(JigsawScreenTest, EachEnablingLaysOutOneBoardOfTheChosenSize) {
     Press(std::string(kGame) + "/Back");
     EXPECT_TRUE(panel->LevelUI->activeSelf());
     EXPECT_FALSE(panel->difficultySelectionScreen->activeSelf());
+    EXPECT_TRUE(board->Compounds().empty());  // nothing left behind the menu
     Cells()[0]->Button->onClick().Invoke();
     Press(std::string(kMenu) + "/Difficulty/Six");
     Frames(3);
@@ -103,9 +105,9 @@ TEST_F(JigsawScreenTest, OnSixPiecesTheStackButtonWaitsForTheEyeToHideThePicture
     Press(std::string(kGame) + "/Stack");
     Frames(1);
     for (auto* compound : board->Compounds()) EXPECT_TRUE(compound->stackedOnHeap);
-    EXPECT_THAT(JigsawSounds(), ElementsAre("qxv_jigsaws_sfx_paper_page_turn",
-                                            "qxv_jigsaws_sfx_paper_page_turn",
-                                            "qxv_jigsaws_sfx_pieces_move_to_stack_pile"));
+    EXPECT_THAT(JigsawSounds(),
+                ElementsAre("qxv_jigsaws_sfx_paper_page_turn", "qxv_jigsaws_sfx_paper_page_turn",
+                            "qxv_jigsaws_sfx_pieces_move_to_stack_pile"));
 }
 
 TEST_F(JigsawScreenTest, CompletionShowsNextAndBackWithConfettiAndTheCheer) {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "coloring/stores/addressable_content_extensions.h"
+#include "core/extensions/addressable_content_extensions.h"
 #include "core/util/g_debug.h"
 #include "engine/content/text_asset.h"
 #include "engine/image/image_conversion.h"

@@ -1,7 +1,7 @@
 #include "coloring/crayon_factory/pack_view.h"
 
 #include "coloring/crayon_factory/screen_backdrop.h"
-#include "coloring/stores/addressable_content_extensions.h"
+#include "core/extensions/addressable_content_extensions.h"
 #include "engine/content/field_codec.h"
 #include "engine/scene/scene_object.h"
 

@@ -150,7 +150,7 @@ void Graphics::DrawMeshNow(const Mesh* mesh, const Matrix4x4& matrix, int submes
         } else {
             v.x = world.x, v.y = world.y, v.z = world.z;
         }
-        v.in = {Color::white(), uv, uv, world};
+        v.in = {Color::white(), uv, mesh->UV2At(index), world};
         batch.push_back(v);
     }
     const Matrix4x4 modelview = c.modelview, projection = c.projection;

@@ -1,11 +1,49 @@
 #include "engine/render/mesh.h"
 
+#include <stdexcept>
+
 #include "engine/content/field_codec.h"
 
 namespace engine {
 
 Mesh* Mesh::Create() {
     return ConfigAsset::CreateInstance<Mesh>();
+}
+
+Mesh* Mesh::CreateCopy(const Mesh& source) {
+    Mesh* copy = Create();
+    copy->SetName(source.name() + " Instance");
+    copy->m_Vertices = source.m_Vertices;
+    copy->m_UV = source.m_UV;
+    copy->m_UV2 = source.m_UV2;
+    copy->m_Normals = source.m_Normals;
+    copy->m_SubMeshes = source.m_SubMeshes;
+    return copy;
+}
+
+Vector2 Mesh::UV2At(int vertex) const {
+    if (m_UV2.empty()) return UVAt(vertex);
+    return vertex >= 0 && static_cast<std::size_t>(vertex) < m_UV2.size()
+               ? m_UV2[static_cast<std::size_t>(vertex)]
+               : Vector2();
+}
+
+void Mesh::SetUVs(int channel, std::vector<Vector2> uv) {
+    if (channel == 0)
+        m_UV = std::move(uv);
+    else if (channel == 1)
+        m_UV2 = std::move(uv);
+    else
+        throw std::out_of_range("Mesh::SetUVs: channel " + std::to_string(channel));
+}
+
+void Mesh::GetUVs(int channel, std::vector<Vector2>& uv) const {
+    if (channel == 0)
+        uv = m_UV;
+    else if (channel == 1)
+        uv = m_UV2;
+    else
+        throw std::out_of_range("Mesh::GetUVs: channel " + std::to_string(channel));
 }
 
 Vector2 Mesh::UVAt(int vertex) const {
@@ -54,6 +92,6 @@ Bounds Mesh::bounds() const {
 
 ENGINE_REGISTER(engine::Mesh, engine::ConfigAsset, "Engine.Mesh",
                 t.Field("m_Vertices", &engine::Mesh::m_Vertices);
-                t.Field("m_UV", &engine::Mesh::m_UV);
+                t.Field("m_UV", &engine::Mesh::m_UV); t.Field("m_UV2", &engine::Mesh::m_UV2);
                 t.Field("m_Normals", &engine::Mesh::m_Normals);
                 t.Field("m_SubMeshes", &engine::Mesh::m_SubMeshes))

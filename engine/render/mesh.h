@@ -5,7 +5,7 @@
 //
 // Content: `<path>.asset.json` of type "Engine.Mesh", fields
 //   "m_Vertices": [[x, y, z], ..], "m_UV": [[u, v], ..] (one per vertex, or none),
-//   "m_SubMeshes": [[i0, i1, i2, ..], ..]
+//   "m_UV2": [[u, v], ..] (the second channel, or none), "m_SubMeshes": [[i0, i1, i2, ..], ..]
 #include <vector>
 
 #include "engine/content/config_asset.h"
@@ -20,6 +20,9 @@ class Mesh : public ConfigAsset {
 public:
     // A new empty mesh, owned by the asset store.
     static Mesh* Create();
+    // A new mesh holding the same vertices, channels, normals and sub-meshes, named
+    // "<name> Instance", owned by the asset store.
+    static Mesh* CreateCopy(const Mesh& source);
 
     const std::vector<Vector3>& vertices() const { return m_Vertices; }
     void SetVertices(std::vector<Vector3> vertices) { m_Vertices = std::move(vertices); }
@@ -28,6 +31,13 @@ public:
     const std::vector<Vector2>& uv() const { return m_UV; }
     void SetUVs(std::vector<Vector2> uv) { m_UV = std::move(uv); }
     Vector2 UVAt(int vertex) const;
+    // The second texture coordinates; a mesh without them draws its first ones in both channels.
+    const std::vector<Vector2>& uv2() const { return m_UV2; }
+    void SetUV2s(std::vector<Vector2> uv) { m_UV2 = std::move(uv); }
+    Vector2 UV2At(int vertex) const;
+    // Channel 0 or 1; any other channel is std::out_of_range.
+    void SetUVs(int channel, std::vector<Vector2> uv);
+    void GetUVs(int channel, std::vector<Vector2>& uv) const;
 
     int subMeshCount() const { return static_cast<int>(m_SubMeshes.size()); }
     // Replaces one sub-mesh's triangles, adding empty sub-meshes up to it.
@@ -50,6 +60,7 @@ public:
 private:
     std::vector<Vector3> m_Vertices;
     std::vector<Vector2> m_UV;
+    std::vector<Vector2> m_UV2;
     std::vector<Vector3> m_Normals;
     std::vector<std::vector<int>> m_SubMeshes;
 };

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+Mesh* MeshFilter::mesh() {
+    if (!m_Mesh) return nullptr;
+    if (ownCopy_ && ownCopy_.get() == m_Mesh.get()) return m_Mesh.get();
+    ownCopy_ = Mesh::CreateCopy(*m_Mesh);
+    m_Mesh = ownCopy_.get();
+    return m_Mesh.get();
+}
+
 Mesh* MeshRenderer::mesh() const {
     auto* filter = sceneObject() ? sceneObject()->GetComponent<MeshFilter>() : nullptr;
     return filter ? filter->sharedMesh() : nullptr;

@@ -15,9 +15,15 @@ class MeshFilter : public Component {
 public:
     Mesh* sharedMesh() const { return m_Mesh.get(); }
     void SetSharedMesh(Mesh* mesh) { m_Mesh = mesh; }
+    // This filter's own copy of its mesh, made at the first read (it then takes the shared one's
+    // place, so sharedMesh gives it too); null without a mesh. Setting a mesh puts it in place as
+    // it is.
+    Mesh* mesh();
+    void SetMesh(Mesh* mesh) { SetSharedMesh(mesh); }
 
 private:
     Ref<Mesh> m_Mesh;
+    Ref<Mesh> ownCopy_;  // the copy this filter made
 };
 
 // The mesh's box carried through the transform: the box around its eight corners in the world.
@@ -26,7 +32,7 @@ Bounds WorldBoundsOf(const Mesh& mesh, const Transform& transform);
 class MeshRenderer : public Renderer {
     ENGINE_OBJECT(MeshRenderer, Renderer)
 public:
-    // The mesh of the filter on its object; null when there is none.
+    // The shared mesh of the filter on its object; null when there is none.
     Mesh* mesh() const;
 
     // A point at its object's position without a mesh.

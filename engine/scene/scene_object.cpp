@@ -205,4 +205,6 @@ SceneObject* SceneObject::FindWithTag(std::string_view tag) {
 
 }  // namespace engine
 
-ENGINE_REGISTER(engine::SceneObject, engine::Object, "Engine.SceneObject")
+// Content switches objects on and off by name (a button's calls).
+ENGINE_REGISTER(engine::SceneObject, engine::Object, "Engine.SceneObject",
+                t.Method("SetActive", &engine::SceneObject::SetActive))

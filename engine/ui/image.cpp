@@ -25,6 +25,18 @@ void Image::SetSprite(Sprite* sprite) {
     SetVerticesDirty();
 }
 
+void Image::SetOverrideSprite(Sprite* sprite) {
+    if (m_OverrideSprite.get() == sprite) return;
+    m_OverrideSprite = sprite;
+    SetVerticesDirty();
+}
+
+void Image::SetPreserveAspect(bool value) {
+    if (m_PreserveAspect == value) return;
+    m_PreserveAspect = value;
+    SetVerticesDirty();
+}
+
 void Image::SetType(Type value) {
     if (m_Type == value) return;
     m_Type = value;
@@ -62,6 +74,7 @@ void Image::SetFillClockwise(bool value) {
 ENGINE_REGISTER(engine::Image, engine::Graphic, "Engine.UI.Image",
                 t.Field("m_Sprite", &engine::Image::m_Sprite);
                 t.Field("m_Type", &engine::Image::m_Type);
+                t.Field("m_PreserveAspect", &engine::Image::m_PreserveAspect);
                 t.Field("m_FillAmount", &engine::Image::m_FillAmount);
                 t.Field("m_FillMethod", &engine::Image::m_FillMethod);
                 t.Field("m_FillOrigin", &engine::Image::m_FillOrigin);

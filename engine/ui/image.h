@@ -1,7 +1,8 @@
 #pragma once
-// A sprite graphic. Only what the game drives is modelled: which sprite it shows and the filled
-// form (progress bars, hold rings): how much of it is drawn and how the part is cut. The sprite
-// is content the headless renderer never draws.
+// A sprite graphic. Only what the game drives is modelled: which sprite it shows (its own, or an
+// override set by code in its place), whether it keeps the sprite's aspect, and the filled form
+// (progress bars, hold rings): how much of it is drawn and how the part is cut. The sprite is
+// content the headless renderer never draws.
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
@@ -25,6 +26,11 @@ public:
     Sprite* sprite() const { return m_Sprite.get(); }
     // A change marks the geometry dirty.
     void SetSprite(Sprite* sprite);
+    // Shown in place of the sprite while set; reads as the sprite when none is.
+    Sprite* overrideSprite() const { return m_OverrideSprite ? m_OverrideSprite.get() : sprite(); }
+    void SetOverrideSprite(Sprite* sprite);
+    bool preserveAspect() const { return m_PreserveAspect; }
+    void SetPreserveAspect(bool value);
     Type type() const { return m_Type; }
     void SetType(Type value);
     // 0..1 of a filled image that is drawn; clamped, and a change marks the geometry dirty.
@@ -39,6 +45,8 @@ public:
 
 private:
     Ref<Sprite> m_Sprite;
+    Ref<Sprite> m_OverrideSprite;
+    bool m_PreserveAspect = false;
     Type m_Type = Type::Simple;
     float m_FillAmount = 1.0f;
     FillMethod m_FillMethod = FillMethod::Radial360;

@@ -7,6 +7,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/loop/world.h"
 #include "engine/physics/physics.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -31,14 +32,22 @@ int PhysicsRaycaster::finalEventMask() const {
     return cam ? cam->cullingMask() & m_EventMask : kEverything;
 }
 
+bool PhysicsRaycaster::PointerRay(const Camera& cam, const Vector2& screenPoint, Ray& ray,
+                                  float& length) const {
+    if (!cam.pixelRect().Contains(screenPoint)) return false;
+    ray = cam.ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+    float z = ray.direction().z;
+    length = std::abs(z) < 1e-6f ? Mathf::Infinity
+                                 : std::abs((cam.farClipPlane() - cam.nearClipPlane()) / z);
+    return true;
+}
+
 void PhysicsRaycaster::Raycast(const Vector2& screenPoint,
                                std::vector<RaycastResult>& results) const {
     Camera* cam = eventCamera();
-    if (!cam || !cam->pixelRect().Contains(screenPoint)) return;
-    Ray ray = cam->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
-    float z = ray.direction().z;
-    float length = std::abs(z) < 1e-6f ? Mathf::Infinity
-                                       : std::abs((cam->farClipPlane() - cam->nearClipPlane()) / z);
+    Ray ray;
+    float length = 0;
+    if (!cam || !PointerRay(*cam, screenPoint, ray, length)) return;
     auto hits = Physics::RaycastAll(ray, length, finalEventMask());
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance() < b.distance();
@@ -58,6 +67,28 @@ void PhysicsRaycaster::Raycast(const Vector2& screenPoint,
         r.screenPosition = screenPoint;
         results.push_back(std::move(r));
     }
+}
+
+void Physics2DRaycaster::Raycast(const Vector2& screenPoint,
+                                 std::vector<RaycastResult>& results) const {
+    Camera* cam = eventCamera();
+    Ray ray;
+    float length = 0;
+    if (!cam || !PointerRay(*cam, screenPoint, ray, length)) return;
+    RaycastHit2D hit = Physics2D::GetRayIntersection(ray, length, finalEventMask());
+    Collider2D* collider = hit.collider();
+    if (!collider) return;
+    RaycastResult r;
+    r.sceneObject = collider->sceneObject();
+    r.module = const_cast<Physics2DRaycaster*>(this);
+    r.rootModule = r.module;
+    r.eventCamera = cam;
+    r.distance = hit.distance();
+    r.index = static_cast<float>(results.size());
+    r.worldPosition = ray.GetPoint(hit.distance());
+    r.worldNormal = Vector3(hit.normal().x, hit.normal().y, 0);
+    r.screenPosition = screenPoint;
+    results.push_back(std::move(r));
 }
 
 void PhysicsRaycaster::RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& results) {
@@ -85,3 +116,5 @@ void PhysicsRaycaster::OnDisable() {
 ENGINE_REGISTER(engine::PhysicsRaycaster, engine::GameBehaviour,
                 "Engine.EventSystems.PhysicsRaycaster",
                 t.Field("m_EventMask", &engine::PhysicsRaycaster::m_EventMask))
+ENGINE_REGISTER(engine::Physics2DRaycaster, engine::PhysicsRaycaster,
+                "Engine.EventSystems.Physics2DRaycaster")

@@ -11,6 +11,7 @@
 // groups do not hide colliders.
 #include <vector>
 
+#include "engine/math/ray.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
 #include "engine/ui/raycast_result.h"
@@ -33,15 +34,30 @@ public:
 
     // Appends this caster's hits at the screen point, numbering them on from the results
     // already there.
-    void Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results) const;
+    virtual void Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results) const;
     // Every enabled caster of the current world, in enable order, appends its hits.
     static void RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& results);
 
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // The pointer's ray through the camera and how far it reaches; false outside the camera's
+    // pixel rectangle.
+    bool PointerRay(const Camera& camera, const Vector2& screenPoint, Ray& ray,
+                    float& length) const;
+
 private:
     int m_EventMask = kEverything;
+};
+
+// The ray caster for 2D colliders: the same ray, met by the first 2D collider along it (each
+// collider in the plane z of its object, Physics2D::GetRayIntersection); the hit is that
+// collider's object, ranked as a 3D hit at its distance along the ray.
+class Physics2DRaycaster : public PhysicsRaycaster {
+    ENGINE_OBJECT(Physics2DRaycaster, PhysicsRaycaster)
+public:
+    void Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results) const override;
 };
 
 }  // namespace engine

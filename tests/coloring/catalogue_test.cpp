@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "coloring/stores/addressable_content.h"
-#include "coloring/stores/addressable_content_extensions.h"
 #include "coloring/stores/coloring_info_holder.h"
 #include "coloring/stores/coloring_page_settings.h"
 #include "coloring/stores/combined_content_data.h"
@@ -15,6 +14,7 @@
 #include "coloring/stores/file_texture_loader.h"
 #include "coloring/stores/hex_color_utils.h"
 #include "coloring/stores/pack_content_data.h"
+#include "core/extensions/addressable_content_extensions.h"
 #include "engine/content/config_asset.h"
 #include "engine/content/text_asset.h"
 #include "engine/image/image_conversion.h"

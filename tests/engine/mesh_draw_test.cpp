@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 
 #include "engine/app/system_info.h"
 #include "engine/render/builtin_shaders.h"
@@ -186,3 +187,24 @@ TEST(MeshNormalsTest, NormalsWeighTheirFacesAndSkipTrianglesOffTheMesh) {
 }
 
 }  // namespace
+
+TEST(MeshChannelsTest, AFiltersOwnCopyKeepsTheSharedMeshAndItsSecondChannel) {
+    engine::World world;
+    Mesh* shared = TriangleMesh();
+    shared->SetName("Tri");
+    EXPECT_EQ(shared->UV2At(1), Vector2(1, 0)) << "no second channel: the first drawn twice";
+    auto* filter = SceneObject::Create("Piece")->AddComponent<MeshFilter>();
+    filter->SetSharedMesh(shared);
+    Mesh* own = filter->mesh();
+    ASSERT_NE(own, shared);
+    EXPECT_EQ(own->name(), "Tri Instance");
+    EXPECT_EQ(filter->mesh(), own);
+    EXPECT_EQ(filter->sharedMesh(), own);
+    own->SetUVs(1, {{0, 0}, {0.5f, 0}, {0, 0.5f}});
+    own->SetUVs(0, {{2, 2}, {3, 2}, {2, 3}});
+    EXPECT_EQ(own->UV2At(1), Vector2(0.5f, 0));
+    EXPECT_EQ(own->UVAt(1), Vector2(3, 2));
+    EXPECT_EQ(shared->UVAt(1), Vector2(1, 0));
+    EXPECT_TRUE(shared->uv2().empty());
+    EXPECT_THROW(own->SetUVs(2, {}), std::out_of_range);
+}

@@ -7,6 +7,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics2d/box_collider2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -587,6 +588,28 @@ TEST_F(PointerTest, CollidersTakePointerEventsThroughThePhysicsRayCaster) {
         caster->SetEventMask(PhysicsRaycaster::kEverything);
         caster->SetEnabled(true);
     }
+}
+
+TEST_F(PointerTest, TwoDCollidersTakePointerEventsThroughThe2DRayCaster) {
+    auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->transform()->SetPosition({0, 0, -10});
+    auto* caster = camera->sceneObject()->AddComponent<Physics2DRaycaster>();
+    // Two tiles over the centre: the nearer one (smaller depth) takes the press.
+    for (auto [name, z] : {std::pair{"Far", 0.0f}, std::pair{"Near", -0.5f}}) {
+        SceneObject* tile = SceneObject::Create(name);
+        tile->transform()->SetPosition({0, 0, z});
+        tile->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+        Record(tile->transform());
+    }
+    Tap(Pointer::Touch, centre, centre);
+    EXPECT_EQ(events, (std::vector<std::string>{"Near:down", "Near:up", "Near:click"}));
+    events.clear();
+    Tap(Pointer::Touch, {100, 100}, {100, 100});
+    EXPECT_TRUE(events.empty());
+    caster->SetEventMask(~1);
+    Tap(Pointer::Touch, centre, centre);
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(PointerTest, AnInterfaceGraphicInFrontOfAColliderTakesThePress) {

@@ -214,7 +214,8 @@ TEST_F(SampleLevelTest, TheLeaderWalksIntoTheSecondAreaWhoseActivityTakesOver) {
     ASSERT_NE(hero, nullptr);
     const auto states =
         hero->Animator()->GetBehaviours<Game::Interaction::Actors::Animation::AnimationState>();
-    ASSERT_EQ(states.size(), 1u);
+    // Idle first; the forest's door animations follow it in the shared hero animator.
+    ASSERT_FALSE(states.empty());
     EXPECT_EQ(states[0]->AnimId(), "idle");
     const auto target =
         SceneObject::Find("Level/Activities/Activity_Second/WalkTarget")->transform()->position();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "app/scenes/i_scene_loading_service.h"
+#include "app/scenes/scene_loader.h"
 #include "core/geometry/geometry_classes.h"
 #include "core/navigation/i_navigation_service.h"
 #include "core/services/service_container.h"
@@ -91,8 +93,15 @@ void TransitionSystem::RightArrowPointerUp() {
 
 void TransitionSystem::NavigateHome() {
     OnActivityExited.Invoke();
-    if (auto* navigation = Quillmoth::Core::ServiceContainer::GetService<UI::INavigationService>())
+    auto* navigation = Quillmoth::Core::ServiceContainer::GetService<UI::INavigationService>();
+    if (navigation && navigation->Count() > 0) {
         navigation->PopNavigationCommand();
+        return;
+    }
+    // Opened with no step to go back to (a host's direct load): home is the main menu, loaded
+    // as a scene step of the menu would load it.
+    if (auto* loading = Quillmoth::Core::ServiceContainer::GetService<ISceneLoadingService>())
+        loading->LoadScene(SceneLoader::MainMenuSceneName, false, false, nullptr);
 }
 
 void TransitionSystem::ResetTransition(int target) {

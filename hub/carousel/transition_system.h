@@ -54,7 +54,7 @@ public:
     void RightArrowPointerDown() { arrowPointerDownTime_ = NowSeconds(); }
     void LeftArrowPointerUp();
     void RightArrowPointerUp();
-    // Home: the back step of the navigation stack.
+    // Home: the back step of the navigation stack; with none stacked, the main menu.
     void NavigateHome();
     void Settle() { ResetGlide(currentTransitionIndex_); }
     void ResetTransition(int target);

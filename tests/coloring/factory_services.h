@@ -38,6 +38,7 @@ public:
         top->Back();
     }
     bool RemoveNavigationCommand(const Tamblin::UI::NavigationCommand*) override { return false; }
+    std::size_t Count() const override { return steps.size(); }
     std::vector<std::shared_ptr<Tamblin::UI::NavigationCommand>> steps;
 };
 

@@ -118,6 +118,7 @@ public:
     void PushNavigationCommand(std::shared_ptr<Tamblin::UI::NavigationCommand>) override {}
     void PopNavigationCommand() override { ++pops; }
     bool RemoveNavigationCommand(const Tamblin::UI::NavigationCommand*) override { return false; }
+    std::size_t Count() const override { return 0; }
     int pops = 0;
 };
 

@@ -1,5 +1,6 @@
 // Hidden collectables: reveal, flight into the row, the wave and circle celebrations with their
-// shrinking and reset, sets of one and none, leaving the sub-scene mid-way, and bad sets.
+// shrinking and reset, sets of one and none, leaving the sub-scene mid-way, the scene going
+// mid-celebration, and bad sets.
 #include "hub/effects/collectables.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,19 @@ TEST_F(CollectablesTest, TapsAreOnePerPauseAndASetLargerThanItsSlotsIsNamed) {
     Seconds(5.0);
     EXPECT_EQ(big->CollectedCount(), 0);
     EXPECT_EQ(log.Count(LogType::Exception), 0) << log.Dump();
+}
+
+TEST_F(CollectablesTest, LeavingTheSceneMidCelebrationLeavesNoErrorBehind) {
+    auto* c = Make(3, 3);
+    c->HandleTransitionIn();
+    for (int i = 0; i < 3; ++i) Collect(c);
+    Seconds(1.0);
+    ASSERT_TRUE(c->IsCelebrating());
+    ASSERT_NE(c->CenterPoint(), nullptr);
+    LoadScene("Menu", [](Scene) { SceneObject::Create("MenuRoot"); });
+    Seconds(6.0);
+    EXPECT_EQ(SceneObject::Find("Center Point"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Exception), 0) << log.Dump();
 }
 
 }  // namespace

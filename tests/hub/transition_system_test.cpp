@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/i_scene_loading_service.h"
 #include "core/navigation/i_navigation_service.h"
 #include "core/services/service_container.h"
 #include "engine/camera/camera.h"
@@ -46,6 +47,26 @@ public:
     void PushNavigationCommand(std::shared_ptr<Tamblin::UI::NavigationCommand>) override {}
     void PopNavigationCommand() override { SceneManager::LoadScene("Menu"); }
     bool RemoveNavigationCommand(const Tamblin::UI::NavigationCommand*) override { return false; }
+    // One step back to the menu, however often it is popped.
+    std::size_t Count() const override { return 1; }
+};
+
+class EmptyNavigation : public Tamblin::UI::INavigationService {
+public:
+    void PushNavigationCommand(std::shared_ptr<Tamblin::UI::NavigationCommand>) override {}
+    void PopNavigationCommand() override { ++pops; }
+    bool RemoveNavigationCommand(const Tamblin::UI::NavigationCommand*) override { return false; }
+    std::size_t Count() const override { return 0; }
+    int pops = 0;
+};
+
+class RecordingLoader : public Tamblin::ISceneLoadingService {
+public:
+    void LoadScene(const std::string& sceneName, bool showLoadingAnimation, bool,
+                   const Tamblin::Commercial::PackData*) override {
+        loads.push_back(sceneName + (showLoadingAnimation ? " animated" : " plain"));
+    }
+    std::vector<std::string> loads;
 };
 
 }  // namespace
@@ -322,6 +343,20 @@ TEST_F(CarouselTest, HomeMidSlideOrMidLoadLeavesNoErrorBehind) {
     }
     Quillmoth::Core::ServiceContainer::RemoveService<Tamblin::UI::INavigationService>();
     EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Exception), 0) << log.Dump();
+}
+
+TEST_F(CarouselTest, HomeWithNothingStackedGoesToTheMainMenu) {
+    auto navigation = std::make_shared<EmptyNavigation>();
+    auto loader = std::make_shared<RecordingLoader>();
+    Quillmoth::Core::ServiceContainer::AddService<Tamblin::UI::INavigationService>(navigation);
+    Quillmoth::Core::ServiceContainer::AddService<Tamblin::ISceneLoadingService>(loader);
+    auto* carousel = MakeCarousel();
+    Settle(carousel);
+    carousel->NavigateHome();
+    EXPECT_EQ(navigation->pops, 0);
+    EXPECT_EQ(loader->loads, std::vector<std::string>{"SCN_MainMenu plain"});
+    Quillmoth::Core::ServiceContainer::RemoveService<Tamblin::ISceneLoadingService>();
+    Quillmoth::Core::ServiceContainer::RemoveService<Tamblin::UI::INavigationService>();
 }
 
 }  // namespace

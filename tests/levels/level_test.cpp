@@ -62,6 +62,7 @@ public:
     void PushNavigationCommand(std::shared_ptr<Tamblin::UI::NavigationCommand>) override {}
     void PopNavigationCommand() override { ++pops; }
     bool RemoveNavigationCommand(const Tamblin::UI::NavigationCommand*) override { return false; }
+    std::size_t Count() const override { return 0; }
 };
 
 // An activity that only has an id and an active flag.

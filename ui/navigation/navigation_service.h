@@ -24,7 +24,7 @@ public:
     static constexpr int kExecutionOrder = -1000;
     NavigationService();
 
-    std::size_t Count() const { return navCommands.size(); }
+    std::size_t Count() const override { return navCommands.size(); }
     const NavigationCommand* Peek() const {
         return navCommands.empty() ? nullptr : navCommands.back().get();
     }

@@ -64,7 +64,7 @@ protected:
             scene.container = p.object->template AddComponent<Core::Di::DiContextProvider>();
             scene.rounds = rounds;
             for (int i = 0; i < rocketCount; ++i) {
-                rockets.push_back(MakeRocket(SortableColor::Orange, {-6.0f + 4 * i, 0, 2}));
+                rockets.push_back(MakeRocket(SortableColor::Orange, {-6.0f + 4 * i, 0, 2}, true));
                 rockets.back().object->transform()->SetParent(p.actors, true);
                 rockets.back().grabber->SetCharacterParty(party);
                 AnimateItself(rockets.back());
@@ -190,10 +190,7 @@ TEST_F(SortItOutActivityTest, ARoundRunsFromTheTruckToTheNextTruck) {
     ASSERT_EQ(Toys().size(), 3u);
     for (auto* toy : Toys())
         EXPECT_EQ(std::find(firstNames.begin(), firstNames.end(), toy->Name()), firstNames.end());
-    // The test's colour table has no yellow: that is the only error.
-    for (const auto& error : log.Messages(engine::LogType::Error))
-        EXPECT_NE(error.find("Could not find the SortItOutRocketColorConfig"), std::string::npos)
-            << error;
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
 }
 
 TEST_F(SortItOutActivityTest, WrongToysAndDistractorsAreThrownOutAndTheRoundStillEnds) {

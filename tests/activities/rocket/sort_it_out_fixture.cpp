@@ -36,11 +36,14 @@ std::vector<std::string> Played() {
     return keys;
 }
 
-SortItOut::SortItOutActivityRocketColorsConfig* ColorTable() {
+SortItOut::SortItOutActivityRocketColorsConfig* ColorTable(bool withYellow) {
     auto* table =
         engine::ConfigAsset::CreateInstance<SortItOut::SortItOutActivityRocketColorsConfig>();
-    const float shades[] = {0.2f, 0.5f, 0.8f};
-    for (auto color : {SortableColor::Orange, SortableColor::Green, SortableColor::Purple}) {
+    const float shades[] = {0.2f, 0.5f, 0.8f, 0, 1};
+    std::vector<SortableColor> colors = {SortableColor::Orange, SortableColor::Green,
+                                         SortableColor::Purple};
+    if (withYellow) colors.push_back(SortableColor::Yellow);
+    for (auto color : colors) {
         SortItOut::SortItOutRocketColorConfig entry;
         entry.sortableColor = color;
         const float v = shades[static_cast<int>(color)];
@@ -87,7 +90,7 @@ TestToy MakeToy(SortableColor color, const std::string& name, engine::Vector3 po
     return c;
 }
 
-TestRocket MakeRocket(SortableColor color, engine::Vector3 position) {
+TestRocket MakeRocket(SortableColor color, engine::Vector3 position, bool withYellow) {
     TestRocket r;
     r.object = engine::SceneObject::Create("rocket");
     r.object->SetActive(false);
@@ -125,7 +128,7 @@ TestRocket MakeRocket(SortableColor color, engine::Vector3 position) {
     r.grabber->SetSounds(Sound("SFX_SortItOut_Correct"), Sound("SFX_SortItOut_Incorrect"));
     r.rocket = r.object->AddComponent<SortItOut::RocketController>();
     SortItOut::RocketController::Parts parts;
-    parts.colors = ColorTable();
+    parts.colors = ColorTable(withYellow);
     parts.meshes = {r.mesh};
     parts.body = r.body;
     parts.grabber = r.grabber;

@@ -52,13 +52,13 @@ struct TestRocket {
 bool LoadSortItOutSounds();
 Tamblin::Audio::SoundConfig* Sound(const std::string& key);
 std::vector<std::string> Played();
-// Orange, Green and Purple; no Yellow.
-SortItOut::SortItOutActivityRocketColorsConfig* ColorTable();
+// Orange, Green and Purple; Yellow too when asked.
+SortItOut::SortItOutActivityRocketColorsConfig* ColorTable(bool withYellow = false);
 // A capturable toy has the captured side of a hero's capture ("onCaptured").
 TestToy MakeToy(SortableColor color, const std::string& name = "toy", engine::Vector3 position = {},
                 engine::Transform* parent = nullptr, bool capturable = false);
 // Attach offsets x 1, z 2; the colour table above; painted in `color`.
-TestRocket MakeRocket(SortableColor color, engine::Vector3 position = {});
+TestRocket MakeRocket(SortableColor color, engine::Vector3 position = {}, bool withYellow = false);
 
 // The rocket's animator plays each of its four steps for `seconds` and raises the step's
 // completion event at its end, as the scene's rocket animations do.

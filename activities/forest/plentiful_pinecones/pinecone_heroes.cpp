@@ -1,7 +1,5 @@
 // What the heroes do in the pinecone activity, the taps on heroes, cones, baskets and the trees'
 // decoration cones, and the baskets' idle hints.
-#include <limits>
-
 #include "activities/forest/plentiful_pinecones/basket_controller.h"
 #include "activities/forest/plentiful_pinecones/i_sortable_basket_object.h"
 #include "activities/forest/plentiful_pinecones/plentiful_pinecones_activity.h"
@@ -13,7 +11,6 @@
 #include "engine/scene/transform.h"
 #include "interaction/actors/actor.h"
 #include "interaction/actors/i_actor.h"
-#include "interaction/extensions/interaction_framework_actor_extensions.h"
 #include "interaction/performers/i_action_performer.h"
 #include "interaction/performers/performer_roles.h"
 #include "levels/contracts/i_character_party_system.h"
@@ -21,46 +18,33 @@
 #include "levels/heroes/animation/character_animation_component.h"
 #include "levels/heroes/character_component.h"
 #include "levels/heroes/movement/character_movement.h"
-#include "levels/heroes/performers/overlap_event_notifier.h"
 #include "levels/heroes/voice/character_audio.h"
 #include "levels/heroes/voice/sound_config.h"
+#include "levels/minigames/sorting_heroes.h"
 
 namespace Tamblin::Activities::Forest::PlentifulPinecones {
 
 namespace {
 using ::Core::Util::GDebug::GDebug;
-using ::Game::Interaction::Performers::ICapturable;
 using ::Game::Interaction::Performers::ICapturer;
 using ::Game::Levels::Internal::Systems::Signaling::Interfaces::SignalingKind;
+using ::Game::Levels::MiniGames::SortingHeroes;
 using ActorDelegate = Quillmoth::Core::Delegate<::Game::Interaction::Actors::IActor*>;
-constexpr float kLookAngle = 15;
-constexpr float kSurpriseDelay = 0.5f;
-constexpr float kDroppedConeLockSeconds = 1;
 
 ICapturer* CapturerOf(const ::Game::Interaction::Actors::IActor* actor) {
     return actor ? actor->GetPerformer<ICapturer>() : nullptr;
 }
 }  // namespace
 
-bool PlentifulPineconesActivity::IsIdle(const CharacterComponent* hero) const {
-    auto* actor = hero ? hero->Actor() : nullptr;
-    return actor && !actor->IsPerformingAnyAction();
-}
-
 void PlentifulPineconesActivity::RegisterVorboOverrideTapBehavior() {
-    if (!IsActive() || !_characterParty) return;
-    for (auto* hero : _characterParty->Characters())
-        if (auto* actor = hero ? hero->Actor() : nullptr)
-            actor->OverrideOnTapAction(
-                ActorDelegate(this, &PlentifulPineconesActivity::OnVorboTapped));
+    if (IsActive())
+        SortingHeroes::OverrideTaps(
+            _characterParty.get(), ActorDelegate(this, &PlentifulPineconesActivity::OnVorboTapped));
 }
 
 void PlentifulPineconesActivity::UnregisterVorboOverrideTapBehavior() {
-    if (!_characterParty) return;
-    for (auto* hero : _characterParty->Characters())
-        if (auto* actor = hero ? hero->Actor() : nullptr)
-            actor->UnregisterOverrideOnTap(
-                ActorDelegate(this, &PlentifulPineconesActivity::OnVorboTapped));
+    SortingHeroes::RestoreTaps(_characterParty.get(),
+                               ActorDelegate(this, &PlentifulPineconesActivity::OnVorboTapped));
 }
 
 void PlentifulPineconesActivity::RegisterCurrentBasketForSignaling() {
@@ -85,26 +69,18 @@ void PlentifulPineconesActivity::AreaSignalPinecones(SortableSize size) {
 
 void PlentifulPineconesActivity::MakeVorboLookAt(engine::Transform* target, bool includeLeader,
                                                  bool forced) {
-    if (!_characterParty || !target) return;
-    const auto heroes = includeLeader ? _characterParty->Characters()
-                                      : _characterParty->GetAllNonPartyLeaderCharacters();
-    for (auto* hero : heroes)
-        if (hero && hero->Animation() && (forced || IsIdle(hero)))
-            hero->Animation()->SetTemporaryLookingWithRotationIfNecessary(target, kLookAngle);
+    SortingHeroes::LookAt(_characterParty.get(), target, includeLeader, forced);
 }
 
 void PlentifulPineconesActivity::MakeOtherVorboSurprised(CharacterComponent* hero, bool forced) {
-    if (!_characterParty || !hero) return;
-    for (auto* other : _characterParty->Characters())
-        if (other && other != hero && other->Animation() && (forced || IsIdle(other)))
-            other->Animation()->TriggerSurprise(hero->transform(), kSurpriseDelay);
+    SortingHeroes::SurpriseOthers(_characterParty.get(), hero, forced);
 }
 
 void PlentifulPineconesActivity::MakeAllVorboSurprised(engine::Transform* target, bool forced) {
     if (!_characterParty) return;
     for (auto* hero : _characterParty->Characters())
-        if (hero && hero->Animation() && (forced || IsIdle(hero)))
-            hero->Animation()->TriggerSurprise(target, kSurpriseDelay);
+        if (hero && hero->Animation() && (forced || SortingHeroes::IsIdle(hero)))
+            hero->Animation()->TriggerSurprise(target, SortingHeroes::kSurpriseDelay);
 }
 
 void PlentifulPineconesActivity::OnVorboTapped(IActor* heroActor) {
@@ -116,63 +92,24 @@ void PlentifulPineconesActivity::OnVorboTapped(IActor* heroActor) {
     if (!heroActor || !_characterParty ||
         !_characterParty->TryGetCharacter(heroActor->Name(), hero) || !hero)
         return;
-    auto* movement = hero->Movement();
-    auto* camera = MainCameraTransform();
-    auto refuse = [&] {
-        if (movement && camera) movement->RotateTowardPosition(camera->position());
-        if (auto* animation = hero->Animation()) animation->DoNegative();
-    };
-    if (auto* capturer = CapturerOf(heroActor); capturer && capturer->IsFull()) {
-        refuse();
+    if (SortingHeroes::IsCarrying(heroActor)) {
+        SortingHeroes::SayNo(hero, MainCameraTransform());
         if (_signaling)
             for (auto* basket : _cacheRoundBaskets)
                 if (!basket->IsFullySorted()) _signaling->SignalNow(basket->transform(), true);
         return;
     }
-    ISortableBasketObject* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    const engine::Vector3 from = hero->transform()->position();
-    for (auto* cone : _allSortableObjects) {
-        if (!cone->IsOnTheFloorAvailableToBeGrabbed()) continue;
-        const float d = (cone->Transform()->position() - from).sqrMagnitude();
-        if (d < best) {
-            best = d;
-            nearest = cone;
-        }
-    }
+    auto* nearest = SortingHeroes::NearestFree(_allSortableObjects, hero->transform()->position());
     if (!nearest) {
-        refuse();
+        SortingHeroes::SayNo(hero, MainCameraTransform());
         if (auto* audio = hero->Audio(); audio && audio->NuhUh()) audio->NuhUh()->PlayVorboVO(hero);
         return;
     }
-    if (movement) movement->GoToPosition(nearest->Transform()->position(), 1);
-    try {
-        auto* overlap = nearest->OverlapCollider();
-        if (auto* notifier =
-                overlap ? overlap->sceneObject()
-                              ->GetComponent<Levels::Characters::Performers::OverlapEventNotifier>()
-                        : nullptr)
-            notifier->VorboTapped(hero);
-    } catch (...) {
-        // The hero walks to the cone all the same.
-    }
+    SortingHeroes::Fetch(hero, nearest->Transform()->position(), nearest->OverlapCollider());
 }
 
 void PlentifulPineconesActivity::OnSortableObjectTapped(IActor* cone) {
-    auto* leader = _characterParty ? _characterParty->GetPartyLeaderCharacter() : nullptr;
-    if (!leader || !cone) return;
-    auto* leaderActor = leader->Actor();
-    if (auto* capturer = CapturerOf(leaderActor); capturer && capturer->Captured()) {
-        auto* held = capturer->Captured();
-        if (held->Equals(cone)) return;
-        held->CancelAllActions();
-        ::Game::Interaction::Extensions::InteractionFrameworkActorExtensions::
-            SetAllActionsLockedForInterval(held, kDroppedConeLockSeconds, {});
-    }
-    cone->CancelAllActions();
-    if (leaderActor) leaderActor->CancelAllActions();
-    if (auto* movement = leader->Movement())
-        movement->GoToPosition(cone->Transform()->position(), 1);
+    SortingHeroes::SendLeaderTo(_characterParty.get(), cone);
 }
 
 void PlentifulPineconesActivity::BasketActorTapped(IActor* basketActor) {
@@ -198,22 +135,10 @@ void PlentifulPineconesActivity::OnSortableObjectCaptured(ISortableBasketObject*
     if (!cone) return;
     bool held = captured;
     if (!captured)
-        for (auto* other : _allSortableObjects) {
-            if (other == cone) continue;
-            auto* actor = other->Actor();
-            auto* capturable = actor ? actor->GetPerformer<ICapturable>() : nullptr;
-            if (capturable && (other->IsBeingDragged() ||
-                               (capturable->IsBeingCaptured() &&
-                                other->State() == SortableBasketObjectStates::PickableByActors))) {
-                held = true;
-                break;
-            }
-        }
-    auto* actor = cone->Actor();
-    auto* capturable = actor ? actor->GetPerformer<ICapturable>() : nullptr;
-    auto* holder = capturable && capturable->Capturer() ? capturable->Capturer()->Actor() : nullptr;
-    CharacterComponent* hero = nullptr;
-    if (holder && holder->TryGetComponentInChildren(hero) && hero) {
+        held = SortingHeroes::AnotherHeld(_allSortableObjects, cone, [](auto* other) {
+            return other->State() == SortableBasketObjectStates::PickableByActors;
+        });
+    if (auto* hero = SortingHeroes::Holder(cone->Actor())) {
         if (auto* animation = hero->Animation()) {
             if (captured)
                 animation->PickUpSmallObject();
@@ -221,7 +146,7 @@ void PlentifulPineconesActivity::OnSortableObjectCaptured(ISortableBasketObject*
                 animation->DropSmallObject();
         }
         if (_characterParty) _characterParty->SetPartyLeader(hero->Name());
-        MakeVorboLookAt(holder->Transform(), false, true);
+        MakeVorboLookAt(hero->Actor()->Transform(), false, true);
     }
     if (!_signaling) return;
     for (auto* basket : _cacheRoundBaskets)

@@ -214,7 +214,6 @@ private:
     void UnsubscribeCone(ISortableBasketObject* cone);
 
     engine::Transform* MainCameraTransform() const;
-    bool IsIdle(const CharacterComponent* hero) const;
     static void Shuffle(std::vector<engine::Ref<engine::SceneObject>>& objects);
 
     engine::Ref<Core::Di::DiContextProvider> _container;

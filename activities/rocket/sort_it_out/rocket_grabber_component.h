@@ -2,6 +2,8 @@
 // The trigger inside a rocket: it catches a toy that enters it (one a hero carries is thrown
 // in), flies it to the next attach place, sounds right or wrong by the rocket's colour and
 // reports the catch.
+#include <utility>
+
 #include "activities/rocket/sort_it_out/sortable_color.h"
 #include "core/events/delegate_list.h"
 #include "engine/core/object.h"
@@ -23,6 +25,12 @@ public:
     Quillmoth::Core::DelegateList<RocketController*, ISortableObject*, CharacterComponent*>
         OnGrabbedObject;
 
+    void AddOnGrabbedObject(RocketGrabbedObjectDelegate handler) {
+        OnGrabbedObject.Add(std::move(handler));
+    }
+    void RemoveOnGrabbedObject(const RocketGrabbedObjectDelegate& handler) {
+        OnGrabbedObject.Remove(handler);
+    }
     void SetRocketThatOwnsGrabber(RocketController* rocket) { _rocket = rocket; }
     void PlaySoundCollection(SortableColor toyColor) { PlayPlacedSound(toyColor == Color); }
     engine::Vector3 GetNextPositionToAttach() const { return AttachPlace(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/rocket/sort_it_out/quib_truck_controller.h"
 #include "activities/rocket/sort_it_out/rocket_controller.h"
 #include "activities/rocket/sort_it_out/rocket_grabber_component.h"
 #include "activities/rocket/sort_it_out/sort_it_out_activity_rocket_colors_config.h"
@@ -51,13 +52,27 @@ struct TestRocket {
 bool LoadSortItOutSounds();
 Tamblin::Audio::SoundConfig* Sound(const std::string& key);
 std::vector<std::string> Played();
-// Orange, Green and Purple; no Yellow.
-SortItOut::SortItOutActivityRocketColorsConfig* ColorTable();
+// Orange, Green and Purple; Yellow too when asked.
+SortItOut::SortItOutActivityRocketColorsConfig* ColorTable(bool withYellow = false);
 // A capturable toy has the captured side of a hero's capture ("onCaptured").
 TestToy MakeToy(SortableColor color, const std::string& name = "toy", engine::Vector3 position = {},
                 engine::Transform* parent = nullptr, bool capturable = false);
 // Attach offsets x 1, z 2; the colour table above; painted in `color`.
-TestRocket MakeRocket(SortableColor color, engine::Vector3 position = {});
+TestRocket MakeRocket(SortableColor color, engine::Vector3 position = {}, bool withYellow = false);
+
+// The rocket's animator plays each of its four steps for `seconds` and raises the step's
+// completion event at its end, as the scene's rocket animations do.
+void AnimateItself(TestRocket& rocket, float seconds = 0.2f);
+
+struct TestTruck {
+    engine::SceneObject* object = nullptr;
+    SortItOut::QuibTruckController* truck = nullptr;
+    engine::Transform* trunk = nullptr;
+    std::vector<engine::Transform*> spawnPoints;
+};
+// A truck driving a straight road from (-5, 0, 5) to (5, 0, 5) in `driveTime`, with that many
+// spawn points in its trunk.
+TestTruck MakeTruck(int spawnPoints, float driveTime = 2, engine::Transform* parent = nullptr);
 
 class SortItOutTest : public testkit::WorldTest {
 protected:

@@ -33,6 +33,8 @@ const int kStrength = Shader::PropertyToID("_Strength");
 const int kRadius = Shader::PropertyToID("_Radius");
 const int kUVIslands = Shader::PropertyToID("_UVIslands");
 const int kOffsetUV = Shader::PropertyToID("_OffsetUV");
+const int kEdgeMasks[4] = {Shader::PropertyToID("_Mask"), Shader::PropertyToID("_Mask2"),
+                           Shader::PropertyToID("_Mask3"), Shader::PropertyToID("_Mask4")};
 
 TextureSampler SamplerOf(const Material& m, int id, const Color& fallback = Color::white()) {
     return TextureSampler(m.GetTexture(id), m.GetTextureScaleOffset(id), fallback);
@@ -340,6 +342,26 @@ struct PlasticFragment {
     Vector4 scale, offset;
 };
 
+struct JigsawFragment {
+    explicit JigsawFragment(const Material& m)
+        : picture(SamplerOf(m, kMainTex)),
+          masks{SamplerOf(m, kEdgeMasks[0]), SamplerOf(m, kEdgeMasks[1]),
+                SamplerOf(m, kEdgeMasks[2]), SamplerOf(m, kEdgeMasks[3])},
+          tint(m.HasProperty(kColor) ? m.GetColor(kColor) : Color::white()) {}
+    void Prepare() {
+        picture.Prepare();
+        for (auto& mask : masks) mask.Prepare();
+    }
+    bool operator()(const FragmentInput& in, Color& out) const {
+        out = picture.Sample(in.uv0) * tint * in.color;
+        for (const auto& mask : masks) out.a *= mask.Sample(in.uv1).a;
+        return true;
+    }
+    TextureSampler picture;
+    TextureSampler masks[4];
+    Color tint;
+};
+
 // The copy: texels as stored when the span maps one texel to one pixel, else filtered.
 class CopyPass final : public ShaderPass {
 public:
@@ -523,6 +545,7 @@ using FillProgram = OnePassProgram<MakeFragmentPass<FillFragment, BlendMode::Alp
 using CanvasProgram = OnePassProgram<MakeFragmentPass<CanvasFragment, BlendMode::Opaque>>;
 using GradientSkyProgram = OnePassProgram<MakeFragmentPass<GradientSkyFragment, BlendMode::Opaque>>;
 using PlasticProgram = OnePassProgram<MakeFragmentPass<PlasticFragment, BlendMode::Alpha>>;
+using JigsawProgram = OnePassProgram<MakeFragmentPass<JigsawFragment, BlendMode::Alpha>>;
 using MeshBrushProgram = OnePassProgram<MakePass<MeshBrushPass>>;
 using IslandSpreadProgram = OnePassProgram<MakePass<IslandSpreadPass>>;
 
@@ -536,6 +559,7 @@ ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintFill), FillProgram);
 ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintCanvas), CanvasProgram);
 ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kGradientSkybox), GradientSkyProgram);
 ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kKlemmPlastic), PlasticProgram);
+ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kJigsawPiece), JigsawProgram);
 ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintMeshBrush), MeshBrushProgram);
 ENGINE_REGISTER_SHADER(std::string(BuiltinShaders::kPaintIslandSpread), IslandSpreadProgram);
 

@@ -45,5 +45,10 @@ inline constexpr std::string_view kGradientSkybox = "Pondo/Gradient Skybox";
 // "_Color" × vertex colour, alpha-blended. The specular, bump and baked-shadow values are read by
 // the look of a lit renderer, which the headless engine does not draw.
 inline constexpr std::string_view kKlemmPlastic = "Pondo/Klemm Plastic";
+// A jigsaw piece: "_MainTex" at uv0 × "_Color", its alpha cut by the alpha of the four edge
+// masks "_Mask" (left), "_Mask2" (right), "_Mask3" (top) and "_Mask4" (bottom) at uv1, a side
+// without a mask left whole; alpha-blended. The shadow values ("_ShadowColor", "_ShadowStrength",
+// "_ShadowThickness", "_ShadowDist..Component") are the look of a lit renderer, not drawn.
+inline constexpr std::string_view kJigsawPiece = "Tamblin/Jigsaw";
 
 }  // namespace engine::BuiltinShaders

@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
+#include "engine/render/texture2d.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "tests/kit/world_test.h"
@@ -165,6 +166,40 @@ TEST_F(MeshDrawTest, ObjectStageMeshesDrawUnderTheLoadedMatrices) {
     mesh->SetTriangles({0, 1, 2, 0, 1, 7});
     Graphics::DrawMeshNow(mesh, Matrix4x4::identity());
     EXPECT_EQ(At(target, 0, 0).a, 0);
+}
+
+TEST_F(MeshDrawTest, AJigsawPieceIsCutByItsEdgeMasksThroughTheSecondChannel) {
+    Material* piece = Material::Create(std::string(BuiltinShaders::kJigsawPiece));
+    Texture2D* picture = Texture2D::Create(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) picture->SetPixel(x, y, Color(1, 0, 0, 1));
+    picture->Apply();
+    // A left mask keeping only the right half of the second channel.
+    Texture2D* left = Texture2D::Create(2, 1);
+    left->SetFilterMode(FilterMode::Point);
+    left->SetPixel(0, 0, Color(1, 1, 1, 0));
+    left->SetPixel(1, 0, Color(1, 1, 1, 1));
+    left->Apply();
+    piece->SetMainTexture(picture);
+    piece->SetTexture("_Mask", left);
+    Mesh* quad = Mesh::Create();
+    quad->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+    quad->SetUVs(0, {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+    quad->SetTriangles({0, 2, 1, 2, 3, 1});
+    RenderTexture::SetActive(&target);
+    GL::LoadOrtho();
+    for (bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "second channel mirrored" : "second channel as the first");
+        GL::Clear(false, true, Color::clear());
+        quad->SetUVs(1, mirrored ? std::vector<Vector2>{{1, 0}, {0, 0}, {1, 1}, {0, 1}}
+                                 : std::vector<Vector2>{{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+        ASSERT_TRUE(piece->SetPass(0));
+        Graphics::DrawMeshNow(quad, Matrix4x4::identity());
+        const int kept = mirrored ? 1 : 6, cut = mirrored ? 6 : 1;
+        EXPECT_EQ(At(target, kept, 3).a, 255);
+        EXPECT_EQ(At(target, kept, 3).r, 255);
+        EXPECT_EQ(At(target, cut, 3).a, 0);
+    }
 }
 
 }  // namespace

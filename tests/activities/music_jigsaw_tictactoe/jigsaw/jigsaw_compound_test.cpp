@@ -134,6 +134,23 @@ TEST_F(JigsawCompoundTest, OnlyLighterCompoundsNotLyingOnAHeavierOneDrift) {
     EXPECT_EQ(pair->Body()->bodyType(), engine::RigidbodyType2D::Kinematic);
 }
 
+TEST_F(JigsawCompoundTest, TheDroppedCompoundPushesALooseOneAwayUntilDampingStopsIt) {
+    SetUpBoard();
+    CompoundPuzzlePiece* still = CompoundAt(0, 0);
+    const Vector3 at = still->transform()->position();
+    // Near it, but not beside it as its neighbour: no join.
+    Move(CompoundAt(1, 2), at.x + 0.3f, at.y - 0.3f);
+    EXPECT_EQ(Compounds().size(), 6u);
+    EXPECT_EQ(still->Body()->bodyType(), engine::RigidbodyType2D::Dynamic);
+    Seconds(2);
+    const Vector3 pushed = still->transform()->position();
+    EXPECT_GT((Vector3(pushed.x, pushed.y, 0) - Vector3(at.x, at.y, 0)).magnitude(), 0.2f);
+    Seconds(1);
+    const Vector3 later = still->transform()->position();
+    EXPECT_NEAR(later.x, pushed.x, 0.05f);
+    EXPECT_NEAR(later.y, pushed.y, 0.05f);
+}
+
 TEST_F(JigsawCompoundTest, TheLastJoinCompletesCentresAndFadesEveryShadow) {
     SetUpBoard();
     int completions = 0;

@@ -1,8 +1,8 @@
 // The shipped slime lab's wash area, played headless with the touches of
 // sessions/slime_wash.session: it builds, the floor patch walks the party in and the wash starts
-// with a vehicle driving in, a dragged brush soaps both patches, the dragged hose rinses them,
-// and the round goes on to its cheers and the next vehicle. The session's screen points are
-// checked against the scene.
+// with a vehicle driving in, a dragged brush soaps one patch, a hero who walks onto the other
+// brush carries it and brushes the other, the dragged hose rinses both, and the round goes on to
+// its cheers and the next vehicle. The session's screen points are checked against the scene.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -99,11 +99,23 @@ TEST_F(ShippedWashTest, TheSessionsTouchesSoapRinseAndBringTheNextVehicle) {
     }
     Seconds(0.2);
     EXPECT_TRUE(vehicle->CleanableSlimes()[0]->IsSoaped()) << log.Dump();
-    for (int i = 0; i < 5; ++i) {
-        Drag(ScreenOf(actors + "Brush1"), {1081, 521}, 1.5);
-        Seconds(0.3);
-    }
-    Seconds(0.2);
+    // Tapped while nobody carries a brush, a hero walks onto the second brush and carries it; a
+    // tap on the brush he carries is a tap on him, the leader: he walks to the right patch and
+    // brushes it, and standing there each tap is one more scrub.
+    Tap(DrawnAt("Level/Heroes/Hero_Bunjo"));
+    ASSERT_TRUE(RunUntil(
+        [&] { return log.Matches("PlaySound \"SFX_SlimeWash_ToolPickUp\" 3D at \"Brush2\""); }, 15))
+        << log.Dump();
+    Seconds(1.5);
+    Tap(DrawnAt("Level/Activities/SlimeWash/Actors/Brush2"));
+    ASSERT_TRUE(RunUntil(
+        [&] { return log.Matches("^OnCharacterCleaningStarted- Tool actor_soap_brush_2$"); }, 15))
+        << log.Dump();
+    ASSERT_TRUE(RunUntil([&] { return log.Matches("^OnCharacterCleaningEnded - Tool $"); }, 5));
+    Tap(DrawnAt("Level/Activities/SlimeWash/Actors/Brush2"));
+    Seconds(2.5);
+    Tap(DrawnAt("Level/Activities/SlimeWash/Actors/Brush2"));
+    Seconds(2.5);
     EXPECT_TRUE(wash->IsVehicleSoaped()) << log.Dump();
     Drag(ScreenOf(actors + "Hose"), {843, 521}, 1.5);
     Drag(ScreenOf(actors + "Hose"), {1081, 521}, 1.5);

@@ -18,6 +18,8 @@ using Core::Util::Tags::ActorTagsUtils;
 
 bool SlimeWashOnCapturedAction::CanPerform(const ActionInfoPtr& actionInfo) {
     if (!SimpleOnCapturedActionPerformer::CanPerform(actionInfo)) return false;
+    // A tool under the child's finger is not taken by a hero it sweeps over.
+    if (cleaningTool && cleaningTool->IsCaptured()) return false;
     IActor* heroActor = nullptr;
     Levels::Characters::CharacterComponent* hero = nullptr;
     if (!actionInfo ||

@@ -152,7 +152,7 @@ TEST_F(WashToolTest, DraggingTheHoseSpraysAndResizesAndLettingGoPutsItsEndBack) 
     EXPECT_EQ(hose.collider->size(), Vector3(2, 1, 1));
 }
 
-TEST_F(WashToolTest, AHeroByTheBaseSpotDoesNotPickTheToolUpUnlessDraggedOrJustDropped) {
+TEST_F(WashToolTest, AHeroByTheBaseSpotOrUnderADraggedToolDoesNotPickItUp) {
     brush.carry->SetBasePosition(Place("Base", {0, 0, 1}), 1.8f);
     auto info = std::make_shared<Game::Interaction::Actors::Actions::Collections::ActionInfo>();
     info->Add("hero", bunjo.actor, {});
@@ -161,6 +161,11 @@ TEST_F(WashToolTest, AHeroByTheBaseSpotDoesNotPickTheToolUpUnlessDraggedOrJustDr
     EXPECT_TRUE(brush.carry->CanPerform(info));
     bunjo.drag->SetDragged(false);
     bunjo.object->transform()->SetPosition({0, 0, -1});  // 2 units away
+    EXPECT_TRUE(brush.carry->CanPerform(info));
+    // A tool under the child's finger is not taken by a hero it sweeps over.
+    StartDrag(brush);
+    EXPECT_FALSE(brush.carry->CanPerform(info));
+    EndDrag(brush);
     EXPECT_TRUE(brush.carry->CanPerform(info));
 }
 

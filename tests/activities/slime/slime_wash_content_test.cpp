@@ -99,9 +99,10 @@ TEST_F(ShippedWashTest, TheSessionsTouchesSoapRinseAndBringTheNextVehicle) {
     }
     Seconds(0.2);
     EXPECT_TRUE(vehicle->CleanableSlimes()[0]->IsSoaped()) << log.Dump();
-    // Tapped while nobody carries a brush, a hero walks onto the second brush and carries it; a
-    // tap on the brush he carries is a tap on him, the leader: he walks to the right patch and
-    // brushes it, and standing there each tap is one more scrub.
+    // A hero tapped while nobody carries a brush walks onto the second brush and carries it (the
+    // session taps Zinni: the heroes stand elsewhere here, where nobody loaded the menu first); a
+    // tap on the carried brush is a tap on its carrier, now the leader, who walks to the right
+    // patch and brushes it; standing there, each tap is one more scrub.
     Tap(DrawnAt("Level/Heroes/Hero_Bunjo"));
     ASSERT_TRUE(RunUntil(
         [&] { return log.Matches("PlaySound \"SFX_SlimeWash_ToolPickUp\" 3D at \"Brush2\""); }, 15))

@@ -66,7 +66,8 @@ void MartianMemoryActivity::Activate() {
     engine::PlayableDirector* director = nullptr;
     if (intros > 0) {
         currentIntroIndex = (currentIntroIndex + 1) % intros;
-        const MartiansCutscene& intro = introCollection[static_cast<std::size_t>(currentIntroIndex)];
+        const MartiansCutscene& intro =
+            introCollection[static_cast<std::size_t>(currentIntroIndex)];
         director = intro.director.get();
         if (director) {
             introDirector = director;
@@ -122,29 +123,32 @@ void MartianMemoryActivity::PlaySequence(bool setDelay) {
     currentSequence.clear();
     if (currentSong && currentSequenceIndex >= 0 &&
         currentSequenceIndex < static_cast<int>(currentSong->levels.size()))
-        currentSequence = currentSong->levels[static_cast<std::size_t>(currentSequenceIndex)].sequence;
+        currentSequence =
+            currentSong->levels[static_cast<std::size_t>(currentSequenceIndex)].sequence;
     StopPromptOnInactive();
     if (!screen) return;
     const float n = static_cast<float>(currentSequence.size());
-    const float lookSeconds = config->SequenceDelayBetweenSounds * (n - 1) +
-                              config->ShapeHighlightDuration * n;
-    screen->PlaySequence(
-        currentSongIndex, currentSequenceIndex, setDelay, WhileActive([this] {
-            screen->SetButtonsAvailability(true);
-            StartPromptOnInactive();
-        }),
-        WhileActive([this, lookSeconds] {
-            if (martiansController) martiansController->LookAtThePanel(lookSeconds);
-        }));
+    const float lookSeconds =
+        config->SequenceDelayBetweenSounds * (n - 1) + config->ShapeHighlightDuration * n;
+    screen->PlaySequence(currentSongIndex, currentSequenceIndex, setDelay, WhileActive([this] {
+                             screen->SetButtonsAvailability(true);
+                             StartPromptOnInactive();
+                         }),
+                         WhileActive([this, lookSeconds] {
+                             if (martiansController)
+                                 martiansController->LookAtThePanel(lookSeconds);
+                         }));
 }
 
 void MartianMemoryActivity::StartPromptOnInactive() {
     StopPromptOnInactive();
     if (!config) return;
-    inactivityWait = StartCoroutine(Tamblin::Utils::DoAfter(config->InactiveCooldown, WhileActive([this] {
-        if (audioManager) audioManager->PlayPrompt();
-        if (martiansController) martiansController->Prompt();
-    })));
+    inactivityWait =
+        StartCoroutine(Tamblin::Utils::DoAfter(config->InactiveCooldown, WhileActive([this] {
+                                                   if (audioManager) audioManager->PlayPrompt();
+                                                   if (martiansController)
+                                                       martiansController->Prompt();
+                                               })));
 }
 
 void MartianMemoryActivity::StopPromptOnInactive() {
@@ -317,7 +321,5 @@ ENGINE_REGISTER(mm::MartianMemoryActivity, Tamblin::Levels::Activities::Activity
                 "Tamblin.Activities.MusicMixer.MartianMemoryActivity",
                 t.Field("introCollection", &Memory::introCollection);
                 t.Field("martiansController", &Memory::martiansController);
-                t.Field("screen", &Memory::screen);
-                t.Field("audioManager", &Memory::audioManager);
-                t.Field("confetti", &Memory::confetti);
-                t.Field("hintButton", &Memory::hintButton))
+                t.Field("screen", &Memory::screen); t.Field("audioManager", &Memory::audioManager);
+                t.Field("confetti", &Memory::confetti); t.Field("hintButton", &Memory::hintButton))

@@ -67,17 +67,11 @@ ENGINE_REGISTER(mm::MartianMemoryAudioManager, engine::GameBehaviour,
                 t.Field("onPanelShow", &Audio::onPanelShow);
                 t.Field("onWrongButtonTap", &Audio::onWrongButtonTap);
                 t.Field("onButtonShow", &Audio::onButtonShow);
-                t.Field("onWrongTap", &Audio::onWrongTap);
-                t.Field("onWin", &Audio::onWin);
-                t.Field("negative", &Audio::negative);
-                t.Field("nope", &Audio::nope);
-                t.Field("negatory", &Audio::negatory);
-                t.Field("awesome", &Audio::awesome);
-                t.Field("win", &Audio::win);
-                t.Field("bingo", &Audio::bingo);
+                t.Field("onWrongTap", &Audio::onWrongTap); t.Field("onWin", &Audio::onWin);
+                t.Field("negative", &Audio::negative); t.Field("nope", &Audio::nope);
+                t.Field("negatory", &Audio::negatory); t.Field("awesome", &Audio::awesome);
+                t.Field("win", &Audio::win); t.Field("bingo", &Audio::bingo);
                 t.Field("greetings", &Audio::greetings);
-                t.Field("zorbzorbzorb", &Audio::zorbzorbzorb);
-                t.Field("ohhh", &Audio::ohhh);
-                t.Field("nice", &Audio::nice);
-                t.Field("booya", &Audio::booya);
+                t.Field("zorbzorbzorb", &Audio::zorbzorbzorb); t.Field("ohhh", &Audio::ohhh);
+                t.Field("nice", &Audio::nice); t.Field("booya", &Audio::booya);
                 t.Field("onTap", &Audio::onTap))

@@ -6,11 +6,16 @@ namespace Tamblin::Activities::MusicMixer {
 
 const char* ShapeName(MemoryButtonShape shape) {
     switch (shape) {
-        case MemoryButtonShape::Hexagon: return "Hexagon";
-        case MemoryButtonShape::Triangle: return "Triangle";
-        case MemoryButtonShape::Rhombus: return "Rhombus";
-        case MemoryButtonShape::Circle: return "Circle";
-        case MemoryButtonShape::Square: return "Square";
+        case MemoryButtonShape::Hexagon:
+            return "Hexagon";
+        case MemoryButtonShape::Triangle:
+            return "Triangle";
+        case MemoryButtonShape::Rhombus:
+            return "Rhombus";
+        case MemoryButtonShape::Circle:
+            return "Circle";
+        case MemoryButtonShape::Square:
+            return "Square";
     }
     return "Unknown";
 }
@@ -38,17 +43,17 @@ ENGINE_REGISTER(mm::MartianSongConfig, engine::ConfigAsset,
                 "Tamblin.Activities.MusicMixer.MartianSongConfig",
                 t.Field("sounds", &mm::MartianSongConfig::sounds);
                 t.Field("levels", &mm::MartianSongConfig::levels))
-ENGINE_REGISTER(mm::MartianMemoryActivityConfig, ::Game::Levels::Activities::Config::ActivityConfig,
-                "Tamblin.Activities.MusicMixer.MartianMemoryActivityConfig",
-                t.Field("uICameraId", &mm::MartianMemoryActivityConfig::uICameraId);
-                t.Field("AttemptsBeforeReset", &mm::MartianMemoryActivityConfig::AttemptsBeforeReset);
-                t.Field("IntroDelay", &mm::MartianMemoryActivityConfig::IntroDelay);
-                t.Field("GameStartDelay", &mm::MartianMemoryActivityConfig::GameStartDelay);
-                t.Field("SequenceInitialDelay", &mm::MartianMemoryActivityConfig::SequenceInitialDelay);
-                t.Field("ShapeHighlightDuration",
-                        &mm::MartianMemoryActivityConfig::ShapeHighlightDuration);
-                t.Field("SequenceDelayBetweenSounds",
-                        &mm::MartianMemoryActivityConfig::SequenceDelayBetweenSounds);
-                t.Field("InactiveCooldown", &mm::MartianMemoryActivityConfig::InactiveCooldown);
-                t.Field("RestartCooldown", &mm::MartianMemoryActivityConfig::RestartCooldown);
-                t.Field("GameplaySongs", &mm::MartianMemoryActivityConfig::GameplaySongs))
+ENGINE_REGISTER(
+    mm::MartianMemoryActivityConfig, ::Game::Levels::Activities::Config::ActivityConfig,
+    "Tamblin.Activities.MusicMixer.MartianMemoryActivityConfig",
+    t.Field("uICameraId", &mm::MartianMemoryActivityConfig::uICameraId);
+    t.Field("AttemptsBeforeReset", &mm::MartianMemoryActivityConfig::AttemptsBeforeReset);
+    t.Field("IntroDelay", &mm::MartianMemoryActivityConfig::IntroDelay);
+    t.Field("GameStartDelay", &mm::MartianMemoryActivityConfig::GameStartDelay);
+    t.Field("SequenceInitialDelay", &mm::MartianMemoryActivityConfig::SequenceInitialDelay);
+    t.Field("ShapeHighlightDuration", &mm::MartianMemoryActivityConfig::ShapeHighlightDuration);
+    t.Field("SequenceDelayBetweenSounds",
+            &mm::MartianMemoryActivityConfig::SequenceDelayBetweenSounds);
+    t.Field("InactiveCooldown", &mm::MartianMemoryActivityConfig::InactiveCooldown);
+    t.Field("RestartCooldown", &mm::MartianMemoryActivityConfig::RestartCooldown);
+    t.Field("GameplaySongs", &mm::MartianMemoryActivityConfig::GameplaySongs))

@@ -81,17 +81,19 @@ void MartianMemoryScreen::Show(Action onComplete) {
     });
     if (canvasGroup) {
         engine::Ref<engine::CanvasGroup> group = canvasGroup;
-        sequence->Append(engine::Tween::To<float>(
-            [group] { return group ? group->alpha() : 1.0f; },
-            [group](float a) {
-                if (group) group->SetAlpha(a);
-            },
-            1.0f, 1.0f));
+        sequence->Append(engine::Tween::To<float>([group] { return group ? group->alpha() : 1.0f; },
+                                                  [group](float a) {
+                                                      if (group) group->SetAlpha(a);
+                                                  },
+                                                  1.0f, 1.0f));
     }
     for (auto& button : buttons)
-        if (button.buttonRect) sequence->Append(engine::TweenScale(button.buttonRect.get(), 1.0f, 0.5f));
+        if (button.buttonRect)
+            sequence->Append(engine::TweenScale(button.buttonRect.get(), 1.0f, 0.5f));
     sequence->SetEase(engine::Ease::OutBack);
-    sequence->AppendCallback([onComplete] {
+    // At the real end: the eased timeline overshoots and would pass an appended callback
+    // more than once.
+    sequence->OnComplete([onComplete] {
         if (onComplete) onComplete();
     });
     introSeq = sequence;
@@ -158,36 +160,30 @@ void MartianMemoryScreen::PlaySequence(int songIndex, int sequenceIndex, bool se
     for (MemoryButtonShape shape : shapes) {
         MemoryButton* button = Find(shape);
         if (!button) continue;
-        auto step = engine::Tween::NewSequence();
+        if (!first) sequence->AppendInterval(between);
+        // The button's sounds (and the sequence's start action) as its light-up begins.
+        sequence->AppendCallback([self, songIndex, shape, onStart = first ? onStart : Action{}] {
+            if (onStart) onStart();
+            if (!self || !self->audioManager) return;
+            self->audioManager->PlayOnButtonShow();
+            self->audioManager->PlayButton(songIndex, shape);
+        });
+        first = false;
         if (button->highlight) {
             auto fade = engine::TweenFade(button->highlight.get(), 1, half);
             fade->SetLoops(2, engine::LoopType::Yoyo);
-            fade->OnStart([self, songIndex, shape] {
-                if (!self || !self->audioManager) return;
-                self->audioManager->PlayOnButtonShow();
-                self->audioManager->PlayButton(songIndex, shape);
-            });
-            step->Append(fade);
+            sequence->Append(fade);
         }
         if (button->buttonRect) {
-            auto scale = engine::TweenScale(button->buttonRect.get(),
-                                            engine::Vector3{kHighlightScale, kHighlightScale, 0},
-                                            half);
+            auto scale =
+                engine::TweenScale(button->buttonRect.get(),
+                                   engine::Vector3{kHighlightScale, kHighlightScale, 0}, half);
             scale->SetLoops(2, engine::LoopType::Yoyo);
             if (button->highlight)
-                step->Join(scale);
+                sequence->Join(scale);
             else
-                step->Append(scale);
+                sequence->Append(scale);
         }
-        if (first) {
-            step->OnStart([onStart] {
-                if (onStart) onStart();
-            });
-        } else {
-            step->SetDelay(between);
-        }
-        first = false;
-        sequence->Append(step);
     }
     sequence->OnComplete([self, onComplete] {
         if (self) self->isPlayingSequence = false;
@@ -205,9 +201,9 @@ engine::TweenPtr MartianMemoryScreen::Flash(MemoryButton& button, engine::Image*
         flash->Append(fade);
     }
     if (button.buttonRect && config) {
-        auto scale = engine::TweenScale(
-            button.buttonRect.get(), engine::Vector3{kHighlightScale, kHighlightScale, 0},
-            config->ShapeHighlightDuration / 2);
+        auto scale = engine::TweenScale(button.buttonRect.get(),
+                                        engine::Vector3{kHighlightScale, kHighlightScale, 0},
+                                        config->ShapeHighlightDuration / 2);
         scale->SetLoops(2, engine::LoopType::Yoyo);
         flash->Join(scale);
     }
@@ -249,8 +245,8 @@ void MartianMemoryScreen::PlayWin() {
             win->Insert(0, fade);
         }
         if (button.buttonRect) {
-            auto scale = engine::TweenScale(button.buttonRect.get(),
-                                            engine::Vector3{kWinScale, kWinScale, 0}, kFlashSeconds);
+            auto scale = engine::TweenScale(
+                button.buttonRect.get(), engine::Vector3{kWinScale, kWinScale, 0}, kFlashSeconds);
             scale->SetLoops(10, engine::LoopType::Yoyo);
             win->Insert(0, scale);
         }
@@ -273,8 +269,7 @@ ENGINE_REGISTER(mm::MemoryButton, void, "Tamblin.Activities.MusicMixer.MemoryBut
 ENGINE_REGISTER(mm::MartianMemoryScreen, engine::GameBehaviour,
                 "Tamblin.Activities.MusicMixer.MartianMemoryScreen",
                 t.Field("audioManager", &Screen::audioManager);
-                t.Field("config", &Screen::config);
-                t.Field("buttons", &Screen::buttons);
+                t.Field("config", &Screen::config); t.Field("buttons", &Screen::buttons);
                 t.Field("layoutGroup", &Screen::layoutGroup);
                 t.Field("safeAreaRect", &Screen::safeAreaRect);
                 t.Field("panelRect", &Screen::panelRect);

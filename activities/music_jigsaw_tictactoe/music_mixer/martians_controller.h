@@ -43,7 +43,8 @@ class MartiansController : public engine::GameBehaviour {
 public:
     using Action = std::function<void()>;
     static constexpr std::string_view kLookingButtons = "isLookingButtons";
-    static constexpr std::string_view kNoDurationLog = "[MartiansController] No duration for state ";
+    static constexpr std::string_view kNoDurationLog =
+        "[MartiansController] No duration for state ";
 
     // overrideDuration 0: the state's duration.
     void PlayAnimationWithEvent(const std::string& trigger, const std::string& stateName,

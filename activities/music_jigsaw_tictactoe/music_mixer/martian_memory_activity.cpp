@@ -50,7 +50,7 @@ void MartianMemoryActivity::OnDestroy() {
 std::function<void()> MartianMemoryActivity::WhileActive(std::function<void()> action) {
     engine::Ref<MartianMemoryActivity> self = this;
     return [self, action = std::move(action)] {
-        if (self && self->IsActive() && action) action();
+        if (self && self->playing && action) action();
     };
 }
 
@@ -58,6 +58,7 @@ void MartianMemoryActivity::Activate() {
     if (IsActive()) return;
     ActivityBase::Activate();
     if (!ResolveConfig()) return;
+    playing = true;
     if (audioManager) {
         audioManager->FirePlayIntro();
         audioManager->FireAmbienceLoopStart();
@@ -98,7 +99,7 @@ void MartianMemoryActivity::OnIntroFinished(engine::PlayableDirector* director) 
     static_cast<void>(director);
     introStopped.Reset();
     introDirector = nullptr;
-    if (!IsActive() || !config) return;
+    if (!playing) return;
     if (audioManager) audioManager->PlayGreetings();
     hintListening = true;
     auto begin = WhileActive([this] {
@@ -157,7 +158,7 @@ void MartianMemoryActivity::StopPromptOnInactive() {
 }
 
 void MartianMemoryActivity::OnButtonPressed(MemoryButtonShape shape) {
-    if (!IsActive() || !config) return;
+    if (!playing) return;
     if (martiansController && martiansController->IsPlaying()) {
         if (screen) screen->PlayLocked(shape);
         return;
@@ -290,8 +291,20 @@ void MartianMemoryActivity::OnHintTap() {
     PlaySequence(false);
 }
 
+void MartianMemoryActivity::OnTap(const ::Game::Interaction::Touch::TouchInfo& touch) {
+    static_cast<void>(touch);
+    if (screen && screen->IsPlayingSequence() &&
+        !(martiansController && martiansController->IsPlaying()))
+        PlayOnInterrupt();
+}
+
+void MartianMemoryActivity::PlayOnInterrupt() {
+    if (audioManager) audioManager->PlayOnTap();
+    if (martiansController) martiansController->Shake();
+}
+
 void MartianMemoryActivity::Deactivate() {
-    if (!IsActive()) return;
+    playing = false;
     buttonClicks.Reset();
     StopPromptOnInactive();
     if (introDirector) {

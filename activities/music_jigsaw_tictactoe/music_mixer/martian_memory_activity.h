@@ -20,6 +20,10 @@ class ParticleSystem;
 class PlayableDirector;
 }  // namespace engine
 
+namespace Game::Interaction::Touch {
+class TouchInfo;
+}
+
 namespace Tamblin::Activities::MusicMixer {
 
 class MartianMemoryAudioManager;
@@ -51,6 +55,10 @@ public:
     void PlaySequence(bool setDelay);
     void StartPromptOnInactive();
     void StopPromptOnInactive();
+    // For content to bind to a touch on the window: while the martians sing and no reaction
+    // runs, a knock and a shake.
+    void OnTap(const ::Game::Interaction::Touch::TouchInfo& touch);
+    void PlayOnInterrupt();
 
     bool IsInert() const { return config == nullptr; }
     bool PromptPending() const { return inactivityWait.running(); }
@@ -76,12 +84,14 @@ private:
     void PlayNegative();
     void PlayFail();
     void PlaySmallCelebration(std::function<void()> onComplete);
-    // Wraps a completion so that it does nothing once the game has been left.
+    // Wraps a completion so that it does nothing once leaving has begun (hiding the panel
+    // completes its tweens, and their ends must not start the idle wait again).
     std::function<void()> WhileActive(std::function<void()> action);
 
     engine::Ref<MartianMemoryActivityConfig> config;
     bool configResolved = false;
     bool hintListening = false;
+    bool playing = false;
     bool hintWired = false;
     engine::Coroutine inactivityWait;
     engine::Ref<engine::PlayableDirector> introDirector;

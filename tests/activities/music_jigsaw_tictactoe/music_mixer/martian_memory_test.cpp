@@ -1,17 +1,17 @@
 // The martian memory game on simulated frames: intros in turn, the greeting and the panel, the
 // sequence's timing, right and wrong taps with the reset, cheers by level, songs wrapping, the
 // hint, the idle prompt, taps during a reaction, leaving at any moment, and bad designer data.
-#include "activities/music_jigsaw_tictactoe/music_mixer/martian_memory_activity.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "activities/music_jigsaw_tictactoe/music_mixer/martian_memory_activity.h"
 #include "activities/music_jigsaw_tictactoe/music_mixer/martian_memory_audio_manager.h"
 #include "activities/music_jigsaw_tictactoe/music_mixer/martian_memory_screen.h"
 #include "activities/music_jigsaw_tictactoe/music_mixer/martians_controller.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/playable_director.h"
 #include "engine/animation/timeline_asset.h"
 #include "engine/audio/audio_middleware.h"
@@ -34,6 +34,22 @@ constexpr Shape kShapes[] = {Shape::Hexagon, Shape::Triangle, Shape::Rhombus, Sh
                              Shape::Square};
 constexpr double kIntroSeconds = 2;
 
+// A martian's animator with the game's parameters and one idle state.
+engine::Animator* MartianAnimator(const std::string& name) {
+    auto* controller = engine::ConfigAsset::CreateInstance<engine::AnimatorController>();
+    using Type = engine::AnimatorControllerParameterType;
+    controller->AddParameter("isLookingButtons", Type::Bool);
+    for (const char* trigger : {"Greetings", "Nope", "Bingo", "Booya", "Nice", "Awesome", "Ohhh",
+                                "Win", "ZorbZorbZorb", "OnTouch", "Negative", "Negatory"})
+        controller->AddParameter(trigger, Type::Trigger);
+    engine::AnimatorState idle;
+    idle.name = "Idle";
+    controller->AddLayer("Base Layer").states.push_back(idle);
+    auto* animator = engine::SceneObject::Create(name)->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    return animator;
+}
+
 std::string Note(int song, Shape shape) {
     return "note" + std::to_string(song) + "_" + mm::ShapeName(shape);
 }
@@ -53,25 +69,30 @@ protected:
         cameras->known.push_back("cam_martian_memory");
         config = engine::ConfigAsset::CreateInstance<mm::MartianMemoryActivityConfig>();
         config->SetMainCameraId("cam_martian_memory");
-        config->GameplaySongs.push_back(Song(0, {{Shape::Hexagon}, {Shape::Hexagon, Shape::Triangle}}));
+        config->GameplaySongs.push_back(
+            Song(0, {{Shape::Hexagon}, {Shape::Hexagon, Shape::Triangle}}));
         config->GameplaySongs.push_back(Song(1, {{Shape::Circle}}));
     }
 
     void LoadSounds() {
         mm::MartianMemoryAudioManager keys;
-        std::vector<std::string> all{keys.onPanelShow, keys.onWrongButtonTap, keys.onButtonShow,
-                                     keys.onWrongTap,  keys.onWin,            keys.negative,
-                                     keys.nope,        keys.negatory,         keys.awesome,
-                                     keys.win,         keys.bingo,            keys.greetings,
-                                     keys.zorbzorbzorb, keys.ohhh,            keys.nice,
-                                     keys.booya,       keys.onTap,            "intro_sfx_1",
+        std::vector<std::string> all{keys.onPanelShow,  keys.onWrongButtonTap,
+                                     keys.onButtonShow, keys.onWrongTap,
+                                     keys.onWin,        keys.negative,
+                                     keys.nope,         keys.negatory,
+                                     keys.awesome,      keys.win,
+                                     keys.bingo,        keys.greetings,
+                                     keys.zorbzorbzorb, keys.ohhh,
+                                     keys.nice,         keys.booya,
+                                     keys.onTap,        "intro_sfx_1",
                                      "intro_sfx_2"};
         for (int song = 0; song < 3; ++song)
             for (Shape shape : kShapes) all.push_back(Note(song, shape));
         std::string groups = R"({"groups": {)";
         for (std::size_t i = 0; i < all.size(); ++i)
-            groups += (i ? "," : "") + ("\"" + all[i] +
-                                        "\": {\"variations\": [{\"name\": \"v\", \"length\": 0.2}]}");
+            groups +=
+                (i ? "," : "") +
+                ("\"" + all[i] + "\": {\"variations\": [{\"name\": \"v\", \"length\": 0.2}]}");
         groups += "}}";
         ASSERT_TRUE(engine::AudioMiddleware::LoadSoundGroups(groups));
     }
@@ -101,18 +122,19 @@ protected:
                std::vector<mm::MartianAnimation> reactions = {}) {
         LoadSounds();
         if (reactions.empty())
-            reactions = {{"Greetings", 1}, {"Win", 2},      {"Bingo", 1},    {"Booya", 1},
-                         {"Nice", 1},      {"Awesome", 1},  {"Ohhh", 1},     {"Negative", 1},
+            reactions = {{"Greetings", 1}, {"Win", 2},      {"Bingo", 1},        {"Booya", 1},
+                         {"Nice", 1},      {"Awesome", 1},  {"Ohhh", 1},         {"Negative", 1},
                          {"Nope", 1},      {"Negatory", 1}, {"ZorbZorbZorb", 1}, {"OnTouch", 0.5f}};
         auto* asConfig = activityConfig ? activityConfig : config;
         parts = MakeActivity<mm::MartianMemoryActivity>(
             "activity_martian_memory",
-            static_cast<ActivityConfig*>(static_cast<engine::Object*>(asConfig)),
-            [&](auto& p) {
+            static_cast<ActivityConfig*>(static_cast<engine::Object*>(asConfig)), [&](auto& p) {
                 audio = p.object->template AddComponent<mm::MartianMemoryAudioManager>();
                 audio->SetConfig(config);
                 martians = p.object->template AddComponent<mm::MartiansController>();
                 martians->animationInfo = reactions;
+                martian = MartianAnimator("Zorb");
+                martians->martians.push_back({nullptr, nullptr, martian});
                 auto* panel = engine::SceneObject::CreateWith<engine::RectTransform>("Panel");
                 panel->transform()->SetParent(p.object->transform());
                 panel->SetActive(false);
@@ -160,8 +182,7 @@ protected:
     std::size_t PlayCount() const { return engine::AudioMiddleware::plays().size(); }
 
     bool Ready() const {
-        if (game->CurrentSequence().empty() || screen->IsPlayingSequence() ||
-            martians->IsPlaying())
+        if (game->CurrentSequence().empty() || screen->IsPlayingSequence() || martians->IsPlaying())
             return false;
         for (const auto& button : screen->buttons)
             if (!button.button->IsInteractable() || !button.button->enabled()) return false;
@@ -176,7 +197,9 @@ protected:
         }
         return t;
     }
-    void WaitReady() { ASSERT_TRUE(RunUntil([&] { return Ready(); }, 30)); }
+    void WaitReady() {
+        ASSERT_TRUE(RunUntil([&] { return Ready(); }, 30));
+    }
     // A finger on the button of the shape: nothing on a disabled or non-interactable one.
     bool Tap(Shape shape) {
         mm::MemoryButton* button = screen->Find(shape);
@@ -197,6 +220,7 @@ protected:
     mm::MartiansController* martians = nullptr;
     mm::MartianMemoryScreen* screen = nullptr;
     engine::Button* hintButton = nullptr;
+    engine::Animator* martian = nullptr;
 };
 
 TEST_F(MartianMemoryTest, IntroThenGreetingPanelAndTheFirstSequence) {
@@ -216,7 +240,8 @@ TEST_F(MartianMemoryTest, IntroThenGreetingPanelAndTheFirstSequence) {
     // The martians greet (1 s), then the panel opens from hidden.
     const double panel = TimeUntil([&] { return screen->sceneObject()->activeSelf(); });
     EXPECT_NEAR(panel, 1, 0.1);
-    EXPECT_FLOAT_EQ(screen->buttons[0].buttonRect->localScale().x, mm::MartianMemoryScreen::kHiddenScale);
+    EXPECT_FLOAT_EQ(screen->buttons[0].buttonRect->localScale().x,
+                    mm::MartianMemoryScreen::kHiddenScale);
     Frames(2);
     EXPECT_EQ(CountOf(audio->onPanelShow), 1);
     // The opening (1 s fade and 0.5 s per button), then the first level after the 0.5 s
@@ -264,13 +289,19 @@ TEST_F(MartianMemoryTest, ASequenceOfTwoLastsLeadInButtonsAndPauses) {
     hintButton->onClick().Invoke();
     EXPECT_EQ(CountOf(audio->onTap, from), 1);
     EXPECT_NEAR(TimeUntil([&] { return CountOf(Note(0, Shape::Hexagon), from) == 1; }), 0.5, 0.05);
-    EXPECT_NEAR(TimeUntil([&] { return CountOf(Note(0, Shape::Triangle), from) == 1; }), 3, 0.05);
+    // The martians look at the panel for the whole sequence: 2 s between and 1 s per button.
+    EXPECT_TRUE(martian->GetBool("isLookingButtons"));
+    EXPECT_NEAR(TimeUntil([&] { return !martian->GetBool("isLookingButtons"); }), 4, 0.05);
+    EXPECT_EQ(CountOf(Note(0, Shape::Triangle), from), 1);
+    EXPECT_NEAR(TimeUntil([&] { return Ready(); }), 0, 0.05);
+    hintButton->onClick().Invoke();
+    EXPECT_NEAR(TimeUntil([&] { return CountOf(Note(0, Shape::Triangle), from) == 2; }), 3.5, 0.05);
     // The hint while the martians sing only knocks.
     hintButton->onClick().Invoke();
-    EXPECT_EQ(CountOf(audio->onTap, from), 2);
+    EXPECT_EQ(CountOf(audio->onTap, from), 3);
     EXPECT_NEAR(TimeUntil([&] { return Ready(); }), 1, 0.05);
     Seconds(5);
-    EXPECT_EQ(CountOf(Note(0, Shape::Hexagon), from), 1);
+    EXPECT_EQ(CountOf(Note(0, Shape::Hexagon), from), 2);
 }
 
 TEST_F(MartianMemoryTest, RightSequencesCheerMoveOnAndSongsWrap) {
@@ -402,6 +433,7 @@ TEST_F(MartianMemoryTest, LeavingAtAnyMomentLeavesNoSoundGoingOn) {
         EXPECT_EQ(fired[events].name, "stopMartianMemoryMusicIntro");
         EXPECT_EQ(fired[events + 1].name, "stopMartianMemoryAmbienceLoop");
         EXPECT_TRUE(engine::AudioMiddleware::PlayingVoices().empty()) << at;
+        EXPECT_FALSE(game->PromptPending()) << at;
         const std::size_t plays = PlayCount();
         Seconds(30);
         EXPECT_EQ(PlayCount(), plays) << "a sound after leaving at " << at;
@@ -414,7 +446,8 @@ TEST_F(MartianMemoryTest, AReactionWithoutADurationEndsAtOnceWithAnError) {
     Build(nullptr, {{"Greetings", 1}});
     Enter();
     ASSERT_TRUE(Tap(Shape::Hexagon));
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "[MartiansController] No duration for state Bingo"));
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Error, "[MartiansController] No duration for state Bingo"));
     EXPECT_FALSE(martians->IsPlaying());
     WaitReady();
     EXPECT_EQ(game->CurrentSequence(), (std::vector<Shape>{Shape::Hexagon, Shape::Triangle}));
@@ -436,9 +469,8 @@ TEST_F(MartianMemoryTest, AConfigOfAnotherTypeOrNoSongsLeavesTheGameInert) {
         bool otherType;
         const char* error;
     };
-    for (const Case& c :
-         {Case{"other type", true, "is not a MartianMemoryActivityConfig"},
-          Case{"no songs", false, "No gameplay songs"}}) {
+    for (const Case& c : {Case{"other type", true, "is not a MartianMemoryActivityConfig"},
+                          Case{"no songs", false, "No gameplay songs"}}) {
         SCOPED_TRACE(c.name);
         auto* other = engine::ConfigAsset::CreateInstance<ActivityConfig>();
         other->SetMainCameraId("cam_martian_memory");
@@ -463,7 +495,8 @@ TEST_F(MartianMemoryTest, ThePanelSpansAWideSafeAreaAndIsAQuarterOfANarrowOne) {
         engine::Vector2 safe;
         engine::Vector2 panel;
     };
-    for (const Case& c : {Case{{1000, 400}, {1000, 1000 / 5.95f}}, Case{{400, 1000}, {250 * 5.95f, 250}}}) {
+    for (const Case& c :
+         {Case{{1000, 400}, {1000, 1000 / 5.95f}}, Case{{400, 1000}, {250 * 5.95f, 250}}}) {
         auto* safe = engine::SceneObject::CreateWith<engine::RectTransform>("Safe");
         auto* safeRect = static_cast<engine::RectTransform*>(safe->transform());
         safeRect->SetSizeDelta(c.safe);
@@ -478,6 +511,51 @@ TEST_F(MartianMemoryTest, ThePanelSpansAWideSafeAreaAndIsAQuarterOfANarrowOne) {
         EXPECT_NEAR(panelRect->rect().height, c.panel.y, 0.01);
         EXPECT_NEAR(panelRect->anchoredPosition().y, c.panel.y / 2, 0.01);
     }
+}
+
+class MartiansControllerTest : public testkit::WorldTest {
+protected:
+    MartiansControllerTest() {
+        martians = Spawn<mm::MartiansController>("Martians");
+        martians->animationInfo = {{"Bingo", 1}, {"OnTouch", 0.5f}};
+        animator = MartianAnimator("Zorb");
+        martians->martians.push_back({nullptr, nullptr, animator});
+        Frames(1);
+    }
+    mm::MartiansController* martians = nullptr;
+    engine::Animator* animator = nullptr;
+};
+
+TEST_F(MartiansControllerTest, AReactionHoldsOffShakesAndLooksAndALockSkipsItsEnd) {
+    int done = 0;
+    martians->BingoCelebrate([&] { ++done; });
+    EXPECT_TRUE(martians->IsPlaying());
+    EXPECT_TRUE(animator->IsTriggerSet("Bingo"));
+    martians->Shake();
+    martians->LookAtThePanel(5);
+    EXPECT_FALSE(animator->IsTriggerSet("OnTouch"));
+    EXPECT_FALSE(animator->GetBool("isLookingButtons"));
+    Seconds(1.05);
+    EXPECT_FALSE(martians->IsPlaying());
+    EXPECT_EQ(done, 1);
+
+    martians->SetAvailability(false);
+    martians->BingoCelebrate([&] { ++done; });
+    Seconds(1.05);
+    EXPECT_FALSE(martians->IsPlaying());
+    EXPECT_EQ(done, 1);
+    martians->LookAtThePanel(5);  // nothing while locked
+    EXPECT_FALSE(animator->GetBool("isLookingButtons"));
+
+    // A new reaction replaces the pending end of the last one.
+    martians->SetAvailability(true);
+    martians->Shake();
+    EXPECT_TRUE(animator->IsTriggerSet("OnTouch"));
+    martians->BingoCelebrate([&] { ++done; });
+    Seconds(0.6);
+    EXPECT_TRUE(martians->IsPlaying());
+    Seconds(0.5);
+    EXPECT_EQ(done, 2);
 }
 
 }  // namespace

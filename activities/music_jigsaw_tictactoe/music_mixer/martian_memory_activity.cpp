@@ -41,6 +41,7 @@ void MartianMemoryActivity::Start() {
 }
 
 void MartianMemoryActivity::OnDestroy() {
+    playing = false;
     buttonClicks.Reset();
     introStopped.Reset();
     hintListening = false;

@@ -442,6 +442,20 @@ TEST_F(MartianMemoryTest, LeavingAtAnyMomentLeavesNoSoundGoingOn) {
     EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Exception), 0);
 }
 
+TEST_F(MartianMemoryTest, TheSceneGoingMidGameLeavesNoSoundGoingOn) {
+    for (double at : {4.0, 7.2, 8.5}) {
+        Build();
+        game->Activate();
+        Seconds(at);
+        engine::Object::Destroy(parts.object);
+        Frames(1);
+        const std::size_t plays = PlayCount();
+        Seconds(30);
+        EXPECT_EQ(PlayCount(), plays) << "a sound after the scene went at " << at;
+    }
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0);
+}
+
 TEST_F(MartianMemoryTest, AReactionWithoutADurationEndsAtOnceWithAnError) {
     Build(nullptr, {{"Greetings", 1}});
     Enter();

@@ -11,4 +11,11 @@ TweenerPtr<Color> TweenBlendableColor(Material* material, const Color& end, floa
         [](Material& m, const Color& c) { m.SetColor(c); }, end, duration);
 }
 
+TweenerPtr<Color> TweenBlendableColor(Material* material, const Color& end,
+                                      const std::string& property, float duration) {
+    return detail::BlendableColorTween(
+        material, [property](const Material& m) { return m.GetColor(property); },
+        [property](Material& m, const Color& c) { m.SetColor(property, c); }, end, duration);
+}
+
 }  // namespace engine

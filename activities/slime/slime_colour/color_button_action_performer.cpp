@@ -51,7 +51,8 @@ void ColorButtonActionPerformer::SetButtonEnabledState(bool state, float animati
     _enabled = state;
     if (state) _isBeingPressed = false;
     // A running press applies the state when its clip ends.
-    else if (_isBeingPressed) return;
+    else if (_isBeingPressed)
+        return;
     UpdateMaterialColor();
     CrossFadeToState(animationTime);
 }

@@ -19,7 +19,6 @@ class ColorButtonActionPerformer : public Game::Interaction::Performers::ActionP
                                    public Game::Interaction::Performers::ITappable {
     ENGINE_OBJECT(ColorButtonActionPerformer, Game::Interaction::Performers::ActionPerformerBase)
 public:
-
     static constexpr const char* ANIM_ENABLED = "Idle";
     static constexpr const char* ANIM_DISABLED = "Disabled";
     static constexpr const char* TRIGGER_PRESS = "Press";

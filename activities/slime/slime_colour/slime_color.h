@@ -19,7 +19,8 @@ class SlimeColor : public engine::ConfigAsset {
     ENGINE_OBJECT(SlimeColor, engine::ConfigAsset)
 public:
     // Zinni's and Bunjo's by their actor names, Pibbo's for every other name; null when unset.
-    Audio::SoundConfig* GetSoundForVorbo(const Levels::Characters::CharacterComponent* character) const;
+    Audio::SoundConfig* GetSoundForVorbo(
+        const Levels::Characters::CharacterComponent* character) const;
     Audio::SoundConfig* GetSoundForVorbo(const std::string& actorName) const;
 
     engine::Color color;

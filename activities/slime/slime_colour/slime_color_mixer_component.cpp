@@ -25,8 +25,7 @@ void SlimeColorMixerComponent::SetParts(std::shared_ptr<PartySystem> party,
     _slimeAnimator = animator;
 }
 
-void SlimeColorMixerComponent::SetLayerColors(engine::Renderer* renderer,
-                                              const engine::Color& main,
+void SlimeColorMixerComponent::SetLayerColors(engine::Renderer* renderer, const engine::Color& main,
                                               const engine::Color& secondary) {
     if (!renderer) return;
     auto* material = renderer->material();
@@ -67,7 +66,9 @@ void SlimeColorMixerComponent::SelectSecondColor(const SlimeColor* slimeColor,
     PlayState(ANIM_COLOR2);
 }
 
-void SlimeColorMixerComponent::StartColorExit() { PlayState(ANIM_EXIT); }
+void SlimeColorMixerComponent::StartColorExit() {
+    PlayState(ANIM_EXIT);
+}
 
 void SlimeColorMixerComponent::Signal_MakeVorboLook() {
     if (!_characterParty) return;

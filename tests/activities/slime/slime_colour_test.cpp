@@ -59,10 +59,10 @@ TEST_F(SlimeColourRecipeTest, RecipesMatchByValueInEitherOrder) {
         bool satisfied;
     };
     const Case cases[] = {
-        {recipe, red, yellow, true},         {recipe, yellow, red, true},
-        {recipe, redTwin, yellow, true},     {recipe, nearlyRed, yellow, false},
-        {recipe, red, red, false},           {recipe, red, nullptr, false},
-        {doubleRed, red, redTwin, true},     {doubleRed, red, yellow, false},
+        {recipe, red, yellow, true},        {recipe, yellow, red, true},
+        {recipe, redTwin, yellow, true},    {recipe, nearlyRed, yellow, false},
+        {recipe, red, red, false},          {recipe, red, nullptr, false},
+        {doubleRed, red, redTwin, true},    {doubleRed, red, yellow, false},
         {doubleRed, yellow, yellow, false},
     };
     for (const auto& c : cases) {
@@ -130,9 +130,7 @@ protected:
     }
 
     static Color Main(engine::Renderer* r) { return r->material()->GetColor("_MainColor"); }
-    static Color Second(engine::Renderer* r) {
-        return r->material()->GetColor("_SecondaryColor");
-    }
+    static Color Second(engine::Renderer* r) { return r->material()->GetColor("_SecondaryColor"); }
 
     engine::MeshRenderer* bottom = nullptr;
     engine::MeshRenderer* top = nullptr;

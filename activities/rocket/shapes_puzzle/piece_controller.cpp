@@ -119,9 +119,9 @@ void PieceController::TapHandler(engine::BaseEventData*) {
     _isReactingToTap = true;
     OnPieceTapped.Invoke();
     engine::Transform* cell = transform()->parent();
-    auto punch = cell ? engine::TweenPunchScale(cell, {0.15f, 0.15f, 0.15f}, kTapPunchSeconds, 0,
-                                                0.2f)
-                      : nullptr;
+    auto punch =
+        cell ? engine::TweenPunchScale(cell, {0.15f, 0.15f, 0.15f}, kTapPunchSeconds, 0, 0.2f)
+             : nullptr;
     if (!punch) {
         _isReactingToTap = false;
         return;
@@ -164,9 +164,8 @@ void PieceController::FixedUpdate() {
             _moveToSlot = false;
         } else {
             transform()->SetPosition(engine::Vector3::SmoothDamp(
-                transform()->position(), _targetSlot->transform()->position(),
-                _goToTargetVelocity, _placementTime, engine::Mathf::Infinity,
-                engine::Time::fixedDeltaTime()));
+                transform()->position(), _targetSlot->transform()->position(), _goToTargetVelocity,
+                _placementTime, engine::Mathf::Infinity, engine::Time::fixedDeltaTime()));
             if (IsPieceInPosition()) {
                 _moveToSlot = false;
                 _lastPotentialSlot = _targetSlot->GetComponent<SlotController>();
@@ -260,7 +259,8 @@ ENGINE_REGISTER(PieceController, engine::GameBehaviour,
                 t.Field("returnToBoxTime", &PieceController::returnToBoxTime);
                 t.Field("inPositionTolerance", &PieceController::inPositionTolerance);
                 t.Field("inBoxPositionTolerance", &PieceController::inBoxPositionTolerance);
-                t.Field("sizeX", &PieceController::sizeX); t.Field("sizeY", &PieceController::sizeY);
+                t.Field("sizeX", &PieceController::sizeX);
+                t.Field("sizeY", &PieceController::sizeY);
                 t.Method("DragHandler", &PieceController::DragHandler);
                 t.Method("DropHandler", &PieceController::DropHandler);
                 t.Method("TapHandler", &PieceController::TapHandler))

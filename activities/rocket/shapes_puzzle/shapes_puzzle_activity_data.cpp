@@ -40,7 +40,8 @@ PuzzleData* ShapesPuzzleActivityData::GetRandomPuzzle(
     }
 }
 
-ENGINE_REGISTER(PuzzleData, engine::ConfigAsset, "Tamblin.Activities.Rocket.ShapesPuzzle.PuzzleData",
+ENGINE_REGISTER(PuzzleData, engine::ConfigAsset,
+                "Tamblin.Activities.Rocket.ShapesPuzzle.PuzzleData",
                 t.Field("Pieces", &PuzzleData::Pieces);
                 t.Field("PuzzleSlots", &PuzzleData::PuzzleSlots);
                 t.Field("MaxNumberOfErrors", &PuzzleData::MaxNumberOfErrors))

@@ -40,7 +40,8 @@ void ShapesPuzzleRounds::CountError() {
 
 bool ShapesPuzzleRounds::CountCorrectPlacement() {
     ++_currentCorrectPlacedPieces;
-    if (!_puzzleData || _currentCorrectPlacedPieces != static_cast<int>(_puzzleData->Pieces.size())) {
+    if (!_puzzleData ||
+        _currentCorrectPlacedPieces != static_cast<int>(_puzzleData->Pieces.size())) {
         return false;
     }
     if (_currentRound == _totalNumberOfRounds) {

@@ -1,11 +1,12 @@
 // The shapes puzzle's catalogue, round advance and box packing.
+#include "activities/rocket/shapes_puzzle/shapes_puzzle_rounds.h"
+
 #include <gmock/gmock.h>
 
 #include <set>
 #include <vector>
 
 #include "activities/rocket/shapes_puzzle/shapes_puzzle_activity_data.h"
-#include "activities/rocket/shapes_puzzle/shapes_puzzle_rounds.h"
 #include "engine/random/random.h"
 #include "tests/kit/world_test.h"
 
@@ -106,7 +107,8 @@ TEST_F(ShapesPuzzleRoundsTest, PackingSharesRowsWithin150AndFillsTheFirstColumnT
         // Two narrow pieces share a row; a third would pass 150.
         {{{70, 100}, {80, 100}, {90, 100}}, {0, 0, 1}},
         // 4 x 100 fill the first column; the fifth starts the second at cell 5.
-        {{{100, 100}, {100, 100}, {100, 100}, {100, 100}, {100, 100}, {120, 50}}, {0, 1, 2, 3, 5, 6}},
+        {{{100, 100}, {100, 100}, {100, 100}, {100, 100}, {100, 100}, {120, 50}},
+         {0, 1, 2, 3, 5, 6}},
         // Tall pieces leave first-column cells empty.
         {{{100, 250}, {100, 200}, {100, 300}}, {0, 5, 6}},
     };

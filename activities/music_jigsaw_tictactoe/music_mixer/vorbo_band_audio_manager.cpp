@@ -1,8 +1,8 @@
 #include "activities/music_jigsaw_tictactoe/music_mixer/vorbo_band_audio_manager.h"
 
 #include "core/extensions/tamblin_utils.h"
-#include "engine/audio/audio_middleware.h"
 #include "engine/animation/animation_fields.h"
+#include "engine/audio/audio_middleware.h"
 #include "engine/audio/playlist_controller.h"
 #include "engine/content/field_codec.h"
 #include "levels/heroes/animation/character_animation_component.h"
@@ -14,18 +14,24 @@ namespace {
 
 std::string_view GenreWord(VorboBandGenre genre) {
     switch (genre) {
-        case VorboBandGenre::Pop: return "pop";
-        case VorboBandGenre::Rock: return "rock";
-        case VorboBandGenre::HipHop: break;
+        case VorboBandGenre::Pop:
+            return "pop";
+        case VorboBandGenre::Rock:
+            return "rock";
+        case VorboBandGenre::HipHop:
+            break;
     }
     return "hiphop";
 }
 
 std::string_view InstrumentWord(VorboBandInstrument instrument) {
     switch (instrument) {
-        case VorboBandInstrument::Guitar: return "guitar";
-        case VorboBandInstrument::Drums: return "drums";
-        case VorboBandInstrument::Keyboard: break;
+        case VorboBandInstrument::Guitar:
+            return "guitar";
+        case VorboBandInstrument::Drums:
+            return "drums";
+        case VorboBandInstrument::Keyboard:
+            break;
     }
     return "keyboard";
 }
@@ -101,9 +107,13 @@ void VorboBandAudioManager::PlayChickenSound() {
     StartPlaylist(ChickenClip(CurrentGenre()), kChickenLoops);
 }
 
-void VorboBandAudioManager::StopChickenSound() { StopPlaylist(kChickenLoops); }
+void VorboBandAudioManager::StopChickenSound() {
+    StopPlaylist(kChickenLoops);
+}
 
-void VorboBandAudioManager::PlayCrowdCheer() { engine::AudioMiddleware::PlaySound(kCrowdCheer); }
+void VorboBandAudioManager::PlayCrowdCheer() {
+    engine::AudioMiddleware::PlaySound(kCrowdCheer);
+}
 
 void VorboBandAudioManager::StopCrowdCheer() {
     engine::AudioMiddleware::StopAllOfSound(kCrowdCheer);
@@ -114,7 +124,9 @@ void VorboBandAudioManager::PlayCrowdClapping() {
         controller->UnmutePlaylist();
 }
 
-void VorboBandAudioManager::StopCrowdClapping() { StopPlaylist(kCrowdClapping); }
+void VorboBandAudioManager::StopCrowdClapping() {
+    StopPlaylist(kCrowdClapping);
+}
 
 void VorboBandAudioManager::PlayVorboOnTouchVO(
     Tamblin::Levels::Characters::CharacterComponent* hero, std::string_view heroActorName,

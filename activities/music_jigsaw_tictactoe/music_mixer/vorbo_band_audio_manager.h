@@ -65,8 +65,7 @@ public:
     void PlayVorboOnTouchVO(Tamblin::Levels::Characters::CharacterComponent* hero,
                             std::string_view heroActorName, std::string_view slotActorName,
                             int count);
-    void PlayVorboVO(const std::string& key,
-                     Tamblin::Levels::Characters::CharacterComponent* hero);
+    void PlayVorboVO(const std::string& key, Tamblin::Levels::Characters::CharacterComponent* hero);
     void PlayBunjoSpringJump(engine::Transform* at);
 
     // The genre of the strip's panel in view; hip-hop without a strip.

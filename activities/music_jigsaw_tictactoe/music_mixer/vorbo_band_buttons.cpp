@@ -31,9 +31,13 @@ void DisableMultitouch::SetOthersInteractable(bool value) {
         if (button) button->SetInteractable(value);
 }
 
-void DisableMultitouch::OnPointerDown(engine::PointerEventData&) { SetOthersInteractable(false); }
+void DisableMultitouch::OnPointerDown(engine::PointerEventData&) {
+    SetOthersInteractable(false);
+}
 
-void DisableMultitouch::OnPointerUp(engine::PointerEventData&) { SetOthersInteractable(true); }
+void DisableMultitouch::OnPointerUp(engine::PointerEventData&) {
+    SetOthersInteractable(true);
+}
 
 }  // namespace Tamblin::Activities::MusicMixer
 

@@ -34,9 +34,13 @@ void VorboBandChicken::SetAnimatorBool(const char* name, bool value) {
     if (animator) animator->SetBool(name, value);
 }
 
-void VorboBandChicken::StartDancing(bool on) { SetAnimatorBool("isDancing", on); }
+void VorboBandChicken::StartDancing(bool on) {
+    SetAnimatorBool("isDancing", on);
+}
 
-void VorboBandChicken::StartSinging(bool on) { SetAnimatorBool("isSinging", on); }
+void VorboBandChicken::StartSinging(bool on) {
+    SetAnimatorBool("isSinging", on);
+}
 
 void VorboBandChicken::SetStageState(bool on) {
     if (dancingChicken)

@@ -71,8 +71,12 @@ TEST(VorboBandStrip, PositionAndScaleTables) {
     // A strip of one panel (or none) does not divide by zero.
     EXPECT_FLOAT_EQ(mm::StripPosition(0, 1), 0.0f);
     EXPECT_FLOAT_EQ(mm::StripPosition(0, 0), 0.0f);
-    for (auto [s, scale] : {std::pair{0.3f, 0.7f}, {0.5f, 0.7f}, {0.6f, 0.6f}, {0.89f, 0.89f},
-                            {0.9f, 0.9f}, {2.0f, 0.9f}})
+    for (auto [s, scale] : {std::pair{0.3f, 0.7f},
+                            {0.5f, 0.7f},
+                            {0.6f, 0.6f},
+                            {0.89f, 0.89f},
+                            {0.9f, 0.9f},
+                            {2.0f, 0.9f}})
         EXPECT_FLOAT_EQ(mm::ViewportScale(s, 0.5f, 0.9f), scale) << s;
 }
 

@@ -27,15 +27,17 @@ float ViewportScale(float s, float minThreshold, float maxThreshold) {
 
 void VorboBandScreen::Start() {
     AdjustSize();
-    if (leftButton) leftButton->onClick().AddListener([this] { ScrollLeft(); });
-    if (rightButton) rightButton->onClick().AddListener([this] { ScrollRight(); });
+    // The buttons may outlive the strip: a click after it is gone does nothing.
+    engine::Ref<VorboBandScreen> self(this);
+    if (leftButton)
+        leftButton->onClick().AddListener([self] {
+            if (self) self->ScrollLeft();
+        });
+    if (rightButton)
+        rightButton->onClick().AddListener([self] {
+            if (self) self->ScrollRight();
+        });
     UpdateScrollPosition();
-}
-
-void VorboBandScreen::OnDestroy() {
-    // The listeners capture this component; the buttons may outlive it.
-    if (leftButton) leftButton->onClick().RemoveAllListeners();
-    if (rightButton) rightButton->onClick().RemoveAllListeners();
 }
 
 void VorboBandScreen::ScrollLeft() {

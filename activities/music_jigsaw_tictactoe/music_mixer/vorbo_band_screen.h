@@ -40,7 +40,6 @@ public:
     static constexpr float kLargeScale = 0.9f;
 
     void Start() override;
-    void OnDestroy() override;
 
     void ScrollLeft();
     void ScrollRight();

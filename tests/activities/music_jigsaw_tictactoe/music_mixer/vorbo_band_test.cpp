@@ -204,6 +204,12 @@ TEST_F(VorboBandTest, AStripOfOnePanelStaysOnIt) {
     EXPECT_EQ(audio->GetKeyboardClip(std::string(kPibbo)),
               "qxv_vorbo_band_music_rock_keyboard_loop_01");
     EXPECT_EQ(band->changes, 2);
+
+    // The arrows outlive a destroyed strip: a click then does nothing.
+    auto* right = strip->rightButton.get();
+    engine::Object::DestroyImmediate(strip->sceneObject());
+    right->onClick().Invoke();
+    EXPECT_EQ(band->changes, 2);
 }
 
 TEST_F(VorboBandTest, LinesByHeroAndSlotCyclePastTheEnd) {

@@ -26,10 +26,16 @@ void SendAnalytics(const std::string& id) {
 }
 }  // namespace
 
-void MusicMixerAnalytics::LogVorboBandStarted() { SendAnalytics(kVorboBandStarted); }
-void MusicMixerAnalytics::LogMartiansMemoryStarted() { SendAnalytics(kMartiansMemoryStarted); }
+void MusicMixerAnalytics::LogVorboBandStarted() {
+    SendAnalytics(kVorboBandStarted);
+}
+void MusicMixerAnalytics::LogMartiansMemoryStarted() {
+    SendAnalytics(kMartiansMemoryStarted);
+}
 
-void MusicMixerActivitySelectionScreen::Start() { StartCoroutine(StartRoutine()); }
+void MusicMixerActivitySelectionScreen::Start() {
+    StartCoroutine(StartRoutine());
+}
 
 engine::Routine MusicMixerActivitySelectionScreen::StartRoutine() {
     if (homeButton && screenRect) homeButton->transform()->SetParent(screenRect.get());
@@ -68,8 +74,7 @@ void MusicMixerActivitySelectionScreen::SetScale() {
     if (!screenRect) return;
     const engine::Rect rect = screenRect->rect();
     float insets = 0;
-    if (layoutGroup)
-        insets = static_cast<float>(layoutGroup->padding().vertical());
+    if (layoutGroup) insets = static_cast<float>(layoutGroup->padding().vertical());
     const float s = std::min(rect.width * singleButtonToScreenRatio, rect.height - insets);
     for (engine::Button* button : {vorboBandButton.get(), martianMemoryButton.get()}) {
         if (!button) continue;
@@ -90,8 +95,12 @@ void MusicMixerActivitySelectionScreen::FadeMenuMusic(float volume, bool start) 
     }
 }
 
-void MusicMixerActivitySelectionScreen::StartActivityMusic() { FadeMenuMusic(1, true); }
-void MusicMixerActivitySelectionScreen::StopActivityMusic() { FadeMenuMusic(0, false); }
+void MusicMixerActivitySelectionScreen::StartActivityMusic() {
+    FadeMenuMusic(1, true);
+}
+void MusicMixerActivitySelectionScreen::StopActivityMusic() {
+    FadeMenuMusic(0, false);
+}
 
 void MusicMixerActivitySelectionScreen::Show() {
     StartActivityMusic();
@@ -151,23 +160,24 @@ engine::Routine MusicMixerActivitySelectionScreen::ActivationRoutine(
 
 namespace mm = Tamblin::Activities::MusicMixer;
 using Screen = mm::MusicMixerActivitySelectionScreen;
-ENGINE_REGISTER(
-    mm::MusicMixerActivitySelectionScreen, engine::GameBehaviour,
-    "Tamblin.Activities.MusicMixer.MusicMixerActivitySelectionScreen",
-    t.InjectOptional("level", &Screen::level);
-    t.InjectOptional("characterVisibilitySystem", &Screen::characterVisibilitySystem);
-    t.InjectOptional("cameraSystem", &Screen::cameraSystem);
-    t.Field("screenRect", &Screen::screenRect); t.Field("homeButton", &Screen::homeButton);
-    t.Field("backButton", &Screen::backButton); t.Field("layoutGroup", &Screen::layoutGroup);
-    t.Field("singleButtonToScreenRatio", &Screen::singleButtonToScreenRatio);
-    t.Field("referenceSidePaddingRatio", &Screen::referenceSidePaddingRatio);
-    t.Field("referenceButtonImageRatio", &Screen::referenceButtonImageRatio);
-    t.Field("minSpacing", &Screen::minSpacing);
-    t.Field("vorboBandButton", &Screen::vorboBandButton);
-    t.Field("vorboBandActivity", &Screen::vorboBandActivity);
-    t.Field("martianMemoryButton", &Screen::martianMemoryButton);
-    t.Field("martianMemoryActivity", &Screen::martianMemoryActivity);
-    t.Field("environmentAdjuster", &Screen::environmentAdjuster);
-    t.Field("vorboBandUIScreen", &Screen::vorboBandUIScreen);
-    t.Field("activityMenuMusic", &Screen::activityMenuMusic);
-    t.Field("activityMenuAmbience", &Screen::activityMenuAmbience))
+ENGINE_REGISTER(mm::MusicMixerActivitySelectionScreen, engine::GameBehaviour,
+                "Tamblin.Activities.MusicMixer.MusicMixerActivitySelectionScreen",
+                t.InjectOptional("level", &Screen::level);
+                t.InjectOptional("characterVisibilitySystem", &Screen::characterVisibilitySystem);
+                t.InjectOptional("cameraSystem", &Screen::cameraSystem);
+                t.Field("screenRect", &Screen::screenRect);
+                t.Field("homeButton", &Screen::homeButton);
+                t.Field("backButton", &Screen::backButton);
+                t.Field("layoutGroup", &Screen::layoutGroup);
+                t.Field("singleButtonToScreenRatio", &Screen::singleButtonToScreenRatio);
+                t.Field("referenceSidePaddingRatio", &Screen::referenceSidePaddingRatio);
+                t.Field("referenceButtonImageRatio", &Screen::referenceButtonImageRatio);
+                t.Field("minSpacing", &Screen::minSpacing);
+                t.Field("vorboBandButton", &Screen::vorboBandButton);
+                t.Field("vorboBandActivity", &Screen::vorboBandActivity);
+                t.Field("martianMemoryButton", &Screen::martianMemoryButton);
+                t.Field("martianMemoryActivity", &Screen::martianMemoryActivity);
+                t.Field("environmentAdjuster", &Screen::environmentAdjuster);
+                t.Field("vorboBandUIScreen", &Screen::vorboBandUIScreen);
+                t.Field("activityMenuMusic", &Screen::activityMenuMusic);
+                t.Field("activityMenuAmbience", &Screen::activityMenuAmbience))

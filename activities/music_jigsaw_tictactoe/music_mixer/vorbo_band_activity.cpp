@@ -174,10 +174,12 @@ void VorboBandActivity::Activate() {
             }
             if (hero->Animation() && waveAtObj) hero->Animation()->WaveAt(waveAtObj->transform());
             heroSubscriptions.push_back(engine::Subscribe(
-                static_cast<IActor*>(hero->Actor()), &IActor::AddOnActorDragEnded, &IActor::RemoveOnActorDragEnded,
+                static_cast<IActor*>(hero->Actor()), &IActor::AddOnActorDragEnded,
+                &IActor::RemoveOnActorDragEnded,
                 IActor::ActorDelegate(this, &VorboBandActivity::OnVorboDragEnded)));
             heroSubscriptions.push_back(engine::Subscribe(
-                static_cast<IActor*>(hero->Actor()), &IActor::AddOnActorDragStarted, &IActor::RemoveOnActorDragStarted,
+                static_cast<IActor*>(hero->Actor()), &IActor::AddOnActorDragStarted,
+                &IActor::RemoveOnActorDragStarted,
                 IActor::ActorDelegate(this, &VorboBandActivity::OnVorboDragStarted)));
         }
         ActorInteractionSetup();
@@ -241,14 +243,20 @@ void VorboBandActivity::Deactivate() {
     SetBackInteractable(true);
 }
 
-void VorboBandActivity::OnVorboDragStarted(IActor*) { SetBackInteractable(false); }
-void VorboBandActivity::OnVorboDragEnded(IActor*) { SetBackInteractable(true); }
+void VorboBandActivity::OnVorboDragStarted(IActor*) {
+    SetBackInteractable(false);
+}
+void VorboBandActivity::OnVorboDragEnded(IActor*) {
+    SetBackInteractable(true);
+}
 
 void VorboBandActivity::SetBackInteractable(bool value) {
     if (backButton) backButton->SetInteractable(value);
 }
 
-void VorboBandActivity::SetDiscoLights(bool on) { SetShown(discoLights, on); }
+void VorboBandActivity::SetDiscoLights(bool on) {
+    SetShown(discoLights, on);
+}
 
 void VorboBandActivity::UnlockAllVorbos() {
     for (auto* hero : Heroes()) hero->Actor()->Unlock();
@@ -261,7 +269,8 @@ void VorboBandActivity::RegisterVorboOverrideTapBehavior(IActor* hero) {
 
 void VorboBandActivity::UnregisterVorboOverrideTapBehavior(IActor* hero) {
     if (!hero) return;
-    hero->UnregisterOverrideOnTap(IActor::ActorDelegate(this, &VorboBandActivity::Actor_SpecialTap));
+    hero->UnregisterOverrideOnTap(
+        IActor::ActorDelegate(this, &VorboBandActivity::Actor_SpecialTap));
 }
 
 void VorboBandActivity::After(float seconds, std::function<void()> action) {
@@ -461,8 +470,7 @@ void VorboBandActivity::PerformOnTouchAnimation(CharacterComponent* hero, IActor
         flourish = &Anim::PerformGuitarOnTouch;
     } else if (slotName == keyboardSlotActorName) {
         play = &Anim::PlayKeyboard;
-        flourish =
-            &Anim::PerformKeyboardOnTouch;
+        flourish = &Anim::PerformKeyboardOnTouch;
     } else if (slotName == drumsSlotActorName) {
         play = &Anim::PlayDrums;
         flourish = &Anim::PerformDrumsOnTouch;
@@ -542,21 +550,24 @@ ENGINE_REGISTER(mm::VorboBandActivityConfig, ::Game::Levels::Activities::Config:
 ENGINE_REGISTER(mm::VorboHoldPointProvider, engine::GameBehaviour,
                 "Tamblin.Activities.MusicMixer.VorboHoldPointProvider",
                 t.Field("guitarHoldPoint", &mm::VorboHoldPointProvider::guitarHoldPoint);
-                t.Field("rhDrumsStickHoldPoint", &mm::VorboHoldPointProvider::rhDrumsStickHoldPoint);
-                t.Field("lhDrumsStickHoldPoint", &mm::VorboHoldPointProvider::lhDrumsStickHoldPoint))
-ENGINE_REGISTER(
-    mm::VorboBandActivity, Tamblin::Levels::Activities::ActivityBase,
-    "Tamblin.Activities.MusicMixer.VorboBandActivity",
-    t.InjectOptional("characterVisibilitySystem", &Band::characterVisibilitySystem);
-    t.Field("guitarSlotActorName", &Band::guitarSlotActorName);
-    t.Field("drumsSlotActorName", &Band::drumsSlotActorName);
-    t.Field("keyboardSlotActorName", &Band::keyboardSlotActorName);
-    t.Field("vorboBandActivityConfig", &Band::vorboBandActivityConfig);
-    t.Field("guitar", &Band::guitar); t.Field("guitarParent", &Band::guitarParent);
-    t.Field("leftDrumsStick", &Band::leftDrumsStick);
-    t.Field("rightDrumsStick", &Band::rightDrumsStick);
-    t.Field("musicBandScreen", &Band::musicBandScreen); t.Field("waveAtObj", &Band::waveAtObj);
-    t.Field("anchors", &Band::anchors); t.Field("chickenBand", &Band::chickenBand);
-    t.Field("vorboBandAudioManager", &Band::vorboBandAudioManager);
-    t.Field("drumsAnimator", &Band::drumsAnimator); t.Field("discoLights", &Band::discoLights);
-    t.Field("particles", &Band::particles); t.Field("backButton", &Band::backButton))
+                t.Field("rhDrumsStickHoldPoint",
+                        &mm::VorboHoldPointProvider::rhDrumsStickHoldPoint);
+                t.Field("lhDrumsStickHoldPoint",
+                        &mm::VorboHoldPointProvider::lhDrumsStickHoldPoint))
+ENGINE_REGISTER(mm::VorboBandActivity, Tamblin::Levels::Activities::ActivityBase,
+                "Tamblin.Activities.MusicMixer.VorboBandActivity",
+                t.InjectOptional("characterVisibilitySystem", &Band::characterVisibilitySystem);
+                t.Field("guitarSlotActorName", &Band::guitarSlotActorName);
+                t.Field("drumsSlotActorName", &Band::drumsSlotActorName);
+                t.Field("keyboardSlotActorName", &Band::keyboardSlotActorName);
+                t.Field("vorboBandActivityConfig", &Band::vorboBandActivityConfig);
+                t.Field("guitar", &Band::guitar); t.Field("guitarParent", &Band::guitarParent);
+                t.Field("leftDrumsStick", &Band::leftDrumsStick);
+                t.Field("rightDrumsStick", &Band::rightDrumsStick);
+                t.Field("musicBandScreen", &Band::musicBandScreen);
+                t.Field("waveAtObj", &Band::waveAtObj); t.Field("anchors", &Band::anchors);
+                t.Field("chickenBand", &Band::chickenBand);
+                t.Field("vorboBandAudioManager", &Band::vorboBandAudioManager);
+                t.Field("drumsAnimator", &Band::drumsAnimator);
+                t.Field("discoLights", &Band::discoLights); t.Field("particles", &Band::particles);
+                t.Field("backButton", &Band::backButton))

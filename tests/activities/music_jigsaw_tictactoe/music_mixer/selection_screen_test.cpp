@@ -143,8 +143,7 @@ protected:
 TEST_F(SelectionScreenTest, OpeningSizesTheButtonsTurnsTheGameCamerasOffAndStartsTheMenuMusic) {
     Open();
     // The smaller of 1000 x 0.5 and 600: square buttons of 500, spacing -(500 x 0.875 x 0.315).
-    auto* bandRect =
-        static_cast<engine::RectTransform*>(screen->vorboBandButton->transform());
+    auto* bandRect = static_cast<engine::RectTransform*>(screen->vorboBandButton->transform());
     EXPECT_FLOAT_EQ(bandRect->rect().width, 500);
     EXPECT_FLOAT_EQ(bandRect->rect().height, 500);
     EXPECT_FLOAT_EQ(layout->spacing(), -500 * 0.875f * 0.315f);

@@ -113,6 +113,7 @@ ENGINE_REGISTER(VorboBandTests::SlotHold, Game::Interaction::Performers::ActionP
 namespace VorboBandTests {
 namespace {
 
+using Anchor = Game::Levels::Internal::Systems::Anchors::AnchorComponent;
 constexpr const char* kSlotNames[] = {"slot_guitar", "slot_drums", "slot_keyboard"};
 
 class BandTest : public testkit::levels::LevelFixture {
@@ -157,14 +158,12 @@ protected:
                    audio = p.object->template AddComponent<RecordingBandAudio>();
                    b->vorboBandAudioManager = audio;
                    for (int i = 0; i < 2; ++i) {
-                       chickens[i] = engine::SceneObject::Create("chicken")
-                                         ->AddComponent<RecordingChicken>();
+                       chickens[i] =
+                           engine::SceneObject::Create("chicken")->AddComponent<RecordingChicken>();
                        b->chickenBand.push_back(chickens[i]);
                    }
                    for (int i = 0; i < 3; ++i) {
-                       auto* anchor = engine::SceneObject::Create("anchor")
-                                          ->AddComponent<
-                                              Game::Levels::Internal::Systems::Anchors::AnchorComponent>();
+                       auto* anchor = engine::SceneObject::Create("anchor")->AddComponent<Anchor>();
                        anchor->transform()->SetPosition({static_cast<float>(i) * 2, 0, 5});
                        b->anchors.push_back(anchor);
                    }

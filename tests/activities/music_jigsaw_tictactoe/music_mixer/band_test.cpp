@@ -1,6 +1,7 @@
 // The band on simulated frames: the first activation only prepares the stage, later ones wire
 // it; the stage by the count on the slots; flourishes with lines; drags disabling back;
-// deactivation releasing and stopping everything; a slot actor the level lacks.
+// a genre change; the 8 s signal; deactivation releasing and stopping everything; a slot actor
+// the level lacks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/config_asset.h"
 #include "engine/content/field_codec.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "interaction/actors/actor.h"
@@ -342,6 +344,36 @@ TEST_F(BandTest, ASlotActorTheLevelLacksIsLoggedAndTheBandGoesOn) {
         << log.Dump();
     Put(zinni, 0);
     EXPECT_TRUE(audio->Called("PlayVorboInstrument actor_character_zinni slot_guitar"));
+}
+
+TEST_F(BandTest, AGenreChangeReplaysThePlayersClipsAndPlaysTheParticlesOnlyWithPlayers) {
+    MakeBand();
+    auto* sparks = engine::SceneObject::Create("sparks")->AddComponent<engine::ParticleSystem>();
+    sparks->Stop();  // it plays on awake
+    band->particles = sparks;
+    Wire();
+    band->UpdateGenre();
+    EXPECT_FALSE(sparks->isPlaying());
+    Put(zinni, 1);
+    Put(pibbo, 2);
+    audio->calls.clear();
+    band->UpdateGenre();
+    EXPECT_EQ(audio->calls, (std::vector<std::string>{
+                                "PlayVorboInstrument actor_character_zinni slot_drums",
+                                "PlayVorboInstrument actor_character_pibbo slot_keyboard"}));
+    EXPECT_TRUE(sparks->isPlaying());
+}
+
+TEST_F(BandTest, TheSignalPausesTheDancersWhileTheBandPlays) {
+    MakeBand();
+    Wire();
+    Put(zinni, 0);
+    EXPECT_TRUE(bunjo.animator->GetBool("isDancing"));
+    ASSERT_TRUE(signaling->Fire(band));
+    EXPECT_FALSE(bunjo.animator->GetBool("isDancing"));
+    EXPECT_TRUE(zinni.animator->GetBool("IsGuitarPlaying"));
+    Seconds(1.6);
+    EXPECT_TRUE(bunjo.animator->GetBool("isDancing"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "activities/music_jigsaw_tictactoe/music_mixer/vorbo_band_activity.h"
 #include "activities/music_jigsaw_tictactoe/music_mixer/vorbo_band_screen.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/scene/component.h"
@@ -26,7 +27,7 @@ std::string BandClip(VorboBandInstrument instrument, VorboBandGenre genre,
                      std::string_view heroActorName);
 std::string ChickenClip(VorboBandGenre genre);
 
-class VorboBandAudioManager : public engine::GameBehaviour {
+class VorboBandAudioManager : public engine::GameBehaviour, public IVorboBandAudio {
     ENGINE_OBJECT(VorboBandAudioManager, engine::GameBehaviour)
 public:
     static constexpr std::string_view kKeyboardLoops = "KeyboardLoops";
@@ -43,30 +44,31 @@ public:
     static constexpr std::string_view kZinni = "actor_character_zinni";
     static constexpr std::string_view kBunjo = "actor_character_bunjo";
 
-    void StartAllPlaylists();
-    void StopAllPlaylists();
+    void StartAllPlaylists() override;
+    void StopAllPlaylists() override;
     void StartPlaylist(std::string_view clip, std::string_view playlist);
-    void StopPlaylist(std::string_view playlist);
+    void StopPlaylist(std::string_view playlist) override;
 
-    void PlayVorboInstrument(std::string_view heroActorName, std::string_view slotActorName);
+    void PlayVorboInstrument(std::string_view heroActorName,
+                             std::string_view slotActorName) override;
     std::string GetGuitarClip(std::string_view heroActorName) const;
     std::string GetDrumsClip(std::string_view heroActorName) const;
     std::string GetKeyboardClip(std::string_view heroActorName) const;
 
-    void PlayChickenSound();
-    void StopChickenSound();
-    void PlayCrowdCheer();
-    void StopCrowdCheer();
-    void PlayCrowdClapping();
-    void StopCrowdClapping();
+    void PlayChickenSound() override;
+    void StopChickenSound() override;
+    void PlayCrowdCheer() override;
+    void StopCrowdCheer() override;
+    void PlayCrowdClapping() override;
+    void StopCrowdClapping() override;
 
     // The hero's line at `count` for the slot's instrument; past the list's end the lines cycle.
     // A hero of another name, or an empty list, says nothing.
     void PlayVorboOnTouchVO(Tamblin::Levels::Characters::CharacterComponent* hero,
                             std::string_view heroActorName, std::string_view slotActorName,
-                            int count);
+                            int count) override;
     void PlayVorboVO(const std::string& key, Tamblin::Levels::Characters::CharacterComponent* hero);
-    void PlayBunjoSpringJump(engine::Transform* at);
+    void PlayBunjoSpringJump(engine::Transform* at) override;
 
     // The genre of the strip's panel in view; hip-hop without a strip.
     VorboBandGenre CurrentGenre() const;

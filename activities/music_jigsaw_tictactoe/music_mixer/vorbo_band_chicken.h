@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "activities/music_jigsaw_tictactoe/music_mixer/vorbo_band_activity.h"
 #include "engine/events/subscription.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -20,7 +21,7 @@ class IActor;
 
 namespace Tamblin::Activities::MusicMixer {
 
-class VorboBandChicken : public engine::GameBehaviour {
+class VorboBandChicken : public engine::GameBehaviour, public IVorboBandChicken {
     ENGINE_OBJECT(VorboBandChicken, engine::GameBehaviour)
 public:
     static constexpr float kResumeSeconds = 1.5f;
@@ -28,12 +29,12 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void ResetChicken() { SetStartPosition(); }
+    void ResetChicken() override { SetStartPosition(); }
     void SetStartPosition();
     void StartDancing(bool on);
     void StartSinging(bool on);
-    void PerformChickenEntrance(std::function<void()> onComplete = {});
-    void PerformChickenExit(std::function<void()> onComplete = {});
+    void PerformChickenEntrance(std::function<void()> onComplete = {}) override;
+    void PerformChickenExit(std::function<void()> onComplete = {}) override;
     void OnChickenTapped(Game::Interaction::Actors::IActor* actor);
 
     engine::Ref<engine::Transform> startAnchor;

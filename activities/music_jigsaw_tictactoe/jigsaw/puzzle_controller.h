@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "activities/music_jigsaw_tictactoe/jigsaw/compound_puzzle_piece.h"
+#include "activities/music_jigsaw_tictactoe/jigsaw/compound_puzzle_part.h"
 #include "engine/core/object.h"
 #include "engine/events/event.h"
 #include "engine/math/vector2.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One slot of the shapes puzzle's rocket silhouette: it takes exactly one piece of its kind. The
 // potential piece is the last piece of its kind that entered it; only that one may drop in.
-#include "activities/rocket/shapes_puzzle/piece_enum.h"
+#include "activities/rocket/shapes_puzzle/shape_kinds.h"
 #include "engine/core/object.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"

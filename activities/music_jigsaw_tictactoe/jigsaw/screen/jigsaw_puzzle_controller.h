@@ -3,7 +3,7 @@
 // picture (the cutter builds it on the board controller), runs the eye, heap and next buttons,
 // and celebrates the finished picture with confetti and sounds. A picture still on its way is
 // waited for, so no board is cut from an earlier one; one that failed leaves the screen as it is.
-#include "activities/music_jigsaw_tictactoe/jigsaw/jigsaw_piece_manager.h"
+#include "activities/music_jigsaw_tictactoe/jigsaw/jigsaw_part_manager.h"
 #include "activities/music_jigsaw_tictactoe/jigsaw/jigsaw_puzzle_setting.h"
 #include "engine/events/subscription.h"
 #include "engine/render/particle_system.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "activities/music_jigsaw_tictactoe/jigsaw/compound_puzzle_piece.h"
+#include "activities/music_jigsaw_tictactoe/jigsaw/compound_puzzle_part.h"
 #include "activities/music_jigsaw_tictactoe/jigsaw/jigsaw_audio_manager.h"
-#include "activities/music_jigsaw_tictactoe/jigsaw/jigsaw_piece_manager.h"
+#include "activities/music_jigsaw_tictactoe/jigsaw/jigsaw_part_manager.h"
 #include "activities/music_jigsaw_tictactoe/jigsaw/puzzle_controller.h"
-#include "activities/music_jigsaw_tictactoe/jigsaw/puzzle_piece.h"
+#include "activities/music_jigsaw_tictactoe/jigsaw/puzzle_part.h"
 #include "engine/camera/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "activities/rocket/shapes_puzzle/piece_enum.h"
+#include "activities/rocket/shapes_puzzle/shape_kinds.h"
 #include "engine/core/object.h"
 #include "engine/events/event.h"
 #include "engine/math/vector3.h"

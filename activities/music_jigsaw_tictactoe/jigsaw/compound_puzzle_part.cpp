@@ -1,4 +1,4 @@
-#include "activities/music_jigsaw_tictactoe/jigsaw/compound_puzzle_piece.h"
+#include "activities/music_jigsaw_tictactoe/jigsaw/compound_puzzle_part.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/rocket/shapes_puzzle/piece_controller.h"
+#include "activities/rocket/shapes_puzzle/shape_controller.h"
 #include "activities/rocket/shapes_puzzle/slot_controller.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"

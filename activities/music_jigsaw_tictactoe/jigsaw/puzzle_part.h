@@ -1,5 +1,5 @@
 #pragma once
-// One piece on the jigsaw board, inside a compound (compound_puzzle_piece.h): its grid place
+// One piece on the jigsaw board, inside a compound (compound_puzzle_part.h): its grid place
 // (row 0 at the top of the picture), its repelling point effector, and its shadow. The shadow
 // has a resting and a lifted look; each side fades out through its distance components (1 fades
 // it), which only ever move to 1 during a board. From its start-up (0.5 s after it starts) the

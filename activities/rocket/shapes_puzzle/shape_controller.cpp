@@ -1,4 +1,4 @@
-#include "activities/rocket/shapes_puzzle/piece_controller.h"
+#include "activities/rocket/shapes_puzzle/shape_controller.h"
 
 #include <algorithm>
 #include <cmath>

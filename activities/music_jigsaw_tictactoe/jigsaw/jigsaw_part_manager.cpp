@@ -1,4 +1,4 @@
-#include "activities/music_jigsaw_tictactoe/jigsaw/jigsaw_piece_manager.h"
+#include "activities/music_jigsaw_tictactoe/jigsaw/jigsaw_part_manager.h"
 
 #include <fmt/format.h>
 

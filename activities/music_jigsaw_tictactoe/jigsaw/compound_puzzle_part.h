@@ -8,7 +8,7 @@
 #include <climits>
 #include <vector>
 
-#include "activities/music_jigsaw_tictactoe/jigsaw/puzzle_piece.h"
+#include "activities/music_jigsaw_tictactoe/jigsaw/puzzle_part.h"
 #include "engine/core/object.h"
 #include "engine/math/vector2.h"
 #include "engine/routines/routine.h"

@@ -1,4 +1,4 @@
-#include "activities/music_jigsaw_tictactoe/jigsaw/puzzle_piece.h"
+#include "activities/music_jigsaw_tictactoe/jigsaw/puzzle_part.h"
 
 #include <algorithm>
 #include <cmath>

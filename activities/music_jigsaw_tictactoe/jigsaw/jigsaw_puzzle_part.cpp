@@ -1,4 +1,4 @@
-#include "activities/music_jigsaw_tictactoe/jigsaw/jigsaw_puzzle_piece.h"
+#include "activities/music_jigsaw_tictactoe/jigsaw/jigsaw_puzzle_part.h"
 
 #include "engine/content/field_codec.h"
 #include "engine/render/renderer.h"

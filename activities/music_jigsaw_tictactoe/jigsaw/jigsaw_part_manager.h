@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "activities/music_jigsaw_tictactoe/jigsaw/jigsaw_puzzle_piece.h"
+#include "activities/music_jigsaw_tictactoe/jigsaw/jigsaw_puzzle_part.h"
 #include "activities/music_jigsaw_tictactoe/jigsaw/jigsaw_puzzle_setting.h"
 #include "engine/math/color.h"
 #include "engine/render/texture.h"

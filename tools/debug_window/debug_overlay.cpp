@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/extensions/tamblin_utils.h"
 #include "engine/app/screen.h"
 #include "engine/content/field_codec.h"
 #include "engine/content/instantiate.h"
@@ -40,12 +41,6 @@ namespace {
 
 using DataProviders::IMemberCollectionProvider;
 
-void DestroyChildren(engine::Transform* parent) {
-    if (!parent) return;
-    for (std::size_t i = parent->childCount(); i-- > 0;)
-        engine::Object::Destroy(parent->GetChild(i)->sceneObject());
-}
-
 // The pointer's movement in the scaler's reference units.
 engine::Vector2 ReferenceDelta(const engine::PointerEventData& e, const engine::CanvasScaler* s) {
     if (!s || engine::Screen::width() <= 0 || engine::Screen::height() <= 0) return e.delta;
@@ -80,7 +75,7 @@ void TabViewController::CreateView(engine::RectTransform* parent) {
 void TabViewController::DestroyView() {
     if (tabButton_) tabButton_->SetInteractable(true);
     isActive_ = false;
-    DestroyChildren(parent_.get());
+    if (parent_) Tamblin::Utils::DestroyAllChildren(parent_.get());
     parent_ = nullptr;
 }
 

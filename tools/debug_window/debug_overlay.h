@@ -41,7 +41,7 @@ public:
 
     // Builds the view under `parent`; the selected tab's button cannot be pressed again.
     void CreateView(engine::RectTransform* parent);
-    // Destroys every child of the parent, the last first.
+    // Destroys every child of the parent (detached at once, so a new view can follow).
     void DestroyView();
     void DestroyTabButton();
 

@@ -387,6 +387,8 @@ engine::Task<> SlimeColorActivity::FirstColorAsync(engine::Ref<ColorButtonAction
         UnregisterVorboOnTapBehavior();
         engine::Ref<CharacterComponent> pusher(Leader());
         TryMoveOtherVorboInFrontOfTheMachine(pusher).Forget();
+        // This press's looking scope: the next colour's click cancels it, pusher's walk included.
+        const engine::CancellationToken looking = LookingToken();
         if (_characterParty)
             co_await _characterParty->TryPushButtonAsync(button->transform(),
                                                          engine::Vector3::zero(), TooFarDistance);
@@ -396,7 +398,7 @@ engine::Task<> SlimeColorActivity::FirstColorAsync(engine::Ref<ColorButtonAction
         SetButtonSignaling(false);
         SetButtonEnabledState(false, nullptr);
         StartCoroutine(GoToSecondColorState());
-        co_await PusherStepsAway(pusher);
+        co_await PusherStepsAway(pusher, looking);
     } catch (const engine::OperationCanceledException&) {
     } catch (const std::exception& e) {
         GDebug::LogError(
@@ -412,14 +414,16 @@ engine::Routine SlimeColorActivity::GoToSecondColorState() {
 }
 
 // The pusher leaves the button for a spot aside and looks at the child.
-engine::Task<> SlimeColorActivity::PusherStepsAway(engine::Ref<CharacterComponent> pusher) {
+engine::Task<> SlimeColorActivity::PusherStepsAway(engine::Ref<CharacterComponent> pusher,
+                                                   engine::CancellationToken looking) {
     engine::Ref<SlimeColorActivity> self(this);
     co_await engine::Task<>::Delay(kPusherStepAwayDelay, engine::DelayType::DeltaTime,
                                    ActivableCancelToken());
+    looking.ThrowIfCancellationRequested();
     if (!self || !pusher || !pusher->Movement()) co_return;
     const auto spot = GetNextOutOfTheWayPosition();
     if (!spot) co_return;
-    co_await pusher->Movement()->GoToPositionAsync(*spot, LookingToken(), 1);
+    co_await pusher->Movement()->GoToPositionAsync(*spot, looking, 1);
     if (self && pusher) LookAt(pusher.get(), MainCameraTransform(), kPusherLookAngle);
 }
 
@@ -440,7 +444,8 @@ engine::Task<> SlimeColorActivity::SecondColorAsync(
         if (!self || !button) co_return;
         button->PressButtonAnimation();
         SetButtonSignaling(false);
-        _fsm->GoToState(State::Mixing);
+        // The wait may have run out during a long walk: the mix has started already.
+        if (_fsm->CurrentStateName() == State::WaitingForOtherColor) _fsm->GoToState(State::Mixing);
     } catch (const engine::OperationCanceledException&) {
     } catch (const std::exception& e) {
         GDebug::LogError(engine::DescribeException(e), self.get());

@@ -114,7 +114,8 @@ private:
     engine::Task<> FirstColorAsync(engine::Ref<ColorButtonActionPerformer> button);
     engine::Task<> SecondColorAsync(engine::Ref<ColorButtonActionPerformer> button);
     engine::Routine GoToSecondColorState();
-    engine::Task<> PusherStepsAway(engine::Ref<CharacterComponent> pusher);
+    engine::Task<> PusherStepsAway(engine::Ref<CharacterComponent> pusher,
+                                   engine::CancellationToken looking);
     SlimeColor* FindOutput() const;
     void OnMixingDone();
     void OnExitDone();

@@ -21,11 +21,14 @@
 #include "engine/tasks/task.h"
 #include "interaction/actors/colliders/colliders_provider_component.h"
 #include "levels/heroes/voice/sound_config.h"
+#include "tests/activities/slime/slime_colour_assets.h"
 #include "tests/kit/levels/level_kit.h"
 
 namespace {
 
 using engine::Color;
+using SlimeTests::MakeColor;
+using SlimeTests::MakeRecipe;
 using Tamblin::Activities::RevavEzadi::Shared::IRevavEzadiProvider;
 using Tamblin::Activities::RevavEzadi::SlimeColor::ColorButtonActionPerformer;
 using Tamblin::Activities::RevavEzadi::SlimeColor::SlimeColorActivity;
@@ -58,22 +61,6 @@ public:
     }
 };
 
-SlimeColorAsset* MakeColor(const std::string& name, const Color& c, bool mixable = true) {
-    auto* color = engine::ConfigAsset::CreateInstance<SlimeColorAsset>();
-    color->SetName(name);
-    color->color = c;
-    color->isMixable = mixable;
-    return color;
-}
-
-SlimeColorRecipe* MakeRecipe(SlimeColorAsset* a, SlimeColorAsset* b, SlimeColorAsset* out) {
-    auto* recipe = engine::ConfigAsset::CreateInstance<SlimeColorRecipe>();
-    recipe->input1 = a;
-    recipe->input2 = b;
-    recipe->output = out;
-    return recipe;
-}
-
 engine::MeshRenderer* MakeLayer(const std::string& name, engine::Transform* parent) {
     auto* object = engine::SceneObject::Create(name);
     object->transform()->SetParent(parent);
@@ -91,10 +78,10 @@ protected:
         cameras->known = {"main"};
         AddHeroes();
         party->leader = "actor_character_pibbo";
-        red = MakeColor("SlimeRed", kRed);
-        yellow = MakeColor("SlimeYellow", kYellow);
-        blue = MakeColor("SlimeBlue", kBlue);
-        orange = MakeColor("SlimeOrange", kOrange, false);
+        red = MakeColor(kRed, true, "SlimeRed");
+        yellow = MakeColor(kYellow, true, "SlimeYellow");
+        blue = MakeColor(kBlue, true, "SlimeBlue");
+        orange = MakeColor(kOrange, false, "SlimeOrange");
         config = engine::ConfigAsset::CreateInstance<Config>();
         config->SetMainCameraId("main");
         config->SetColors({red, orange, yellow, blue}, {MakeRecipe(yellow, red, orange)}, 5);
@@ -407,6 +394,24 @@ TEST_F(SlimeColourActivityTest, HeroesInFrontOfTheMachineStepAsideToTheClosestSp
     EXPECT_LT((bunjo.object->transform()->position() - bunjoStart).magnitude(), 0.1f);
     // The pusher took the other spot.
     EXPECT_LT((pibbo.object->transform()->position() - engine::Vector3{8, 0, 4}).magnitude(), 1.0f);
+}
+
+TEST_F(SlimeColourActivityTest, ThePusherStepsAsideAfterAPressUnlessTheNextColourCameFirst) {
+    Build();
+    activity->Activate();
+    const auto start = pibbo.object->transform()->position();
+    Tap(0);
+    Seconds(0.55);
+    Tap(1);  // before the pusher's 0.8 s: its walk away is cancelled with the looking scope
+    Seconds(3);
+    EXPECT_LT((pibbo.object->transform()->position() - start).magnitude(), 0.1f);
+    mixer->Signal_OnColorMixingDone();
+    mixer->Signal_OnColorExitDone();
+    Seconds(1.1);
+    Tap(0);
+    Seconds(6);  // no second colour: the pusher goes to the next spot
+    EXPECT_LT((pibbo.object->transform()->position() - engine::Vector3{-8, 0, 4}).magnitude(),
+              1.0f);
 }
 
 TEST_F(SlimeColourActivityTest, BadContent) {

@@ -12,12 +12,15 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "levels/heroes/voice/sound_config.h"
+#include "tests/activities/slime/slime_colour_assets.h"
 #include "tests/kit/world_test.h"
 
 namespace {
 
 using engine::Color;
 using engine::Material;
+using SlimeTests::MakeColor;
+using SlimeTests::MakeRecipe;
 using Tamblin::Activities::RevavEzadi::SlimeColor::ColorButtonActionPerformer;
 using Tamblin::Activities::RevavEzadi::SlimeColor::SlimeColorMixerComponent;
 using Tamblin::Activities::RevavEzadi::SlimeColor::SlimeColorRecipe;
@@ -26,21 +29,6 @@ using SlimeColorAsset = Tamblin::Activities::RevavEzadi::SlimeColor::SlimeColor;
 const Color kRed{1, 0, 0, 1};
 const Color kYellow{1, 1, 0, 1};
 const Color kOrange{1, 0.5f, 0, 1};
-
-SlimeColorAsset* MakeColor(const Color& c, bool mixable = true) {
-    auto* color = engine::ConfigAsset::CreateInstance<SlimeColorAsset>();
-    color->color = c;
-    color->isMixable = mixable;
-    return color;
-}
-
-SlimeColorRecipe* MakeRecipe(SlimeColorAsset* a, SlimeColorAsset* b, SlimeColorAsset* out) {
-    auto* recipe = engine::ConfigAsset::CreateInstance<SlimeColorRecipe>();
-    recipe->input1 = a;
-    recipe->input2 = b;
-    recipe->output = out;
-    return recipe;
-}
 
 class SlimeColourRecipeTest : public testkit::WorldTest {};
 

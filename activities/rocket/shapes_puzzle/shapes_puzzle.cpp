@@ -111,7 +111,8 @@ void ShapesPuzzle::LoadRound() {
 }
 
 void ShapesPuzzle::RemovePuzzle() {
-    for (auto* child : ChildrenOf(slotsLocation.get())) engine::Object::Destroy(child->sceneObject());
+    for (auto* child : ChildrenOf(slotsLocation.get()))
+        engine::Object::Destroy(child->sceneObject());
     _puzzle = nullptr;
     _puzzleAnimator = nullptr;
 }
@@ -175,7 +176,8 @@ void ShapesPuzzle::InstantiatePuzzle() {
     for (auto* child : ChildrenOf(_puzzle->transform())) {
         if (child->sceneObject()->GetComponent<SlotController>()) continue;
         GDebug::LogError("[ShapesPuzzle] Silhouette " + silhouette->name() + ": " +
-                             child->sceneObject()->name() + " has no SlotController; it is left out",
+                             child->sceneObject()->name() +
+                             " has no SlotController; it is left out",
                          this);
         child->sceneObject()->SetActive(false);
     }
@@ -222,7 +224,8 @@ void ShapesPuzzle::InstantiatePieces() {
             rounds_.LeaveOutPiece();
             continue;
         }
-        engine::SceneObject* piece = engine::Instantiate(sorted[i]->sceneObject(), cell->transform());
+        engine::SceneObject* piece =
+            engine::Instantiate(sorted[i]->sceneObject(), cell->transform());
         auto* controller = ControllerOf(piece);
         if (auto* rect = dynamic_cast<engine::RectTransform*>(cell->transform()))
             rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
@@ -335,8 +338,8 @@ void ShapesPuzzle::PlayTutorial() {
         return;
     }
     // A silhouette without a slot for it would hold the box and the way out shut.
-    GDebug::LogError("[ShapesPuzzle] No free slot for the tutorial's " +
-                         _tutorialPiece->name() + ": the tutorial is skipped",
+    GDebug::LogError("[ShapesPuzzle] No free slot for the tutorial's " + _tutorialPiece->name() +
+                         ": the tutorial is skipped",
                      this);
     _isPlayingTutorial = false;
     _tutorialPiece = nullptr;
@@ -448,7 +451,8 @@ void ShapesPuzzle::OnWrongPiecePlaced(engine::SceneObject* piece) {
         if (!slot) return;
         auto* slotImage = slot->sceneObject()->GetComponent<engine::Image>();
         auto* visuals = VisualsOf(piece);
-        auto* pieceImage = visuals ? visuals->sceneObject()->GetComponent<engine::Image>() : nullptr;
+        auto* pieceImage =
+            visuals ? visuals->sceneObject()->GetComponent<engine::Image>() : nullptr;
         if (slotImage && pieceImage) slotImage->SetSprite(pieceImage->sprite());
         SignalSlot(slot);
     }
@@ -492,12 +496,12 @@ ENGINE_REGISTER(ShapesPuzzle, engine::GameBehaviour,
                 "Tamblin.Activities.Rocket.ShapesPuzzle.ShapesPuzzle",
                 t.InjectOptional("_cameraSystem", &B::_cameraSystem);
                 t.InjectOptional("_signalingSystem", &B::_signalingSystem);
-                t.InjectOptional("_characterParty", &B::_characterParty);
-                t.Field("data", &B::data); t.Field("grid", &B::grid);
-                t.Field("slotsLocation", &B::slotsLocation); t.Field("backButton", &B::backButton);
+                t.InjectOptional("_characterParty", &B::_characterParty); t.Field("data", &B::data);
+                t.Field("grid", &B::grid); t.Field("slotsLocation", &B::slotsLocation);
+                t.Field("backButton", &B::backButton);
                 t.Field("backButtonAnimator", &B::backButtonAnimator);
-                t.Field("confettiParticles", &B::confettiParticles);
-                t.Field("canvas", &B::canvas); t.Field("cells", &B::cells);
+                t.Field("confettiParticles", &B::confettiParticles); t.Field("canvas", &B::canvas);
+                t.Field("cells", &B::cells);
                 t.Field("_shapesPuzzleConfig", &B::_shapesPuzzleConfig))
 
 }  // namespace Tamblin::Activities::Rocket::ShapesPuzzle

@@ -224,6 +224,7 @@ engine::Routine ShapesPuzzleActivity::WaitAndHideView() {
             _characterParty->AllCharactersRotateTowardPosition(camera->position());
         }
         _characterParty->AllVorbosCelebrate(nullptr, CelebrationKind::Medium);
+        GDebug::Log("[ShapesPuzzleActivity::WaitAndHideView] The heroes cheer", this);
     }
     HoldForView(false);
     if (_levelView) _levelView->ShowHomeButton();

@@ -98,8 +98,9 @@ protected:
         scene.gatherer = gatherer;
         scene.rocketHologram = hologram;
         for (int i = 0; i < anchorCount; ++i) {
-            auto* anchor = engine::SceneObject::Create("Anchor" + std::to_string(i))
-                               ->AddComponent<Game::Levels::Internal::Systems::Anchors::AnchorComponent>();
+            auto* anchor =
+                engine::SceneObject::Create("Anchor" + std::to_string(i))
+                    ->AddComponent<Game::Levels::Internal::Systems::Anchors::AnchorComponent>();
             scene.anchors.push_back(anchor);
         }
         activity = MakeActivity<ShapesPuzzleActivity>(

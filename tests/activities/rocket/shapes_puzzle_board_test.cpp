@@ -113,8 +113,8 @@ protected:
         root->SetActive(false);
         root->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(Controller());
         for (std::size_t i = 0; i < kinds.size(); ++i) {
-            auto* slot = engine::SceneObject::CreateWith<engine::RectTransform>(
-                "Slot" + std::to_string(i));
+            auto* slot =
+                engine::SceneObject::CreateWith<engine::RectTransform>("Slot" + std::to_string(i));
             slot->transform()->SetParent(root->transform(), false);
             slot->transform()->SetLocalPosition({80.f * float(i), 0, 0});
             auto* box = slot->AddComponent<engine::BoxCollider2D>();
@@ -247,7 +247,9 @@ TEST_F(ShapesPuzzleBoardTest, APuzzleIsPackedNarrowestFirstShuffledAndItsEmptyCe
     for (const auto& p : board->Pieces()) order.push_back(p->name());
     EXPECT_THAT(order, testing::ElementsAre("Narrow(Clone)", "Mid(Clone)", "Tall(Clone)",
                                             "Tall2(Clone)", "Wide(Clone)"));
-    auto cellOf = [&](std::size_t i) { return board->Pieces()[i]->transform()->parent()->sceneObject(); };
+    auto cellOf = [&](std::size_t i) {
+        return board->Pieces()[i]->transform()->parent()->sceneObject();
+    };
     EXPECT_EQ(cellOf(0), cells[0]);
     EXPECT_EQ(cellOf(1), cells[0]) << "40 + 100 fit one row";
     EXPECT_EQ(cellOf(2), cells[1]);
@@ -256,17 +258,18 @@ TEST_F(ShapesPuzzleBoardTest, APuzzleIsPackedNarrowestFirstShuffledAndItsEmptyCe
     auto* rect = dynamic_cast<engine::RectTransform*>(cells[1]->transform());
     EXPECT_FLOAT_EQ(rect->sizeDelta().y, 200);
     EXPECT_EQ(board->Pieces()[0]->GetComponent<engine::BoxCollider2D>()->size(),
-              engine::Vector2(60, 60)) << "the snap distance widens the trigger";
+              engine::Vector2(60, 60))
+        << "the snap distance widens the trigger";
     std::set<engine::SceneObject*> filled{cells[0], cells[1], cells[5], cells[6]};
-    for (auto* cell : cells)
-        EXPECT_EQ(cell->activeSelf(), filled.contains(cell)) << cell->name();
+    for (auto* cell : cells) EXPECT_EQ(cell->activeSelf(), filled.contains(cell)) << cell->name();
     for (auto* cell : cells)
         EXPECT_FALSE(cell->GetComponent<engine::HorizontalLayoutGroup>()->enabled())
             << "the layout lets go after its frame";
 }
 
 TEST_F(ShapesPuzzleBoardTest, TheBoxIsShuffledAtEveryLoad) {
-    Puzzle("Rocket", {{"A", sp::PieceEnum::Triangle}, {"B", sp::PieceEnum::Square},
+    Puzzle("Rocket", {{"A", sp::PieceEnum::Triangle},
+                      {"B", sp::PieceEnum::Square},
                       {"C", sp::PieceEnum::Trapezoid}});
     data->PuzzlePiecesPerRound = {3};
     MakeBoard();
@@ -351,7 +354,8 @@ TEST_F(ShapesPuzzleBoardTest, ErrorsDecideTheAdvanceAndTheSecondWrongDropMarksTh
     Puzzle("Tutorial", {{"T", sp::PieceEnum::Triangle}});
     Puzzle("PairA", {{"A1", sp::PieceEnum::Square}, {"A2", sp::PieceEnum::Trapezoid}}, 1);
     Puzzle("PairB", {{"B1", sp::PieceEnum::Square}, {"B2", sp::PieceEnum::Trapezoid}}, 1);
-    Puzzle("Last", {{"L1", sp::PieceEnum::Square}, {"L2", sp::PieceEnum::Triangle},
+    Puzzle("Last", {{"L1", sp::PieceEnum::Square},
+                    {"L2", sp::PieceEnum::Triangle},
                     {"L3", sp::PieceEnum::Trapezoid}});
     data->PuzzlePiecesPerRound = {1, 2, 3};
     MakeBoard();
@@ -374,7 +378,11 @@ TEST_F(ShapesPuzzleBoardTest, ErrorsDecideTheAdvanceAndTheSecondWrongDropMarksTh
     ASSERT_TRUE(piece->HasToSignal()) << piece->WrongPositionCount();
     EXPECT_TRUE(slotAnimator->IsTriggerSet("FastBlink")) << log.Dump();
     EXPECT_EQ(slot->sceneObject()->GetComponent<engine::Image>()->sprite(),
-              piece->transform()->Find("Visuals")->sceneObject()->GetComponent<engine::Image>()->sprite());
+              piece->transform()
+                  ->Find("Visuals")
+                  ->sceneObject()
+                  ->GetComponent<engine::Image>()
+                  ->sprite());
     SolveRound();
     EXPECT_EQ(board->Rounds().CurrentRound(), 1) << "two errors over an allowance of one";
     EXPECT_NE(board->Rounds().Puzzle(), first) << "the other puzzle of two pieces";
@@ -389,8 +397,8 @@ TEST_F(ShapesPuzzleBoardTest, ErrorsDecideTheAdvanceAndTheSecondWrongDropMarksTh
 TEST_F(ShapesPuzzleBoardTest, ContentItCannotUseIsNamedAndLeftOut) {
     // Seven tall pieces: the seventh would need cell 10 of a box of 10.
     std::vector<PieceSpec> tall;
-    const sp::PieceEnum kinds[] = {sp::PieceEnum::Square,       sp::PieceEnum::Triangle,
-                                   sp::PieceEnum::Trapezoid,    sp::PieceEnum::TriangleLeft,
+    const sp::PieceEnum kinds[] = {sp::PieceEnum::Square,        sp::PieceEnum::Triangle,
+                                   sp::PieceEnum::Trapezoid,     sp::PieceEnum::TriangleLeft,
                                    sp::PieceEnum::TriangleRight, sp::PieceEnum::Square2,
                                    sp::PieceEnum::Triangle2};
     for (int i = 0; i < 7; ++i) tall.push_back({"Tall" + std::to_string(i), kinds[i], 100, 400});

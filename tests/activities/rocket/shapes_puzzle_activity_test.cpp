@@ -151,6 +151,16 @@ TEST_F(ShapesPuzzleActivityTest, TheFirstVisitHoldsTheLevelUntilAHeroArrivesOrTh
     EXPECT_FALSE(visibility->locked);
     EXPECT_EQ(party->CallsOf("turn ").size(), 1u);
 
+    // A hero arriving while the view is open leaves the view's hold alone.
+    Open();
+    gatherer->OnTriggerEnter(HeroBody());
+    Seconds(1);
+    EXPECT_TRUE(interaction->IsLocked());
+    EXPECT_TRUE(visibility->locked);
+    view->TriggerClose();
+    Seconds(0.5);
+    EXPECT_FALSE(interaction->IsLocked());
+
     // A later visit holds nothing.
     activity->Deactivate();
     activity->Activate();

@@ -35,7 +35,7 @@ class ShapesPuzzleBoardTest : public testkit::levels::LevelFixture {
 protected:
     static constexpr float kStep = 0.02f;
 
-    struct PieceSpec {
+    struct PieceShape {
         std::string name;
         sp::PieceEnum kind;
         int sizeX = 50, sizeY = 50;
@@ -44,6 +44,8 @@ protected:
     void SetUp() override {
         AddHeroes();
         canvas = testkit::ScreenCanvas();
+        // As the activity's canvas, handed the level's camera though it is an overlay.
+        canvas->SetWorldCamera(camera);
         layer = testkit::CentredRect("Layer", canvas->transform(), {960, 540}, {1920, 1080});
         grid = testkit::CentredRect("Grid", layer, {300, 540}, {300, 800});
         for (int c = 0; c < 2; ++c) {
@@ -81,8 +83,8 @@ protected:
     }
 
     // A piece template: a kinematic trigger box and its "Visuals" image, kept inactive.
-    engine::SceneObject* PieceTemplate(const PieceSpec& spec) {
-        auto* go = engine::SceneObject::CreateWith<engine::RectTransform>(spec.name);
+    engine::SceneObject* PieceTemplate(const PieceShape& shape) {
+        auto* go = engine::SceneObject::CreateWith<engine::RectTransform>(shape.name);
         go->SetActive(false);
         auto* box = go->AddComponent<engine::BoxCollider2D>();
         box->SetSize({40, 40});
@@ -94,15 +96,15 @@ protected:
         visuals->AddComponent<engine::Image>()->SetSprite(
             engine::Sprite::Create(nullptr, {0, 0, 1, 1}, {0.5f, 0.5f}));
         auto* piece = go->AddComponent<sp::PieceController>();
-        piece->pieceType = spec.kind;
+        piece->pieceType = shape.kind;
         piece->trigger = box;
         piece->snapDistance = 1.5f;
         piece->placementTime = 0.1f;
         piece->tutorialPlacementTime = 0.1f;
         piece->inPositionTolerance = 1;
         piece->inBoxPositionTolerance = 1;
-        piece->sizeX = spec.sizeX;
-        piece->sizeY = spec.sizeY;
+        piece->sizeX = shape.sizeX;
+        piece->sizeY = shape.sizeY;
         return go;
     }
 
@@ -139,7 +141,7 @@ protected:
         return controller;
     }
 
-    sp::PuzzleData* Puzzle(const std::string& name, const std::vector<PieceSpec>& pieces,
+    sp::PuzzleData* Puzzle(const std::string& name, const std::vector<PieceShape>& pieces,
                            int maxErrors = 1) {
         auto* puzzle = engine::ConfigAsset::CreateInstance<sp::PuzzleData>();
         puzzle->SetName(name);
@@ -396,7 +398,7 @@ TEST_F(ShapesPuzzleBoardTest, ErrorsDecideTheAdvanceAndTheSecondWrongDropMarksTh
 
 TEST_F(ShapesPuzzleBoardTest, ContentItCannotUseIsNamedAndLeftOut) {
     // Seven tall pieces: the seventh would need cell 10 of a box of 10.
-    std::vector<PieceSpec> tall;
+    std::vector<PieceShape> tall;
     const sp::PieceEnum kinds[] = {sp::PieceEnum::Square,        sp::PieceEnum::Triangle,
                                    sp::PieceEnum::Trapezoid,     sp::PieceEnum::TriangleLeft,
                                    sp::PieceEnum::TriangleRight, sp::PieceEnum::Square2,

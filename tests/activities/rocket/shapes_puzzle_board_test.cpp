@@ -396,6 +396,23 @@ TEST_F(ShapesPuzzleBoardTest, ErrorsDecideTheAdvanceAndTheSecondWrongDropMarksTh
     EXPECT_EQ(board->Rounds().Puzzle()->name(), "Last");
 }
 
+TEST_F(ShapesPuzzleBoardTest, TheNextRoundHidesTheCellsOnlyTheLastOneUsed) {
+    // Three wide pieces take a cell each; the one piece of the next round takes the first.
+    Puzzle("Three", {{"A", sp::PieceEnum::Triangle, 100, 50},
+                     {"B", sp::PieceEnum::Square, 100, 50},
+                     {"C", sp::PieceEnum::Trapezoid, 100, 50}});
+    Puzzle("One", {{"D", sp::PieceEnum::Square, 100, 50}});
+    data->PuzzlePiecesPerRound = {3, 1};
+    MakeBoard();
+    Show();
+    PlayTutorial();
+    SolveRound();
+    ASSERT_EQ(board->Rounds().Puzzle()->name(), "One");
+    EXPECT_TRUE(cells[0]->activeSelf());
+    EXPECT_FALSE(cells[1]->activeSelf()) << "the old pieces go at the end of the frame";
+    EXPECT_FALSE(cells[2]->activeSelf());
+}
+
 TEST_F(ShapesPuzzleBoardTest, ContentItCannotUseIsNamedAndLeftOut) {
     // Seven tall pieces: the seventh would need cell 10 of a box of 10.
     std::vector<PieceShape> tall;

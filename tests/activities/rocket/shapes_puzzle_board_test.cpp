@@ -442,6 +442,23 @@ TEST_F(ShapesPuzzleBoardTest, ContentItCannotUseIsNamedAndLeftOut) {
     EXPECT_EQ(PlaysOf("SFX_ShapesPuzzle_Confetti"), 1);
 }
 
+TEST_F(ShapesPuzzleBoardTest, ATutorialPieceWithoutASlotSkipsTheTutorial) {
+    auto* puzzle = Puzzle("Rocket", {{"Narrow", sp::PieceEnum::Triangle, 30, 50},
+                                     {"Wide", sp::PieceEnum::Square, 80, 50}});
+    engine::Object::DestroyImmediate(puzzle->PuzzleSlots->transform()->GetChild(0)->sceneObject());
+    data->PuzzlePiecesPerRound = {2};
+    MakeBoard();
+    Show();
+    EXPECT_TRUE(log.Has(engine::LogType::Error,
+                        "[ShapesPuzzle] No free slot for the tutorial's Narrow(Clone): the "
+                        "tutorial is skipped"))
+        << log.Dump();
+    EXPECT_FALSE(board->IsPlayingTutorial());
+    EXPECT_TRUE(Piece(0)->CanBeDragged());
+    Seconds(sp::ShapesPuzzle::FadeAnimationDuration + 0.05, kStep);
+    EXPECT_TRUE(back->interactable());
+}
+
 TEST_F(ShapesPuzzleBoardTest, APieceCountWithoutAPuzzleIsAnErrorAndTheWayOutStaysOpen) {
     Puzzle("Pair", {{"A", sp::PieceEnum::Triangle}, {"B", sp::PieceEnum::Square}});
     data->PuzzlePiecesPerRound = {4};

@@ -84,9 +84,11 @@ void PieceController::DragHandler(engine::BaseEventData* eventData) {
     if (!pointer || !_canvas) return;
     auto* canvasRect = dynamic_cast<engine::RectTransform*>(_canvas->transform());
     if (!canvasRect) return;
+    // The camera the canvas reads screen points through: none for an overlay, whatever camera
+    // the activity handed it.
     engine::Vector2 local;
     if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-            *canvasRect, pointer->position, _canvas->worldCamera(), local)) {
+            *canvasRect, pointer->position, _canvas->eventCamera(), local)) {
         return;
     }
     transform()->SetPosition(canvasRect->TransformPoint({local.x, local.y, 0}));

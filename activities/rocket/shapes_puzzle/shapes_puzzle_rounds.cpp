@@ -22,6 +22,7 @@ PuzzleData* ShapesPuzzleRounds::BeginRound() {
     _totalNumberOfPuzzles =
         static_cast<int>(_data->FilterPuzzlesByNumberOfPieces(_pieceCount).size());
     _puzzleData = _data->GetRandomPuzzle(_pieceCount, _previousPuzzles, _roundPuzzleNumber);
+    _totalNumberOfCorrectPlacedPieces = static_cast<int>(_puzzleData->Pieces.size());
     if (static_cast<int>(_previousPuzzles.size()) < _totalNumberOfPuzzles) {
         _previousPuzzles.push_back(_puzzleData);
         _roundPuzzleNumber = 0;
@@ -40,8 +41,7 @@ void ShapesPuzzleRounds::CountError() {
 
 bool ShapesPuzzleRounds::CountCorrectPlacement() {
     ++_currentCorrectPlacedPieces;
-    if (!_puzzleData ||
-        _currentCorrectPlacedPieces != static_cast<int>(_puzzleData->Pieces.size())) {
+    if (!_puzzleData || _currentCorrectPlacedPieces != _totalNumberOfCorrectPlacedPieces) {
         return false;
     }
     if (_currentRound == _totalNumberOfRounds) {

@@ -24,6 +24,8 @@ public:
     // Clears the counts and picks the round's puzzle; throws ShapesPuzzleActivityData::NoPuzzles
     // (then nothing of the round is set up).
     PuzzleData* BeginRound();
+    // A piece the box could not take: the round is solved without it.
+    void LeaveOutPiece() { --_totalNumberOfCorrectPlacedPieces; }
     void CountError();
     // True when this placement solves the puzzle; the advance is then decided.
     bool CountCorrectPlacement();
@@ -46,6 +48,7 @@ private:
     int _totalNumberOfRounds = 0;
     int _pieceCount = 0;
     int _currentCorrectPlacedPieces = 0;
+    int _totalNumberOfCorrectPlacedPieces = 0;
     int _currentNumberOfErrors = 0;
     bool _repeatRound = false;
     PuzzleData* _puzzleData = nullptr;

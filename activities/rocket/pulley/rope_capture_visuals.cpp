@@ -40,6 +40,8 @@ void RopeCaptureVisuals::SetParts(const Parts& p) {
 
 void RopeCaptureVisuals::OnEnable() {
     ComponentBase::OnEnable();
+    activityLife_ = dynamic_cast<engine::Object*>(_activity);
+    actorLife_ = dynamic_cast<engine::Object*>(_actor);
     if (!_activity) return;
     _activity->AddOnActivityActivatedEvent(
         IActivity::OnActivityAtivated(this, &RopeCaptureVisuals::OnActivityAtivated));
@@ -48,14 +50,14 @@ void RopeCaptureVisuals::OnEnable() {
 }
 
 void RopeCaptureVisuals::OnDisable() {
-    if (_activity) {
+    if (_activity && activityLife_) {
         _activity->RemoveOnActivityActivatedEvent(
             IActivity::OnActivityAtivated(this, &RopeCaptureVisuals::OnActivityAtivated));
         _activity->RemoveOnActivityDeactivatedEvent(
             IActivity::OnActivityDeactivated(this, &RopeCaptureVisuals::OnActivityDeactivated));
     }
     SubscribeGameEvents(false);
-    if (_actor && _subscribedToActor)
+    if (_actor && actorLife_ && _subscribedToActor)
         _actor->RemoveOnActionEvent(
             IActor::ActionEventDelegate(this, &RopeCaptureVisuals::OnActionEvent));
     _subscribedToActor = false;

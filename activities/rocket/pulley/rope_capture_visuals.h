@@ -89,6 +89,9 @@ private:
     IActor* _rocketActor = nullptr;
     IActor* _wheelActor = nullptr;
     engine::Ref<::Game::Interaction::Actors::Colliders::LineVisualsComponent> _lineVisuals;
+    // The activity's and the actor's objects: either may go first when the scene unloads.
+    engine::Ref<engine::Object> activityLife_;
+    engine::Ref<engine::Object> actorLife_;
     bool _subscribedToActor = false;
     bool _subscribedToGameEvents = false;
 };

@@ -387,7 +387,8 @@ void RocketPulleyActivity::DeactivateRope() {
     rope->RemoveOnActorTapped(
         IActor::ActorDelegate(this, &RocketPulleyActivity::OnInteractableActorTapped));
     const std::string capture = ActionId(_pulleyRocketConfig->CaptureAction);
-    if (rope->IsActionPerforming(capture)) rope->CancelAction(capture);
+    if (rope->HasPerformerForAction(capture) && rope->IsActionPerforming(capture))
+        rope->CancelAction(capture);
     if (IActorAnchors* anchors = FindAnchors(rope)) {
         rope->Activate();
         anchors->PositionActorInNamedAnchor(_ropeHiddenAnchorName);

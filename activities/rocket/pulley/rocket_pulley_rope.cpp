@@ -224,8 +224,8 @@ engine::Routine RocketPulleyActivity::WaveAndDrop() {
     if ((quib = _quibActor.get())) {
         const std::string capture = ActionId(_pulleyRocketConfig->CaptureAction);
         InteractionFrameworkSilentExtensions::SetActionLockedSilent(quib, capture, true);
-        if (!quib->IsCancellingAction(capture))
-            InteractionFrameworkSilentExtensions::CancelActionSilent(quib, capture);
+        if (quib->HasPerformerForAction(capture) && !quib->IsCancellingAction(capture))
+            quib->CancelAction(capture);
     }
     co_await engine::NextFrame{};
     Guard([this] {

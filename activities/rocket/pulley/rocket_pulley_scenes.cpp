@@ -278,7 +278,8 @@ void RocketPulleyActivity::RocketRise_ResetStates() {
     }
     if (IActor* pole = _poleActor.get()) {
         const std::string capture = ActionId(config.CaptureAction);
-        if (pole->IsActionPerforming(capture)) pole->CancelAction(capture);
+        if (pole->HasPerformerForAction(capture) && pole->IsActionPerforming(capture))
+            pole->CancelAction(capture);
         pole->SetAllActionsLocked(false);
     }
     for (IActor* slot : {_pullSlot2Actor.get(), _pullSlot3Actor.get()})

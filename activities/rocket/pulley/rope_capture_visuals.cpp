@@ -10,6 +10,7 @@
 #include "engine/scene/transform.h"
 #include "interaction/actors/actions/action_config.h"
 #include "interaction/actors/actions/action_status.h"
+#include "interaction/actors/actor.h"
 #include "interaction/actors/colliders/line_visuals_component.h"
 #include "interaction/levels/i_level.h"
 #include "interaction/performers/i_action_performer.h"
@@ -40,6 +41,8 @@ void RopeCaptureVisuals::SetParts(const Parts& p) {
 
 void RopeCaptureVisuals::OnEnable() {
     ComponentBase::OnEnable();
+    // The component sits on its actor's object unless a scene built in code says otherwise.
+    if (!_actor) _actor = GetComponent<::Game::Interaction::Actors::Actor>();
     activityLife_ = dynamic_cast<engine::Object*>(_activity);
     actorLife_ = dynamic_cast<engine::Object*>(_actor);
     if (!_activity) return;
@@ -184,7 +187,7 @@ ENGINE_REGISTER(RopeCaptureVisuals, QXVCore::Harrowfen::Components::ComponentBas
                 t.Field("_slotActorNames", &V::_slotActorNames);
                 t.Field("_rocketActorName", &V::_rocketActorName);
                 t.Field("_wheelActorName", &V::_wheelActorName); t.Inject("_level", &V::_level);
-                t.Inject("_activity", &V::_activity); t.Inject("_actor", &V::_actor);
+                t.Inject("_activity", &V::_activity); t.InjectOptional("_actor", &V::_actor);
                 t.InjectOptional("_gameEventService", &V::_gameEventService))
 
 }  // namespace Tamblin::Activities::Rocket

@@ -293,3 +293,25 @@ TEST_F(RocketPulleyTest, ACowWithoutMovementIsLoggedAndLocksNothing) {
 
 }  // namespace
 }  // namespace RocketTests
+
+namespace RocketTests {
+namespace {
+
+TEST_F(RocketPulleyTest, QuibWithoutMovementIsLoggedAndLocksNothing) {
+    auto* activity =
+        Make(nullptr, [](RocketPulleyActivity::Scene& s) { s.names.quib = "actor_pulley_rocket"; });
+    activity->Activate();
+    ASSERT_TRUE(
+        RunUntil([&] { return activity->CurrentState() == PulleyState::OnRocketDown; }, 20));
+    PutWheelOnPole(activity);
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Error,
+                "Unable to get CharacterMovement component from actor: actor_pulley_rocket"));
+    Seconds(3);
+    EXPECT_EQ(activity->CurrentState(), PulleyState::OnRopeEnter);
+    EXPECT_FALSE(interaction->IsLocked());
+    EXPECT_TRUE(touch->holds.empty());
+}
+
+}  // namespace
+}  // namespace RocketTests

@@ -141,6 +141,7 @@ private:
     void DeactivateSignalling();
     void AddAnimationAddons();
     void RemoveAnimationAddons();
+    void SetAnimationAddons(bool endow);
 
     // --- shared operations
     // ------------------------------------------------------------------------ Throws

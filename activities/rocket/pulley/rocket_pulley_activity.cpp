@@ -440,19 +440,14 @@ void RocketPulleyActivity::DeactivateSignalling() {
 }
 
 void RocketPulleyActivity::AddAnimationAddons() {
-    PulleyRocketActivityConfig* config = nullptr;
-    if (!TryGetConfig(config)) {
-        GDebug::LogError("Expected PulleyRocketActivityConfig. Got: " +
-                             (_config ? _config->GetType().name : std::string("null")),
-                         this);
-        return;
-    }
-    if (!_actorEndowmentSystem) return;
-    for (const auto& endowment : config->AnimationAddonEndowments)
-        if (endowment) _actorEndowmentSystem->Endow(endowment.get());
+    SetAnimationAddons(true);
 }
 
 void RocketPulleyActivity::RemoveAnimationAddons() {
+    SetAnimationAddons(false);
+}
+
+void RocketPulleyActivity::SetAnimationAddons(bool endow) {
     PulleyRocketActivityConfig* config = nullptr;
     if (!TryGetConfig(config)) {
         GDebug::LogError("Expected PulleyRocketActivityConfig. Got: " +
@@ -461,8 +456,13 @@ void RocketPulleyActivity::RemoveAnimationAddons() {
         return;
     }
     if (!_actorEndowmentSystem) return;
-    for (const auto& endowment : config->AnimationAddonEndowments)
-        if (endowment) _actorEndowmentSystem->Disendow(endowment.get());
+    for (const auto& endowment : config->AnimationAddonEndowments) {
+        if (!endowment) continue;
+        if (endow)
+            _actorEndowmentSystem->Endow(endowment.get());
+        else
+            _actorEndowmentSystem->Disendow(endowment.get());
+    }
 }
 
 // --- shared operations

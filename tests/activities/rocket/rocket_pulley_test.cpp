@@ -275,6 +275,9 @@ TEST_F(RocketPulleyTest, MissingActorsAndAnchorsAreLoggedAndTheirStepsSkipped) {
     EXPECT_TRUE(
         log.Has(engine::LogType::Error, "Unable to find IActorAnchors for actor_pulley_wheel"));
     EXPECT_EQ(Count("RocketUp_Start"), 1);
+    // Looked up at each preparation (the activation's and RocketUp's) until found; the found
+    // ones are not looked up again.
+    EXPECT_EQ(Count("Unable to find actor: actor_missing_slot"), 2);
     ASSERT_TRUE(RunUntil([&] { return activity->CurrentState() == PulleyState::ShowModeler; }, 10));
 }
 

@@ -391,6 +391,7 @@ TEST_F(ColourItTest, TheClosedPaintingReachesTheRocketUntilTheLaunchRespawnsItBl
     activity->Activate();
     EXPECT_EQ(view->GetPaintable(), paintable);
     EXPECT_GT(PaintAlpha(), 0.0f);
+    EXPECT_EQ(view->Buttons().size(), 3u) << "the palette is built again";
 
     // A tap on a hero launches: the leader pushes, 2 s of held taps, then the cut-scene.
     party->push = [](engine::Transform*) { return engine::Task<>::FromResult(true); };

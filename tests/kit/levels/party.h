@@ -3,6 +3,7 @@
 // by name with its leader-set event, and a record of what the party was asked to do. Group
 // moves, formations and button pushes do nothing and complete at once; a test derives and
 // overrides what it needs beyond that.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,13 @@ public:
     void AllVorbosCelebrate(engine::Transform* lookAt, CelebrationKind kind) override;
     engine::Task<> AllVorbosCelebrateAsync(engine::Transform* lookAt,
                                            CelebrationKind kind) override;
-    engine::Task<bool> TryPushButtonAsync(engine::Transform*, engine::Vector3, float) override {
-        return engine::Task<>::FromResult(false);
+    // The leader's button pushes, answered by `push` when set (false otherwise).
+    std::function<engine::Task<bool>(engine::Transform* place)> push;
+    int pushes = 0;
+    engine::Task<bool> TryPushButtonAsync(engine::Transform* place, engine::Vector3,
+                                          float) override {
+        ++pushes;
+        return push ? push(place) : engine::Task<>::FromResult(false);
     }
     void AddOnPartyLeaderSetEvent(OnPartyLeaderSetDelegate handler) override {
         onLeaderSet_.Add(std::move(handler));

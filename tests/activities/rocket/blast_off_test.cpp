@@ -596,4 +596,18 @@ TEST_F(BlastOffTest, AConfigurationOfAnotherTypeSetsNothingUp) {
     EXPECT_FALSE(button->IsLocked());
 }
 
+TEST_F(BlastOffTest, TheLeaderDropsItsShapeForATappedOneAndGetsNoGraceForAnotherKindsSlot) {
+    Build();
+    parts.activity->Activate();
+    testkit::levels::Carry(zinni, Piece(0)->PieceActor());
+    slots[1]->SlotActor()->NotifyOnActorTapped();
+    EXPECT_FALSE(Piece(0)->IgnoresWrongSlots()) << "slot 1 takes no square";
+    EXPECT_EQ(Piece(1)->LastPotentialSlot(), slots[1]);
+    parts.activity->OnPieceTapped(Piece(1)->PieceActor());
+    EXPECT_FALSE(Piece(0)->IsCarriedByCharacter());
+    EXPECT_TRUE(Piece(0)->PieceActor()->IsActionLocked("onCaptured"));
+    Seconds(1.1);
+    EXPECT_FALSE(Piece(0)->PieceActor()->IsActionLocked("onCaptured"));
+}
+
 }  // namespace

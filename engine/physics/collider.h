@@ -4,6 +4,7 @@
 // simulation itself lives in the world's PhysicsWorld (see docs/engine.md, "Physics").
 #include "engine/math/bounds.h"
 #include "engine/physics/collider_shape.h"
+#include "engine/physics/physics_material.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ public:
         m_IsTrigger = value;
         Changed();
     }
+    // Its surface; null bounces as a material of bounciness 0.
+    PhysicsMaterial* sharedMaterial() const { return m_Material.get(); }
+    void SetSharedMaterial(PhysicsMaterial* material) { m_Material = material; }
     // Which shape the collider is, fixed by its type.
     detail::ShapeKind shapeKind() const { return kind_; }
     // The world-space axis-aligned box around the collider; a shapeless one is a point at its
@@ -50,6 +54,7 @@ private:
     detail::ShapeKind kind_;
     bool m_Enabled = true;
     bool m_IsTrigger = false;
+    Ref<PhysicsMaterial> m_Material;
     int timesSwitchedOff_ = 0;
 };
 

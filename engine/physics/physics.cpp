@@ -173,4 +173,5 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius,
 
 ENGINE_REGISTER(engine::Collider, engine::Component, "Engine.Collider",
                 t.Field("m_Enabled", &engine::Collider::m_Enabled);
-                t.Field("m_IsTrigger", &engine::Collider::m_IsTrigger))
+                t.Field("m_IsTrigger", &engine::Collider::m_IsTrigger);
+                t.Field("m_Material", &engine::Collider::m_Material))

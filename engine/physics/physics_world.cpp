@@ -226,7 +226,19 @@ struct PhysicsWorld::Impl final : detail::TransformWatch {
         return EntriesMayMeet(e0, e1);
     }
 
+    // The bouncier surface of the two decides a contact's bounce.
+    static btScalar MaxRestitution(const btCollisionObject* o0, const btCollisionObject* o1) {
+        return std::max(o0->getRestitution(), o1->getRestitution());
+    }
+
+    static float BouncinessOf(const ColliderEntry& e) {
+        const Collider* c = e.collider.get();
+        const PhysicsMaterial* m = c ? c->sharedMaterial() : nullptr;
+        return m ? m->bounciness() : 0.0f;
+    }
+
     explicit Impl(PhysicsWorld* owner) : self(owner) {
+        gCalculateCombinedRestitutionCallback = &MaxRestitution;
         filter.impl = this;
         dynamics.setForceUpdateAllAabbs(false);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -533,7 +545,13 @@ struct PhysicsWorld::Impl final : detail::TransformWatch {
             b.rb->setLinearVelocity(b.rb->getLinearVelocity() * free);
             b.frozenAt = b.rb->getWorldTransform().getOrigin();
             b.velocityBeforeStep = FromBt(b.rb->getLinearVelocity());
+            // A body bounces as the bounciest of its solid colliders.
+            float bounce = 0;
+            for (const Child& ch : b.children) bounce = std::max(bounce, BouncinessOf(*ch.entry));
+            b.rb->setRestitution(bounce);
         }
+        for (auto& c : colliders)
+            if (c->object) c->object->setRestitution(BouncinessOf(*c));
         dynamics.stepSimulation(dt, 0, dt);
         for (auto& bp : bodies) {
             BodyEntry& b = *bp;

@@ -13,6 +13,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/physics_material.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/transform.h"
@@ -476,6 +477,44 @@ TEST_F(PhysicsTest, BodiesFallRestOrHoldAsTheirFlagsSay) {
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(ts[i]->position().y, cases[i].expectedY, cases[i].tolerance) << cases[i].name;
     EXPECT_EQ(Physics::gravity(), Vector3(0, -9.81f, 0));
+}
+
+TEST_F(PhysicsTest, ABallBouncesAsItsBounciestSideSays) {
+    auto* floor = Make("Floor", {0, -0.5f, 0});
+    floor->SetSize({40, 1, 10});
+    struct Case {
+        const char* name;
+        float ball, floor;  // bounciness; a negative one: no material
+    } cases[] = {{"None", -1, -1}, {"Ball", 0.8f, -1}, {"Floor", -1, 0.8f}};
+    std::vector<Transform*> balls;
+    for (int i = 0; i < 3; ++i) {
+        auto* c = Ball(cases[i].name, {i * 4.0f - 4, 3, 0});
+        c->sceneObject()->AddComponent<Rigidbody>();
+        if (cases[i].ball >= 0) {
+            auto* m = ConfigAsset::CreateInstance<PhysicsMaterial>();
+            m->SetBounciness(cases[i].ball);
+            c->SetSharedMaterial(m);
+        }
+        balls.push_back(c->transform());
+    }
+    // The third ball lands on a pad of its own, half a unit above the floor.
+    auto* pad = Make("Pad", {4, 0.25f, 0});
+    pad->SetSize({2, 0.5f, 2});
+    auto* padMaterial = ConfigAsset::CreateInstance<PhysicsMaterial>();
+    padMaterial->SetBounciness(cases[2].floor);
+    pad->SetSharedMaterial(padMaterial);
+    Seconds(0.9, kStep);  // every ball has hit the ground by now
+    std::array<float, 3> highest{};
+    for (int s = 0; s < 40; ++s) {
+        Steps(1);
+        for (int i = 0; i < 3; ++i) highest[i] = std::max(highest[i], balls[i]->position().y);
+    }
+    EXPECT_LT(highest[0], 0.6f) << "no material: no bounce";
+    EXPECT_GT(highest[1], 1.2f) << "a bouncy ball";
+    EXPECT_GT(highest[2], 1.7f) << "a bouncy pad";
+    auto* bouncy = ConfigAsset::CreateInstance<PhysicsMaterial>();
+    bouncy->SetBounciness(2);
+    EXPECT_EQ(bouncy->bounciness(), 1.0f);
 }
 
 TEST_F(PhysicsTest, KinematicMovesAndForcesTakeEffectAtTheNextStep) {

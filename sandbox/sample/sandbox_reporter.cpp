@@ -22,17 +22,18 @@ std::string ClassName(const Character::States::ITokkelState* state) {
 }  // namespace
 
 void SandboxReporter::LateUpdate() {
-    seen_.resize(figures.size(), nullptr);
+    seen_.resize(figures.size());
     for (std::size_t i = 0; i < figures.size(); ++i) {
         auto* figure = figures[i].get();
         if (!figure) continue;
         const auto* now = figure->CurrentState();
-        if (now == seen_[i]) continue;
+        if (now == seen_[i].state) continue;
+        std::string name = ClassName(now);
         // The first state a figure takes is its start, not a change.
-        if (seen_[i])
-            engine::Debug::Log("[SandboxReporter] " + figure->name() + ": " +
-                               ClassName(seen_[i]) + " -> " + ClassName(now));
-        seen_[i] = now;
+        if (seen_[i].state)
+            engine::Debug::Log("[SandboxReporter] " + figure->name() + ": " + seen_[i].name +
+                               " -> " + name);
+        seen_[i] = {now, std::move(name)};
     }
 }
 

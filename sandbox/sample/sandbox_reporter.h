@@ -2,6 +2,7 @@
 // The hub sample's view of its figures: each state change of a listed figure goes to the log as
 // "[SandboxReporter] <figure>: <from> -> <to>" with the states' class names, and when the
 // playroom becomes current (bound to its sub-scene's arrival in content) the wanderer strolls.
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -28,7 +29,12 @@ public:
     float wanderSeconds = 30.0f;
 
 private:
-    std::vector<const Character::States::ITokkelState*> seen_;
+    // The state each figure was last seen in, and its class name, taken while it lived.
+    struct Seen {
+        const Character::States::ITokkelState* state = nullptr;
+        std::string name;
+    };
+    std::vector<Seen> seen_;
 };
 
 }  // namespace Tamblin::Sandbox::Sample

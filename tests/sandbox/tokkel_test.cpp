@@ -13,6 +13,7 @@
 #include "sandbox/character/states/movement_states.h"
 #include "sandbox/props/base_prop.h"
 #include "sandbox/props/prop_kinds.h"
+#include "sandbox/sample/sandbox_reporter.h"
 #include "tests/sandbox/tokkel_fixture.h"
 
 namespace {
@@ -321,6 +322,23 @@ TEST_F(FigureTest, AChangeAskedWhileAStateExitsIsAppliedOnceThatChangeIsDone) {
     Frames(1);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(In<CelebratingState>(figure));
+}
+
+TEST_F(FigureTest, TheSamplesReporterLogsEachChangeByClassAndSendsTheWandererOff) {
+    auto* figure = Figure();
+    auto* animal = Figure({4, 0, 0}, "Animal");
+    auto* agent = animal->sceneObject()->AddComponent<Tamblin::Character::AI::SteeredAiAgent>();
+    agent->SetIgnoreBounds(true);
+    auto* reporter = Spawn<Tamblin::Sandbox::Sample::SandboxReporter>("Reporter");
+    reporter->figures = {figure, animal};
+    reporter->wanderer = animal;
+    Frames(1);
+    ASSERT_TRUE(figure->Laugh());
+    Frames(1);
+    EXPECT_TRUE(log.Has("[SandboxReporter] Figure: IdleState -> LaughingState")) << log.Dump();
+    reporter->HandlePlayroomCurrent();
+    Frames(1);
+    EXPECT_TRUE(log.Has("[SandboxReporter] Animal: IdleState -> WanderState")) << log.Dump();
 }
 
 }  // namespace

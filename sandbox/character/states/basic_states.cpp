@@ -19,8 +19,9 @@ void IdleState::HandleEnter() {
     animator->SetIsSitting(point && point->ShouldTriggerSit());
     SetLookAround(true);
     attached_ = tokkel->OnAttached().Subscribe(
-        [this](AttachPoints::IAttachable* item, AttachPoints::AttachPoint* at) {
-            HandleTokkelAttached(item, at);
+        [self = weak_from_this()](AttachPoints::IAttachable* item, AttachPoints::AttachPoint* at) {
+            if (auto state = std::static_pointer_cast<IdleState>(self.lock()))
+                state->HandleTokkelAttached(item, at);
         });
 }
 

@@ -14,8 +14,10 @@ void AbstractTokkelState::Enter(Tokkel* figure, Input::QuillmothTouchInput* touc
     animator = front;
     if (input)
         touch_ = input->OnTouch().Subscribe(
-            [this](engine::PointerEventData* data, float value, Input::TouchInputType type) {
-                HandleTouch(data, value, type);
+            [self = weak_from_this()](engine::PointerEventData* data, float value,
+                                      Input::TouchInputType type) {
+                if (auto state = self.lock(); state && !state->exited_)
+                    state->HandleTouch(data, value, type);
             });
     HandleEnter();
 }
@@ -27,6 +29,7 @@ StatePtr AbstractTokkelState::Update(float deltaTime) {
 }
 
 void AbstractTokkelState::Exit() {
+    exited_ = true;
     HandleExit();
     touch_ = {};
 }

@@ -31,7 +31,10 @@ public:
     virtual void Exit() = 0;
 };
 
-class AbstractTokkelState : public ITokkelState {
+// Owned through StatePtr: its touch handler holds it weakly, so a raise that reaches it after the
+// state was left and freed (a listener ahead of it changed the figure's state) does nothing.
+class AbstractTokkelState : public ITokkelState,
+                            public std::enable_shared_from_this<AbstractTokkelState> {
 public:
     void Enter(Tokkel* tokkel, Input::QuillmothTouchInput* input,
                BaseTokkelAnimator* animator) override;
@@ -72,6 +75,7 @@ protected:
 
 private:
     engine::Subscription touch_;
+    bool exited_ = false;
 };
 
 // Plays one animation once, then hands over to its next state.

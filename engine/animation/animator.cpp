@@ -205,6 +205,7 @@ void Animator::Rebuild() {
         fullHashes_.push_back(std::move(fulls));
         LayerRun run;
         run.current.state = start;
+        run.weight = layers_.empty() ? 1.0f : layer.defaultWeight;
         layers_.push_back(std::move(run));
     }
     CopyBehaviours();
@@ -457,6 +458,19 @@ std::string Animator::GetLayerName(int layer) const {
     return controller_->layers[static_cast<std::size_t>(layer)].name;
 }
 
+float Animator::GetLayerWeight(int layer) const {
+    if (layer < 0 || layer >= static_cast<int>(layers_.size())) return 0;
+    return layers_[static_cast<std::size_t>(layer)].weight;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer < 0 || layer >= static_cast<int>(layers_.size())) {
+        Debug::LogError(fmt::format("Animator has no layer {} to weigh", layer), this);
+        return;
+    }
+    layers_[static_cast<std::size_t>(layer)].weight = weight;
+}
+
 void Animator::Run(int layer, StateRun& run, float deltaTime, std::vector<Note>& notes) {
     if (run.state < 0) return;
     const auto& st = StateOf(layer, run.state);
@@ -680,7 +694,8 @@ ENGINE_REGISTER(engine::AnimatorState, void, "Engine.Animations.AnimatorState",
 ENGINE_REGISTER(engine::AnimatorControllerLayer, void, "Engine.Animations.AnimatorControllerLayer",
                 t.Field("name", &engine::AnimatorControllerLayer::name);
                 t.Field("defaultState", &engine::AnimatorControllerLayer::defaultState);
-                t.Field("states", &engine::AnimatorControllerLayer::states))
+                t.Field("states", &engine::AnimatorControllerLayer::states);
+                t.Field("defaultWeight", &engine::AnimatorControllerLayer::defaultWeight))
 ENGINE_REGISTER(engine::AnimatorControllerParameter, void, "Engine.AnimatorControllerParameter",
                 t.Field("name", &engine::AnimatorControllerParameter::name);
                 t.Field("type", &engine::AnimatorControllerParameter::type);

@@ -83,6 +83,7 @@ public:
     std::string name = "Base Layer";
     std::string defaultState;  // empty: the first state
     std::vector<AnimatorState> states;
+    float defaultWeight = 0;  // the first layer always weighs 1
 };
 
 struct AnimatorControllerParameter {
@@ -178,6 +179,10 @@ public:
     bool IsInTransition(int layer) const;
     int layerCount() const { return static_cast<int>(layers_.size()); }
     std::string GetLayerName(int layer) const;
+    // A layer's weight, from its controller's default until set; 0 for a layer the controller
+    // lacks (setting one is an error in the log).
+    float GetLayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
     // True while enabled on an active object with a controller.
     bool isPlaying() const;
 
@@ -215,6 +220,7 @@ private:
     struct LayerRun {
         StateRun current;
         std::optional<StateRun> next;
+        float weight = 0;
         float transitionDuration = 0;  // seconds
         float transitionElapsed = 0;
         struct Pending {

@@ -12,10 +12,12 @@ engine::Transform* MartianMemoryAudioManager::EventTransform() {
 }
 
 void MartianMemoryAudioManager::FirePlayIntro() {
+    eventsRunning = true;
     engine::AudioMiddleware::FireCustomEvent(playIntroEvent, EventTransform());
 }
 
 void MartianMemoryAudioManager::FireAmbienceLoopStart() {
+    eventsRunning = true;
     engine::AudioMiddleware::FireCustomEvent(playAmbienceLoopEvent, EventTransform());
 }
 
@@ -41,7 +43,12 @@ void MartianMemoryAudioManager::PlayButton(int songIndex, MemoryButtonShape shap
     Play(*note);
 }
 
+void MartianMemoryAudioManager::OnDestroy() {
+    if (eventsRunning) StopAll();
+}
+
 void MartianMemoryAudioManager::StopAll() {
+    eventsRunning = false;
     engine::Transform* at = EventTransform();
     engine::AudioMiddleware::FireCustomEvent(stopIntroEvent, at);
     engine::AudioMiddleware::FireCustomEvent(stopAmbienceLoopEvent, at);

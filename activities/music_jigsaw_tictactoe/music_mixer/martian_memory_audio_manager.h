@@ -26,6 +26,9 @@ public:
     // silence.
     void PlayButton(int songIndex, MemoryButtonShape shape);
     void StopAll();
+    // Leaving the level while the intro music or the ambience runs stops them (StopAll).
+    void OnDestroy() override;
+    bool EventsRunning() const { return eventsRunning; }
 
     void PlayOnPanelAppear() { Play(onPanelShow); }
     void PlayOnWrongButtonTap() { Play(onWrongButtonTap); }
@@ -80,6 +83,8 @@ private:
     engine::Transform* EventTransform();
 
     std::string lastPlayedVO;
+    // An intro or ambience start fired since the last StopAll.
+    bool eventsRunning = false;
 };
 
 }  // namespace Tamblin::Activities::MusicMixer

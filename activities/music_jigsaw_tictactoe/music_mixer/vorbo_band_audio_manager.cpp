@@ -55,6 +55,10 @@ VorboBandGenre VorboBandAudioManager::CurrentGenre() const {
     return mbScreen ? mbScreen->CurrentGenre() : GenreOfPanel({});
 }
 
+void VorboBandAudioManager::OnDestroy() {
+    if (engine::AudioMiddleware::IsSoundGroupPlaying(kCrowdCheer)) StopCrowdCheer();
+}
+
 void VorboBandAudioManager::StartAllPlaylists() {
     for (auto name : kPlaylists)
         if (auto* controller = engine::PlaylistController::InstanceByName(name)) {

@@ -44,6 +44,9 @@ public:
     static constexpr std::string_view kZinni = "actor_character_zinni";
     static constexpr std::string_view kBunjo = "actor_character_bunjo";
 
+    // The crowd cheer loops: leaving the level while it plays stops it.
+    void OnDestroy() override;
+
     void StartAllPlaylists() override;
     void StopAllPlaylists() override;
     void StartPlaylist(std::string_view clip, std::string_view playlist);

@@ -447,8 +447,17 @@ TEST_F(MartianMemoryTest, TheSceneGoingMidGameLeavesNoSoundGoingOn) {
         Build();
         game->Activate();
         Seconds(at);
+        const std::size_t events = engine::AudioMiddleware::customEvents().size();
         engine::Object::Destroy(parts.object);
         Frames(1);
+        // The intro music and the ambience loop are stopped with the level.
+        std::vector<std::string> stops;
+        const auto& fired = engine::AudioMiddleware::customEvents();
+        for (std::size_t i = events; i < fired.size(); ++i) stops.push_back(fired[i].name);
+        EXPECT_EQ(stops, (std::vector<std::string>{"stopMartianMemoryMusicIntro",
+                                                   "stopMartianMemoryAmbienceLoop"}))
+            << at;
+        EXPECT_TRUE(engine::AudioMiddleware::PlayingVoices().empty()) << at;
         const std::size_t plays = PlayCount();
         Seconds(30);
         EXPECT_EQ(PlayCount(), plays) << "a sound after the scene went at " << at;

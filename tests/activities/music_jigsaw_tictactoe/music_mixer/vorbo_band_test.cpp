@@ -171,6 +171,18 @@ TEST_F(VorboBandTest, PlaylistsStartMutedUnmuteWithTheClipAndStop) {
         EXPECT_FALSE(Playlist(name).isPlaying()) << name;
 }
 
+TEST_F(VorboBandTest, TheCrowdCheerLoopStopsWhenTheLevelGoes) {
+    ASSERT_TRUE(engine::AudioMiddleware::LoadSoundGroups(
+        R"({"groups": {"qxv_vorbo_band_sfx_crowd_ambience_loop": {"loop": true, "variations":
+            [{"name": "v", "length": 1}]}}})"));
+    audio->PlayCrowdCheer();
+    Frames(120);
+    EXPECT_TRUE(engine::AudioMiddleware::IsSoundGroupPlaying(VorboBandAudioManager::kCrowdCheer));
+    engine::Object::Destroy(audio->sceneObject());
+    Frames(1);
+    EXPECT_FALSE(engine::AudioMiddleware::IsSoundGroupPlaying(VorboBandAudioManager::kCrowdCheer));
+}
+
 TEST_F(VorboBandTest, ArrowsWrapAndAGenreChangeRetriggersThePlayingClips) {
     MakeStrip({"KeyBoardPanel", "GuitarPanel", "DrumsPanel"});
     audio->StartAllPlaylists();

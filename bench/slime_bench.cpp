@@ -175,7 +175,8 @@ struct FloorGrid {
                     const std::uint32_t cell[6] = {v, v + w + 2, v + 1, v, v + w + 1, v + w + 2};
                     for (auto c : cell) triangles[k++] = c;
                 } else {
-                    const std::uint32_t cell[6] = {v, v + w + 1, v + 1, v + 1, v + w + 1, v + w + 2};
+                    const std::uint32_t cell[6] = {v,     v + w + 1, v + 1,
+                                                   v + 1, v + w + 1, v + w + 2};
                     for (auto c : cell) triangles[k++] = c;
                 }
             }
@@ -209,14 +210,17 @@ struct FloorGrid {
                 const float dx = fingers[f].x - t.x, dy = fingers[f].y - t.y;
                 const float dist = std::sqrt(dx * dx + dy * dy);
                 if (dist <= dragRadius) {
-                    const float force = (1.0f + std::sin(-1.5707964f * (dist / dragRadius))) * dragForce;
+                    const float force =
+                        (1.0f + std::sin(-1.5707964f * (dist / dragRadius))) * dragForce;
                     const float mx = l * e * force * fingers[f].dx;
                     const float my = l * e * force * fingers[f].dy;
                     t.x += mx, t.y += my;
                     e = std::max(0.0f, e - std::sqrt(mx * mx + my * my) / elasticDistance);
                 }
                 if (dist <= rMax) {
-                    auto smoother = [](float s) { return 1.0f - s * s * s * (10.0f + s * (6.0f * s - 15.0f)); };
+                    auto smoother = [](float s) {
+                        return 1.0f - s * s * s * (10.0f + s * (6.0f * s - 15.0f));
+                    };
                     const float a = std::clamp(dist / rMin, 0.0f, 1.0f);
                     const float c = std::clamp(dist / rMax, 0.0f, 1.0f);
                     const float zInner = z0 + l * smoother(a) * (rMin / rMax) * pressDepth;
@@ -244,8 +248,8 @@ struct FloorGrid {
             const V3 a = records[triangles[3 * t]].p, b = records[triangles[3 * t + 1]].p;
             const V3 c = records[triangles[3 * t + 2]].p;
             const V3 ab{b.x - a.x, b.y - a.y, b.z - a.z}, ac{c.x - a.x, c.y - a.y, c.z - a.z};
-            triangleNormals[t] =
-                Unit({ab.y * ac.z - ab.z * ac.y, ab.z * ac.x - ab.x * ac.z, ab.x * ac.y - ab.y * ac.x});
+            triangleNormals[t] = Unit(
+                {ab.y * ac.z - ab.z * ac.y, ab.z * ac.x - ab.x * ac.z, ab.x * ac.y - ab.y * ac.x});
         }
         for (int i = 0; i < n; ++i) {
             const int* s = &slots[6 * static_cast<std::size_t>(i)];
@@ -335,8 +339,10 @@ struct Q {
     float x, y, z, w;
 };
 Q Mul(const Q& a, const Q& b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+            a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
+            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 // Forward n, up y: the basis (right, up', n) as a rotation.
 Q Look(const V3& f) {
@@ -390,9 +396,11 @@ void BM_FloorDecorations(benchmark::State& state) {
                 const float t = 2 * (q.y * q.z - q.x * q.w);
                 p.rotation3D = {-std::asin(t) * 57.29578f,
                                 std::atan2(2 * (q.z * q.x + q.y * q.w),
-                                           q.z * q.z + q.w * q.w - q.x * q.x - q.y * q.y) * 57.29578f,
+                                           q.z * q.z + q.w * q.w - q.x * q.x - q.y * q.y) *
+                                    57.29578f,
                                 std::atan2(2 * (q.x * q.y + q.z * q.w),
-                                           q.y * q.y + q.w * q.w - q.x * q.x - q.z * q.z) * 57.29578f};
+                                           q.y * q.y + q.w * q.w - q.x * q.x - q.z * q.z) *
+                                    57.29578f};
             }
             p.startSize = 1;
         }

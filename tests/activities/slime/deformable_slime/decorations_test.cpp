@@ -104,10 +104,10 @@ TEST_F(DecorationsTest, SharesRoundToEvenAndLaterKindsGetWhatTheEarlierOnesLeft)
         std::vector<int> lengths;
     };
     const std::vector<Case> cases = {
-        {{1.0f, 0.0f}, {100, 0}},                          // a kind of fill 0 gets none
-        {{0.5f, 0.25f}, {33, 17}},                         // count 50 shared 2:1
+        {{1.0f, 0.0f}, {100, 0}},   // a kind of fill 0 gets none
+        {{0.5f, 0.25f}, {33, 17}},  // count 50 shared 2:1
         {{0.05f, 0.05f, 0.05f, 0.05f, 0.05f, 0.05f}, {1, 1, 1, 1, 1, 0}},  // 5 over six kinds
-        {{0.03f, 0.03f}, {2, 1}},                          // count 3: 1.5 rounds to 2, one left
+        {{0.03f, 0.03f}, {2, 1}},  // count 3: 1.5 rounds to 2, one left
         {{0.0f}, {0}},
         {{}, {}},
     };

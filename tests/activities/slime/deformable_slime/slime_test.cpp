@@ -9,9 +9,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/render/shader.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/physics_raycaster.h"
-#include "engine/render/shader.h"
 #include "tests/activities/slime/deformable_slime/slime_fixture.h"
 
 namespace slimetest {

@@ -198,14 +198,23 @@ struct FloorGrid {
         return {v.x * inv, v.y * inv, v.z * inv};
     }
 
+    // Raw pointers in locals, so the loops' stores cannot be read as changing the arrays.
     void Frame(const Finger* fingers, int fingerCount, float dt) {
         const float pressDepth = 1.9f, rMin = 0.66f, rMax = 0.99f, dragRadius = 2.46f;
         const float elasticDistance = 1.89f, dragForce = 1, pressForce = 3;
         const int n = static_cast<int>(records.size());
+        Record* rec = records.data();
+        V3* tgt = targets.data();
+        const V3* home = rest.data();
+        float* el = elasticities.data();
+        const float* lk = locks.data();
+        const std::uint32_t* tri = triangles.data();
+        V3* tn = triangleNormals.data();
+        const int* sl = slots.data();
         for (int i = 0; i < n; ++i) {
-            V3 t = targets[i];
-            float e = elasticities[i];
-            const float l = locks[i], z0 = rest[i].z;
+            V3 t = tgt[i];
+            float e = el[i];
+            const float l = lk[i], z0 = home[i].z;
             for (int f = 0; f < fingerCount; ++f) {
                 const float dx = fingers[f].x - t.x, dy = fingers[f].y - t.y;
                 const float dist = std::sqrt(dx * dx + dy * dy);
@@ -229,38 +238,37 @@ struct FloorGrid {
                     if (t.z < zOuter) t.z += (zOuter - t.z) * dt * pressForce;
                 }
             }
-            targets[i] = t;
-            elasticities[i] = e;
+            tgt[i] = t;
+            el[i] = e;
         }
         const float r = dt * 0.3f, u = dt * 10.0f;
         for (int i = 0; i < n; ++i) {
-            const V3 h = rest[i];
-            V3 t = targets[i];
+            const V3 h = home[i];
+            V3 t = tgt[i];
             t.x += (h.x - t.x) * r, t.y += (h.y - t.y) * r, t.z += (h.z - t.z) * r;
-            targets[i] = t;
-            Record& v = records[i];
+            tgt[i] = t;
+            Record& v = rec[i];
             v.p.x += (t.x - v.p.x) * u, v.p.y += (t.y - v.p.y) * u, v.p.z += (t.z - v.p.z) * u;
             v.uv[2] = std::clamp(std::abs(h.z - v.p.z) / 1.9f, 0.0f, 1.0f);
-            elasticities[i] = std::min(1.0f, elasticities[i] + r);
+            el[i] = std::min(1.0f, el[i] + r);
         }
         const int triangleCount = static_cast<int>(triangleNormals.size());
         for (int t = 0; t < triangleCount; ++t) {
-            const V3 a = records[triangles[3 * t]].p, b = records[triangles[3 * t + 1]].p;
-            const V3 c = records[triangles[3 * t + 2]].p;
+            const V3 a = rec[tri[3 * t]].p, b = rec[tri[3 * t + 1]].p, c = rec[tri[3 * t + 2]].p;
             const V3 ab{b.x - a.x, b.y - a.y, b.z - a.z}, ac{c.x - a.x, c.y - a.y, c.z - a.z};
-            triangleNormals[t] = Unit(
+            tn[t] = Unit(
                 {ab.y * ac.z - ab.z * ac.y, ab.z * ac.x - ab.x * ac.z, ab.x * ac.y - ab.y * ac.x});
         }
         for (int i = 0; i < n; ++i) {
-            const int* s = &slots[6 * static_cast<std::size_t>(i)];
-            V3 sum = triangleNormals[s[0]];
+            const int* s = sl + 6 * static_cast<std::size_t>(i);
+            V3 sum = tn[s[0]];
             for (int j = 1; j < 6; ++j) {
-                const V3 m = triangleNormals[s[j]];
+                const V3 m = tn[s[j]];
                 sum.x += m.x, sum.y += m.y, sum.z += m.z;
             }
-            records[i].n = Unit(sum);
+            rec[i].n = Unit(sum);
         }
-        std::memcpy(uploaded.data(), records.data(), records.size() * sizeof(Record));
+        std::memcpy(uploaded.data(), rec, records.size() * sizeof(Record));
     }
 };
 

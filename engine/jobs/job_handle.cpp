@@ -4,27 +4,44 @@
 #include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
 
-#include <atomic>
 #include <exception>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
 namespace detail {
 
-// One scheduled job: its task in a group of its own, so that waiting for it waits for nothing
-// else; a waiting thread runs queued batches meanwhile.
-struct JobState {
+// The task group of a chain of jobs: waiting for it waits for every job started on it. Only
+// handles own it, so it never ends inside one of its own tasks.
+struct JobChain {
     tbb::task_group group;
-    std::atomic<bool> done{false};
+    ~JobChain() { group.wait(); }
+};
+
+// One scheduled job. A job whose predecessor is not done yet is started by the predecessor's
+// task as it ends, never by a task waiting for another (which could wait under itself on a
+// worker's stack).
+struct JobState {
+    std::mutex mutex;
+    bool done = false;
     std::exception_ptr error;
-    // The job this one is chained on, held until this one starts its batches.
-    std::shared_ptr<JobState> before;
+    std::vector<std::function<void()>> next;  // started when this one is done
 
-    ~JobState() { group.wait(); }
+    void Finish() {
+        std::vector<std::function<void()>> starts;
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+            starts.swap(next);
+        }
+        for (auto& start : starts) start();
+    }
 
-    void Wait() {
-        if (!done.load(std::memory_order_acquire)) group.wait();
+    bool IsDone() {
+        std::lock_guard lock(mutex);
+        return done;
     }
 };
 
@@ -32,32 +49,27 @@ struct JobState {
 
 void JobHandle::Complete() {
     if (!state_) return;
-    state_->Wait();
-    auto error = std::exchange(state_->error, nullptr);
-    state_.reset();
-    if (error) std::rethrow_exception(error);
+    auto chain = std::move(chain_);
+    auto state = std::move(state_);
+    chain->group.wait();
+    if (state->error) std::rethrow_exception(state->error);
 }
 
 bool JobHandle::IsCompleted() const {
-    return !state_ || state_->done.load(std::memory_order_acquire);
+    return !state_ || state_->IsDone();
 }
 
 JobHandle ScheduleParallelForBatches(int count, int batchSize,
                                      std::function<void(int begin, int end)> body,
                                      JobHandle dependsOn) {
-    JobHandle handle;
     auto state = std::make_shared<detail::JobState>();
-    handle.state_ = state;
+    std::shared_ptr<detail::JobState> before = std::move(dependsOn.state_);
+    std::shared_ptr<detail::JobChain> chain =
+        before ? std::move(dependsOn.chain_) : std::make_shared<detail::JobChain>();
     const int grain = batchSize < 1 ? 1 : batchSize;
-    // A job holds the one before it (not the other way round), so a chain lives as long as its
-    // last handle and each link finishes before the next one starts.
-    state->before = std::move(dependsOn.state_);
-    state->group.run([raw = state.get(), count, grain, body = std::move(body)] {
-        if (auto before = std::move(raw->before)) {
-            before->Wait();
-            if (before->error) raw->error = before->error;
-        }
-        if (!raw->error && count > 0) {
+    auto run = [state, before, count, grain, body = std::move(body)] {
+        if (before && before->error) state->error = before->error;
+        if (!state->error && count > 0) {
             try {
                 // The batches exactly as the caller cut them; TBB spreads whole batches.
                 const int batches = (count - 1) / grain + 1;
@@ -67,11 +79,24 @@ JobHandle ScheduleParallelForBatches(int count, int batchSize,
                             body(b * grain, b + 1 == batches ? count : (b + 1) * grain);
                     });
             } catch (...) {
-                raw->error = std::current_exception();
+                state->error = std::current_exception();
             }
         }
-        raw->done.store(true, std::memory_order_release);
-    });
+        state->Finish();
+    };
+    auto start = [group = &chain->group, run = std::move(run)] { group->run(run); };
+    bool startNow = true;
+    if (before) {
+        std::lock_guard lock(before->mutex);
+        if (!before->done) {
+            before->next.push_back(start);
+            startNow = false;
+        }
+    }
+    if (startNow) start();
+    JobHandle handle;
+    handle.chain_ = std::move(chain);
+    handle.state_ = std::move(state);
     return handle;
 }
 

@@ -10,10 +10,12 @@
 namespace engine {
 
 namespace detail {
+struct JobChain;
 struct JobState;
-}
+}  // namespace detail
 
-// The handle of a scheduled job. A default handle stands for a job already done.
+// The handle of a scheduled job. A default handle stands for a job already done. When the last
+// handle of a chain goes without Complete, it waits for the chain there.
 class JobHandle {
 public:
     JobHandle() = default;
@@ -26,6 +28,7 @@ public:
 
 private:
     friend JobHandle ScheduleParallelForBatches(int, int, std::function<void(int, int)>, JobHandle);
+    std::shared_ptr<detail::JobChain> chain_;  // held by handles only, never by a task
     std::shared_ptr<detail::JobState> state_;
 };
 

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+namespace {
+std::size_t PositionOffset(const std::vector<VertexAttributeDescriptor>& layout);
+}  // namespace
+
 Mesh* Mesh::Create() {
     return ConfigAsset::CreateInstance<Mesh>();
 }
@@ -30,6 +34,7 @@ Mesh* Mesh::CreateCopy(const Mesh& source) {
     copy->indices_ = source.indices_;
     copy->subMeshRanges_ = source.subMeshRanges_;
     copy->dynamic_ = source.dynamic_;
+    copy->rawBounds_ = source.rawBounds_;
     return copy;
 }
 
@@ -98,8 +103,24 @@ void Mesh::RecalculateNormals() {
     m_Normals = std::move(sums);
 }
 
+void Mesh::RecalculateBounds() {
+    if (layout_.empty()) return;
+    rawBounds_ = {};
+    for (int i = 0; i < rawVertexCount_; ++i) {
+        Vector3 p;
+        std::memcpy(
+            &p,
+            rawVertices_.data() + static_cast<std::size_t>(i) * stride_ + PositionOffset(layout_),
+            sizeof(Vector3));
+        if (i == 0)
+            rawBounds_ = Bounds(p, Vector3::zero());
+        else
+            rawBounds_.Encapsulate(p);
+    }
+}
+
 Bounds Mesh::bounds() const {
-    Decode();
+    if (!layout_.empty()) return rawBounds_;
     if (m_Vertices.empty()) return {};
     Bounds b(m_Vertices.front(), Vector3::zero());
     for (const Vector3& v : m_Vertices) b.Encapsulate(v);
@@ -119,6 +140,11 @@ int AttributeOffset(const std::vector<VertexAttributeDescriptor>& layout, Vertex
         offset += d.dimension * 4;
     }
     return -1;
+}
+
+std::size_t PositionOffset(const std::vector<VertexAttributeDescriptor>& layout) {
+    int dimension = 0;
+    return static_cast<std::size_t>(AttributeOffset(layout, VertexAttribute::Position, &dimension));
 }
 
 void CheckRange(int start, int count, std::size_t size, const char* what) {
@@ -153,10 +179,11 @@ void Mesh::SetVertexBufferParams(int vertexCount,
     rawVertexCount_ = vertexCount;
     rawVertices_.assign(static_cast<std::size_t>(vertexCount) * stride, std::byte{});
     stale_ = true;
+    rawBounds_ = Bounds(Vector3::zero(), Vector3::zero());  // every record is zero
 }
 
 void Mesh::WriteVertices(std::span<const std::byte> data, std::size_t recordSize, int dataStart,
-                         int meshBufferStart, int count, MeshUpdateFlags) {
+                         int meshBufferStart, int count, MeshUpdateFlags flags) {
     if (layout_.empty() || recordSize != static_cast<std::size_t>(stride_))
         throw std::invalid_argument("Mesh: vertex records of " + std::to_string(recordSize) +
                                     " bytes for a layout of " + std::to_string(stride_));
@@ -167,6 +194,8 @@ void Mesh::WriteVertices(std::span<const std::byte> data, std::size_t recordSize
                 data.data() + static_cast<std::size_t>(dataStart) * recordSize,
                 static_cast<std::size_t>(count) * recordSize);
     stale_ = true;
+    if ((static_cast<int>(flags) & static_cast<int>(MeshUpdateFlags::DontRecalculateBounds)) == 0)
+        RecalculateBounds();
 }
 
 void Mesh::Decode() const {
@@ -195,6 +224,7 @@ void Mesh::DropRawVertices() {
     if (layout_.empty()) return;
     Decode();
     layout_.clear();
+    rawBounds_ = {};
     stride_ = 0;
     rawVertexCount_ = 0;
     rawVertices_.clear();

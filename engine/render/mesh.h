@@ -6,7 +6,8 @@
 // A mesh written by code each frame may instead take raw buffers: a vertex layout (attributes of
 // float32 components, interleaved in one stream in layout order), the vertex records as bytes,
 // 32-bit (or 16-bit) indices and sub-mesh ranges over them. The positions, normals and first
-// texture coordinates read back from the raw records on the next read, so uploads cost a copy.
+// texture coordinates read back from the raw records on the next read, so uploads cost a copy;
+// its bounds are recalculated only when asked.
 //
 // Content: `<path>.asset.json` of type "Engine.Mesh", fields
 //   "m_Vertices": [[x, y, z], ..], "m_UV": [[u, v], ..] (one per vertex, or none),
@@ -51,8 +52,8 @@ struct SubMeshDescriptor {
     MeshTopology topology = MeshTopology::Triangles;
 };
 
-// What an upload skips; headless, only DontRecalculateBounds has a meaning (bounds follow the
-// vertices anyway), the rest is taken for what callers pass.
+// What an upload skips; headless, only DontRecalculateBounds has a meaning (the raw records'
+// box stays as it was), the rest is taken for what callers pass.
 enum class MeshUpdateFlags : int {
     Default = 0,
     DontValidateIndices = 1,
@@ -122,10 +123,12 @@ public:
     // Each vertex's normal: the unit sum of (b - a) x (c - a) over the triangles (a, b, c) using
     // it, so larger faces weigh more; zero for a vertex of no triangle.
     void RecalculateNormals();
-    // The bounds follow the vertices on every read; kept for code written against a cached box.
-    void RecalculateBounds() {}
+    // The bounds of a mesh of channels follow the vertices on every read, so this is kept for
+    // code written against a cached box; a mesh of raw records keeps its box from here (and
+    // from each upload without DontRecalculateBounds).
+    void RecalculateBounds();
 
-    // The box around every vertex, in the mesh's space.
+    // The box around every vertex, in the mesh's space (for raw records: as last recalculated).
     Bounds bounds() const;
 
     // Raw buffers. The layout replaces the vertex buffer with `vertexCount` zeroed records;
@@ -182,6 +185,7 @@ private:
     int rawVertexCount_ = 0;
     std::vector<std::byte> rawVertices_;
     mutable bool stale_ = false;
+    Bounds rawBounds_;
     IndexFormat indexFormat_ = IndexFormat::UInt16;
     std::vector<std::uint32_t> indices_;
     std::vector<SubMeshDescriptor> subMeshRanges_;

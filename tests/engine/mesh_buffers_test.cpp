@@ -50,6 +50,15 @@ TEST_F(MeshBuffersTest, RecordsUploadedRawReadBackAsChannelsAndIndicesAsSubMeshe
                 testing::ElementsAre(Vector3(), Vector3(0, 1, 0), Vector3(1, 0, 0)));
     EXPECT_EQ(mesh->UVAt(2), engine::Vector2(0, 1));
     EXPECT_EQ(mesh->bounds().max(), Vector3(1, 2, 0));
+    // Uploads that skip the bounds keep the box until it is recalculated.
+    std::vector<Record> moved = records;
+    moved[2].position = {0, 5, 0};
+    mesh->SetVertexBufferData(std::span<const Record>(moved), 2, 2, 1,
+                              engine::MeshUpdateFlags::DontRecalculateBounds);
+    EXPECT_EQ(mesh->bounds().max(), Vector3(1, 2, 0));
+    EXPECT_EQ(mesh->vertices()[2], Vector3(0, 5, 0));
+    mesh->RecalculateBounds();
+    EXPECT_EQ(mesh->bounds().max(), Vector3(1, 5, 0));
 
     mesh->SetIndexBufferParams(6, engine::IndexFormat::UInt32);
     const std::vector<std::uint32_t> indices = {0, 1, 2, 2, 1, 0};
@@ -63,7 +72,7 @@ TEST_F(MeshBuffersTest, RecordsUploadedRawReadBackAsChannelsAndIndicesAsSubMeshe
     // Setting a channel by itself leaves the raw records behind, keeping what they held.
     mesh->SetUVs({{0, 0}, {0, 0}, {0, 0}});
     EXPECT_EQ(mesh->vertexBufferStride(), 0);
-    EXPECT_EQ(mesh->vertices()[2], Vector3(0, 2, 0));
+    EXPECT_EQ(mesh->vertices()[2], Vector3(0, 5, 0));
 }
 
 TEST_F(MeshBuffersTest, BadLayoutsRangesAndIndicesThrow) {

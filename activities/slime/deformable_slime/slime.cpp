@@ -246,7 +246,8 @@ void Slime::UploadMesh() {
     const int vertexCount = static_cast<int>(m_Vertices.size());
     const int indexCount = static_cast<int>(m_Triangles.size());
     m_Mesh->SetVertexBufferParams(vertexCount, kVertexLayout);
-    m_Mesh->SetVertexBufferData(std::span<const VertexData>(m_Vertices), 0, 0, vertexCount);
+    m_Mesh->SetVertexBufferData(std::span<const VertexData>(m_Vertices), 0, 0, vertexCount,
+                                engine::MeshUpdateFlags::DontRecalculateBounds);
     m_Mesh->SetIndexBufferParams(indexCount, engine::IndexFormat::UInt32);
     m_Mesh->SetIndexBufferData(std::span<const std::uint32_t>(m_Triangles), 0, 0, indexCount);
     m_Mesh->SetSubMeshCount(1);

@@ -72,8 +72,10 @@ public:
 
     void Play() { playing_ = clip_ != nullptr; }
     void Stop() { playing_ = false; }
-    // Play resumes it; this source keeps no playback position of its own.
+    // Play or UnPause resumes it; this source keeps no playback position of its own.
     void Pause() { playing_ = false; }
+    // Resumes a paused source (as Play does here).
+    void UnPause() { playing_ = clip_ != nullptr; }
     // Overlaps whatever the source already plays.
     void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f) {
         oneShots_.push_back({clip, volumeScale});

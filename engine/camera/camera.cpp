@@ -5,6 +5,7 @@
 #include "engine/app/screen.h"
 #include "engine/content/field_codec.h"
 #include "engine/loop/world.h"
+#include "engine/math/mathf.h"
 #include "engine/math/vector4.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/visibility_pass.h"
@@ -132,6 +133,19 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
+
+void Camera::CalculateFrustumCorners(const Rect& viewport, float z,
+                                     std::array<Vector3, 4>& outCorners) const {
+    const float halfHeight =
+        m_Orthographic ? m_OrthographicSize : z * std::tan(m_FieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float halfWidth = halfHeight * aspect();
+    auto at = [&](float vx, float vy) {
+        return Vector3((2.0f * vx - 1.0f) * halfWidth, (2.0f * vy - 1.0f) * halfHeight, z);
+    };
+    const float left = viewport.x, bottom = viewport.y;
+    const float right = viewport.xMax(), top = viewport.yMax();
+    outCorners = {at(left, bottom), at(left, top), at(right, top), at(right, bottom)};
 }
 
 }  // namespace engine

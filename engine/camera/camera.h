@@ -6,6 +6,7 @@
 //
 // A camera with a target texture measures its pixel rectangle on that texture instead of the
 // screen, and Render draws the scene into it (see Render).
+#include <array>
 #include <optional>
 
 #include "engine/math/color.h"
@@ -89,6 +90,12 @@ public:
     // From the near plane through the point (z is ignored); along forward when orthographic.
     Ray ViewportPointToRay(const Vector3& viewport) const;
     Ray ScreenPointToRay(const Vector3& screen) const;
+
+    // The four corners of the view through `viewport` (viewport units) at distance `z` along
+    // forward, in the camera's own local space (x right, y up, z forward): lower left, upper
+    // left, upper right, lower right. Orthographic corners do not widen with z.
+    void CalculateFrustumCorners(const Rect& viewport, float z,
+                                 std::array<Vector3, 4>& outCorners) const;
 
 private:
     float m_FieldOfView = 60.0f;

@@ -161,14 +161,23 @@ void ParticleSystem::Emit(int count) {
     count = std::min(count, room);
     if (count <= 0) return;
     bool world = m_Main.simulationSpace == ParticleSystemSimulationSpace::World && transform();
+    const Transform* custom =
+        m_Main.simulationSpace == ParticleSystemSimulationSpace::Custom && transform()
+            ? m_Main.customSimulationSpace.get()
+            : nullptr;
     Particle p;
-    p.position = world ? transform()->position() : Vector3::zero();
-    p.velocity = (world ? transform()->forward() : Vector3::forward()) *
+    p.position = world    ? transform()->position()
+                 : custom ? custom->InverseTransformPoint(transform()->position())
+                          : Vector3::zero();
+    p.velocity = (world    ? transform()->forward()
+                  : custom ? custom->InverseTransformDirection(transform()->forward())
+                           : Vector3::forward()) *
                  (m_Main.startSpeed * m_Main.startSpeedMultiplier);
     p.startLifetime = p.remainingLifetime = m_Main.startLifetime;
     p.startSize = m_Main.startSize;
     p.startColor = m_Main.startColor;
     p.rotation = m_Main.startRotation * Mathf::Rad2Deg;
+    if (m_Main.startRotation3D) p.rotation3D = Vector3(0.0f, 0.0f, p.rotation);
     // Seeds of its own, so emitting never moves the shared random source.
     for (int i = 0; i < count; ++i) {
         p.randomSeed = ++nextSeed_;
@@ -253,6 +262,7 @@ ENGINE_REGISTER(engine::ParticleSystemMainModule, void, "Engine.ParticleSystem.M
                         &engine::ParticleSystemMainModule::startSpeedMultiplier);
                 t.Field("startSize", &engine::ParticleSystemMainModule::startSize);
                 t.Field("startRotation", &engine::ParticleSystemMainModule::startRotation);
+                t.Field("startRotation3D", &engine::ParticleSystemMainModule::startRotation3D);
                 t.Field("startColor", &engine::ParticleSystemMainModule::startColor);
                 t.Field("startColorMax", &engine::ParticleSystemMainModule::startColorMax);
                 t.Field("startColorMode", &engine::ParticleSystemMainModule::startColorMode);
@@ -261,6 +271,8 @@ ENGINE_REGISTER(engine::ParticleSystemMainModule, void, "Engine.ParticleSystem.M
                 t.Field("playOnAwake", &engine::ParticleSystemMainModule::playOnAwake);
                 t.Field("prewarm", &engine::ParticleSystemMainModule::prewarm);
                 t.Field("simulationSpace", &engine::ParticleSystemMainModule::simulationSpace);
+                t.Field("customSimulationSpace",
+                        &engine::ParticleSystemMainModule::customSimulationSpace);
                 t.Field("maxParticles", &engine::ParticleSystemMainModule::maxParticles);
                 t.Field("stopAction", &engine::ParticleSystemMainModule::stopAction))
 ENGINE_REGISTER(engine::ParticleSystemEmissionModule, void, "Engine.ParticleSystem.EmissionModule",

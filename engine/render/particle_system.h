@@ -21,6 +21,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 
@@ -32,7 +33,8 @@ enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2 };
 // How a particle's start colour is chosen: the one colour, or between two at random.
 enum class ParticleSystemColorMode { Color = 0, TwoColors = 1 };
 
-// Where particle positions live: the system's local space, or the world.
+// Where particle positions live: the system's local space, the world, or the local space of the
+// main module's customSimulationSpace transform.
 enum class ParticleSystemSimulationSpace { Local = 0, World = 1, Custom = 2 };
 
 struct ParticleSystemMainModule {
@@ -45,7 +47,10 @@ public:
     float startSpeed = 5.0f;
     float startSpeedMultiplier = 1.0f;  // scales startSpeed
     float startSize = 1.0f;
-    float startRotation = 0.0f;         // radians
+    float startRotation = 0.0f;  // radians
+    // Particles turn about three axes (Particle::rotation3D); they start turned by
+    // startRotation about z.
+    bool startRotation3D = false;
     Color startColor = Color::white();  // the colour, or the first of two
     Color startColorMax = Color::white();
     ParticleSystemColorMode startColorMode = ParticleSystemColorMode::Color;
@@ -54,6 +59,8 @@ public:
     bool playOnAwake = true;
     bool prewarm = false;
     ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
+    // The space of a Custom simulation; without one a Custom system simulates locally.
+    Ref<Transform> customSimulationSpace;
     int maxParticles = 1000;
     ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
 
@@ -85,6 +92,8 @@ public:
         float startSize = 1.0f;
         Color startColor = Color::white();
         float rotation = 0.0f;
+        // Euler angles in degrees (z, then x, then y), for systems with startRotation3D.
+        Vector3 rotation3D;
         std::uint32_t randomSeed = 0;
     };
 

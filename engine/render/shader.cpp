@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/name_hash.h"
+#include "engine/loop/world.h"
 
 namespace engine {
 
@@ -16,7 +17,33 @@ Registry& registry() {
     static Registry r;
     return r;
 }
+// The global shader vectors of one world.
+struct GlobalShaderVectors {
+    explicit GlobalShaderVectors(World&) {}
+    std::map<int, Vector4> vectors;
+};
+GlobalShaderVectors& globals() {
+    return World::Current().GetSystem<GlobalShaderVectors>();
+}
 }  // namespace
+
+void Shader::SetGlobalVector(std::string_view name, const Vector4& value) {
+    SetGlobalVector(PropertyToID(name), value);
+}
+
+void Shader::SetGlobalVector(int id, const Vector4& value) {
+    globals().vectors[id] = value;
+}
+
+Vector4 Shader::GetGlobalVector(std::string_view name) {
+    return GetGlobalVector(PropertyToID(name));
+}
+
+Vector4 Shader::GetGlobalVector(int id) {
+    const auto& vectors = globals().vectors;
+    auto it = vectors.find(id);
+    return it == vectors.end() ? Vector4() : it->second;
+}
 
 int Shader::PropertyToID(std::string_view name) {
     return NameHash(name);

@@ -17,6 +17,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/math/vector4.h"
 
 namespace engine {
 
@@ -93,6 +94,13 @@ public:
     static void Register(std::string name, std::shared_ptr<const ShaderProgram> program);
     // Registered names, sorted.
     static std::vector<std::string> RegisteredNames();
+
+    // Vectors every program may read, by property name or id, kept per world (main thread).
+    // A vector never set reads zero.
+    static void SetGlobalVector(std::string_view name, const Vector4& value);
+    static void SetGlobalVector(int id, const Vector4& value);
+    static Vector4 GetGlobalVector(std::string_view name);
+    static Vector4 GetGlobalVector(int id);
 };
 
 namespace detail {

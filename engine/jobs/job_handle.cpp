@@ -61,11 +61,11 @@ JobHandle ScheduleParallelForBatches(int count, int batchSize,
             try {
                 // The batches exactly as the caller cut them; TBB spreads whole batches.
                 const int batches = (count - 1) / grain + 1;
-                tbb::parallel_for(tbb::blocked_range<int>(0, batches),
-                                  [&](const tbb::blocked_range<int>& range) {
-                                      for (int b = range.begin(); b < range.end(); ++b)
-                                          body(b * grain, b + 1 == batches ? count : (b + 1) * grain);
-                                  });
+                tbb::parallel_for(
+                    tbb::blocked_range<int>(0, batches), [&](const tbb::blocked_range<int>& range) {
+                        for (int b = range.begin(); b < range.end(); ++b)
+                            body(b * grain, b + 1 == batches ? count : (b + 1) * grain);
+                    });
             } catch (...) {
                 raw->error = std::current_exception();
             }

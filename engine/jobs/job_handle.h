@@ -25,8 +25,7 @@ public:
     bool IsCompleted() const;
 
 private:
-    friend JobHandle ScheduleParallelForBatches(int, int, std::function<void(int, int)>,
-                                                JobHandle);
+    friend JobHandle ScheduleParallelForBatches(int, int, std::function<void(int, int)>, JobHandle);
     std::shared_ptr<detail::JobState> state_;
 };
 

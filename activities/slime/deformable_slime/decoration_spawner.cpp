@@ -42,8 +42,8 @@ Quaternion EulerZXY(const Vector3& r) {
     const float sx = std::sin(r.x * 0.5f), cx = std::cos(r.x * 0.5f);
     const float sy = std::sin(r.y * 0.5f), cy = std::cos(r.y * 0.5f);
     const float sz = std::sin(r.z * 0.5f), cz = std::cos(r.z * 0.5f);
-    return {sx * cy * cz + sy * sz * cx, sy * cx * cz - sx * sz * cy,
-            sz * cx * cy - sx * sy * cz, cx * cy * cz + sx * sy * sz};
+    return {sx * cy * cz + sy * sz * cx, sy * cx * cz - sx * sz * cy, sz * cx * cy - sx * sy * cz,
+            cx * cy * cz + sx * sy * sz};
 }
 
 // The Euler angles (radians, z then x then y) of a unit quaternion.
@@ -66,9 +66,9 @@ bool SameRotation(const Vector3& a, const Vector3& b) {
 
 bool operator==(const DecorationInfo& a, const DecorationInfo& b) {
     return a.mesh.get() == b.mesh.get() && a.material.get() == b.material.get() &&
-           a.fill == b.fill && a.normalOffset == b.normalOffset &&
-           a.pressOffset == b.pressOffset && a.scale == b.scale &&
-           SameRotation(a.minRotation, b.minRotation) && SameRotation(a.maxRotation, b.maxRotation);
+           a.fill == b.fill && a.normalOffset == b.normalOffset && a.pressOffset == b.pressOffset &&
+           a.scale == b.scale && SameRotation(a.minRotation, b.minRotation) &&
+           SameRotation(a.maxRotation, b.maxRotation);
 }
 
 bool DecorationInfo::Equals(const DecorationInfo& other) const {
@@ -179,7 +179,8 @@ void DecorationSpawner::RebuildIfNeeded(bool force) {
         const int n = total > 0.0f ? static_cast<int>(engine::Mathf::Round(
                                          Clamp01(info.fill) / total * static_cast<float>(count)))
                                    : 0;
-        m_DecorationDatas.emplace_back(static_cast<std::size_t>(std::max(0, std::min(n, remaining))));
+        m_DecorationDatas.emplace_back(
+            static_cast<std::size_t>(std::max(0, std::min(n, remaining))));
         remaining -= n;
     }
     std::size_t offset = 0;
@@ -209,12 +210,13 @@ void DecorationSpawner::Update() {
     for (std::size_t i = 0; i < m_ParticleSystems.size() && i < m_DecorationInfos.size(); ++i) {
         engine::ParticleSystem* system = m_ParticleSystems[i].get();
         if (!system) continue;
-        if (auto* renderer = system->sceneObject()->GetComponent<engine::ParticleSystemRenderer>()) {
+        if (auto* renderer =
+                system->sceneObject()->GetComponent<engine::ParticleSystemRenderer>()) {
             renderer->SetSharedMaterial(m_DecorationInfos[i].material.get());
             renderer->SetMesh(m_DecorationInfos[i].mesh.get());
         }
-        const int n = static_cast<int>(
-            engine::Mathf::Round(Clamp01(m_Fill) * static_cast<float>(system->main().maxParticles)));
+        const int n = static_cast<int>(engine::Mathf::Round(
+            Clamp01(m_Fill) * static_cast<float>(system->main().maxParticles)));
         auto& particles = m_ParticleArrays[i];
         if (!particles || static_cast<int>(particles->size()) != n) {
             particles.emplace(static_cast<std::size_t>(n));
@@ -260,17 +262,16 @@ void DecorationSpawner::OnDestroy() {
 
 using D = DecorationSpawner;
 ENGINE_REGISTER(DecorationSpawner, engine::GameBehaviour,
-                "Tamblin.DeformableSlime.DecorationSpawner",
-                t.Field("m_Slime", &D::m_Slime); t.Field("m_Scale", &D::m_Scale);
-                t.Field("m_Fill", &D::m_Fill);
+                "Tamblin.DeformableSlime.DecorationSpawner", t.Field("m_Slime", &D::m_Slime);
+                t.Field("m_Scale", &D::m_Scale); t.Field("m_Fill", &D::m_Fill);
                 t.Field("m_DecorationInfos", &D::m_DecorationInfos))
 
 using I = DecorationInfo;
 ENGINE_REGISTER(DecorationInfo, void, "Tamblin.DeformableSlime.DecorationInfo",
-                t.Field("mesh", &I::mesh); t.Field("fill", &I::fill);
-                t.Field("material", &I::material); t.Field("normalOffset", &I::normalOffset);
-                t.Field("pressOffset", &I::pressOffset);
-                t.Field("minRotation", &I::minRotation);
-                t.Field("maxRotation", &I::maxRotation); t.Field("scale", &I::scale))
+                t.Field("mesh", &I::mesh);
+                t.Field("fill", &I::fill); t.Field("material", &I::material);
+                t.Field("normalOffset", &I::normalOffset); t.Field("pressOffset", &I::pressOffset);
+                t.Field("minRotation", &I::minRotation); t.Field("maxRotation", &I::maxRotation);
+                t.Field("scale", &I::scale))
 
 }  // namespace Tamblin::DeformableSlime

@@ -23,8 +23,8 @@ public:
     engine::Ref<engine::Mesh> mesh;
     float fill = 0.0f;  // share of the slime's vertices, clamped to 0..1 where used
     engine::Ref<engine::Material> material;
-    float normalOffset = 0.0f;  // lift along the vertex normal
-    float pressOffset = 0.0f;   // extra sinking under a press
+    float normalOffset = 0.0f;    // lift along the vertex normal
+    float pressOffset = 0.0f;     // extra sinking under a press
     engine::Vector3 minRotation;  // degrees per axis
     engine::Vector3 maxRotation;
     float scale = 1.0f;  // particle size

@@ -25,7 +25,8 @@ void MaterialSwitcher::NextMaterial() {
 
 using M = MaterialSwitcher;
 ENGINE_REGISTER(MaterialSwitcher, engine::GameBehaviour, "Tamblin.DeformableSlime.MaterialSwitcher",
-                t.Field("m_Renderer", &M::m_Renderer); t.Field("m_Materials", &M::m_Materials);
+                t.Field("m_Renderer", &M::m_Renderer);
+                t.Field("m_Materials", &M::m_Materials);
                 t.Field("m_MaterialIndex", &M::m_MaterialIndex);
                 t.Method("NextMaterial", &M::NextMaterial))
 

@@ -120,6 +120,7 @@ void Slime::ReleaseBuffers() {
     Release(m_Triangles);
     Release(m_TriangleNormals);
     Release(m_VertexTriangles);
+    Release(m_VertexToTriangles);
 }
 
 void Slime::RebuildMesh(bool force) {
@@ -218,19 +219,25 @@ void Slime::BuildGrid(float width, float height, float b, float d) {
             const auto v = static_cast<std::uint32_t>(y * (w + 1) + x);
             const auto uw = static_cast<std::uint32_t>(w);
             const std::array<std::uint32_t, 6> cell =
-                y % 2 == 0 ? std::array<std::uint32_t, 6>{v, v + uw + 2, v + 1, v, v + uw + 1,
-                                                          v + uw + 2}
-                           : std::array<std::uint32_t, 6>{v, v + uw + 1, v + 1, v + 1, v + uw + 1,
-                                                          v + uw + 2};
+                y % 2 == 0
+                    ? std::array<std::uint32_t, 6>{v, v + uw + 2, v + 1, v, v + uw + 1, v + uw + 2}
+                    : std::array<std::uint32_t, 6>{v,     v + uw + 1, v + 1,
+                                                   v + 1, v + uw + 1, v + uw + 2};
             for (std::uint32_t index : cell) m_Triangles[k++] = index;
         }
 
-    m_VertexToTriangles.clear();
-    for (std::size_t p = 0; p < m_Triangles.size(); ++p)
-        m_VertexToTriangles[static_cast<int>(m_Triangles[p])].push_back(static_cast<int>(p / 3));
+    // Each vertex's triangles in index order, then its six slots repeat them from the start.
+    // No vertex of the grid lies on more than six triangles, and each lies on one at least.
+    m_VertexToTriangles.assign(m_Vertices.size(), 0);
+    int* slots = m_VertexTriangles.data();
+    for (std::size_t p = 0; p < m_Triangles.size(); ++p) {
+        const std::size_t vertex = m_Triangles[p];
+        slots[6 * vertex + static_cast<std::size_t>(m_VertexToTriangles[vertex]++)] =
+            static_cast<int>(p / 3);
+    }
     for (std::size_t i = 0; i < m_Vertices.size(); ++i) {
-        const auto& list = m_VertexToTriangles[static_cast<int>(i)];
-        for (std::size_t j = 0; j < 6; ++j) m_VertexTriangles[6 * i + j] = list[j % list.size()];
+        const int count = m_VertexToTriangles[i];
+        for (int j = count; j < 6; ++j) slots[6 * i + j] = slots[6 * i + j % count];
     }
 }
 
@@ -425,11 +432,10 @@ void Slime::UpdateMeshData() {
     handle.Complete();
 
     if (m_Mesh)
-        m_Mesh->SetVertexBufferData(
-            std::span<const VertexData>(m_Vertices), 0, 0, vertexCount,
-            engine::MeshUpdateFlags::DontRecalculateBounds |
-                engine::MeshUpdateFlags::DontValidateIndices |
-                engine::MeshUpdateFlags::DontNotifyMeshUsers);
+        m_Mesh->SetVertexBufferData(std::span<const VertexData>(m_Vertices), 0, 0, vertexCount,
+                                    engine::MeshUpdateFlags::DontRecalculateBounds |
+                                        engine::MeshUpdateFlags::DontValidateIndices |
+                                        engine::MeshUpdateFlags::DontNotifyMeshUsers);
 }
 
 using S = Slime;

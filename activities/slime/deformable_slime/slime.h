@@ -10,7 +10,6 @@
 // buffer is replaced together at each rebuild and released when the component is disabled.
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -190,7 +189,9 @@ private:
     bool m_HasBuilt = false;
     float m_BuiltWidth = 0.0f;
     float m_BuiltHeight = 0.0f;
-    std::unordered_map<int, std::vector<int>> m_VertexToTriangles;
+    // How many triangles each vertex lies on (at most six on this grid); their numbers are the
+    // first slots of the vertex in m_VertexTriangles.
+    std::vector<int> m_VertexToTriangles;
     std::vector<VertexData> m_Vertices;
     std::vector<engine::Vector3> m_TargetPositions;
     std::vector<engine::Vector3> m_OriginalPositions;

@@ -81,9 +81,8 @@ TEST_F(SlimeTest, TrianglesWindByRowParityAndEachVertexHasSixSlotsRepeatingItsOw
     ASSERT_EQ(slime->XSize(), 2);
     ASSERT_EQ(slime->YSize(), 2);
     // w = 2: row 0 (even) cells at v = 0, 1; row 1 (odd) at v = 3, 4.
-    const std::vector<std::uint32_t> expected = {
-        0, 4, 1, 0, 3, 4,  1, 5, 2, 1, 4, 5,   // even row
-        3, 6, 4, 4, 6, 7,  4, 7, 5, 5, 7, 8};  // odd row
+    const std::vector<std::uint32_t> expected = {0, 4, 1, 0, 3, 4, 1, 5, 2, 1, 4, 5,   // even row
+                                                 3, 6, 4, 4, 6, 7, 4, 7, 5, 5, 7, 8};  // odd row
     EXPECT_THAT(std::vector<std::uint32_t>(slime->Triangles().begin(), slime->Triangles().end()),
                 testing::ElementsAreArray(expected));
     auto slots = [&](int vertex) {
@@ -92,7 +91,7 @@ TEST_F(SlimeTest, TrianglesWindByRowParityAndEachVertexHasSixSlotsRepeatingItsOw
     };
     EXPECT_THAT(slots(0), testing::ElementsAre(0, 1, 0, 1, 0, 1));  // a corner of two triangles
     EXPECT_THAT(slots(2), testing::ElementsAre(2, 2, 2, 2, 2, 2));  // of one
-    EXPECT_THAT(slots(4), testing::ElementsAre(0, 1, 2, 3, 4, 5));  // the inner vertex of six
+    EXPECT_THAT(slots(4), testing::ElementsAre(0, 1, 3, 4, 5, 6));  // the inner vertex of six
     for (int i = 0; i < 9; ++i) EXPECT_EQ(slime->Locks()[i], i == 4 ? 1.0f : 0.0f) << i;
 }
 
@@ -138,9 +137,9 @@ TEST_F(SlimeTest, BadSettingsAreRefusedWithTheirMessagesAndTheGridIsKept) {
         EXPECT_TRUE(log.Has(engine::LogType::Error, c.message)) << log.Dump();
         EXPECT_EQ(slime->XSize(), 57);
         EXPECT_EQ(slime->YSize(), 66);
-        EXPECT_EQ(std::vector<Vector3>(slime->TargetPositions().begin(),
-                                       slime->TargetPositions().end()),
-                  before);
+        EXPECT_EQ(
+            std::vector<Vector3>(slime->TargetPositions().begin(), slime->TargetPositions().end()),
+            before);
         EXPECT_EQ(slime->Pointers().size(), 1u);
         EXPECT_FALSE(slime->IsDrawn());
         slime->sceneObject()->SetActive(false);
@@ -258,14 +257,15 @@ TEST_F(SlimeTest, WithoutRegenerationPullsStayAndEachDragOfOneAreaMovesItLess) {
     slime->SetRegenerateOverTime(false);
     const int near = Nearest(slime, 0, 0);
     std::vector<float> moves;
+    // Each stroke starts on the vertex and pulls it by the same length.
     for (int stroke = 0; stroke < 4; ++stroke) {
-        Down(slime, 1, 0, 0);
+        const Vector3 at = slime->TargetPositions()[near];
+        Down(slime, 1, at.x, at.y);
         Frames(1);
         const float before = slime->TargetPositions()[near].x;
-        Move(slime, 1, 0.3f, 0);
+        Move(slime, 1, at.x + 0.3f, at.y);
         Frames(1);
         moves.push_back(slime->TargetPositions()[near].x - before);
-        Move(slime, 1, 0.0f, 0);  // back without pulling again counts too; lift first
         Up(slime, 1);
         Frames(1);
     }
@@ -346,7 +346,7 @@ TEST_F(SlimeTest, TheFrameRebuildToTheCameraIsUnforcedSoTouchesAndDentsSurviveIt
     // A wider view rebuilds at the next frame, dropping the touch.
     camera->SetAspect(2.0f);
     Frames(1);
-    EXPECT_EQ(slime->XSize(), 110);
+    EXPECT_EQ(slime->XSize(), 109);  // round(20.8 / 0.19)
     EXPECT_TRUE(slime->Pointers().empty());
 }
 

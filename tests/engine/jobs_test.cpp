@@ -14,13 +14,15 @@ TEST(JobsTest, BatchesCoverEachIndexOnceInRunsOfTheBatchSize) {
     struct Case {
         int count, batch;
     };
-    for (const Case& c : {Case{1000, 100}, Case{1001, 100}, Case{7, 100}, Case{5, 0}, Case{0, 10}}) {
+    for (const Case& c :
+         {Case{1000, 100}, Case{1001, 100}, Case{7, 100}, Case{5, 0}, Case{0, 10}}) {
         std::vector<std::atomic<int>> hits(static_cast<std::size_t>(c.count));
         std::atomic<int> batches{0}, longest{0};
         engine::ScheduleParallelForBatches(c.count, c.batch, [&](int begin, int end) {
             ++batches;
             int size = end - begin;
-            for (int prev = longest.load(); size > prev && !longest.compare_exchange_weak(prev, size);) {
+            for (int prev = longest.load();
+                 size > prev && !longest.compare_exchange_weak(prev, size);) {
             }
             for (int i = begin; i < end; ++i) ++hits[static_cast<std::size_t>(i)];
         }).Complete();
@@ -35,10 +37,10 @@ TEST(JobsTest, AChainRunsInOrderAndTheLastHandleWaitsForAll) {
     const int n = 10000;
     std::vector<int> a(n), b(n), c(n);
     engine::JobHandle first = engine::ScheduleParallelFor(n, 100, [&](int i) { a[i] = i; });
-    engine::JobHandle second =
-        engine::ScheduleParallelFor(n, 100, [&](int i) { b[i] = a[n - 1 - i] * 2; }, first);
-    engine::JobHandle third =
-        engine::ScheduleParallelFor(n, 100, [&](int i) { c[i] = b[i] + a[i]; }, second);
+    engine::JobHandle second = engine::ScheduleParallelFor(
+        n, 100, [&](int i) { b[i] = a[n - 1 - i] * 2; }, first);
+    engine::JobHandle third = engine::ScheduleParallelFor(
+        n, 100, [&](int i) { c[i] = b[i] + a[i]; }, second);
     third.Complete();
     EXPECT_TRUE(third.IsCompleted());
     EXPECT_TRUE(first.IsCompleted());
@@ -53,7 +55,8 @@ TEST(JobsTest, AnExceptionOfABatchComesOutOfTheWaitAndStopsTheJobsAfterIt) {
     auto failing = engine::ScheduleParallelFor(100, 10, [](int i) {
         if (i == 42) throw std::runtime_error("batch failed");
     });
-    auto after = engine::ScheduleParallelFor(100, 10, [&](int) { ++ran; }, failing);
+    auto after = engine::ScheduleParallelFor(
+        100, 10, [&](int) { ++ran; }, failing);
     EXPECT_THROW(after.Complete(), std::runtime_error);
     EXPECT_EQ(ran.load(), 0);
 }

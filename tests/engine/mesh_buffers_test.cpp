@@ -44,8 +44,10 @@ TEST_F(MeshBuffersTest, RecordsUploadedRawReadBackAsChannelsAndIndicesAsSubMeshe
                                          {{1, 0, 0}, {0, 1, 0}, {1, 0, 0, 0}},
                                          {{0, 2, 0}, {1, 0, 0}, {0, 1, 0, 0}}};
     mesh->SetVertexBufferData(std::span<const Record>(records), 1, 1, 2);
-    EXPECT_THAT(mesh->vertices(), testing::ElementsAre(Vector3(), Vector3(1, 0, 0), Vector3(0, 2, 0)));
-    EXPECT_THAT(mesh->normals(), testing::ElementsAre(Vector3(), Vector3(0, 1, 0), Vector3(1, 0, 0)));
+    EXPECT_THAT(mesh->vertices(),
+                testing::ElementsAre(Vector3(), Vector3(1, 0, 0), Vector3(0, 2, 0)));
+    EXPECT_THAT(mesh->normals(),
+                testing::ElementsAre(Vector3(), Vector3(0, 1, 0), Vector3(1, 0, 0)));
     EXPECT_EQ(mesh->UVAt(2), engine::Vector2(0, 1));
     EXPECT_EQ(mesh->bounds().max(), Vector3(1, 2, 0));
 

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/render/shader.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/physics_raycaster.h"
 #include "tests/activities/slime/deformable_slime/slime_fixture.h"
 
 namespace slimetest {
@@ -389,6 +392,28 @@ TEST_F(SlimeTest, FramePiecesAreSetAroundThePanelAtEachRebuild) {
     EXPECT_EQ(left->localScale(), Vector3(0.5f, 0.25f + h, 1));
     EXPECT_EQ(top->localPosition(), Vector3(0, h / 2, 0));
     EXPECT_EQ(top->localScale(), Vector3(0.5f + w, 0.25f, 1));
+}
+
+TEST_F(SlimeTest, TouchesReachThePanelThroughThePhysicsRayCasterOnItsCollider) {
+    Spawn<engine::EventSystem>("EventSystem");
+    camera->sceneObject()->AddComponent<engine::PhysicsRaycaster>();
+    Slime* slime = BuiltSlime();
+    std::vector<float> volumes;
+    auto sub = slime->OnDragContinuous.Subscribe([&](Slime*, float v) { volumes.push_back(v); });
+    const engine::Vector3 centre = camera->WorldToScreenPoint(Vector3());
+    const engine::Vector2 at(centre.x, centre.y);
+    engine::Input::SimulateTouch(0, engine::TouchPhase::Began, at);
+    Frames(1);
+    ASSERT_EQ(slime->Pointers().size(), 1u);
+    EXPECT_NEAR(slime->Pointers()[0].position.x, 0.0f, 1e-3f);
+    engine::Input::SimulateTouch(0, engine::TouchPhase::Moved, at + engine::Vector2(200, 0));
+    Frames(2);
+    EXPECT_GT(slime->Pointers()[0].position.x, 0.5f);
+    EXPECT_THAT(volumes, testing::Contains(1.0f));
+    EXPECT_TRUE(slime->IsDrawn());
+    engine::Input::SimulateTouch(0, engine::TouchPhase::Ended, at + engine::Vector2(200, 0));
+    Frames(1);
+    EXPECT_TRUE(slime->Pointers().empty());
 }
 
 }  // namespace

@@ -18,4 +18,14 @@ TweenerPtr<Color> TweenBlendableColor(Material* material, const Color& end,
         [property](Material& m, const Color& c) { m.SetColor(property, c); }, end, duration);
 }
 
+TweenerPtr<float> TweenFloat(Material* material, float end, const std::string& property,
+                             float duration) {
+    Ref<Material> ref(material);
+    auto tween = Tween::To<float>(
+        [ref, property] { return ref.operator->()->GetFloat(property); },
+        [ref, property](float v) { ref.operator->()->SetFloat(property, v); }, end, duration);
+    tween->SetTarget(material);
+    return tween;
+}
+
 }  // namespace engine

@@ -17,5 +17,8 @@ TweenerPtr<Color> TweenBlendableColor(Material* material, const Color& end, floa
 // The same on a named colour property.
 TweenerPtr<Color> TweenBlendableColor(Material* material, const Color& end,
                                       const std::string& property, float duration);
+// A named float property from its value now to `end`.
+TweenerPtr<float> TweenFloat(Material* material, float end, const std::string& property,
+                             float duration);
 
 }  // namespace engine

@@ -34,14 +34,17 @@ protected:
         using Type = engine::AnimatorControllerParameterType;
         auto* controller = engine::ConfigAsset::CreateInstance<engine::AnimatorController>();
         for (const char* flag : {"IsIdle", "IsInAir", "IsDragged", "IsSitting", "IsHoldingItem",
-                                 "IsPlayingGuitar", "IsBalancing", "IsDancing"})
+                                 "IsPlayingGuitar", "IsBalancing", "IsDancing", "IsFishing",
+                                 "HasBite", "IsHoldingFishingRod", "IsSwimming"})
             controller->AddParameter(flag, Type::Bool);
         for (const char* value : {"WalkSpeed", "RightArmLiftAmount", "LeftArmLiftAmount",
                                   "HeadRotationHorizontalAmount", "HeadRotationVerticalAmount"})
             controller->AddParameter(value, Type::Float);
         for (const char* trigger :
-             {"Hop", "Jump", "Land", "StandUp", "Fall", "Freak", "Wave", "Celebrate", "Eat",
-              "Drink", "Laugh", "Fret", "PickUp", "Climb", "Fart", "Drop"})
+             {"Hop",         "Jump",      "Land",    "StandUp", "Fall",    "Freak",
+              "Wave",        "Celebrate", "Eat",     "Drink",   "Laugh",   "Fret",
+              "PickUp",      "Climb",     "Fart",    "Drop",    "CastOff", "Bite",
+              "BiteTimeout", "PullCatch", "Collect", "Splash"})
             controller->AddParameter(trigger, Type::Trigger);
         engine::AnimatorState idle;
         idle.name = "Idling";  // no transitions: triggers stay set for the test to read

@@ -53,8 +53,9 @@ protected:
         return controller;
     }
 
-    // A figure standing at `at` on the ground y = 0, facing the camera.
-    Tokkel* Figure(const engine::Vector3& at = {}, const std::string& name = "Figure") {
+    // A figure (of type T) standing at `at` on the ground y = 0, facing the camera.
+    template <class T = Tokkel>
+    T* Figure(const engine::Vector3& at = {}, const std::string& name = "Figure") {
         using namespace Tamblin::Character;
         auto* root = engine::SceneObject::Create(name);
         root->SetActive(false);
@@ -87,12 +88,12 @@ protected:
         for (auto [hand, position] :
              {std::pair{"LeftHand", Tamblin::Props::HoldPosition::LeftHand},
               std::pair{"RightHand", Tamblin::Props::HoldPosition::RightHand}}) {
-            auto* point = engine::SceneObject::Create(name + hand);
+            engine::SceneObject* point = engine::SceneObject::Create(name + std::string(hand));
             point->transform()->SetParent(root->transform(), false);
             auto* hold = point->AddComponent<Tamblin::AttachPoints::PropHoldPoint>();
             hold->holdPosition = position;
         }
-        auto* figure = root->AddComponent<Tokkel>();
+        auto* figure = root->AddComponent<T>();
         figure->animator = front;
         figure->head = head;
         figure->visibilityRenderer = renderer;

@@ -34,14 +34,17 @@ protected:
         using Type = engine::AnimatorControllerParameterType;
         auto* controller = engine::ConfigAsset::CreateInstance<engine::AnimatorController>();
         for (const char* flag : {"IsIdle", "IsInAir", "IsDragged", "IsSitting", "IsHoldingItem",
-                                 "IsPlayingGuitar", "IsBalancing", "IsDancing"})
+                                 "IsPlayingGuitar", "IsBalancing", "IsDancing", "IsFishing",
+                                 "HasBite", "IsHoldingFishingRod", "IsSwimming"})
             controller->AddParameter(flag, Type::Bool);
         for (const char* value : {"WalkSpeed", "RightArmLiftAmount", "LeftArmLiftAmount",
                                   "HeadRotationHorizontalAmount", "HeadRotationVerticalAmount"})
             controller->AddParameter(value, Type::Float);
         for (const char* trigger :
-             {"Hop", "Jump", "Land", "StandUp", "Fall", "Freak", "Wave", "Celebrate", "Eat",
-              "Drink", "Laugh", "Fret", "PickUp", "Climb", "Fart", "Drop"})
+             {"Hop",         "Jump",      "Land",    "StandUp", "Fall",    "Freak",
+              "Wave",        "Celebrate", "Eat",     "Drink",   "Laugh",   "Fret",
+              "PickUp",      "Climb",     "Fart",    "Drop",    "CastOff", "Bite",
+              "BiteTimeout", "PullCatch", "Collect", "Splash"})
             controller->AddParameter(trigger, Type::Trigger);
         engine::AnimatorState idle;
         idle.name = "Idling";  // no transitions: triggers stay set for the test to read
@@ -50,8 +53,9 @@ protected:
         return controller;
     }
 
-    // A figure standing at `at` on the ground y = 0, facing the camera.
-    Tokkel* Figure(const engine::Vector3& at = {}, const std::string& name = "Figure") {
+    // A figure (of type T) standing at `at` on the ground y = 0, facing the camera.
+    template <class T = Tokkel>
+    T* Figure(const engine::Vector3& at = {}, const std::string& name = "Figure") {
         using namespace Tamblin::Character;
         auto* root = engine::SceneObject::Create(name);
         root->SetActive(false);
@@ -84,12 +88,12 @@ protected:
         for (auto [hand, position] :
              {std::pair{"LeftHand", Tamblin::Props::HoldPosition::LeftHand},
               std::pair{"RightHand", Tamblin::Props::HoldPosition::RightHand}}) {
-            auto* point = engine::SceneObject::Create(name + hand);
+            engine::SceneObject* point = engine::SceneObject::Create(name + std::string(hand));
             point->transform()->SetParent(root->transform(), false);
             auto* hold = point->AddComponent<Tamblin::AttachPoints::PropHoldPoint>();
             hold->holdPosition = position;
         }
-        auto* figure = root->AddComponent<Tokkel>();
+        auto* figure = root->AddComponent<T>();
         figure->animator = front;
         figure->head = head;
         figure->visibilityRenderer = renderer;

@@ -222,20 +222,9 @@ void SteeredAiAgent::UpdateBehavior() {
     steeringForce = Vector3::zero();
     SteeringUtils::TruncateVector(velocity, MaxSpeed);
     position += velocity * dt;
-    if (!ignoreBounds_) {
-        if (!Bounds) {
-            if (!reportedNoBounds_)
-                engine::Debug::LogError("SteeredAiAgent on '" + name() +
-                                        "' has no Bounds and does not ignore them; it keeps no "
-                                        "edges");
-            reportedNoBounds_ = true;
-        } else {
-            if (EdgeBehavior == AgentBounds::EdgeBehavior::Wrap)
-                Steering::WrapInBounds(*Bounds, position);
-            if (EdgeBehavior == AgentBounds::EdgeBehavior::Bounce)
-                Steering::BounceInBounds(*Bounds, position, velocity);
-        }
-    }
+    if (!ignoreBounds_)
+        Steering::KeepInBounds(Bounds.get(), EdgeBehavior, position, velocity, reportedNoBounds_,
+                               "SteeredAiAgent on '" + name() + "'");
     transform()->SetPosition(position);
     if (velocity.sqrMagnitude() >= Steering::kMovingSqrMagnitude)
         transform()->SetRotation(engine::Quaternion::Slerp(

@@ -26,18 +26,9 @@ void BaseAgent::UpdateBehavior() {
     const float dt = engine::Time::deltaTime();
     SteeringUtils::TruncateVector(velocity, MaxSpeed);
     position += velocity * dt;
-    if (!ignoreBounds_) {
-        if (!Bounds) {
-            if (!reportedNoBounds_)
-                engine::Debug::LogError("BaseAgent on '" + name() +
-                                        "' has no Bounds and does not ignore them");
-            reportedNoBounds_ = true;
-        } else {
-            if (edgeBehavior == AgentBounds::EdgeBehavior::Wrap) WrapInBounds(*Bounds, position);
-            if (edgeBehavior == AgentBounds::EdgeBehavior::Bounce)
-                BounceInBounds(*Bounds, position, velocity);
-        }
-    }
+    if (!ignoreBounds_)
+        KeepInBounds(Bounds.get(), edgeBehavior, position, velocity, reportedNoBounds_,
+                     "BaseAgent on '" + name() + "'");
     transform()->SetPosition(position);
     if (velocity.sqrMagnitude() >= kMovingSqrMagnitude)
         transform()->SetRotation(engine::Quaternion::Slerp(

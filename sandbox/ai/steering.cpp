@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/content/field_codec.h"
+#include "engine/log/log.h"
 #include "engine/scene/transform.h"
 
 namespace Tamblin::AI::SteeringBehaviors {
@@ -82,6 +83,21 @@ void BounceInBounds(const AgentBounds& bounds, engine::Vector3& position,
         position.z = bounds.ZMin();
         velocity.z = -velocity.z;
     }
+}
+
+void KeepInBounds(const AgentBounds* bounds, AgentBounds::EdgeBehavior edge,
+                  engine::Vector3& position, engine::Vector3& velocity, bool& reported,
+                  const std::string& agent) {
+    if (!bounds) {
+        if (!reported)
+            engine::Debug::LogError(agent +
+                                    " has no Bounds and does not ignore them; it keeps no "
+                                    "edges");
+        reported = true;
+        return;
+    }
+    if (edge == AgentBounds::EdgeBehavior::Wrap) WrapInBounds(*bounds, position);
+    if (edge == AgentBounds::EdgeBehavior::Bounce) BounceInBounds(*bounds, position, velocity);
 }
 
 ENGINE_REGISTER(AgentBounds, engine::GameBehaviour, "Tamblin.AI.SteeringBehaviors.AgentBounds",

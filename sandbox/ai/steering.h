@@ -2,6 +2,8 @@
 // The steering kit: a rectangular area that keeps agents in, circular obstacles, and the vector
 // operations every steering step shares. All of it works on the heading in the ground plane (x and
 // z) and leaves the height alone; angles are in radians, the heading of v is atan2(v.z, v.x).
+#include <string>
+
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
 
@@ -51,6 +53,11 @@ struct SteeringUtils {
 void WrapInBounds(const AgentBounds& bounds, engine::Vector3& position);
 void BounceInBounds(const AgentBounds& bounds, engine::Vector3& position,
                     engine::Vector3& velocity);
+// An agent's edge step: wrap, then bounce, by its behaviour. Without an area it skips its edges,
+// saying so once (`reported` remembers it) in an error naming the agent.
+void KeepInBounds(const AgentBounds* bounds, AgentBounds::EdgeBehavior edge,
+                  engine::Vector3& position, engine::Vector3& velocity, bool& reported,
+                  const std::string& agent);
 
 // Squared lengths below this count as no motion: nothing to turn toward.
 inline constexpr float kMovingSqrMagnitude = 1e-10f;

@@ -222,32 +222,28 @@ engine::Quaternion Tokkel::GetInAirDragRotation() const {
 
 // --- commands ---
 
-bool Tokkel::Gesture(StatePtr state) {
-    return TrySetState(std::move(state));
-}
-
 bool Tokkel::Laugh() {
-    return Gesture(std::make_shared<LaughingState>(std::make_shared<IdleState>()));
+    return TrySetState(std::make_shared<LaughingState>(std::make_shared<IdleState>()));
 }
 bool Tokkel::Freak() {
-    return Gesture(std::make_shared<FreakingState>(std::make_shared<IdleState>()));
+    return TrySetState(std::make_shared<FreakingState>(std::make_shared<IdleState>()));
 }
 bool Tokkel::Fart() {
-    return Gesture(std::make_shared<FartingState>(std::make_shared<IdleState>()));
+    return TrySetState(std::make_shared<FartingState>(std::make_shared<IdleState>()));
 }
 bool Tokkel::Celebrate() {
-    return Gesture(std::make_shared<CelebratingState>(std::make_shared<IdleState>()));
+    return TrySetState(std::make_shared<CelebratingState>(std::make_shared<IdleState>()));
 }
 bool Tokkel::Fret() {
-    return Gesture(std::make_shared<FrettingState>(std::make_shared<IdleState>()));
+    return TrySetState(std::make_shared<FrettingState>(std::make_shared<IdleState>()));
 }
 
 bool Tokkel::WaveAt(engine::Transform* target) {
     if (!target) target = MainCameraTransform();
     SetTemporaryObjectOfInterest(target, kWaveLookSeconds, true);
     if (IsSitting())
-        return Gesture(std::make_shared<SittingWavingState>(std::make_shared<IdleState>()));
-    return Gesture(std::make_shared<WavingState>(std::make_shared<IdleState>()));
+        return TrySetState(std::make_shared<SittingWavingState>(std::make_shared<IdleState>()));
+    return TrySetState(std::make_shared<WavingState>(std::make_shared<IdleState>()));
 }
 
 bool Tokkel::TurnTo(engine::Transform* target, Action doOnComplete) {
@@ -269,14 +265,13 @@ bool Tokkel::JumpTo(engine::Transform* target, float duration, const engine::Ani
         target, duration, curve, curveMultiplier, std::move(doOnComplete), std::move(doAlways)));
 }
 
-bool Tokkel::JumpToAttachPoint(Point* point, float duration, const engine::AnimationCurve& curve,
-                               float curveMultiplier, Action doOnComplete, Action doAlways) {
+bool Tokkel::MoveToPoint(Point* point, Action doOnComplete, Action doAlways,
+                         const std::function<bool(Action, Action)>& move) {
     if (!point || !point->IsAvailable()) return false;
     point->ReserveFor(this);
     engine::Ref<Point> ref = point;
     engine::Ref<Tokkel> self = this;
-    const bool accepted = JumpTo(
-        point->transform(), duration, curve, curveMultiplier,
+    const bool accepted = move(
         [ref, self, doOnComplete] {
             if (ref && self) ref->Attach(self.get());
             if (doOnComplete) doOnComplete();
@@ -285,12 +280,20 @@ bool Tokkel::JumpToAttachPoint(Point* point, float duration, const engine::Anima
             if (ref && self) ref->CancelReservationFor(self.get());
             if (doAlways) doAlways();
         });
-    if (!accepted) {
-        point->CancelReservationFor(this);
-        return false;
-    }
-    if (attachPoint_ && attachPoint_.get() != point) Detach();
-    return true;
+    // A refused move leaves no reservation behind.
+    if (!accepted) point->CancelReservationFor(this);
+    return accepted;
+}
+
+bool Tokkel::JumpToAttachPoint(Point* point, float duration, const engine::AnimationCurve& curve,
+                               float curveMultiplier, Action doOnComplete, Action doAlways) {
+    const bool accepted = MoveToPoint(
+        point, std::move(doOnComplete), std::move(doAlways), [&](Action onArrival, Action always) {
+            return JumpTo(point->transform(), duration, curve, curveMultiplier,
+                          std::move(onArrival), std::move(always));
+        });
+    if (accepted && attachPoint_ && attachPoint_.get() != point) Detach();
+    return accepted;
 }
 
 bool Tokkel::Seek(engine::Transform* target, float stoppingDistance, bool doRun,
@@ -307,23 +310,11 @@ bool Tokkel::Seek(engine::Transform* target, float stoppingDistance, bool doRun,
 
 bool Tokkel::SeekAttachPoint(Point* point, float stoppingDistance, bool doRun, Action doOnComplete,
                              Action doAlways, Predicate cancelCondition) {
-    if (!point || !point->IsAvailable()) return false;
-    point->ReserveFor(this);
-    engine::Ref<Point> ref = point;
-    engine::Ref<Tokkel> self = this;
-    const bool accepted = Seek(
-        point->transform(), stoppingDistance, doRun,
-        [ref, self, doOnComplete] {
-            if (ref && self) ref->Attach(self.get());
-            if (doOnComplete) doOnComplete();
-        },
-        [ref, self, doAlways] {
-            if (ref && self) ref->CancelReservationFor(self.get());
-            if (doAlways) doAlways();
-        },
-        std::move(cancelCondition));
-    if (!accepted) point->CancelReservationFor(this);
-    return accepted;
+    return MoveToPoint(
+        point, std::move(doOnComplete), std::move(doAlways), [&](Action onArrival, Action always) {
+            return Seek(point->transform(), stoppingDistance, doRun, std::move(onArrival),
+                        std::move(always), std::move(cancelCondition));
+        });
 }
 
 bool Tokkel::Flee(engine::Transform* target, float safeDistance, bool doRun, Action doOnComplete,

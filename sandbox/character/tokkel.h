@@ -218,7 +218,10 @@ protected:
 
 private:
     engine::Routine RunWhenIdle();
-    bool Gesture(States::StatePtr state);
+    // Reserves the point for the figure, moves there by `move` (given the arrival and always
+    // callbacks, which attach and cancel the reservation), and cancels it when refused.
+    bool MoveToPoint(Point* point, Action doOnComplete, Action doAlways,
+                     const std::function<bool(Action, Action)>& move);
     void SwitchTo(States::StatePtr state);
 
     States::StatePtr currentState_;

@@ -160,7 +160,7 @@ void FallingWithBalloonState::HandleItemDraggedOff(engine::PointerEventData*, fl
 
 // --- turning ---
 
-void TurnToObjectWithBalloonState::IdleByCount() {
+void TurnToObjectWithBalloonState::HandleTurnDone() {
     const int count = Count(balloonHolder_);
     if (count == 0)
         ExitWith(std::make_shared<IdleState>());
@@ -172,26 +172,7 @@ void TurnToObjectWithBalloonState::IdleByCount() {
 
 void TurnToObjectWithBalloonState::HandleEnter() {
     balloonHolder_ = TakeBalloonHolder(tokkel);
-    SetLookAround(false);
-    duration = DurationOf(AnimationId::HopState);
-    if (!PrepareTurn()) {
-        IdleByCount();
-        return;
-    }
-    animator->SetIsIdle(false);
-    animator->Hop();
-}
-
-void TurnToObjectWithBalloonState::HandleUpdate(float deltaTime) {
-    if (currentTime > pauseDuration && currentTime < pauseDuration + turnDuration)
-        tokkel->transform()->SetRotation(Quaternion::Slerp(
-            startRotation, targetRotation,
-            engine::Mathf::Clamp01((currentTime - pauseDuration) / turnDuration)));
-    currentTime += deltaTime;
-    if (duration <= currentTime) {
-        didComplete = true;
-        IdleByCount();
-    }
+    TurnToObjectState::HandleEnter();
 }
 
 void TurnToObjectWithBalloonState::HandleDragBegin(engine::PointerEventData*) {

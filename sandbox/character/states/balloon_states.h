@@ -69,13 +69,12 @@ public:
 
 protected:
     void HandleEnter() override;
-    void HandleUpdate(float deltaTime) override;
     void HandleDragBegin(engine::PointerEventData*) override;
     void HandleItemDraggedOff(engine::PointerEventData*, float value) override;
+    // Idle by the balloons held: none plain, one with its balloon, others no successor.
+    void HandleTurnDone() override;
 
 private:
-    // Idle by the balloons held: none plain, one with its balloon, others no successor.
-    void IdleByCount();
     BalloonHoldingBehavior* balloonHolder_ = nullptr;
 };
 

@@ -78,14 +78,10 @@ void DraggingState::HandleUpdate(float deltaTime) {
     }
 
     auto* self = tokkel->transform();
-    AttachPoints::AttachPoint* point = nullptr;
-    if (mainCam) {
-        std::vector<AttachPoints::AttachPoint*> points;
-        for (const auto& p : tokkel->AttachPoints())
-            if (p) points.push_back(p.get());
-        point = DistanceUtils::GetNearestAttachPointByScreenDistance(dragPosition, points,
-                                                                     mainCam.get());
-    }
+    AttachPoints::AttachPoint* point =
+        mainCam ? DistanceUtils::GetNearestAttachPointByScreenDistance(
+                      dragPosition, tokkel->AttachPoints(), mainCam.get())
+                : nullptr;
     if (point && point->CanAttach(tokkel)) {
         if (prevAttachPoint && prevAttachPoint.get() != point &&
             prevAttachPoint->IsOccupiedBy(tokkel))

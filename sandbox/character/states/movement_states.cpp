@@ -328,7 +328,7 @@ bool TurnToObjectState::PrepareTurn() {
     if (forward.magnitude() * toTarget.magnitude() < 1e-15f ||
         Vector3::Angle(forward, toTarget) < kSkipDegrees) {
         didComplete = true;
-        ExitWith(std::make_shared<IdleState>());
+        HandleTurnDone();
         return false;
     }
     startRotation = self->rotation();
@@ -352,8 +352,12 @@ void TurnToObjectState::HandleUpdate(float deltaTime) {
     currentTime += deltaTime;
     if (duration <= currentTime) {
         didComplete = true;
-        ExitWith(std::make_shared<IdleState>());
+        HandleTurnDone();
     }
+}
+
+void TurnToObjectState::HandleTurnDone() {
+    ExitWith(std::make_shared<IdleState>());
 }
 
 void TurnToObjectState::HandleExit() {
@@ -376,7 +380,7 @@ void TurnToObjectWhileHoldingState::HandleUpdate(float deltaTime) {
     currentTime += deltaTime;
     if (duration <= currentTime) {
         didComplete = true;
-        ExitWith(std::make_shared<IdleState>());
+        HandleTurnDone();
     }
 }
 

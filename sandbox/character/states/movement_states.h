@@ -165,8 +165,10 @@ protected:
     void HandleUpdate(float deltaTime) override;
     void HandleExit() override;
     void HandleItemDraggedOff(engine::PointerEventData*, float value) override;
-    // The flattened turn toward the target; false (and completed) when under 30 degrees.
+    // The flattened turn toward the target; false (and done) when under 30 degrees.
     bool PrepareTurn();
+    // The turn is over, done or skipped: a new IdleState, unless a variant says otherwise.
+    virtual void HandleTurnDone();
 
     engine::Ref<engine::Transform> targetObject;
     Action doOnComplete;

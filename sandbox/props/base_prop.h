@@ -68,6 +68,11 @@ public:
         (void)position, (void)rotation;
     }
 
+    const engine::Quaternion& DragRotation() const { return dragRotation_; }
+    // How long the pull onto a point takes to settle.
+    void SetSmoothTime(float seconds) { smoothTime_ = seconds; }
+    float SmoothTime() const { return smoothTime_; }
+    void ResetSnapVelocity() { positionVelocity_ = {}; }
     const engine::Plane& DraggingPlane() const { return draggingPlane_; }
     void SetDraggingPlane(const engine::Plane& plane) { draggingPlane_ = plane; }
     float GroundLevel() const { return groundLevel; }

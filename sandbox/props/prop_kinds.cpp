@@ -5,13 +5,17 @@
 namespace Tamblin::QMPhysics {
 
 void Toss::Stamp(const engine::Vector3& at, float time, bool isInitalPosition) {
-    if (isInitalPosition)
+    if (isInitalPosition) {
         position_ = at;
-    else if (!IntervalElapsed(time))
-        return;
-    // Over the fixed interval, not the time that passed.
-    velocity_ = (at - position_) / interval;
-    if (velocity_.magnitude() > maxMagnitude) velocity_ = velocity_.normalized() * maxMagnitude;
+        velocity_ = {};
+        speed_ = 0;
+    } else {
+        if (!IntervalElapsed(time)) return;
+        // Over the time that passed: a fixed interval would understate a quick flick.
+        velocity_ = (at - position_) / (time - timestamp_);
+        speed_ = velocity_.magnitude();
+        if (speed_ > maxMagnitude) velocity_ = velocity_.normalized() * maxMagnitude;
+    }
     position_ = at;
     timestamp_ = time;
 }

@@ -49,8 +49,9 @@ public:
     virtual bool IsTossed() const = 0;
 };
 
-// Samples a dragged object's position at most every 0.05 s; the velocity is the last step over
-// that interval, capped at maxMagnitude.
+// Samples a dragged object's position at most every 0.05 s. The speed is the last step over the
+// time that really passed since the sample before; owners compare it with the trigger, and the
+// velocity they throw with is capped at maxMagnitude, so a flick past the trigger throws.
 class Toss {
     ENGINE_STRUCT(Toss)
 public:
@@ -58,7 +59,11 @@ public:
 
     void Stamp(const engine::Vector3& at, float time, bool isInitalPosition);
     float TossMagnitudeTrigger() const { return tossMagnitudeTrigger; }
+    // Capped at maxMagnitude.
     const engine::Vector3& Velocity() const { return velocity_; }
+    // The uncapped speed of the last step.
+    float Speed() const { return speed_; }
+    bool IsPastTrigger() const { return speed_ > tossMagnitudeTrigger; }
 
     float tossMagnitudeTrigger = 15.0f;
     float maxMagnitude = 10.0f;
@@ -69,6 +74,7 @@ private:
     float timestamp_ = 0;
     engine::Vector3 position_;
     engine::Vector3 velocity_;
+    float speed_ = 0;
 };
 
 }  // namespace Tamblin::QMPhysics

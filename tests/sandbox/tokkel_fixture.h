@@ -2,6 +2,7 @@
 // A toy figure as content would wire it: animator front over a controller with the figure's
 // parameters and timed states, head, visibility renderer, gesture input, two hand points; the
 // sandbox's main camera; and a pointer that drives the figure's gesture input.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,9 +54,11 @@ protected:
         return controller;
     }
 
-    // A figure (of type T) standing at `at` on the ground y = 0, facing the camera.
+    // A figure (of type T) standing at `at` on the ground y = 0, facing the camera; `before`
+    // adds to its root what the figure takes when it wakes.
     template <class T = Tokkel>
-    T* Figure(const engine::Vector3& at = {}, const std::string& name = "Figure") {
+    T* Figure(const engine::Vector3& at = {}, const std::string& name = "Figure",
+              const std::function<void(engine::SceneObject*)>& before = {}) {
         using namespace Tamblin::Character;
         auto* root = engine::SceneObject::Create(name);
         root->SetActive(false);
@@ -93,6 +96,7 @@ protected:
             auto* hold = point->AddComponent<Tamblin::AttachPoints::PropHoldPoint>();
             hold->holdPosition = position;
         }
+        if (before) before(root);
         auto* figure = root->AddComponent<T>();
         figure->animator = front;
         figure->head = head;

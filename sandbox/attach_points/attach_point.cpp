@@ -102,13 +102,17 @@ void AttachPoint::Park(IAttachable* item) {
 bool AttachPoint::Attach(IAttachable* item) {
     if (!item || !item->AttachableTransform() || !CanAttach(item) || IsOccupiedBy(item))
         return false;
+    Take(item);
+    return true;
+}
+
+void AttachPoint::Take(IAttachable* item) {
     SetAttached(item);
     originalParent = item->AttachableTransform()->parent();
     Park(item);
     item->HandleAttachedToPoint(this);
     InvokeItemAttachEvent(item);
     if (auto* group = Group()) group->SetReservedFor(item);
-    return true;
 }
 
 bool AttachPoint::Detach(IAttachable* item) {

@@ -78,6 +78,9 @@ protected:
     virtual void InvokeItemDetachEvent(IAttachable* item);
     // Child of the point, at its world position and rotation.
     void Park(IAttachable* item);
+    // Attach's steps without its checks: hold, park, tell the item, tell listeners, reserve the
+    // group.
+    void Take(IAttachable* item);
 
     float screenSnapDistance = 0.0f;
     engine::Ref<engine::Transform> originalParent;

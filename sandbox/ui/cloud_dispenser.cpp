@@ -261,11 +261,16 @@ engine::Transform* CloudDispenserUIElement::CreateNewElement(engine::PointerEven
     float enter = 0.0f;
     // Parallel, on the camera or behind it: no spawn point.
     if (!cloudDispencerController_->SpawnPlane().Raycast(ray, enter)) return nullptr;
+    return SpawnAt(ray.GetPoint(enter));
+}
+
+engine::Transform* CloudDispenserUIElement::SpawnAt(const engine::Vector3& position) {
+    if (!usable_) return nullptr;
     // The item belongs to the element's sub-scene.
     engine::SceneManager::SetActiveScene(sceneObject()->scene());
     engine::SceneObject* item =
         engine::Instantiate(spawnTemplates[templateIndex_].TemplateTransform->sceneObject(),
-                            ray.GetPoint(enter), engine::Quaternion::identity());
+                            position, engine::Quaternion::identity());
     templateIndex_ = (templateIndex_ + 1) % static_cast<int>(spawnTemplates.size());
     if (image_) image_->SetSprite(spawnTemplates[templateIndex_].Sprite.get());
 

@@ -106,6 +106,10 @@ public:
     float zSpawnPlane = 4.5f;
     DragOutDir dragOutDir = DragOutDir::Down;
 
+protected:
+    // The scene check's answer; true without one.
+    bool IsActiveScene() const { return sceneCheck_.IsActiveScene(); }
+
 private:
     ITimeOutController* TimeoutController() const;
 
@@ -150,6 +154,11 @@ public:
 
     std::vector<SpawnTemplate> spawnTemplates;
     std::string spawnBrick = "sfx_wup_item_spawn";
+
+protected:
+    // Makes the current template at `position` in the element's sub-scene, shows the next
+    // template's picture and pops the image.
+    engine::Transform* SpawnAt(const engine::Vector3& position);
 
 private:
     // Reset of the idle timer, creation and hand-over of one item.

@@ -229,14 +229,21 @@ void BuildComponent::AppendModuleOutlines(std::vector<engine::Vector2>& outline,
     engine::Vector2 p =
         NearestPoint(outline, Planar(moduleBricks_.front()->transform()->position()));
     for (const auto& module : moduleBricks_) {
-        const auto& stored = module->WorldOutline();
-        if (stored.empty()) continue;
-        const engine::Vector2 c = NearestPoint(stored, p);
-        const engine::Vector2 at = Planar(module->transform()->position());
-        // As far from `shift` as the rider now stands from this brick.
-        const engine::Vector2 offset = shift + (at - self);
+        const auto& local = module->LocalOutline();
+        if (local.empty()) continue;
+        // As far from `shift` as the rider now stands from this brick. The joint is taken on
+        // the rider where it is placed here, not where its outline was last stored: a stale
+        // joint would reach back across the build to where the rider was picked up.
+        const engine::Vector2 offset = shift + (Planar(module->transform()->position()) - self);
+        engine::Vector2 c = local.front() + offset;
+        float best = std::numeric_limits<float>::max();
+        for (const auto& q : local)
+            if (const float d = (q + offset - p).sqrMagnitude(); d < best) {
+                best = d;
+                c = q + offset;
+            }
         outline.push_back(c);
-        for (const auto& local : module->LocalOutline()) outline.push_back(local + offset);
+        for (const auto& q : local) outline.push_back(q + offset);
         outline.push_back(c);
         p = c;
     }

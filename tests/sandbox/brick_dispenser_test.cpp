@@ -295,14 +295,24 @@ TEST_F(BrickAreaTest, TheAreaSwitchesTheControlOnAfterAWhileAndItStartsTheSweep)
 }
 
 TEST_F(BrickAreaTest, ACheckThatIsNoSceneCheckActsAsInView) {
+    check->active = false;  // the area's own check: out of view, so only the others decide
     clear->sceneCheckObject = clearImage;
-    Build();
+    Build(1);
     EXPECT_TRUE(
         log.Matches("BrickBuildingClearBricksUI on 'Clear': sceneCheckObject is no "
                     "IActiveSceneCheck; it acts as in view"));
     clear->SetIsInteractable(true);
     Seconds(4);
     EXPECT_NEAR(clearImage->color().a, 0.4f, 1e-3f);
+
+    // A strip without a check counts, and fades, as in view.
+    dispenser->sceneCheckObject = nullptr;
+    dispenser->Awake();
+    Frames(1);
+    EXPECT_TRUE(dispenser->IsUIEnabled());
+    Loose("A");
+    Frames(1);
+    EXPECT_FALSE(dispenser->IsUIEnabled());
 }
 
 }  // namespace

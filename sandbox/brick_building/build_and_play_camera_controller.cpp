@@ -8,6 +8,7 @@
 #include "engine/content/field_codec.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/pointer_event_data.h"
+#include "hub/carousel/transition_system.h"
 #include "interaction/gestures/i_transition_system.h"
 
 namespace Tamblin::BrickBuilding {
@@ -37,14 +38,23 @@ void BuildAndPlayCameraController::Pan(float x) {
     panned_ += position.x - before;
 }
 
+bool BuildAndPlayCameraController::IsInView() const {
+    const auto* carousel = Hub::TransitionSystem::Instance();
+    return !carousel || carousel->IsInTheActiveScene(sceneObject());
+}
+
 void BuildAndPlayCameraController::HandleDragUpdate(engine::PointerEventData* data) {
-    if (!data) return;
+    if (!data || !IsInView()) return;
     vx = data->delta.x;
     Pan(vx);
 }
 
 void BuildAndPlayCameraController::LateUpdate() {
     if (IsDragging() || std::abs(vx) < kMinSpeed) return;
+    if (!IsInView()) {
+        vx = 0.0f;
+        return;
+    }
     Pan(vx);
     vx *= friction;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Pans the main camera sideways while the child drags across the build-and-play area, then lets
 // it slide on, slowing by a fixed factor each frame (not each second), always inside its bounds.
-// A slide of the hub's carousel stops the slide and gives the camera back its unpanned place,
-// so that the other sub-scenes are seen from where the carousel puts them.
+// In the hub it pans only while its sub-scene is the carousel's current one (its backdrop may
+// reach into the neighbours' view), and a slide of the carousel stops the slide and gives the
+// camera back its unpanned place, so the other sub-scenes are seen from where the carousel puts
+// them.
 #include "engine/core/object.h"
 #include "engine/events/subscription.h"
 #include "engine/math/vector2.h"
@@ -48,6 +50,8 @@ protected:
 
 private:
     void HandleCarouselSlide();
+    // True without a carousel.
+    bool IsInView() const;
 
     engine::Ref<engine::Transform> camTransform;
     float vx = 0.0f;

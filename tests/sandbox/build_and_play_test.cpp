@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "hub/carousel/transition_system.h"
 #include "interaction/gestures/i_transition_system.h"
 #include "sandbox/attach_points/attach_point.h"
 #include "sandbox/brick_building/build_and_play_camera_controller.h"
@@ -130,6 +131,26 @@ TEST_F(BuildAndPlayCameraTest, ACarouselSlideStopsTheSlideAndTakesThePanBack) {
     EXPECT_EQ(controller->Speed(), 0.0f);
     Frames(5);
     EXPECT_NEAR(X(), 80.0f, 1e-5f);
+}
+
+TEST_F(BuildAndPlayCameraTest, InTheHubItPansOnlyWhileItsSubSceneIsTheCurrentOne) {
+    Screen::SetDpi(96);
+    auto* controller = Controller({-100, 100});
+    auto* go = SceneObject::Create("Hub");
+    go->SetActive(false);
+    auto* carousel = go->AddComponent<Tamblin::Hub::TransitionSystem>();
+    carousel->sceneReferences.emplace_back("Bricks");
+    carousel->sceneReferences.emplace_back("Elsewhere");
+    carousel->sceneNames = {controller->sceneObject()->scene().name(), "Elsewhere"};
+    go->SetActive(true);
+    Drag(controller, {-96});
+    EXPECT_NEAR(X(), 0.5f, 1e-5f);
+    carousel->ResetTransition(1);  // another sub-scene is current
+    const float before = X();
+    Drag(controller, {-96, -96});
+    Frames(5);
+    EXPECT_EQ(X(), before);
+    EXPECT_EQ(controller->Speed(), 0.0f);
 }
 
 class BuildAndPlayTokkelTest : public sandboxtest::TokkelTest {

@@ -200,6 +200,22 @@ TEST_F(BuildAndPlayTokkelTest, AFlickInTheAirThrowsTheFigureUntilItLandsASlowRel
     }
 }
 
+TEST_F(BuildAndPlayTokkelTest, AThrowCutShortByAScenesEndLeavesNothingRunning) {
+    auto* figure = Thrower({0, 0, 0});
+    BeginDrag({0, 0, 0});
+    Frames(1);
+    MoveTo({0, 3, 0});
+    Frames(10);
+    MoveTo({3, 3, 0});
+    Frames(4);
+    Release();
+    ASSERT_TRUE(figure->IsTossed());
+    Object::Destroy(figure->sceneObject());  // Home mid-throw: the scene goes
+    Frames(30);
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
+}
+
 TEST_F(BuildAndPlayTokkelTest, PutOnAPointItIsKinematicAndCelebratesOnceIdleUnlessTakenOff) {
     for (bool takenOff : {false, true}) {
         auto* figure = Thrower({0, 0, 0});

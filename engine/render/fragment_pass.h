@@ -78,8 +78,13 @@ public:
     // They depend only on the untransformed u of each pixel, not on v: every row of an upright
     // dab shares them.
     void AlphaColumns(float u, float du, int count, int* x0, float* tx) const {
+        AlphaColumns(u, du, 0, count, x0, tx);
+    }
+    // The same for pixels [first, first + count), into x0[i - first] and tx[i - first].
+    void AlphaColumns(float u, float du, int first, int count, int* x0, float* tx) const {
         for (int i = 0; i < count; ++i) {
-            const float st = (u + du * static_cast<float>(i)) * scaleOffset_.x + scaleOffset_.z;
+            const float st =
+                (u + du * static_cast<float>(first + i)) * scaleOffset_.x + scaleOffset_.z;
             const float fx = st * static_cast<float>(view_.width) - 0.5f;
             const int column = FloorToInt(fx);
             float t = fx - static_cast<float>(column);

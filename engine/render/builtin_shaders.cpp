@@ -141,27 +141,23 @@ private:
             v.data + static_cast<std::size_t>(rows.ty == 1.0f ? rows.above : rows.below) *
                          static_cast<std::size_t>(v.width);
         const bool asStored = target.sRGB && v.sRGB && BytesRoundTrip();
-        constexpr int kChunk = 256;
-        int x0[kChunk];
-        float tx[kChunk];
-        for (int base = 0; base < span.count; base += kChunk) {
-            const int n = std::min(kChunk, span.count - base);
-            main.AlphaColumns(span.start.uv0.x, span.step.uv0.x, base, n, x0, tx);
-            for (int k = 0; k < n; ++k) {
-                const int i = base + k;
-                if (x0[k] < 0 || !(tx[k] == 0.0f || (tx[k] == 1.0f && !lerps))) {
-                    ShadeOne(span, target, i, t);
-                    continue;
-                }
-                const std::uint32_t texel = row[x0[k] + (tx[k] == 1.0f)];
-                const std::uint32_t alpha = texel >> 24;
-                if (alpha == 0) continue;
-                if (alpha == 255 && asStored)
-                    target.pixels[i] = texel;
-                else
-                    BlendPixel4(target.pixels[i], color_space::Decode4(t, texel, v.sRGB),
-                                BlendMode::Alpha, target.sRGB, t);
+        const SpanColumns columns =
+            SpanColumns::Of(main, span.start.uv0.x, span.step.uv0.x, span.count);
+        const int* x0 = columns.x0;
+        const float* tx = columns.tx;
+        for (int i = 0; i < span.count; ++i) {
+            if (x0[i] < 0 || !(tx[i] == 0.0f || (tx[i] == 1.0f && !lerps))) {
+                ShadeOne(span, target, i, t);
+                continue;
             }
+            const std::uint32_t texel = row[x0[i] + (tx[i] == 1.0f)];
+            const std::uint32_t alpha = texel >> 24;
+            if (alpha == 0) continue;
+            if (alpha == 255 && asStored)
+                target.pixels[i] = texel;
+            else
+                BlendPixel4(target.pixels[i], color_space::Decode4(t, texel, v.sRGB),
+                            BlendMode::Alpha, target.sRGB, t);
         }
         return true;
     }
@@ -460,9 +456,12 @@ public:
             // A scaled copy's rows keep v: the samples of a row share their texels.
             constexpr int kChunk = 64;
             color_space::Float4 samples[kChunk];
+            const SpanColumns columns =
+                SpanColumns::Of(main_, span.start.uv0.x, span.step.uv0.x, span.count);
             for (int base = 0; base < span.count; base += kChunk) {
                 const int n = std::min(kChunk, span.count - base);
-                main_.SampleRow4(span.start.uv0, span.step.uv0.x, base, n, samples);
+                main_.SampleRow4(span.start.uv0, span.step.uv0.x, base, n, columns.x0 + base,
+                                 columns.tx + base, samples);
                 for (int k = 0; k < n; ++k)
                     BlendPixel4(target.pixels[base + k], samples[k], BlendMode::Opaque, target.sRGB,
                                 t);

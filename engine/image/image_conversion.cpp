@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <span>
 
 #include "engine/log/log.h"
+#include "engine/render/color_space.h"
 #include "engine/render/texture2d.h"
 
 namespace engine {
@@ -173,9 +175,11 @@ std::vector<std::uint8_t> TopDownBytes(const Texture2D& texture, int channels) {
     return out;
 }
 
-// `pixels` rows from the bottom; each is turned into `row` (3 bytes a pixel) as libjpeg asks.
-bool EncodeJpegInto(const Color32* pixels, int width, int height, int quality, std::uint8_t* row,
-                    unsigned char*& buffer, unsigned long& size, JpegError& err) {
+// `pixels` (stored bytes r, g, b, a) rows from the bottom; each is turned into `row` (3 bytes a
+// pixel) as libjpeg asks.
+bool EncodeJpegInto(const std::uint32_t* pixels, int width, int height, int quality,
+                    std::uint8_t* row, unsigned char*& buffer, unsigned long& size,
+                    JpegError& err) {
     jpeg_compress_struct cinfo;
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = JpegErrorExit;
@@ -194,11 +198,14 @@ bool EncodeJpegInto(const Color32* pixels, int width, int height, int quality, s
     jpeg_set_quality(&cinfo, quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        const Color32* from =
+        const std::uint32_t* from =
             pixels + static_cast<std::size_t>(height - 1 - static_cast<int>(cinfo.next_scanline)) *
                          static_cast<std::size_t>(width);
         for (int x = 0; x < width; ++x) {
-            row[3 * x] = from[x].r, row[3 * x + 1] = from[x].g, row[3 * x + 2] = from[x].b;
+            const std::uint32_t p = from[x];
+            row[3 * x] = static_cast<std::uint8_t>(p),
+                    row[3 * x + 1] = static_cast<std::uint8_t>(p >> 8);
+            row[3 * x + 2] = static_cast<std::uint8_t>(p >> 16);
         }
         JSAMPROW rows[1] = {row};
         jpeg_write_scanlines(&cinfo, rows, 1);
@@ -264,7 +271,14 @@ std::vector<std::uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture)
 std::vector<std::uint8_t> ImageConversion::EncodeToJPG(const Texture2D& texture, int quality) {
     const int w = texture.width(), h = texture.height();
     if (w <= 0 || h <= 0) return {};
-    const std::vector<Color32> pixels = texture.GetPixels32();
+    // 8-bit textures are read where they are; floats are rounded to bytes first.
+    std::span<const std::uint32_t> pixels = texture.GetRawTextureData();
+    std::vector<std::uint32_t> rounded;
+    if (pixels.empty()) {
+        for (const Color32& c : texture.GetPixels32())
+            rounded.push_back(color_space::PackColor32(c));
+        pixels = rounded;
+    }
     std::vector<std::uint8_t> row(static_cast<std::size_t>(w) * 3);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;

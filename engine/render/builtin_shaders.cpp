@@ -143,21 +143,39 @@ private:
         const bool asStored = target.sRGB && v.sRGB && BytesRoundTrip();
         const SpanColumns columns =
             SpanColumns::Of(main, span.start.uv0.x, span.step.uv0.x, span.count);
+        auto blendTexel = [&](std::uint32_t& pixel, std::uint32_t texel) {
+            const std::uint32_t alpha = texel >> 24;
+            if (alpha == 0) return;
+            if (alpha == 255 && asStored)
+                pixel = texel;
+            else
+                BlendPixel4(pixel, color_space::Decode4(t, texel, v.sRGB), BlendMode::Alpha,
+                            target.sRGB, t);
+        };
+        int i = 0;
+        if (columns.run >= 0 && !(columns.runByNext && lerps)) {
+            // Texel run + i for pixel i: groups of eight all clear or all opaque at once.
+            const std::uint32_t* texels = row + columns.run;
+            for (; i + 8 <= columns.runLength; i += 8) {
+                std::uint32_t all = ~0u, any = 0;
+                for (int k = 0; k < 8; ++k) all &= texels[i + k], any |= texels[i + k];
+                if ((any >> 24) == 0) continue;
+                if ((all >> 24) == 255 && asStored) {
+                    std::memcpy(target.pixels + i, texels + i, 8 * sizeof(std::uint32_t));
+                    continue;
+                }
+                for (int k = 0; k < 8; ++k) blendTexel(target.pixels[i + k], texels[i + k]);
+            }
+            for (; i < columns.runLength; ++i) blendTexel(target.pixels[i], texels[i]);
+        }
         const int* x0 = columns.x0;
         const float* tx = columns.tx;
-        for (int i = 0; i < span.count; ++i) {
+        for (; i < span.count; ++i) {
             if (x0[i] < 0 || !(tx[i] == 0.0f || (tx[i] == 1.0f && !lerps))) {
                 ShadeOne(span, target, i, t);
                 continue;
             }
-            const std::uint32_t texel = row[x0[i] + (tx[i] == 1.0f)];
-            const std::uint32_t alpha = texel >> 24;
-            if (alpha == 0) continue;
-            if (alpha == 255 && asStored)
-                target.pixels[i] = texel;
-            else
-                BlendPixel4(target.pixels[i], color_space::Decode4(t, texel, v.sRGB),
-                            BlendMode::Alpha, target.sRGB, t);
+            blendTexel(target.pixels[i], row[x0[i] + (tx[i] == 1.0f)]);
         }
         return true;
     }

@@ -288,11 +288,16 @@ private:
 struct SpanColumns {
     const int* x0 = nullptr;
     const float* tx = nullptr;
+    // Pixels [0, runLength) fall on the centres of texels run + i (a weight of 0 on its column, or
+    // of 1 on the one before it where `runByNext`); run is -1 where the first does not.
+    int run = -1, runLength = 0;
+    bool runByNext = false;
 
     static SpanColumns Of(const TextureSampler& sampler, float u, float du, int count) {
         struct Kept {
             float u = 0.0f, du = 0.0f, sx = 0.0f, sz = 0.0f;
-            int width = -1, count = -1;
+            int width = -1, count = -1, run = -1, runLength = 0;
+            bool runByNext = false;
             std::vector<int> x0;
             std::vector<float> tx;
         };
@@ -306,8 +311,19 @@ struct SpanColumns {
             kept.x0.resize(static_cast<std::size_t>(count));
             kept.tx.resize(static_cast<std::size_t>(count));
             sampler.AlphaColumns(u, du, count, kept.x0.data(), kept.tx.data());
+            auto texel = [&](int i) {
+                const auto k = static_cast<std::size_t>(i);
+                const float t = kept.tx[k];
+                return kept.x0[k] < 0 || (t != 0.0f && t != 1.0f) ? -1 : kept.x0[k] + (t == 1.0f);
+            };
+            kept.run = count > 0 ? texel(0) : -1;
+            kept.runLength = 0;
+            kept.runByNext = false;
+            while (kept.run >= 0 && kept.runLength < count &&
+                   texel(kept.runLength) == kept.run + kept.runLength)
+                kept.runByNext |= kept.tx[static_cast<std::size_t>(kept.runLength++)] == 1.0f;
         }
-        return {kept.x0.data(), kept.tx.data()};
+        return {kept.x0.data(), kept.tx.data(), kept.run, kept.runLength, kept.runByNext};
     }
 };
 

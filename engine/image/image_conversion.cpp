@@ -8,6 +8,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstring>
 #include <span>
@@ -175,11 +176,13 @@ std::vector<std::uint8_t> TopDownBytes(const Texture2D& texture, int channels) {
     return out;
 }
 
-// `pixels` (stored bytes r, g, b, a) rows from the bottom; each is turned into `row` (3 bytes a
-// pixel) as libjpeg asks.
+// `pixels` (stored bytes r, g, b, a) rows from the bottom, handed to libjpeg as they are (it
+// skips the fourth byte), or where the bytes are not in that order in memory each turned into
+// `row` (3 bytes a pixel) first; both encode to the same bytes.
 bool EncodeJpegInto(const std::uint32_t* pixels, int width, int height, int quality,
                     std::uint8_t* row, unsigned char*& buffer, unsigned long& size,
                     JpegError& err) {
+    constexpr bool kInPlace = std::endian::native == std::endian::little;
     jpeg_compress_struct cinfo;
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = JpegErrorExit;
@@ -192,8 +195,8 @@ bool EncodeJpegInto(const std::uint32_t* pixels, int width, int height, int qual
     jpeg_mem_dest(&cinfo, &buffer, &size);
     cinfo.image_width = static_cast<JDIMENSION>(width);
     cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
+    cinfo.input_components = kInPlace ? 4 : 3;
+    cinfo.in_color_space = kInPlace ? JCS_EXT_RGBA : JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
@@ -201,13 +204,17 @@ bool EncodeJpegInto(const std::uint32_t* pixels, int width, int height, int qual
         const std::uint32_t* from =
             pixels + static_cast<std::size_t>(height - 1 - static_cast<int>(cinfo.next_scanline)) *
                          static_cast<std::size_t>(width);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = from[x];
-            row[3 * x] = static_cast<std::uint8_t>(p),
-                    row[3 * x + 1] = static_cast<std::uint8_t>(p >> 8);
-            row[3 * x + 2] = static_cast<std::uint8_t>(p >> 16);
-        }
         JSAMPROW rows[1] = {row};
+        if (kInPlace) {
+            rows[0] = const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(from));
+        } else {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t p = from[x];
+                row[3 * x] = static_cast<std::uint8_t>(p);
+                row[3 * x + 1] = static_cast<std::uint8_t>(p >> 8);
+                row[3 * x + 2] = static_cast<std::uint8_t>(p >> 16);
+            }
+        }
         jpeg_write_scanlines(&cinfo, rows, 1);
     }
     jpeg_finish_compress(&cinfo);

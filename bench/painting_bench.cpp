@@ -3,7 +3,9 @@
 // point's dabs into the canvas as the painting manager does; its bytes per second count four
 // bytes per canvas pixel its dabs cover, read against BM_MemcpySameBytes (raster_bench.cpp), a
 // bare memcpy of the bytes of four such dabs, about one frame's (BM_PaintingStrokeOneByOne: the
-// same with the span loops one pixel a step, as without 8-wide lanes). BM_PaintingSave runs one
+// same with the span loops one pixel a step, as without 8-wide lanes), and against its floors,
+// BM_PaintingStrokeFloorScalar and BM_PaintingStrokeFloorWide, the same dabs blended by a bare
+// loop one pixel or eight pixels a step (bytes counted alike). BM_PaintingSave runs one
 // whole save (composition on the rasteriser, three read-backs, three JPEG files written by the
 // picture store), read against BM_PaintingBareJpeg, libjpeg-turbo encoding the same three images'
 // pixels and writing the three files; both count the processor time of every thread.

@@ -3,13 +3,20 @@
 // point's dabs into the canvas as the painting manager does; its bytes per second count four
 // bytes per canvas pixel its dabs cover, read against BM_MemcpySameBytes (raster_bench.cpp), a
 // bare memcpy of the bytes of four such dabs, about one frame's (BM_PaintingStrokeOneByOne: the
-// same with the span loops one pixel a step, as without 8-wide lanes). BM_PaintingSave runs one
+// same with the span loops one pixel a step, as without 8-wide lanes), and against its floors,
+// BM_PaintingStrokeFloorScalar and BM_PaintingStrokeFloorWide, the same dabs blended by a bare
+// loop one pixel or eight pixels a step (bytes counted alike). BM_PaintingSave runs one
 // whole save (composition on the rasteriser, three read-backs, three JPEG files written by the
 // picture store), read against BM_PaintingBareJpeg, libjpeg-turbo encoding the same three images'
 // pixels and writing the three files; both count the processor time of every thread.
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +36,8 @@
 #include "engine/camera/camera.h"
 #include "engine/loop/world.h"
 #include "engine/render/builtin_shaders.h"
+#include "engine/render/color_space.h"
+#include "engine/render/fragment_pass.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/span_lanes.h"
@@ -115,6 +124,148 @@ void BM_PaintingStrokeOneByOne(benchmark::State& state) {
     engine::span_lanes::SetWide(wide);
 }
 BENCHMARK(BM_PaintingStrokeOneByOne);
+
+// The stroke's floor: the same number of dabs of the same side, along the same wave at sub-pixel
+// places, blended by a bare loop into a plain 1200-pixel sRGB canvas with the brush's own
+// fixed-point blend (the decode table, the 12-bit alpha mix, the encode table), the dab's soft
+// alpha computed per pixel from its distance to the centre. Every pixel of the dab's square is
+// blended, with no passing over. BM_PaintingStrokeFloorScalar one pixel a step,
+// BM_PaintingStrokeFloorWide eight on AVX2 (skipped on processors without it).
+struct FloorCanvas {
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kCanvas * kCanvas, 0u);
+    const engine::color_space::Tables& tables = engine::color_space::tables();
+    std::vector<std::int32_t> encode = [this] {
+        return std::vector<std::int32_t>(tables.linearToSrgb.begin(), tables.linearToSrgb.end());
+    }();
+    std::int32_t colour[3] = {engine::FixedBlend::Channel(0.2f), engine::FixedBlend::Channel(0.4f),
+                              engine::FixedBlend::Channel(0.8f)};
+    float t = 0;
+
+    // The next dab's centre in pixels.
+    std::pair<float, float> NextCentre() {
+        t += kStep / 4;
+        float x = std::fmod(t, 1.6f);
+        x = 0.1f + (x < 0.8f ? x : 1.6f - x);
+        return {x * kCanvas, (0.5f + 0.3f * std::sin(t * 7)) * kCanvas};
+    }
+
+    std::uint32_t BlendOne(std::uint32_t p, std::int32_t a) const {
+        auto mix = [&](std::uint32_t byte, std::int32_t s) {
+            const std::int32_t d = tables.srgbToFixed[byte];
+            const std::int32_t m = d + (((s - d) * a + 2048) >> 12);
+            return static_cast<std::uint32_t>(encode[static_cast<std::size_t>((m + 8) >> 4)]);
+        };
+        const auto da = static_cast<std::int32_t>(p >> 24);
+        const auto alpha = static_cast<std::uint32_t>(da + (((255 - da) * a + 2048) >> 12));
+        return mix(p & 255u, colour[0]) | (mix((p >> 8) & 255u, colour[1]) << 8) |
+               (mix((p >> 16) & 255u, colour[2]) << 16) | (alpha << 24);
+    }
+    static std::int32_t SoftAlpha(float dx, float dy, float radius) {
+        const float a = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy) / radius);
+        return static_cast<std::int32_t>(a * 4096.0f + 0.5f);
+    }
+};
+
+template <class Row>
+void FloorDabs(benchmark::State& state, Row row) {
+    FloorCanvas canvas;
+    const double side = kToolSize * 0.001 * kCanvas;
+    const float radius = static_cast<float>(side / 2);
+    // The stroke's dabs a frame (its dabs_per_frame counter).
+    constexpr double kDabsPerFrame = 3.45;
+    double owed = 0;
+    long long dabs = 0;
+    for (auto _ : state) {
+        for (owed += kDabsPerFrame; owed >= 1; owed -= 1, ++dabs) {
+            const auto [cx, cy] = canvas.NextCentre();
+            const int x0 = std::max(0, static_cast<int>(cx - radius));
+            const int x1 = std::min(kCanvas, static_cast<int>(cx + radius) + 1);
+            const int y0 = std::max(0, static_cast<int>(cy - radius));
+            const int y1 = std::min(kCanvas, static_cast<int>(cy + radius) + 1);
+            for (int y = y0; y < y1; ++y)
+                row(canvas, y, x0, x1, cx, static_cast<float>(y) + 0.5f - cy, radius);
+        }
+        benchmark::DoNotOptimize(canvas.pixels.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(static_cast<double>(dabs) * DabBytes()));
+}
+
+void FloorRowScalar(FloorCanvas& c, int y, int x0, int x1, float cx, float dy, float radius) {
+    std::uint32_t* row = c.pixels.data() + static_cast<std::size_t>(y) * kCanvas;
+    for (int x = x0; x < x1; ++x)
+        row[x] = c.BlendOne(row[x],
+                            FloorCanvas::SoftAlpha(static_cast<float>(x) + 0.5f - cx, dy, radius));
+}
+
+void BM_PaintingStrokeFloorScalar(benchmark::State& state) {
+    FloorDabs(state, FloorRowScalar);
+}
+BENCHMARK(BM_PaintingStrokeFloorScalar);
+
+#if defined(__x86_64__)
+// The brush's mix of one channel of eight pixels, decoded and encoded by gathers.
+__attribute__((target("avx2"), always_inline)) inline __m256i FloorMixWide(
+    const int* decode, const int* encode, __m256i channel, std::int32_t s, __m256i a) {
+    const __m256i d =
+        _mm256_i32gather_epi32(decode, _mm256_and_si256(channel, _mm256_set1_epi32(255)), 4);
+    const __m256i m = _mm256_add_epi32(
+        d, _mm256_srai_epi32(
+               _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(_mm256_set1_epi32(s), d), a),
+                                _mm256_set1_epi32(2048)),
+               12));
+    return _mm256_i32gather_epi32(
+        encode, _mm256_srli_epi32(_mm256_add_epi32(m, _mm256_set1_epi32(8)), 4), 4);
+}
+
+__attribute__((target("avx2"))) void FloorRowWide(FloorCanvas& c, int y, int x0, int x1, float cx,
+                                                  float dy, float radius) {
+    std::uint32_t* row = c.pixels.data() + static_cast<std::size_t>(y) * kCanvas;
+    const __m256 lane = _mm256_setr_ps(0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f);
+    const __m256 dy2 = _mm256_set1_ps(dy * dy), r = _mm256_set1_ps(radius);
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256 scale = _mm256_set1_ps(4096.0f), half = _mm256_set1_ps(0.5f);
+    const __m256i byte = _mm256_set1_epi32(255), round = _mm256_set1_epi32(2048);
+    const int* decode = c.tables.srgbToFixed.data();
+    const int* encode = c.encode.data();
+    int x = x0;
+    for (; x + 8 <= x1; x += 8) {
+        const __m256 dx = _mm256_sub_ps(_mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), lane),
+                                        _mm256_set1_ps(cx));
+        const __m256 dist = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), dy2));
+        const __m256 soft = _mm256_max_ps(zero, _mm256_sub_ps(one, _mm256_div_ps(dist, r)));
+        const __m256i a = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(soft, scale), half));
+        __m256i* at = reinterpret_cast<__m256i*>(row + x);
+        const __m256i p = _mm256_loadu_si256(at);
+        const __m256i da = _mm256_srli_epi32(p, 24);
+        const __m256i alpha = _mm256_add_epi32(
+            da,
+            _mm256_srli_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(byte, da), a), round), 12));
+        const __m256i out = _mm256_or_si256(
+            _mm256_or_si256(
+                FloorMixWide(decode, encode, p, c.colour[0], a),
+                _mm256_slli_epi32(
+                    FloorMixWide(decode, encode, _mm256_srli_epi32(p, 8), c.colour[1], a), 8)),
+            _mm256_or_si256(
+                _mm256_slli_epi32(
+                    FloorMixWide(decode, encode, _mm256_srli_epi32(p, 16), c.colour[2], a), 16),
+                _mm256_slli_epi32(alpha, 24)));
+        _mm256_storeu_si256(at, out);
+    }
+    for (; x < x1; ++x)
+        row[x] = c.BlendOne(row[x],
+                            FloorCanvas::SoftAlpha(static_cast<float>(x) + 0.5f - cx, dy, radius));
+}
+
+void BM_PaintingStrokeFloorWide(benchmark::State& state) {
+    if (!__builtin_cpu_supports("avx2")) {
+        state.SkipWithError("no AVX2 on this processor");
+        return;
+    }
+    FloorDabs(state, FloorRowWide);
+}
+BENCHMARK(BM_PaintingStrokeFloorWide);
+#endif
 
 namespace Data = Tamblin::Activities::VorboCrayonFactory::Data;
 

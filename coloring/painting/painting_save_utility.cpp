@@ -90,7 +90,6 @@ void PaintingSaveUtility::Compose() {
     const int width = QXV::Data::UserStickerQualitySettings::TextureWidth();
     const int height = QXV::Data::UserStickerQualitySettings::TextureHeight();
     auto a = PaintingHelpers::CreateRenderTexture(colorSize, colorSize);
-    auto b = PaintingHelpers::CreateRenderTexture(width, height);
     engine::Graphics::Blit(userDrawing_.get(), a.get());
 
     auto userColor = std::make_shared<engine::Texture2D>(colorSize, colorSize,
@@ -112,7 +111,13 @@ void PaintingSaveUtility::Compose() {
         engine::GL::PopMatrix();
     }
 
-    engine::Graphics::Blit(a.get(), b.get());
+    // On OpenGL, at the first copy's size, the composite is that copy (a blit there stores the
+    // same bytes; back ends with top-down targets turn it over).
+    std::shared_ptr<engine::RenderTexture> b = a;
+    if (width != colorSize || height != colorSize || !PaintingConstants::IsOpenGL()) {
+        b = PaintingHelpers::CreateRenderTexture(width, height);
+        engine::Graphics::Blit(a.get(), b.get());
+    }
     auto composite =
         std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32, true);
     DrawRenderTextureToTexture2D(b.get(), composite.get(), width, height);

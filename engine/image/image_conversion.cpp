@@ -8,10 +8,13 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstring>
+#include <span>
 
 #include "engine/log/log.h"
+#include "engine/render/color_space.h"
 #include "engine/render/texture2d.h"
 
 namespace engine {
@@ -173,9 +176,13 @@ std::vector<std::uint8_t> TopDownBytes(const Texture2D& texture, int channels) {
     return out;
 }
 
-// `pixels` rows from the bottom; each is turned into `row` (3 bytes a pixel) as libjpeg asks.
-bool EncodeJpegInto(const Color32* pixels, int width, int height, int quality, std::uint8_t* row,
-                    unsigned char*& buffer, unsigned long& size, JpegError& err) {
+// `pixels` (stored bytes r, g, b, a) rows from the bottom, handed to libjpeg as they are (it
+// skips the fourth byte), or where the bytes are not in that order in memory each turned into
+// `row` (3 bytes a pixel) first; both encode to the same bytes.
+bool EncodeJpegInto(const std::uint32_t* pixels, int width, int height, int quality,
+                    std::uint8_t* row, unsigned char*& buffer, unsigned long& size,
+                    JpegError& err) {
+    constexpr bool kInPlace = std::endian::native == std::endian::little;
     jpeg_compress_struct cinfo;
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = JpegErrorExit;
@@ -188,19 +195,26 @@ bool EncodeJpegInto(const Color32* pixels, int width, int height, int quality, s
     jpeg_mem_dest(&cinfo, &buffer, &size);
     cinfo.image_width = static_cast<JDIMENSION>(width);
     cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
+    cinfo.input_components = kInPlace ? 4 : 3;
+    cinfo.in_color_space = kInPlace ? JCS_EXT_RGBA : JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        const Color32* from =
+        const std::uint32_t* from =
             pixels + static_cast<std::size_t>(height - 1 - static_cast<int>(cinfo.next_scanline)) *
                          static_cast<std::size_t>(width);
-        for (int x = 0; x < width; ++x) {
-            row[3 * x] = from[x].r, row[3 * x + 1] = from[x].g, row[3 * x + 2] = from[x].b;
-        }
         JSAMPROW rows[1] = {row};
+        if (kInPlace) {
+            rows[0] = const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(from));
+        } else {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t p = from[x];
+                row[3 * x] = static_cast<std::uint8_t>(p);
+                row[3 * x + 1] = static_cast<std::uint8_t>(p >> 8);
+                row[3 * x + 2] = static_cast<std::uint8_t>(p >> 16);
+            }
+        }
         jpeg_write_scanlines(&cinfo, rows, 1);
     }
     jpeg_finish_compress(&cinfo);
@@ -264,7 +278,14 @@ std::vector<std::uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture)
 std::vector<std::uint8_t> ImageConversion::EncodeToJPG(const Texture2D& texture, int quality) {
     const int w = texture.width(), h = texture.height();
     if (w <= 0 || h <= 0) return {};
-    const std::vector<Color32> pixels = texture.GetPixels32();
+    // 8-bit textures are read where they are; floats are rounded to bytes first.
+    std::span<const std::uint32_t> pixels = texture.GetRawTextureData();
+    std::vector<std::uint32_t> rounded;
+    if (pixels.empty()) {
+        for (const Color32& c : texture.GetPixels32())
+            rounded.push_back(color_space::PackColor32(c));
+        pixels = rounded;
+    }
     std::vector<std::uint8_t> row(static_cast<std::size_t>(w) * 3);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;

@@ -84,6 +84,105 @@ struct AlphaBlendFragment {
     Color tint;
 };
 
+// Alpha blending of a tinted texture. Drawn texel for texel (line art over a picture of its size),
+// with no tint, each pixel takes its texel as stored: a clear texel keeps the pixel, an opaque one
+// replaces it, the others blend as sampled; the bytes are the sampled path's (a sample on a texel's
+// centre is that texel, which decodes and encodes back to itself).
+class AlphaBlendPass final : public ShaderPass {
+public:
+    explicit AlphaBlendPass(const Material& m) : fragment_(m) {}
+    void Prepare() override { fragment_.Prepare(); }
+
+    void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const override {
+        const auto& t = color_space::tables();
+        if (!ShadeTexels(span, target, t))
+            for (int i = 0; i < span.count; ++i) ShadeOne(span, target, i, t);
+    }
+
+private:
+    ENGINE_PIXEL_INLINE void ShadeOne(const FragmentSpan& span, const SpanTarget& target, int i,
+                                      const color_space::Tables& t) const {
+        Color out;
+        if (fragment_(At(span, static_cast<float>(i)), out))
+            BlendPixel(target.pixels[i], out, BlendMode::Alpha, target.sRGB, t);
+    }
+
+    static bool White(const Color& c) { return c.r == 1 && c.g == 1 && c.b == 1 && c.a == 1; }
+    static bool Zero(const Color& c) { return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0; }
+
+    // Whether an sRGB byte survives decoding and encoding by the four-channel steps.
+    static bool BytesRoundTrip() {
+        static const bool all = [] {
+            const auto& t = color_space::tables();
+            for (std::uint32_t b = 0; b < 256; ++b) {
+                const std::uint32_t p = color_space::Pack(b, b, b, 255u);
+                if (color_space::Encode4(t, color_space::Decode4(t, p, true), true) != p)
+                    return false;
+            }
+            return true;
+        }();
+        return all;
+    }
+
+    // The span texel for texel where each pixel's sample falls on a texel's centre, by the
+    // sampler's own steps; false where the span is not such a span at all.
+    bool ShadeTexels(const FragmentSpan& span, const SpanTarget& target,
+                     const color_space::Tables& t) const {
+        const TextureSampler& main = fragment_.main;
+        if (!main.hasTexture() || !main.bilinear() || span.step.uv0.y != 0.0f ||
+            !White(span.start.color) || !Zero(span.step.color) || !White(fragment_.tint))
+            return false;
+        const TextureSampler::RowPair rows = main.RowsAt(main.Transform(span.start.uv0).y);
+        // Kept decoded texels lerp even at a weight of 1, which may not give the texel back.
+        const bool lerps = main.linearTexels() != nullptr;
+        if (!rows.inside || !(rows.ty == 0.0f || (rows.ty == 1.0f && !lerps))) return false;
+        const TexelView& v = main.view();
+        const std::uint32_t* row =
+            v.data + static_cast<std::size_t>(rows.ty == 1.0f ? rows.above : rows.below) *
+                         static_cast<std::size_t>(v.width);
+        const bool asStored = target.sRGB && v.sRGB && BytesRoundTrip();
+        const SpanColumns columns =
+            SpanColumns::Of(main, span.start.uv0.x, span.step.uv0.x, span.count);
+        auto blendTexel = [&](std::uint32_t& pixel, std::uint32_t texel) {
+            const std::uint32_t alpha = texel >> 24;
+            if (alpha == 0) return;
+            if (alpha == 255 && asStored)
+                pixel = texel;
+            else
+                BlendPixel4(pixel, color_space::Decode4(t, texel, v.sRGB), BlendMode::Alpha,
+                            target.sRGB, t);
+        };
+        int i = 0;
+        if (columns.run >= 0 && !(columns.runByNext && lerps)) {
+            // Texel run + i for pixel i: groups of eight all clear or all opaque at once.
+            const std::uint32_t* texels = row + columns.run;
+            for (; i + 8 <= columns.runLength; i += 8) {
+                std::uint32_t all = ~0u, any = 0;
+                for (int k = 0; k < 8; ++k) all &= texels[i + k], any |= texels[i + k];
+                if ((any >> 24) == 0) continue;
+                if ((all >> 24) == 255 && asStored) {
+                    std::memcpy(target.pixels + i, texels + i, 8 * sizeof(std::uint32_t));
+                    continue;
+                }
+                for (int k = 0; k < 8; ++k) blendTexel(target.pixels[i + k], texels[i + k]);
+            }
+            for (; i < columns.runLength; ++i) blendTexel(target.pixels[i], texels[i]);
+        }
+        const int* x0 = columns.x0;
+        const float* tx = columns.tx;
+        for (; i < span.count; ++i) {
+            if (x0[i] < 0 || !(tx[i] == 0.0f || (tx[i] == 1.0f && !lerps))) {
+                ShadeOne(span, target, i, t);
+                continue;
+            }
+            blendTexel(target.pixels[i], row[x0[i] + (tx[i] == 1.0f)]);
+        }
+        return true;
+    }
+
+    AlphaBlendFragment fragment_;
+};
+
 // The brush runs for every dab of a stroke, so its span loop is written out and blends in fixed
 // point (FixedBlend): a plain pattern and a colour that does not vary across the span fold into
 // one tint. A dab whose colour is white everywhere (the usual shape-only dab) only shapes alpha,
@@ -375,9 +474,12 @@ public:
             // A scaled copy's rows keep v: the samples of a row share their texels.
             constexpr int kChunk = 64;
             color_space::Float4 samples[kChunk];
+            const SpanColumns columns =
+                SpanColumns::Of(main_, span.start.uv0.x, span.step.uv0.x, span.count);
             for (int base = 0; base < span.count; base += kChunk) {
                 const int n = std::min(kChunk, span.count - base);
-                main_.SampleRow4(span.start.uv0, span.step.uv0.x, base, n, samples);
+                main_.SampleRow4(span.start.uv0, span.step.uv0.x, base, n, columns.x0 + base,
+                                 columns.tx + base, samples);
                 for (int k = 0; k < n; ++k)
                     BlendPixel4(target.pixels[base + k], samples[k], BlendMode::Opaque, target.sRGB,
                                 t);
@@ -538,7 +640,7 @@ private:
 };
 
 using CopyProgram = OnePassProgram<MakePass<CopyPass>>;
-using AlphaBlendProgram = OnePassProgram<MakeFragmentPass<AlphaBlendFragment, BlendMode::Alpha>>;
+using AlphaBlendProgram = OnePassProgram<MakePass<AlphaBlendPass>>;
 using BrushProgram = OnePassProgram<MakePass<BrushPass>>;
 using MaskedBrushProgram = OnePassProgram<MakeFragmentPass<MaskedBrushFragment, BlendMode::Opaque>>;
 using FillProgram = OnePassProgram<MakeFragmentPass<FillFragment, BlendMode::Alpha>>;

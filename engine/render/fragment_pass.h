@@ -3,10 +3,12 @@
 // filter mode, clamp or repeat by its wrap mode, scale and offset from the material, decoded to
 // linear light) and FragmentPass, which runs a fragment function over a row span and blends the
 // result into the target.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/math/color.h"
@@ -78,8 +80,13 @@ public:
     // They depend only on the untransformed u of each pixel, not on v: every row of an upright
     // dab shares them.
     void AlphaColumns(float u, float du, int count, int* x0, float* tx) const {
+        AlphaColumns(u, du, 0, count, x0, tx);
+    }
+    // The same for pixels [first, first + count), into x0[i - first] and tx[i - first].
+    void AlphaColumns(float u, float du, int first, int count, int* x0, float* tx) const {
         for (int i = 0; i < count; ++i) {
-            const float st = (u + du * static_cast<float>(i)) * scaleOffset_.x + scaleOffset_.z;
+            const float st =
+                (u + du * static_cast<float>(first + i)) * scaleOffset_.x + scaleOffset_.z;
             const float fx = st * static_cast<float>(view_.width) - 0.5f;
             const int column = FloorToInt(fx);
             float t = fx - static_cast<float>(column);
@@ -167,6 +174,19 @@ public:
     // same values, with each stored texel of the two rows decoded once while the samples step
     // through them.
     void SampleRow4(Vector2 uv, float du, int first, int count, color_space::Float4* out) const {
+        constexpr int kChunk = 64;
+        int x0[kChunk];
+        float tx[kChunk];
+        for (int base = 0; base < count; base += kChunk) {
+            const int n = std::min(kChunk, count - base);
+            AlphaColumns(uv.x, du, first + base, n, x0, tx);
+            SampleRow4(uv, du, first + base, n, x0, tx, out + base);
+        }
+    }
+    // SampleRow4 with the pixels' columns found already (AlphaColumns of the same pixels): rows of
+    // one span shape share them.
+    void SampleRow4(Vector2 uv, float du, int first, int count, const int* x0, const float* tx,
+                    color_space::Float4* out) const {
         using color_space::Float4;
         if (view_.empty() || !bilinear_ || linear_) {
             for (int i = 0; i < count; ++i)
@@ -182,32 +202,29 @@ public:
         const std::uint32_t* below =
             rowsInside ? view_.data + static_cast<std::size_t>(y0) * view_.width : nullptr;
         const std::uint32_t* above = below ? below + view_.width : nullptr;
+        const bool onRow = ty == 0.0f || ty == 1.0f;
         auto decode = [this](std::uint32_t p) {
             return color_space::Decode4(*tables_, p, view_.sRGB);
         };
         int at = -2;  // the column c00 and c01 were decoded from
         Float4 c00{}, c10{}, c01{}, c11{};
         for (int i = 0; i < count; ++i) {
-            const Vector2 st = Transform({uv.x + du * static_cast<float>(first + i), uv.y});
-            const float fx = st.x * static_cast<float>(view_.width) - 0.5f;
-            const int x0 = FloorToInt(fx);
-            float tx = fx - static_cast<float>(x0);
-            tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
-            if (!below || x0 < 0 || x0 + 1 >= view_.width ||
-                ((tx == 0.0f || tx == 1.0f) && (ty == 0.0f || ty == 1.0f))) {
-                out[i] = Bilinear4(st);
+            const int x = x0[i];
+            const float t = tx[i];
+            if (!below || x < 0 || (onRow && (t == 0.0f || t == 1.0f))) {
+                out[i] = Bilinear4(Transform({uv.x + du * static_cast<float>(first + i), uv.y}));
                 continue;
             }
-            if (x0 == at + 1) {
+            if (x == at + 1) {
                 c00 = c10, c01 = c11;
-                c10 = decode(below[x0 + 1]), c11 = decode(above[x0 + 1]);
-            } else if (x0 != at) {
-                c00 = decode(below[x0]), c10 = decode(below[x0 + 1]);
-                c01 = decode(above[x0]), c11 = decode(above[x0 + 1]);
+                c10 = decode(below[x + 1]), c11 = decode(above[x + 1]);
+            } else if (x != at) {
+                c00 = decode(below[x]), c10 = decode(below[x + 1]);
+                c01 = decode(above[x]), c11 = decode(above[x + 1]);
             }
-            at = x0;
-            const Float4 bottom = c00 + (c10 - c00) * tx;
-            const Float4 top = c01 + (c11 - c01) * tx;
+            at = x;
+            const Float4 bottom = c00 + (c10 - c00) * t;
+            const Float4 top = c01 + (c11 - c01) * t;
             out[i] = bottom + (top - bottom) * ty;
         }
     }
@@ -264,6 +281,50 @@ private:
     bool bilinear_ = true;
     bool clamp_ = false;
     const color_space::Tables* tables_ = &color_space::tables();
+};
+
+// The columns of a span's pixels on a sampler (TextureSampler::AlphaColumns), kept per thread
+// while the rows of one draw ask for the same ones: an upright quad's rows all share them.
+struct SpanColumns {
+    const int* x0 = nullptr;
+    const float* tx = nullptr;
+    // Pixels [0, runLength) fall on the centres of texels run + i (a weight of 0 on its column, or
+    // of 1 on the one before it where `runByNext`); run is -1 where the first does not.
+    int run = -1, runLength = 0;
+    bool runByNext = false;
+
+    static SpanColumns Of(const TextureSampler& sampler, float u, float du, int count) {
+        struct Kept {
+            float u = 0.0f, du = 0.0f, sx = 0.0f, sz = 0.0f;
+            int width = -1, count = -1, run = -1, runLength = 0;
+            bool runByNext = false;
+            std::vector<int> x0;
+            std::vector<float> tx;
+        };
+        thread_local Kept kept;
+        const Vector4& so = sampler.scaleOffset();
+        const int width = sampler.view().width;
+        if (kept.u != u || kept.du != du || kept.sx != so.x || kept.sz != so.z ||
+            kept.width != width || kept.count != count) {
+            kept.u = u, kept.du = du, kept.sx = so.x, kept.sz = so.z;
+            kept.width = width, kept.count = count;
+            kept.x0.resize(static_cast<std::size_t>(count));
+            kept.tx.resize(static_cast<std::size_t>(count));
+            sampler.AlphaColumns(u, du, count, kept.x0.data(), kept.tx.data());
+            auto texel = [&](int i) {
+                const auto k = static_cast<std::size_t>(i);
+                const float t = kept.tx[k];
+                return kept.x0[k] < 0 || (t != 0.0f && t != 1.0f) ? -1 : kept.x0[k] + (t == 1.0f);
+            };
+            kept.run = count > 0 ? texel(0) : -1;
+            kept.runLength = 0;
+            kept.runByNext = false;
+            while (kept.run >= 0 && kept.runLength < count &&
+                   texel(kept.runLength) == kept.run + kept.runLength)
+                kept.runByNext |= kept.tx[static_cast<std::size_t>(kept.runLength++)] == 1.0f;
+        }
+        return {kept.x0.data(), kept.tx.data(), kept.run, kept.runLength, kept.runByNext};
+    }
 };
 
 // Writes a linear colour into a stored pixel by the blend mode.

@@ -136,6 +136,12 @@ std::vector<Color32> Texture2D::GetPixels32() const {
     return out;
 }
 
+std::span<const std::uint32_t> Texture2D::GetRawTextureData() const {
+    CheckReadable();
+    if (floats()) return {};
+    return bytes_;
+}
+
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
     if (floats()) return SetPixels(std::vector<Color>(colors.begin(), colors.end()));
     CheckReadable();

@@ -7,6 +7,7 @@
 // sample (see texture.h). A draw samples what Apply uploaded; a texture never applied draws with
 // its CPU pixels.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -45,6 +46,9 @@ public:
     // Throws std::invalid_argument unless there are exactly width × height colours.
     void SetPixels(const std::vector<Color>& colors);
     std::vector<Color32> GetPixels32() const;
+    // The CPU pixels of an 8-bit format where they are (bytes r, g, b, a, rows from the bottom),
+    // valid until the texture changes; empty for RGBAFloat.
+    std::span<const std::uint32_t> GetRawTextureData() const;
     void SetPixels32(const std::vector<Color32>& colors);
     // Changes size (and format) and clears the pixels.
     void Reinitialize(int width, int height, TextureFormat format);

@@ -113,6 +113,70 @@ TEST_F(PaintingSaveTest, ComposesThreeUprightImagesAtTheQualitySizesOnEveryBackE
     }
 }
 
+// The saved pictures' bytes, pinned: faster composition must store exactly these. Line art the
+// size of the first scaled copy (drawn texel for texel) and smaller (drawn scaled), with every
+// alpha from clear to opaque, on both back ends and at both composite sizes.
+TEST_F(PaintingSaveTest, ThePicturesBytesStayAsTheyWere) {
+    auto art = [](int side) {
+        auto t = std::make_unique<engine::Texture2D>(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const int band = (x * 8 / side + y * 8 / side) % 4;
+                const float a =
+                    band == 0 ? 0.0f
+                              : (band == 1 ? 1.0f : static_cast<float>((x + 3 * y) % 256) / 255.0f);
+                t->SetPixel(x, y, {0.1f * static_cast<float>(band), 0.2f, 0.05f, a});
+            }
+        t->Apply();
+        return t;
+    };
+    auto big = art(PaintingSaveUtility::colorSize);
+    auto small = art(48);
+    auto hash = [](const engine::Texture2D& t) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (const engine::Color32& c : t.GetPixels32())
+            for (std::uint8_t b : {c.r, c.g, c.b, c.a}) h = (h ^ b) * 1099511628211ull;
+        return h;
+    };
+    struct Case {
+        GraphicsDeviceType device;
+        int memory;
+        engine::Texture2D* art;
+        std::uint64_t color, composite, ui;
+    };
+    const Case cases[] = {
+        {GraphicsDeviceType::OpenGLES3, 1400, big.get(), 0xe6e349da67216dd9ull,
+         0xbb349c8b667e1310ull, 0xdb07015fb7cd4553ull},
+        {GraphicsDeviceType::Vulkan, 1400, big.get(), 0xe6e349da67216dd9ull, 0xbb349c8b667e1310ull,
+         0xdb07015fb7cd4553ull},
+        {GraphicsDeviceType::Vulkan, 4000, big.get(), 0xe6e349da67216dd9ull, 0xb0dd05096c744ed0ull,
+         0xcfbf67a5cd233a7eull},
+        {GraphicsDeviceType::OpenGLES3, 4000, big.get(), 0xe6e349da67216dd9ull,
+         0xb0dd05096c744ed0ull, 0xcfbf67a5cd233a7eull},
+        {GraphicsDeviceType::OpenGLES3, 4000, small.get(), 0xe6e349da67216dd9ull,
+         0xab294f9fb79317bdull, 0x24384773bd8da377ull},
+        {GraphicsDeviceType::Vulkan, 4000, small.get(), 0xe6e349da67216dd9ull,
+         0xab294f9fb79317bdull, 0x24384773bd8da377ull},
+    };
+    Init();
+    Paint(Tool(LayerType::Brush, 200), {{{0.1f, 0.1f}, 1}, {{0.6f, 0.3f}, 1}});
+    Paint(Tool(LayerType::Brush, 90), {{{0.7f, 0.9f}, 1}, {{0.2f, 0.5f}, 1}},
+          {0.1f, 0.6f, 0.9f, 1});
+    for (const Case& c : cases) {
+        engine::SystemInfo::SetGraphicsDeviceType(c.device);
+        engine::SystemInfo::SetSystemMemorySize(c.memory);
+        gallery->requests.clear();
+        Save(c.art);
+        Frames(1);
+        ASSERT_EQ(gallery->requests.size(), 1u);
+        const GallerySaveRequest& r = gallery->requests[0];
+        EXPECT_EQ(hash(*r.UserColor), c.color) << static_cast<int>(c.device) << " " << c.memory;
+        EXPECT_EQ(hash(*r.UserComposite), c.composite)
+            << static_cast<int>(c.device) << " " << c.memory;
+        EXPECT_EQ(hash(*r.UserUI), c.ui) << static_cast<int>(c.device) << " " << c.memory;
+    }
+}
+
 TEST_F(PaintingSaveTest, WithoutLineArtTheCompositeIsThePaintingAloneAndItComposesOnce) {
     PaintBottomLeft();
     gallery->answer = false;

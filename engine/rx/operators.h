@@ -3,6 +3,7 @@
 // only: such a throw becomes OnError downstream and ends the chain. Exceptions of observers
 // pass through to whoever emitted the value.
 #include <optional>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -357,6 +358,9 @@ public:
         if constexpr (Tag == 0) {
             ObservablePtr<TOut> inner;
             if (auto e = Guard([&] { inner = f_(v); })) return Sink<TOut>::Error(e);
+            if (!inner)
+                return Sink<TOut>::Error(std::make_exception_ptr(
+                    std::invalid_argument("SelectMany: the selector gave no stream")));
             ++running_;
             this->AddUpstream(
                 inner->Subscribe(std::make_shared<InnerObserver<TOut, SelectManySink, 1>>(

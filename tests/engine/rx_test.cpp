@@ -262,6 +262,11 @@ TEST_F(RxTest, SelectManyPassesEveryInnerValueAndCompletesAfterAllOfThem) {
         [](int) -> rx::ObservablePtr<int> { throw std::invalid_argument("negative"); }));
     third->OnNext(-1);
     EXPECT_THAT(throwing.events, ElementsAre("E:negative"));
+    Recorder<int> empty;
+    auto fourth = std::make_shared<rx::Subject<int>>();
+    empty.Attach(fourth->SelectMany([](int) -> rx::ObservablePtr<int> { return nullptr; }));
+    fourth->OnNext(0);
+    EXPECT_THAT(empty.events, ElementsAre("E:SelectMany: the selector gave no stream"));
 }
 
 TEST_F(RxTest, ARoutineWaitsOnAStreamForItsLastValueOrItsError) {

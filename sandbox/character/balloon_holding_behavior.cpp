@@ -1,5 +1,7 @@
 #include "sandbox/character/balloon_holding_behavior.h"
 
+#include <algorithm>
+
 #include "engine/content/field_codec.h"
 #include "engine/math/quaternion.h"
 #include "sandbox/attach_points/attachable.h"
@@ -60,6 +62,10 @@ void BalloonHoldingBehavior::HandleCountChanged(int count) {
     auto* figure = tokkel_.get();
     if (!figure) return;
     using namespace States;
+    // More than two act as two: a third balloon leaves the float as it is.
+    count = std::min(count, 2);
+    if (count == actedCount_) return;
+    actedCount_ = count;
     switch (count) {
         case 2:
             if (figure->IsAttached()) figure->Detach();

@@ -44,6 +44,7 @@ private:
 
     engine::Ref<Tokkel> tokkel_;
     engine::rx::ReactiveCollection<Props::Balloon*> heldBalloons_;
+    int actedCount_ = 0;  // the count the figure last acted on, two at most
     engine::Subscription held_, released_;
     engine::DisposablePtr countChanged_;
 };

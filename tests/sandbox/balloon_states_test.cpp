@@ -123,6 +123,47 @@ TEST_F(BalloonStatesTest, ASeatedFigureTakingASecondBalloonLeavesItsSeatToFloat)
     EXPECT_TRUE(In<FloatWithBalloonState>(figure));
 }
 
+TEST_F(BalloonStatesTest, AThirdBalloonActsAsTwoAndADragEndStillFloats) {
+    auto* figure = Figure({}, "Figure", [](SceneObject* root) {
+        auto* point = SceneObject::Create("ThirdHand");
+        point->transform()->SetParent(root->transform(), false);
+        point->AddComponent<PropHoldPoint>()->holdPosition = HoldPosition::RightHand;
+    });
+    figure->sceneObject()->SetActive(false);
+    holder = figure->sceneObject()->AddComponent<BalloonHoldingBehavior>();
+    figure->sceneObject()->SetActive(true);
+    Frames(1);
+    std::vector<PropHoldPoint*> hands;
+    for (auto* hand : figure->sceneObject()->GetComponentsInChildren<PropHoldPoint>(true)) {
+        hand->target = figure;
+        hands.push_back(hand);
+    }
+    ASSERT_EQ(hands.size(), 3u);
+    int floats = 0;
+    holder->OnFloatBegin.Add([&](Tokkel*) { ++floats; });
+    ASSERT_TRUE(hands[0]->Attach(MakeBalloon()));
+    ASSERT_TRUE(hands[1]->Attach(MakeBalloon()));
+    EXPECT_TRUE(In<FloatWithBalloonState>(figure));
+    // A figure only takes a prop while idle: a third reaches it once it idles again, and leaves
+    // its state as it is.
+    ASSERT_TRUE(figure->TrySetState(std::make_shared<IdleWithBalloonState>()));
+    ASSERT_TRUE(hands[2]->Attach(MakeBalloon()));
+    EXPECT_EQ(holder->NumBalloonsHeld(), 3);
+    EXPECT_TRUE(In<IdleWithBalloonState>(figure));
+    EXPECT_EQ(floats, 1);
+
+    // Picked up and let go in the air: the drag's end has a successor for three as for two.
+    const Vector3 at = figure->transform()->position() + Vector3{0, 0.5f, 0};
+    BeginDrag(at);
+    Frames(1);
+    ASSERT_TRUE(In<DraggingWithBalloonState>(figure));
+    MoveTo(at + Vector3{0.5f, 0.5f, 0});
+    Frames(2);
+    Release();
+    Frames(1);
+    EXPECT_TRUE(In<FloatWithBalloonState>(figure));
+}
+
 TEST_F(BalloonStatesTest, WithoutTheBehaviourTheStatesSaySoAndGoOn) {
     auto* figure = Figure();
     ASSERT_TRUE(figure->TrySetState(std::make_shared<IdleWithBalloonState>()));

@@ -1,5 +1,7 @@
 #include "sandbox/character/states/balloon_states.h"
 
+#include <algorithm>
+
 #include "engine/camera/camera.h"
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
@@ -22,8 +24,9 @@ namespace {
 
 constexpr Vector3 kWorldBack{0.0f, 0.0f, -1.0f};
 
+// More than two balloons act as two, so every count has a successor state.
 int Count(const BalloonHoldingBehavior* holder) {
-    return holder ? holder->NumBalloonsHeld() : 0;
+    return holder ? std::min(holder->NumBalloonsHeld(), 2) : 0;
 }
 
 engine::Transform* MainCameraTransform() {

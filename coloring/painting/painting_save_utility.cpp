@@ -118,6 +118,9 @@ void PaintingSaveUtility::Compose() {
         b = PaintingHelpers::CreateRenderTexture(width, height);
         engine::Graphics::Blit(a.get(), b.get());
     }
+    // Each working target goes as soon as it is read: the save below encodes before its first
+    // wait, inside this call, and they made the painting's peak.
+    a.reset();
     auto composite =
         std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32, true);
     DrawRenderTextureToTexture2D(b.get(), composite.get(), width, height);
@@ -125,9 +128,11 @@ void PaintingSaveUtility::Compose() {
 
     auto c = PaintingHelpers::CreateRenderTexture(uiSize, uiSize);
     engine::Graphics::Blit(b.get(), c.get());
+    b.reset();
     auto ui =
         std::make_shared<engine::Texture2D>(uiSize, uiSize, engine::TextureFormat::RGBA32, true);
     DrawRenderTextureToTexture2D(c.get(), ui.get(), uiSize, uiSize);
+    c.reset();
 
     auto* page = ColoringPages::ColoringPageSettings::SelectedColoringPage();
     auto request = std::make_shared<Data::GallerySaveRequest>(

@@ -149,13 +149,13 @@ namespace detail {
 std::string Describe(const nlohmann::json& j);  // short form of a value for messages
 std::string DemangledName(const std::type_info& type);
 
-// The name a field type shows in the tooling. A type's registration may be running while its
+// The name a field type shows in the tooling. A type's table may be under construction while its
 // own fields register (a type with a Ref to itself, or two types referring to each other), so
-// the registry is asked only for finished registrations; the C++ name, whose namespaces follow
-// the full names, stands in otherwise.
+// only the registered name is asked for; the C++ name, whose namespaces follow the full names,
+// stands in for an unregistered type.
 template <class T>
 std::string ReadableName() {
-    if (auto* t = TypeRegistry::Instance().Find(std::type_index(typeid(T)))) return t->fullName;
+    if (auto* name = TypeRegistry::Instance().NameOf(std::type_index(typeid(T)))) return *name;
     return DemangledName(typeid(T));
 }
 

@@ -37,26 +37,31 @@ TypeRegistry& TypeRegistry::Instance() {
     return r;
 }
 
-void TypeRegistry::Add(TypeInfo* type) {
-    auto [it, inserted] = byName_.emplace(type->fullName, type);
-    if (!inserted && it->second != type)
-        throw std::logic_error("Two types registered under " + type->fullName);
-    byType_[type->cppType] = type;
+void TypeRegistry::Add(std::string_view fullName, std::type_index type, Build build) {
+    auto [it, inserted] = byName_.emplace(std::string(fullName), build);
+    if (!inserted && it->second != build)
+        throw std::logic_error("Two types registered under " + std::string(fullName));
+    byType_.insert_or_assign(type, Entry{it->first, build});
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view fullName) const {
     auto it = byName_.find(fullName);
-    return it == byName_.end() ? nullptr : it->second;
+    return it == byName_.end() ? nullptr : &it->second();
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     auto it = byType_.find(type);
-    return it == byType_.end() ? nullptr : it->second;
+    return it == byType_.end() ? nullptr : &it->second.build();
+}
+
+const std::string* TypeRegistry::NameOf(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : &it->second.fullName;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::All() const {
     std::vector<const TypeInfo*> out;
-    for (auto& [n, t] : byName_) out.push_back(t);
+    for (auto& [n, build] : byName_) out.push_back(&build());
     return out;
 }
 

@@ -141,17 +141,28 @@ public:
     void ForEachField(const std::function<void(const TypeInfo&, const FieldInfo&)>& fn) const;
 };
 
+// Types are recorded by name and C++ type at start-up, and each one's table is built the first
+// time it is looked up: building every table from a static initialiser touched nearly every page
+// of the binary's code before the first frame.
 class TypeRegistry {
 public:
+    using Build = const TypeInfo& (*)();
     static TypeRegistry& Instance();
-    void Add(TypeInfo* type);
+    void Add(std::string_view fullName, std::type_index type, Build build);
     const TypeInfo* Find(std::string_view fullName) const;
     const TypeInfo* Find(std::type_index type) const;
+    // The full name a type is registered under, without building its table (which may be under
+    // way: a type whose fields refer to itself).
+    const std::string* NameOf(std::type_index type) const;
     std::vector<const TypeInfo*> All() const;
 
 private:
-    std::map<std::string, TypeInfo*, std::less<>> byName_;
-    std::map<std::type_index, TypeInfo*> byType_;
+    struct Entry {
+        std::string fullName;
+        Build build;
+    };
+    std::map<std::string, Build, std::less<>> byName_;
+    std::map<std::type_index, Entry> byType_;
 };
 
 // The registered type of C (its own registration, or the nearest registered base).
@@ -488,7 +499,9 @@ TypeInfo MakeType(std::string_view fullName) {
     return t;
 }
 struct Registrar {
-    explicit Registrar(TypeInfo* t) { TypeRegistry::Instance().Add(t); }
+    Registrar(std::string_view fullName, std::type_index type, TypeRegistry::Build build) {
+        TypeRegistry::Instance().Add(fullName, type, build);
+    }
 };
 }  // namespace detail
 
@@ -523,7 +536,7 @@ public:                      \
         return info;                                                         \
     }                                                                        \
     [[maybe_unused]] static const ::engine::detail::Registrar ENGINE_CONCAT( \
-        engine_registrar_, __LINE__)(const_cast<::engine::TypeInfo*>(&Class::StaticType()));
+        engine_registrar_, __LINE__)(FullName, typeid(Class), &Class::StaticType);
 
 #define ENGINE_CONCAT_(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_(a, b)

@@ -54,12 +54,30 @@ void ValueType::Remember(const ValueType& type) {
     known.byType.emplace(type.type, &type);
 }
 
-const ValueType* ValueType::Of(const std::any& value) {
-    if (!value.has_value()) return nullptr;
+namespace {
+const ValueType* FindKnown(const std::type_info& type) {
     Known& known = KnownTypes();
     std::lock_guard guard(known.lock);
-    auto it = known.byType.find(value.type());
+    auto it = known.byType.find(type);
     return it == known.byType.end() ? nullptr : it->second;
+}
+}  // namespace
+
+const ValueType* ValueType::Of(const std::any& value) {
+    if (!value.has_value()) return nullptr;
+    if (const ValueType* type = FindKnown(value.type())) return type;
+    // A value type becomes known when a type table naming it is built, and tables are built on
+    // first use: before a miss counts, every table is built, once (recursive for a table whose
+    // building asks again).
+    static std::recursive_mutex building;
+    static bool everyTableBuilt = false;
+    {
+        std::lock_guard guard(building);
+        if (everyTableBuilt) return FindKnown(value.type());
+        everyTableBuilt = true;
+        TypeRegistry::Instance().All();
+    }
+    return FindKnown(value.type());
 }
 
 bool ValueType::IsMissing(const std::any& value) {

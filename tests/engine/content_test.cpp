@@ -71,6 +71,13 @@ public:
     void OnDestroy() override { Record(this, "OnDestroy"); }
 };
 
+// A field naming its own type: the type's name is asked for while its table is being built.
+class Link : public GameBehaviour {
+    ENGINE_OBJECT(Link, GameBehaviour)
+public:
+    Ref<Link> next;
+};
+
 class Spinner : public GameBehaviour {
     ENGINE_OBJECT(Spinner, GameBehaviour)
 public:
@@ -212,6 +219,7 @@ ENGINE_REGISTER(GameConfig, ConfigAsset, "ContentTests.GameConfig",
                 t.Field("speed", &GameConfig::speed);
                 t.Field("title", &GameConfig::title); t.Field("mood", &GameConfig::mood);
                 t.Field("ball", &GameConfig::ball))
+ENGINE_REGISTER(Link, GameBehaviour, "ContentTests.Link", t.Field("next", &Link::next))
 ENGINE_REGISTER(Spinner, GameBehaviour, "ContentTests.Spinner", t.Field("target", &Spinner::target);
                 t.Field("self", &Spinner::self); t.Field("config", &Spinner::config);
                 t.Field("speed", &Spinner::speed))
@@ -265,8 +273,10 @@ TEST_F(ContentTest, FieldTypeNamesAreReadable) {
     EXPECT_EQ(probe["spinner"], "Ref<ContentTests.Spinner>");
     EXPECT_EQ(probe["hand"], "Ref<Engine.SceneObject>");
     EXPECT_EQ(probe["mood"], "Mood");
-    // MarkerBehaviour registers before Probe, so its field shows the C++ name of the type.
-    EXPECT_EQ(names(MarkerBehaviour::StaticType())["owner"], "Ref<Probe>");
+    // The registered name whatever the order of the registrations (MarkerBehaviour's comes
+    // before Probe's), and a type's own name while its table is being built.
+    EXPECT_EQ(names(MarkerBehaviour::StaticType())["owner"], "Ref<ContentTests.Probe>");
+    EXPECT_EQ(names(Link::StaticType())["next"], "Ref<ContentTests.Link>");
 }
 
 TEST_F(ContentTest, SceneFillsEveryFieldKindAndResolvesReferencesBeforeAwake) {

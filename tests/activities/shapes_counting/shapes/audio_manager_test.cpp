@@ -1,12 +1,13 @@
 // The shapes game's audio manager: groups played in 3D at the manager after their delay, hero
 // lines from the speaking hero's record, the button's release 0.2 s after its press, and a hero
 // without a record.
+#include "activities/shapes_counting/shapes/audio_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "activities/shapes_counting/shapes/audio_manager.h"
 #include "engine/audio/audio_middleware.h"
 #include "engine/scene/transform.h"
 #include "tests/kit/world_test.h"
@@ -22,8 +23,9 @@ protected:
     ShapesAudioTest() {
         std::string groups = R"({"groups": {)";
         bool first = true;
-        for (const char* key : {"press", "release", "confetti", "circle_z", "circle_z2",
-                                "circles_z", "circles_z2", "celebrate_z", "find_z", "another_z", "sting"}) {
+        for (const char* key :
+             {"press", "release", "confetti", "circle_z", "circle_z2", "circles_z", "circles_z2",
+              "celebrate_z", "find_z", "another_z", "sting"}) {
             if (!first) groups += ",";
             first = false;
             groups += "\"" + std::string(key) +
@@ -99,9 +101,9 @@ TEST_F(ShapesAudioTest, ShapeLinesPlayEveryMatchAndStopTheFirst) {
     audio->Play_FindAnotherOne(eVorbo::Zinni);
     audio->Play_CelebrationMediumVO(eVorbo::Zinni);
     Seconds(1.05);
-    EXPECT_EQ(PlayedKeys(), (std::vector<std::string>{"circle_z", "circle_z2", "find_z",
-                                                      "another_z", "celebrate_z", "circles_z",
-                                                      "circles_z2"}));
+    EXPECT_EQ(PlayedKeys(),
+              (std::vector<std::string>{"circle_z", "circle_z2", "find_z", "another_z",
+                                        "celebrate_z", "circles_z", "circles_z2"}));
     audio->Stop_LookForThe(eVorbo::Zinni);
     audio->Stop_FindAnotherOne(eVorbo::Zinni);
     audio->Stop_PluralShapeVO(eVorbo::Zinni, "Circle");

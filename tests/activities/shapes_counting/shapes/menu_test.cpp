@@ -60,9 +60,8 @@ TEST_F(ShapesMenuTest, ARoundHidesTheMenuAndLocksHeroTapsUntilTheReturn) {
 
     flow->GoToShapesSubMenu(true);
     Seconds(0.25);
-    EXPECT_EQ(party->celebrations,
-              std::vector<Tamblin::Levels::Activities::CelebrationKind>{
-                  Tamblin::Levels::Activities::CelebrationKind::Medium});
+    EXPECT_EQ(party->celebrations, std::vector<Tamblin::Levels::Activities::CelebrationKind>{
+                                       Tamblin::Levels::Activities::CelebrationKind::Medium});
     EXPECT_FALSE(AllWaving());
 }
 
@@ -90,8 +89,7 @@ TEST_F(ShapesMenuTest, OnePressAtATimeAcrossAllButtons) {
 }
 
 TEST_F(ShapesMenuTest, CompletedShapesShareOneVariantWrappedAtTheirOwnCount) {
-    engine::PlayerPrefs::SetString(sh::Data::SaveData::SAVE_KEY__COMPLETED_SHAPES,
-                                   "Circle,Square");
+    engine::PlayerPrefs::SetString(sh::Data::SaveData::SAVE_KEY__COMPLETED_SHAPES, "Circle,Square");
     // Circle has one variant only; Square, the last completed button, has two.
     data->_shapeSymbols[0]._symbol.resize(1);
     Wake();

@@ -41,9 +41,11 @@ TEST_F(ShapesRound1Test, TheDropSavesAtOnceAndTheNextButtonComesFiveAndAHalfSeco
     EXPECT_EQ(silhouette->_pSymbol(), data->GetShapeSymbol("Square"));
     EXPECT_FALSE(rig.dispenser->_pInactivitySignalingEnabled());
     Seconds(1.45);
-    EXPECT_FALSE(silhouette->sceneObject()->GetComponent<engine::Animation>()->IsPlaying("TargetShow"));
+    EXPECT_FALSE(
+        silhouette->sceneObject()->GetComponent<engine::Animation>()->IsPlaying("TargetShow"));
     Seconds(0.1);
-    EXPECT_TRUE(silhouette->sceneObject()->GetComponent<engine::Animation>()->IsPlaying("TargetShow"));
+    EXPECT_TRUE(
+        silhouette->sceneObject()->GetComponent<engine::Animation>()->IsPlaying("TargetShow"));
     Seconds(0.5);
     EXPECT_TRUE(rig.dispenser->_pInactivitySignalingEnabled());
     EXPECT_NE(finger->pointerHint(), nullptr);
@@ -155,8 +157,8 @@ TEST_F(ShapesRound1Test, WithoutANameItTakesTheFirstIncompleteShapeOrOneInsideTh
 TEST_F(ShapesRound1Test, AShapeTheDataLacksIsAnErrorAndGoesBackWithoutSuccess) {
     menu->OpenActivity1(home);  // an object named as no shape
     Seconds(0.55);
-    EXPECT_TRUE(log.Has(engine::LogType::Error,
-                        "[Shapes] No shape in the game data named \"Home\""))
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Error, "[Shapes] No shape in the game data named \"Home\""))
         << log.Dump();
     EXPECT_EQ(exits, std::vector<bool>{false});
     EXPECT_FALSE(round1->sceneObject()->activeSelf());

@@ -12,8 +12,8 @@ ShapesFixture::ShapesFixture() {
     testkit::levels::HeroOptions options;
     options.beforeActivation = [](testkit::levels::TestHero& h) {
         auto* tap = h.object->AddComponent<::Game::Interaction::Performers::SimpleOnTapAction>();
-        auto* config =
-            engine::ConfigAsset::CreateInstance<::Game::Interaction::Actors::Actions::ActionConfig>();
+        auto* config = engine::ConfigAsset::CreateInstance<
+            ::Game::Interaction::Actors::Actions::ActionConfig>();
         config->SetId("onTapped");
         tap->SetActionConfig(config);
         h.actor->SetActionPerformers({h.drag, tap});
@@ -59,46 +59,53 @@ ShapesFixture::ShapesFixture() {
         std::string name(sh::Data::VorboName(hero));
         for (auto& c : name) c = static_cast<char>(std::tolower(c));
         vo._soundGroup_CelebrateMedium = name + "_cheer";
-        for (const char* shape : kShapes) vo._soundGroup_Shapes.push_back({shape, name + "_" + shape, ""});
+        for (const char* shape : kShapes)
+            vo._soundGroup_Shapes.push_back({shape, name + "_" + shape, ""});
         audio->_VOs.push_back(vo);
     }
 
     engine::Transform* canvas = rig.canvas->transform();
-    background = testkit::CentredRect("GameBackground", canvas, {960, 540}, {1920, 1080})->sceneObject();
+    background =
+        testkit::CentredRect("GameBackground", canvas, {960, 540}, {1920, 1080})->sceneObject();
     roundBar = testkit::CentredRect("RoundBar", canvas, {960, 1000}, {1920, 100})->sceneObject();
     home = testkit::CentredRect("Home", canvas, {100, 1000})->sceneObject();
     engine::RectTransform* menuRect = testkit::CentredRect("Menu", canvas, {960, 130}, {1920, 260});
     menuScreen = menuRect->sceneObject()->AddComponent<sh::Screens::ScreenBase>();
     sceneSprite = kittest::MakeSprite("scene");
     for (int i = 0; i < 3; ++i) {
-        engine::RectTransform* b = testkit::CentredRect(kShapes[i], menuRect,
-                                                        {660.0f + 300.0f * static_cast<float>(i), 130},
-                                                        {200, 200});
+        engine::RectTransform* b = testkit::CentredRect(
+            kShapes[i], menuRect, {660.0f + 300.0f * static_cast<float>(i), 130}, {200, 200});
         b->sceneObject()->AddComponent<engine::Image>()->SetSprite(sceneSprite);
         buttons.push_back(b->sceneObject()->AddComponent<engine::Button>());
     }
 
     // Round 1.
-    engine::RectTransform* screenRect = testkit::CentredRect("Round1", canvas, {960, 540}, {1920, 1080});
+    engine::RectTransform* screenRect =
+        testkit::CentredRect("Round1", canvas, {960, 540}, {1920, 1080});
     screenRect->sceneObject()->SetActive(false);
     round1 = screenRect->sceneObject()->AddComponent<sh::Screens::Screen_Round1>();
     rig.MakeDispenser();
     rig.dispenser->transform()->SetParent(screenRect, true);
     rig.dispenser->sceneObject()->SetActive(true);
-    engine::RectTransform* area = testkit::CentredRect("GameArea", screenRect, {1160, 540}, {600, 600});
-    engine::RectTransform* target = testkit::CentredRect("Silhouette", area, {1160, 540}, {300, 300});
+    engine::RectTransform* area =
+        testkit::CentredRect("GameArea", screenRect, {1160, 540}, {600, 600});
+    engine::RectTransform* target =
+        testkit::CentredRect("Silhouette", area, {1160, 540}, {300, 300});
     silhouette = target->sceneObject()->AddComponent<sh::DropTarget>();
     target->sceneObject()->AddComponent<engine::Image>();
     auto* anim = rig.Player(target->sceneObject());
     SetField(silhouette, "_animation", engine::Ref<engine::Animation>(anim));
     SetField(silhouette, "_animClip_Show",
-             engine::Ref<engine::AnimationClip>(kittest::MakeCurveClip("TargetShow", 0.25f, "", "localScale.x", 0, 1)));
+             engine::Ref<engine::AnimationClip>(
+                 kittest::MakeCurveClip("TargetShow", 0.25f, "", "localScale.x", 0, 1)));
     SetField(silhouette, "_animClip_Hide",
              engine::Ref<engine::AnimationClip>(kittest::MakeClip("TargetHide", 0.25f)));
     SetField(silhouette, "_animClip_Signal",
              engine::Ref<engine::AnimationClip>(kittest::MakeClip("TargetSignal", 1.0f)));
     area->sceneObject()->AddComponent<sh::DropTargetManager>();
-    next = testkit::CentredRect("Next", screenRect, {1800, 100})->sceneObject()->AddComponent<engine::Button>();
+    next = testkit::CentredRect("Next", screenRect, {1800, 100})
+               ->sceneObject()
+               ->AddComponent<engine::Button>();
     confetti = testkit::CentredRect("Confetti", screenRect, {960, 540})->sceneObject();
     confetti->SetActive(false);
     engine::RectTransform* fingerRect = testkit::CentredRect("Tutorial", screenRect, {960, 540});
@@ -132,7 +139,9 @@ ShapesFixture::ShapesFixture() {
     flow->OnExitToSubMenu.Add([this](bool ok) { exits.push_back(ok); });
 }
 
-void ShapesFixture::Wake() { flow->sceneObject()->SetActive(true); }
+void ShapesFixture::Wake() {
+    flow->sceneObject()->SetActive(true);
+}
 
 std::string ShapesFixture::Stored() {
     return engine::PlayerPrefs::GetString(sh::Data::SaveData::SAVE_KEY__COMPLETED_SHAPES);

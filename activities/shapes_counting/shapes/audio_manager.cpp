@@ -25,18 +25,11 @@ void AudioManager::OnDestroy() {
 }
 
 void AudioManager::PlayAt(const std::string& group, float delay, bool /*tracked*/) {
-    auto play = [self = engine::Ref<AudioManager>(this), group] {
-        if (self) engine::AudioMiddleware::PlaySound3DAtPoint(group, self->transform()->position());
-    };
-    if (delay <= 0) {
-        play();
-        return;
-    }
-    StartCoroutine(Utils::DoAfter(delay, play));
+    engine::AudioMiddleware::PlaySound3DAtTransform(group, transform(), {delay, 1});
 }
 
 void AudioManager::StopAt(const std::string& group) {
-    engine::AudioMiddleware::StopAllOfSound(group);
+    engine::AudioMiddleware::StopSoundsAtTransform(group, transform());
 }
 
 void AudioManager::Play_SymbolSignal() {

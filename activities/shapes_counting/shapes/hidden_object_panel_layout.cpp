@@ -9,7 +9,7 @@ namespace Tamblin::Activities::Shapes::Scripts::Screens::HiddenObjectScreen {
 HiddenObjectPanelType PanelTypeForAspect(float aspect) {
     int rounded = engine::Mathf::RoundToInt(aspect);
     return std::abs(static_cast<float>(rounded) - 1.0f) < 0.1f ? HiddenObjectPanelType::High
-                                                                 : HiddenObjectPanelType::Wide;
+                                                               : HiddenObjectPanelType::Wide;
 }
 
 HiddenObjectPanelAreas PanelAreas(HiddenObjectPanelType type, engine::Vector2 panel,

@@ -15,12 +15,12 @@ TEST(HiddenObjectLayout, TheRoundedAspectRatioPicksThePanel) {
         HiddenObjectPanelType type;
     };
     const Case cases[] = {
-        {4.0f / 3.0f, HiddenObjectPanelType::High},  // 1.33 rounds to 1
+        {4.0f / 3.0f, HiddenObjectPanelType::High},   // 1.33 rounds to 1
         {16.0f / 9.0f, HiddenObjectPanelType::Wide},  // 1.78 rounds to 2
         {1.5f, HiddenObjectPanelType::Wide},          // a half goes to the even 2
         {1.49f, HiddenObjectPanelType::High},
-        {0.75f, HiddenObjectPanelType::High},         // a tall screen rounds to 1 too
-        {0.5f, HiddenObjectPanelType::Wide},          // to the even 0
+        {0.75f, HiddenObjectPanelType::High},  // a tall screen rounds to 1 too
+        {0.5f, HiddenObjectPanelType::Wide},   // to the even 0
         {2.5f, HiddenObjectPanelType::Wide},
     };
     for (const Case& c : cases)

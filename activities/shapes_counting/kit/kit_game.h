@@ -58,9 +58,11 @@ engine::TypeInfo MakeKitType(const std::string& fullName) {
 
 // The out-of-class type of a kit template: `CANVAS_KIT_TYPE(Dispenser, engine::GameBehaviour,
 // "Dispenser")`.
-#define CANVAS_KIT_TYPE(Class, Base, Name)                                                  \
-    template <class G>                                                                      \
-    const ::engine::TypeInfo& Class<G>::StaticType() {                                      \
-        static ::engine::TypeInfo info = MakeKitType<Class<G>, Base>(KitTypeName<G>(Name)); \
-        return info;                                                                        \
+#define CANVAS_KIT_TYPE(Class, Base, Name)                                           \
+    template <class G>                                                               \
+    const ::engine::TypeInfo& Class<G>::StaticType() {                               \
+        static ::engine::TypeInfo info =                                             \
+            ::Tamblin::Activities::ShapesCounting::Kit::MakeKitType<Class<G>, Base>( \
+                ::Tamblin::Activities::ShapesCounting::Kit::KitTypeName<G>(Name));   \
+        return info;                                                                 \
     }

@@ -38,6 +38,8 @@ public:
     std::vector<SymbolData> _shapeSymbols;
     std::vector<HiddenObjectData> _hiddenObjectData;
     float _inactivitySignalInterval = 0;
+    // The name the canvas kit reads it by.
+    const float& inactivitySignalInterval = _inactivitySignalInterval;
     std::vector<eVorbo> _randomVorbos;
     eVorbo _prevRandomVorbo = eVorbo::Zinni;
 };

@@ -1,9 +1,10 @@
 // The round-3 panel: its picture made from the shape's data and fitted to the picture area (laid
 // out at the first picture), replaced by the next one, missing for a shape the data lacks, and
 // gone with the panel's disabling.
+#include "activities/shapes_counting/shapes/hidden_object_panel.h"
+
 #include <gtest/gtest.h>
 
-#include "activities/shapes_counting/shapes/hidden_object_panel.h"
 #include "tests/activities/shapes_counting/shapes/rounds23_fixture.h"
 
 namespace rounds23test {

@@ -5,7 +5,11 @@
 
 #include "activities/shapes_counting/shapes/hidden_object_panel_layout.h"
 #include "engine/app/screen.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "tests/activities/shapes_counting/shapes/rounds23_fixture.h"
 
 namespace rounds23test {
@@ -83,6 +87,28 @@ TEST_F(HiddenObjectRoundTest, FindingEveryObjectCelebratesAndTheNextButtonReturn
     EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
 }
 
+TEST_F(HiddenObjectRoundTest, AFingerOnTheScreenFindsTheObjectUnderIt) {
+    engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    flow->Start_Round3("Circle");
+    Frames(2);
+    canvas->GetComponent<engine::Canvas>()->PlaceOnScreen();
+    auto touch = [&](const std::string& name) {
+        engine::Vector3 at = Picture()->transform()->Find(name)->position();
+        engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(nullptr, at);
+        engine::Input::SimulateTouch(0, engine::TouchPhase::Began, screen);
+        Frames(1);
+        engine::Input::SimulateTouch(0, engine::TouchPhase::Ended, screen);
+        Frames(1);
+    };
+    auto mark = Mark();
+    touch("Decoy_Triangle");
+    touch("Circle2");
+    EXPECT_EQ(PlayedSince(mark),
+              (std::vector<std::string>{"tap_wrong", "tap_correct", "pibbo_circle"}));
+    EXPECT_FALSE(
+        Picture()->transform()->Find("Circle2")->GetComponent<hos::HiddenObject>()->_pIsEnabled());
+}
+
 TEST_F(HiddenObjectRoundTest, HeroesTakeTurnsAndThePanelIsKept) {
     std::vector<eVorbo> heroes;
     for (const char* shape : {"Circle", "Square", "Circle"}) {
@@ -124,10 +150,24 @@ TEST_F(HiddenObjectRoundTest, BackDuringTheSearchStopsTheLinesAndReturnsWithoutS
     EXPECT_EQ(log.Count(engine::LogType::Exception), 0) << log.Dump();
 }
 
+TEST_F(HiddenObjectRoundTest, LeavingTheSceneDuringTheGlideLeavesNoExceptionBehind) {
+    flow->Start_Round3("Circle");
+    Seconds(1);
+    for (const char* name : {"Circle1", "Circle2", "Circle3"}) TapObject(name);
+    Seconds(1.4);
+    engine::Ref<shapes::Screens::Screen_Round3> screen(round3);
+    LoadScene("Elsewhere", [](engine::Scene) {});
+    EXPECT_FALSE(screen);
+    Seconds(8);
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
+}
+
 TEST_F(HiddenObjectRoundTest, AShapeWithoutPictureIsAnErrorAndTheMenuWithoutSuccess) {
     auto mark = Mark();
     flow->Start_Round3("Triangle");
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "No hidden-object picture for the shape \"Triangle\""))
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Error, "No hidden-object picture for the shape \"Triangle\""))
         << log.Dump();
     EXPECT_EQ(exits, (std::vector<bool>{false}));
     EXPECT_FALSE(round3->sceneObject()->activeSelf());

@@ -125,6 +125,21 @@ TEST_F(TangramRoundTest, BackAtAnyStepReturnsToTheMenuWithItsRoutinesStopped) {
     EXPECT_EQ(log.Count(engine::LogType::Exception), 0) << log.Dump();
 }
 
+TEST_F(TangramRoundTest, LeavingTheSceneMidRoundLeavesNoExceptionBehind) {
+    // Home from round 2 while a slot reveals, and from round 3 while its picture glides.
+    flow->Start_Round2(Shape("Circle"));
+    Seconds(2.5);
+    Drop(Items()[0].get(), Slots()[0]);
+    Drop(Items()[1].get(), Slots()[1]);
+    Seconds(0.55);
+    engine::Ref<shapes::Screens::Screen_Round2> screen(round2);
+    LoadScene("Elsewhere", [](engine::Scene) {});
+    EXPECT_FALSE(screen);
+    Seconds(8);
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0) << log.Dump();
+}
+
 TEST_F(TangramRoundTest, AShapeWithoutBoardsGoesBackToTheMenuWithAnError) {
     flow->Start_Round2(Shape("Triangle"));
     EXPECT_TRUE(log.Has(engine::LogType::Error, "No tangram board for the shape \"Triangle\""))

@@ -32,9 +32,10 @@ void AudioManager::OnDestroy() {
 }
 
 void AudioManager::Play(const std::string& group, float pitch, float delay) {
-    (void)pitch;
-    (void)delay;
-    engine::AudioMiddleware::PlaySound3DAtPoint(group, transform()->position());
+    engine::PlaySoundOptions options;
+    options.pitch = pitch;
+    options.delay = delay;
+    engine::AudioMiddleware::PlaySound3DAtPoint(group, transform()->position(), options);
 }
 
 void AudioManager::Play_SymbolStartDrag() {

@@ -27,7 +27,6 @@ public:
     int _pMinigame2NumRounds() const { return _minigame2NumRounds; }
     int _pMinigame2NumDispenserItems() const { return _minigame2NumDispenserItems; }
     float _pInactivitySignalInterval() const { return _inactivitySignalInterval; }
-    float inactivitySignalInterval() const { return _inactivitySignalInterval; }
 
     // A picture of a group not picked yet in this pass, never the group picked last; null when
     // the group has no pictures or there are no groups.
@@ -43,6 +42,8 @@ public:
     int _minigame2NumRounds = 0;
     int _minigame2NumDispenserItems = 0;
     float _inactivitySignalInterval = 0;
+    // The name the canvas kit's dispenser reads it by.
+    const float& inactivitySignalInterval = _inactivitySignalInterval;
     std::vector<SymbolDataGroup> _objectSymbols;
     std::vector<SymbolData> _numberSymbols;
 

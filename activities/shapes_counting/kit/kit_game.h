@@ -21,9 +21,11 @@
 //   using MenuScreen, Screen1, Screen2, Screen3;  the menu and the three game screens, each a
 //                         ScreenBase<G>; GameFlow calls their StartGame (game_flow.h)
 //
-// Register the kit's types of a game once, in one of its sources:
-//   static const bool registered = (Kit::RegisterKitTypes<MyGame>(), true);
-// (kit_types.h), and name the classes in the game's namespace:
+// Register the kit's types of a game once, in one of its sources (kit_types.h; the flow apart,
+// since it needs the screens to be complete types):
+//   static const bool registered =
+//       (Kit::RegisterKitTypes<MyGame>(), Kit::RegisterGameFlow<MyGame>(), true);
+// and name the classes in the game's namespace:
 //   using Dispenser = Kit::Dispenser<MyGame>;
 #include <string>
 #include <string_view>
@@ -58,9 +60,11 @@ engine::TypeInfo MakeKitType(const std::string& fullName) {
 
 // The out-of-class type of a kit template: `CANVAS_KIT_TYPE(Dispenser, engine::GameBehaviour,
 // "Dispenser")`.
-#define CANVAS_KIT_TYPE(Class, Base, Name)                                                  \
-    template <class G>                                                                      \
-    const ::engine::TypeInfo& Class<G>::StaticType() {                                      \
-        static ::engine::TypeInfo info = MakeKitType<Class<G>, Base>(KitTypeName<G>(Name)); \
-        return info;                                                                        \
+#define CANVAS_KIT_TYPE(Class, Base, Name)                                           \
+    template <class G>                                                               \
+    const ::engine::TypeInfo& Class<G>::StaticType() {                               \
+        static ::engine::TypeInfo info =                                             \
+            ::Tamblin::Activities::ShapesCounting::Kit::MakeKitType<Class<G>, Base>( \
+                ::Tamblin::Activities::ShapesCounting::Kit::KitTypeName<G>(Name));   \
+        return info;                                                                 \
     }

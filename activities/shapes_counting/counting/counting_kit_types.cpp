@@ -3,8 +3,8 @@
 #include "activities/shapes_counting/kit/kit_types.h"
 
 namespace {
+namespace Kit = Tamblin::Activities::ShapesCounting::Kit;
+using Tamblin::Activities::Counting::Scripts::CountingGame;
 [[maybe_unused]] const bool registered =
-    (Tamblin::Activities::ShapesCounting::Kit::RegisterKitTypes<
-         Tamblin::Activities::Counting::Scripts::CountingGame>(),
-     true);
+    (Kit::RegisterKitTypes<CountingGame>(), Kit::RegisterGameFlow<CountingGame>(), true);
 }  // namespace

@@ -1,5 +1,6 @@
 #include "activities/shapes_counting/counting/screen_minigame1_round2.h"
 
+#include "activities/shapes_counting/counting/counting_steps.h"
 #include "activities/shapes_counting/counting/game_flow.h"
 #include "activities/shapes_counting/counting/save_data.h"
 #include "engine/content/field_codec.h"
@@ -13,7 +14,6 @@ constexpr float kTargetInDelay = 1.5f;
 constexpr float kObjectsInDelay = 0.5f;
 constexpr float kNextButtonSeconds = 0.35f;
 constexpr float kNextButtonOutSeconds = 0.15f;
-constexpr float kGameAreaSeconds = 0.5f;
 }  // namespace
 
 void Screen_Minigame1_Round2::Awake() {
@@ -37,7 +37,7 @@ void Screen_Minigame1_Round2::StartGame(const SymbolData* symbol, eVorbo vorbo,
     const SymbolData* numeral = data ? data->GetNumberSymbol(_numSymbolsToCount) : nullptr;
     if (!numeral) {
         // The numeral's error is logged; without it the round cannot be built.
-        StartCoroutine(ReturnToMenuUnfinished());
+        StartCoroutine(CountingSteps::ReturnToMenuUnfinished());
         return;
     }
     if (Dispenser* dispenser = _dispenser.get()) {
@@ -77,16 +77,7 @@ void Screen_Minigame1_Round2::OnSymbolDroppedOnTarget(DispenserItem*) {
 
 engine::Routine Screen_Minigame1_Round2::Completion() {
     co_await engine::WaitForSeconds{1.0f};
-    if (auto* audio = AudioManager::_pInstance()) {
-        audio->Play_CelebrationBigVO(_vorbo);
-        audio->Play_CelebrationBigSting();
-    }
-    if (_dispenser) _dispenser->AnimateOut();
-    if (_gameArea)
-        engine::TweenLocalMoveX(_gameArea.get(), 0, kGameAreaSeconds)
-            ->SetEase(engine::Ease::InOutQuad);
-    co_await engine::WaitForSeconds{0.5f};
-    if (_confetti) _confetti->SetActive(true);
+    co_await CountingSteps::BigCelebration(_vorbo, _dispenser, _gameArea, _confetti);
     co_await engine::WaitForSeconds{4.0f};
     const SaveData* save = SaveData::_pInstance();
     if (!save || save->_pAreAllNumbersComplete()) {
@@ -117,16 +108,9 @@ void Screen_Minigame1_Round2::OnBtnNextNumber() {
 }
 
 engine::Routine Screen_Minigame1_Round2::Outro(std::function<void()> continuation) {
-    if (_dropTarget) _dropTarget->AnimateOut();
-    if (_backButton) _backButton->AnimateOut();
-    co_await _symbolsToCount.AnimateOut(SYMBOLS_TO_COUNT_ANIMATE_OUT_DURATION);
-    co_await engine::WaitForSeconds{1.0f};
-    if (continuation) continuation();
-}
-
-engine::Routine Screen_Minigame1_Round2::ReturnToMenuUnfinished() {
-    co_await engine::NextFrame{};
-    if (GameFlow* flow = GameFlow::_pInstance()) flow->GoToCountingSubMenu(false);
+    return CountingSteps::GameOutro(_dropTarget, _backButton, _symbolsToCount,
+                                    SYMBOLS_TO_COUNT_ANIMATE_OUT_DURATION, 1.0f,
+                                    std::move(continuation));
 }
 
 void Screen_Minigame1_Round2::OnBtnBack() {

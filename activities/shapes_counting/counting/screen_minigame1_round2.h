@@ -44,7 +44,6 @@ private:
     engine::Routine Intro();
     engine::Routine Completion();
     engine::Routine Outro(std::function<void()> continuation);
-    engine::Routine ReturnToMenuUnfinished();
 
     int _numSymbolsToCount = 0;
     eVorbo _vorbo = eVorbo::Zinni;

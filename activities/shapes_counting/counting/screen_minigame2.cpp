@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/shapes_counting/counting/counting_steps.h"
 #include "activities/shapes_counting/counting/game_flow.h"
 #include "activities/shapes_counting/counting/save_data.h"
 #include "app/analytics/analytics_service.h"
@@ -9,8 +10,6 @@
 #include "engine/content/field_codec.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/tween/ease.h"
-#include "engine/tween/tween_shortcuts.h"
 
 namespace Tamblin::Activities::Counting::Scripts::Screens {
 
@@ -24,7 +23,6 @@ constexpr float kRightNumeralSignalDelay = 0.5f;
 constexpr float kCelebrationVoiceDelay = 1.0f;
 constexpr float kRoundOutroDelay = 1.5f;
 constexpr float kCompletionDelay = 1.0f;
-constexpr float kGameAreaSeconds = 0.5f;
 }  // namespace
 
 void Screen_Minigame2::Awake() {
@@ -53,7 +51,7 @@ void Screen_Minigame2::StartGame() {
     const std::vector<int> completed = save ? save->_pCompletedNumbers() : std::vector<int>{};
     if (completed.empty()) {
         engine::Debug::LogWarning(kNoCompletedNumberWarning, this);
-        StartCoroutine(ReturnToMenuUnfinished());
+        StartCoroutine(CountingSteps::ReturnToMenuUnfinished());
         return;
     }
     // Each pass draws every completed number once.
@@ -122,7 +120,7 @@ void Screen_Minigame2::StartRound(int roundNumber) {
     }
     const SymbolData* answer = data->GetNumberSymbol(_numSymbols);
     if (!complete || !answer) {
-        StartCoroutine(ReturnToMenuUnfinished());
+        StartCoroutine(CountingSteps::ReturnToMenuUnfinished());
         return;
     }
     for (const SymbolData* picture : pictures)
@@ -203,28 +201,14 @@ engine::Routine Screen_Minigame2::RoundOutro(float delay, std::function<void()> 
 
 engine::Routine Screen_Minigame2::Completion() {
     co_await engine::WaitForSeconds{kCompletionDelay};
-    if (auto* audio = AudioManager::_pInstance()) {
-        audio->Play_CelebrationBigVO(_vorbo);
-        audio->Play_CelebrationBigSting();
-    }
     if (_progressBar) _progressBar->AnimateOut();
-    if (_dispenser) _dispenser->AnimateOut();
-    if (_gameArea)
-        engine::TweenLocalMoveX(_gameArea.get(), 0, kGameAreaSeconds)
-            ->SetEase(engine::Ease::InOutQuad);
-    co_await engine::WaitForSeconds{0.5f};
-    if (_confetti) _confetti->SetActive(true);
+    co_await CountingSteps::BigCelebration(_vorbo, _dispenser, _gameArea, _confetti);
     co_await engine::WaitForSeconds{4.0f};
-    if (_dropTarget) _dropTarget->AnimateOut();
-    if (_backButton) _backButton->AnimateOut();
-    co_await _symbolsToCount.AnimateOut(SYMBOLS_TO_COUNT_ANIMATE_OUT_DURATION);
-    co_await engine::WaitForSeconds{1.0f};
-    if (GameFlow* flow = GameFlow::_pInstance()) flow->GoToCountingSubMenu(true);
-}
-
-engine::Routine Screen_Minigame2::ReturnToMenuUnfinished() {
-    co_await engine::NextFrame{};
-    if (GameFlow* flow = GameFlow::_pInstance()) flow->GoToCountingSubMenu(false);
+    co_await CountingSteps::GameOutro(_dropTarget, _backButton, _symbolsToCount,
+                                      SYMBOLS_TO_COUNT_ANIMATE_OUT_DURATION, 1.0f, [] {
+                                          if (GameFlow* flow = GameFlow::_pInstance())
+                                              flow->GoToCountingSubMenu(true);
+                                      });
 }
 
 void Screen_Minigame2::ClearSymbolsToCount() {

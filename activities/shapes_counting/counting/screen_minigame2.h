@@ -59,7 +59,6 @@ private:
     engine::Routine RoundIntro(int roundNumber);
     engine::Routine RoundOutro(float delay, std::function<void()> continuation);
     engine::Routine Completion();
-    engine::Routine ReturnToMenuUnfinished();
     static void LogScreenView(std::string_view screen);
 
     SymbolsToCountRow _symbolsToCount;

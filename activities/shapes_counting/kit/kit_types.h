@@ -11,13 +11,21 @@
 
 namespace Tamblin::Activities::ShapesCounting::Kit {
 
+inline void AddKitType(const engine::TypeInfo& t) {
+    engine::TypeRegistry::Instance().Add(const_cast<engine::TypeInfo*>(&t));
+}
+
+// The flow alone; its source needs the game's menu and game screens as complete types.
+template <class G>
+void RegisterGameFlow() {
+    AddKitType(GameFlow<G>::StaticType());
+}
+
+// Every kit class, the flow included (registering one twice is harmless).
 template <class G>
 void RegisterKitTypes() {
-    auto add = [](const engine::TypeInfo& t) {
-        engine::TypeRegistry::Instance().Add(const_cast<engine::TypeInfo*>(&t));
-    };
+    auto add = &AddKitType;
     add(ScreenBase<G>::StaticType());
-    add(GameFlow<G>::StaticType());
     add(BackButton<G>::StaticType());
     add(ConfettiPfxAudio<G>::StaticType());
     add(ProjectGridLayoutGroup<G>::StaticType());
@@ -26,6 +34,7 @@ void RegisterKitTypes() {
     add(DraggableSymbol<G>::StaticType());
     add(DropTarget<G>::StaticType());
     add(DropTargetManager<G>::StaticType());
+    RegisterGameFlow<G>();
 }
 
 }  // namespace Tamblin::Activities::ShapesCounting::Kit

@@ -1,9 +1,9 @@
 #include "activities/shapes_counting/shapes/round2_screen.h"
 
 #include "activities/shapes_counting/shapes/audio_manager.h"
-#include "activities/shapes_counting/shapes/screens/screen_round1.h"
 #include "activities/shapes_counting/shapes/data/game_data.h"
 #include "activities/shapes_counting/shapes/screens/next_button.h"
+#include "activities/shapes_counting/shapes/screens/screen_round1.h"
 #include "engine/content/field_codec.h"
 #include "engine/content/instantiate.h"
 #include "engine/log/log.h"
@@ -68,7 +68,8 @@ void Screen_Round2::StartGame(const SymbolData* symbol) {
         _dispenser->Set_pInactivitySignalingEnabled(false);
         _dispenser->ClearItems();
         for (int i = 0; i < _numtargets; ++i)
-            _dispenser->AddItem(symbol, [this](DispenserItem* item) { OnSymbolDroppedOnTarget(item); });
+            _dispenser->AddItem(symbol,
+                                [this](DispenserItem* item) { OnSymbolDroppedOnTarget(item); });
     }
 
     // The board counter is shared by every shape: it wraps at this shape's own count, also
@@ -174,7 +175,8 @@ void Screen_Round2::OnBtnBack() {
     if (auto* flow = GameFlow::_pInstance()) flow->GoToShapesSubMenu(false);
 }
 
-ENGINE_REGISTER(Screen_Round2, Round2Screen, "Tamblin.Activities.Shapes.Scripts.Screens.Screen_Round2",
+ENGINE_REGISTER(Screen_Round2, Round2Screen,
+                "Tamblin.Activities.Shapes.Scripts.Screens.Screen_Round2",
                 t.Field("_dispenser", &Screen_Round2::_dispenser);
                 t.Field("_gameArea", &Screen_Round2::_gameArea);
                 t.Field("_dropTargetManager", &Screen_Round2::_dropTargetManager);

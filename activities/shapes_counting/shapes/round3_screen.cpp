@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "activities/shapes_counting/shapes/audio_manager.h"
-#include "activities/shapes_counting/shapes/screens/screen_round1.h"
 #include "activities/shapes_counting/shapes/hidden_object_panel_layout.h"
 #include "activities/shapes_counting/shapes/screens/next_button.h"
+#include "activities/shapes_counting/shapes/screens/screen_round1.h"
 #include "engine/app/screen.h"
 #include "engine/content/field_codec.h"
 #include "engine/content/instantiate.h"
@@ -150,7 +150,8 @@ void Screen_Round3::OnBtnBack() {
     if (auto* flow = GameFlow::_pInstance()) flow->GoToShapesSubMenu(false);
 }
 
-ENGINE_REGISTER(Screen_Round3, Round3Screen, "Tamblin.Activities.Shapes.Scripts.Screens.Screen_Round3",
+ENGINE_REGISTER(Screen_Round3, Round3Screen,
+                "Tamblin.Activities.Shapes.Scripts.Screens.Screen_Round3",
                 t.Field("_backButton", &Screen_Round3::_backButton);
                 t.Field("_btnNextShape", &Screen_Round3::_btnNextShape);
                 t.Field("_rtPanelSpawnRoot", &Screen_Round3::_rtPanelSpawnRoot);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "tests/activities/shapes_counting/kit/kit_rig.h"
 #include "tests/kit/world_test.h"
 
@@ -252,6 +254,39 @@ TEST_F(DragDropTest, DelaysDieWithTheirObject) {
         rig.manager, [&] { now = true; }, 0);
     EXPECT_TRUE(now);
     kit::Extensions::DoWithDelay(rig.manager, nullptr, 1);  // nothing to run
+}
+
+TEST_F(DragDropTest, AFingerCarriesTheSymbolOverTheTargetWhereItIsAttached) {
+    Spawn<engine::EventSystem>("EventSystem");
+    KitRig<CountingGame> rig;
+    rig.MakeTargets({nullptr});
+    engine::RectTransform* rt =
+        testkit::CentredRect("Symbol", rig.canvas->transform(), {1500, 540}, {100, 100});
+    auto* symbol = rt->sceneObject()->AddComponent<kit::DraggableSymbol<CountingGame>>();
+    auto* picture = rt->sceneObject()->AddComponent<engine::Image>();
+    auto* lift = rt->sceneObject()->AddComponent<engine::Canvas>();
+    SetField(symbol, "_imgSymbol", engine::Ref<engine::Image>(picture));
+    SetField(symbol, "_canvas", engine::Ref<engine::Canvas>(lift));
+    int placed = 0;
+    symbol->_OnDroppedOnTarget.Add([&] { ++placed; });
+
+    using engine::Input;
+    using engine::TouchPhase;
+    Input::SimulateTouch(0, TouchPhase::Began, {1500, 540});
+    Frames(1);
+    for (float x : {1400.0f, 900.0f, 300.0f}) {
+        Input::SimulateTouch(0, TouchPhase::Moved, {x, 540});
+        Frames(1);
+    }
+    EXPECT_TRUE(symbol->_pIsDragging());
+    EXPECT_TRUE(lift->overrideSorting());
+    EXPECT_NEAR(rt->position().x, 300, 0.5f);
+    Input::SimulateTouch(0, TouchPhase::Ended, {300, 540});
+    Frames(1);
+    EXPECT_EQ(placed, 1);
+    EXPECT_EQ(symbol->_pAttachedDropTarget(), rig.target(0));
+    EXPECT_FALSE(lift->overrideSorting());
+    EXPECT_FALSE(picture->raycastTarget());
 }
 
 }  // namespace

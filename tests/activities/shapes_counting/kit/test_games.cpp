@@ -42,7 +42,8 @@ engine::Sprite* MakeSprite(const std::string& name) {
 
 namespace {
 [[maybe_unused]] const bool registered =
-    (kit::RegisterKitTypes<ShapesGame>(), kit::RegisterKitTypes<CountingGame>(), true);
+    (kit::RegisterKitTypes<ShapesGame>(), kit::RegisterGameFlow<ShapesGame>(),
+     kit::RegisterKitTypes<CountingGame>(), kit::RegisterGameFlow<CountingGame>(), true);
 }  // namespace
 
 }  // namespace kittest

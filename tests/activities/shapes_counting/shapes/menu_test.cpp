@@ -2,6 +2,9 @@
 // heroes' taps locked, one press at a time, and the completed shapes' look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/prefs/player_prefs.h"
 #include "engine/random/random.h"
 #include "tests/activities/shapes_counting/shapes/shapes_rig.h"

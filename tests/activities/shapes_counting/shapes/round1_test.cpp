@@ -3,6 +3,9 @@
 // shape the data lacks.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/prefs/player_prefs.h"
 #include "engine/random/random.h"
 #include "engine/tween/tween_manager.h"

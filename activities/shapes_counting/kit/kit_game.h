@@ -18,13 +18,13 @@
 //   using Vorbo;          the voicing hero (eVorbo)
 //   static engine::Sprite* Silhouette(const SymbolData&);
 //   static engine::Sprite* SymbolSprite(const SymbolData&);   the picture a dragged symbol shows
+//                         (a variant drawn with Extensions::GetRandom, the engine's generator)
 //   using MenuScreen, Screen1, Screen2, Screen3;  the menu and the three game screens, each a
 //                         ScreenBase<G>; GameFlow calls their StartGame (game_flow.h)
 //
-// Register the kit's types of a game once, in one of its sources (kit_types.h; the flow apart,
-// since it needs the screens to be complete types):
-//   static const bool registered =
-//       (Kit::RegisterKitTypes<MyGame>(), Kit::RegisterGameFlow<MyGame>(), true);
+// Register the kit's types of a game once, in one of its sources that sees the game's screens
+// as complete types (kit_types.h):
+//   static const bool registered = (Kit::RegisterKitTypes<MyGame>(), true);
 // and name the classes in the game's namespace:
 //   using Dispenser = Kit::Dispenser<MyGame>;
 #include <string>

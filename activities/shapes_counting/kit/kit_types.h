@@ -1,6 +1,5 @@
 #pragma once
-// Every kit class of a game, registered under the game's names (kit_game.h): the flow apart,
-// since it needs the game's screens.
+// Every kit class of a game, registered under the game's names (kit_game.h).
 #include "activities/shapes_counting/kit/back_button.h"
 #include "activities/shapes_counting/kit/dispenser.h"
 #include "activities/shapes_counting/kit/draggable_symbol.h"
@@ -16,7 +15,13 @@ inline void AddKitType(const engine::TypeInfo& t) {
     engine::TypeRegistry::Instance().Add(const_cast<engine::TypeInfo*>(&t));
 }
 
-// Every kit class but the flow, which needs the game's screens (RegisterGameFlow).
+// The flow alone; its source needs the game's menu and game screens as complete types.
+template <class G>
+void RegisterGameFlow() {
+    AddKitType(GameFlow<G>::StaticType());
+}
+
+// Every kit class, the flow included (registering one twice is harmless).
 template <class G>
 void RegisterKitTypes() {
     auto add = &AddKitType;
@@ -29,12 +34,7 @@ void RegisterKitTypes() {
     add(DraggableSymbol<G>::StaticType());
     add(DropTarget<G>::StaticType());
     add(DropTargetManager<G>::StaticType());
-}
-
-// The flow, once the game's menu and game screens are complete types.
-template <class G>
-void RegisterGameFlow() {
-    AddKitType(GameFlow<G>::StaticType());
+    RegisterGameFlow<G>();
 }
 
 }  // namespace Tamblin::Activities::ShapesCounting::Kit

@@ -167,5 +167,38 @@ TEST_F(DispenserTest, ItemsAreFoundByTheirSymbolAndClearedWithTheirObjects) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(DispenserTest, ADragStartPutsItsItemBackAtRestInCountingAlsoItsRootsPosition) {
+    for (bool counting : {false, true}) {
+        SCOPED_TRACE(counting ? "counting" : "shapes");
+        auto run = [&](auto& rig) {
+            rig.MakeDispenser();
+            rig.Wake();
+            auto* item = rig.dispenser->AddItem(rig.NewSymbol("a"));
+            item->Signal();
+            engine::Transform* root = item->transform()->Find("AnimRoot");
+            auto* rootRect = dynamic_cast<engine::RectTransform*>(root);
+            item->transform()->SetLocalScale({0.5f, 0.5f, 1});
+            item->transform()->SetLocalEulerAngles({0, 0, 30});
+            root->SetLocalScale({2, 2, 2});
+            rootRect->SetAnchoredPosition({5, 5});
+            auto e = Hovering({});
+            item->_pDraggableSymbol()->OnBeginDrag(*e);
+            EXPECT_FALSE(std::remove_reference_t<decltype(rig)>::Playing(item, "ItemSignal"));
+            EXPECT_EQ(item->transform()->localScale(), engine::Vector3::one());
+            EXPECT_EQ(item->transform()->localRotation(), engine::Quaternion::identity());
+            EXPECT_EQ(root->localScale(), engine::Vector3::one());
+            EXPECT_EQ(rootRect->anchoredPosition(),
+                      counting ? engine::Vector2(0, 0) : engine::Vector2(5, 5));
+        };
+        if (counting) {
+            KitRig<CountingGame> rig;
+            run(rig);
+        } else {
+            KitRig<ShapesGame> rig;
+            run(rig);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kittest

@@ -25,6 +25,8 @@ protected:
 };
 
 TEST_F(ShapesMenuTest, FirstEntryShowsTheMenuAndTheHeroesGreet) {
+    // The controller was made after the flow, so the flow starts first: the first entry is heard
+    // because the controller subscribes when it wakes.
     Wake();
     Frames(1);
     EXPECT_TRUE(menu->menu->activeSelf());

@@ -12,40 +12,59 @@ namespace Tamblin::Activities::Shapes::Scripts {
 
 using ShapesCounting::Kit::WorldInstance;
 
-AudioManager* AudioManager::_pInstance() { return WorldInstance<AudioManager>::Get(); }
+AudioManager* AudioManager::_pInstance() {
+    return WorldInstance<AudioManager>::Get();
+}
 
-void AudioManager::Awake() { WorldInstance<AudioManager>::Publish(this); }
+void AudioManager::Awake() {
+    WorldInstance<AudioManager>::Publish(this);
+}
 
-void AudioManager::OnDestroy() { WorldInstance<AudioManager>::Withdraw(this); }
+void AudioManager::OnDestroy() {
+    WorldInstance<AudioManager>::Withdraw(this);
+}
 
 void AudioManager::PlayAt(const std::string& group, float delay, bool /*tracked*/) {
-    auto play = [self = engine::Ref<AudioManager>(this), group] {
-        if (self) engine::AudioMiddleware::PlaySound3DAtPoint(group, self->transform()->position());
-    };
-    if (delay <= 0) {
-        play();
-        return;
-    }
-    StartCoroutine(Utils::DoAfter(delay, play));
+    engine::AudioMiddleware::PlaySound3DAtTransform(group, transform(), {delay, 1});
 }
 
 void AudioManager::StopAt(const std::string& group) {
-    engine::AudioMiddleware::StopAllOfSound(group);
+    engine::AudioMiddleware::StopSoundsAtTransform(group, transform());
 }
 
-void AudioManager::Play_SymbolSignal() { PlayAt(_soundGroup_SymbolSignal, 0); }
-void AudioManager::Play_SymbolStartDrag() { PlayAt(_soundGroup_SymbolStartDrag, 0); }
-void AudioManager::Play_SymbolDrop() { PlayAt(_soundGroup_SymbolDrop, 0); }
-void AudioManager::Play_SymbolPlacedCorrectly() { PlayAt(_soundGroup_SymbolPlacedCorrectly, 0); }
-void AudioManager::Play_SymbolPlacedIncorrectly() { PlayAt(_soundGroup_DropIncorrect, 0); }
-void AudioManager::Play_TapOnCorrectShape() { PlayAt(_soundGroup_TapOnCorrectShape, 0); }
-void AudioManager::Play_Confetti(float delay) { PlayAt(_soundGroup_Confetti, delay); }
-void AudioManager::Play_PanelSlide() { PlayAt(_soundGroup_PanelSlide, 0); }
-void AudioManager::Play_NextButtonAppear() { PlayAt(_soundGroup_Pop_Mouth, 0); }
+void AudioManager::Play_SymbolSignal() {
+    PlayAt(_soundGroup_SymbolSignal, 0);
+}
+void AudioManager::Play_SymbolStartDrag() {
+    PlayAt(_soundGroup_SymbolStartDrag, 0);
+}
+void AudioManager::Play_SymbolDrop() {
+    PlayAt(_soundGroup_SymbolDrop, 0);
+}
+void AudioManager::Play_SymbolPlacedCorrectly() {
+    PlayAt(_soundGroup_SymbolPlacedCorrectly, 0);
+}
+void AudioManager::Play_SymbolPlacedIncorrectly() {
+    PlayAt(_soundGroup_DropIncorrect, 0);
+}
+void AudioManager::Play_TapOnCorrectShape() {
+    PlayAt(_soundGroup_TapOnCorrectShape, 0);
+}
+void AudioManager::Play_Confetti(float delay) {
+    PlayAt(_soundGroup_Confetti, delay);
+}
+void AudioManager::Play_PanelSlide() {
+    PlayAt(_soundGroup_PanelSlide, 0);
+}
+void AudioManager::Play_NextButtonAppear() {
+    PlayAt(_soundGroup_Pop_Mouth, 0);
+}
 void AudioManager::Play_CelebrationMediumSting() {
     PlayAt(_soundGroup_CelebrationMediumSting, 0);
 }
-void AudioManager::Stop_CelebrationMediumSting() { StopAt(_soundGroup_CelebrationMediumSting); }
+void AudioManager::Stop_CelebrationMediumSting() {
+    StopAt(_soundGroup_CelebrationMediumSting);
+}
 
 void AudioManager::Play_ButtonPressAndRelease() {
     PlayAt(_soundGroup_ButtonPress, 0);
@@ -138,19 +157,20 @@ ENGINE_REGISTER(HeroLines, void, "Tamblin.Activities.Shapes.Scripts.AudioManager
                 t.Field("_soundGroup_FindAnotherOne", &HeroLines::_soundGroup_FindAnotherOne);
                 t.Field("_soundGroup_Shapes", &HeroLines::_soundGroup_Shapes))
 using Audio = sh::AudioManager;
-ENGINE_REGISTER(
-    sh::AudioManager, engine::GameBehaviour, "Tamblin.Activities.Shapes.Scripts.AudioManager",
-    t.Field("_VOs", &Audio::_VOs);
-    t.Field("_SignalVOs", &Audio::_SignalVOs);
-    t.Field("_soundGroup_SymbolStartDrag", &Audio::_soundGroup_SymbolStartDrag);
-    t.Field("_soundGroup_SymbolDrop", &Audio::_soundGroup_SymbolDrop);
-    t.Field("_soundGroup_SymbolPlacedCorrectly", &Audio::_soundGroup_SymbolPlacedCorrectly);
-    t.Field("_soundGroup_TapOnCorrectShape", &Audio::_soundGroup_TapOnCorrectShape);
-    t.Field("_soundGroup_DropIncorrect", &Audio::_soundGroup_DropIncorrect);
-    t.Field("_soundGroup_Confetti", &Audio::_soundGroup_Confetti);
-    t.Field("_soundGroup_PanelSlide", &Audio::_soundGroup_PanelSlide);
-    t.Field("_soundGroup_ButtonPress", &Audio::_soundGroup_ButtonPress);
-    t.Field("_soundGroup_ButtonRelease", &Audio::_soundGroup_ButtonRelease);
-    t.Field("_soundGroup_Pop_Mouth", &Audio::_soundGroup_Pop_Mouth);
-    t.Field("_soundGroup_CelebrationMediumSting", &Audio::_soundGroup_CelebrationMediumSting);
-    t.Field("_soundGroup_SymbolSignal", &Audio::_soundGroup_SymbolSignal))
+ENGINE_REGISTER(sh::AudioManager, engine::GameBehaviour,
+                "Tamblin.Activities.Shapes.Scripts.AudioManager", t.Field("_VOs", &Audio::_VOs);
+                t.Field("_SignalVOs", &Audio::_SignalVOs);
+                t.Field("_soundGroup_SymbolStartDrag", &Audio::_soundGroup_SymbolStartDrag);
+                t.Field("_soundGroup_SymbolDrop", &Audio::_soundGroup_SymbolDrop);
+                t.Field("_soundGroup_SymbolPlacedCorrectly",
+                        &Audio::_soundGroup_SymbolPlacedCorrectly);
+                t.Field("_soundGroup_TapOnCorrectShape", &Audio::_soundGroup_TapOnCorrectShape);
+                t.Field("_soundGroup_DropIncorrect", &Audio::_soundGroup_DropIncorrect);
+                t.Field("_soundGroup_Confetti", &Audio::_soundGroup_Confetti);
+                t.Field("_soundGroup_PanelSlide", &Audio::_soundGroup_PanelSlide);
+                t.Field("_soundGroup_ButtonPress", &Audio::_soundGroup_ButtonPress);
+                t.Field("_soundGroup_ButtonRelease", &Audio::_soundGroup_ButtonRelease);
+                t.Field("_soundGroup_Pop_Mouth", &Audio::_soundGroup_Pop_Mouth);
+                t.Field("_soundGroup_CelebrationMediumSting",
+                        &Audio::_soundGroup_CelebrationMediumSting);
+                t.Field("_soundGroup_SymbolSignal", &Audio::_soundGroup_SymbolSignal))

@@ -1,7 +1,7 @@
 #pragma once
 // The shapes game's sounds and voice lines: each game event plays a sound group named on the
 // component, each hero line the group of the speaking hero's record. Every play sounds in 3D at
-// the manager's own position after its delay; every stop stops that group's sounds there. A
+// the manager after its delay (the middleware's); every stop stops that group's sounds there. A
 // hero without a record is an error ("VO not found for vorbo " + the hero's name) and silence.
 #include <string>
 #include <string_view>

@@ -6,7 +6,9 @@
 
 namespace Tamblin::Activities::Shapes::Scripts {
 
-int VorboGlowingController::_pSmoothness() { return engine::Shader::PropertyToID("_Smoothness"); }
+int VorboGlowingController::_pSmoothness() {
+    return engine::Shader::PropertyToID("_Smoothness");
+}
 int VorboGlowingController::_pFresnalPower() {
     return engine::Shader::PropertyToID("_Fresnal_Power");
 }

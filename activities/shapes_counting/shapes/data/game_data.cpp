@@ -1,18 +1,24 @@
 #include "activities/shapes_counting/shapes/data/game_data.h"
 
+#include "activities/shapes_counting/kit/extensions.h"
 #include "activities/shapes_counting/kit/world_instance.h"
 #include "engine/content/field_codec.h"
-#include "activities/shapes_counting/kit/extensions.h"
 
 namespace Tamblin::Activities::Shapes::Scripts::Data {
 
 using ShapesCounting::Kit::WorldInstance;
 
-GameData* GameData::_pInstance() { return WorldInstance<GameData>::Get(); }
+GameData* GameData::_pInstance() {
+    return WorldInstance<GameData>::Get();
+}
 
-void GameData::Awake() { WorldInstance<GameData>::Publish(this); }
+void GameData::Awake() {
+    WorldInstance<GameData>::Publish(this);
+}
 
-void GameData::OnDestroy() { WorldInstance<GameData>::Withdraw(this); }
+void GameData::OnDestroy() {
+    WorldInstance<GameData>::Withdraw(this);
+}
 
 const SymbolData* GameData::GetShapeSymbol(std::string_view shape) const {
     for (const auto& symbol : _shapeSymbols)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "activities/shapes_counting/shapes/data/game_data.h"
 #include "activities/shapes_counting/kit/world_instance.h"
+#include "activities/shapes_counting/shapes/data/game_data.h"
 #include "engine/content/field_codec.h"
 #include "engine/prefs/player_prefs.h"
 
@@ -11,7 +11,9 @@ namespace Tamblin::Activities::Shapes::Scripts::Data {
 
 using ShapesCounting::Kit::WorldInstance;
 
-SaveData* SaveData::_pInstance() { return WorldInstance<SaveData>::Get(); }
+SaveData* SaveData::_pInstance() {
+    return WorldInstance<SaveData>::Get();
+}
 
 void SaveData::Awake() {
     WorldInstance<SaveData>::Publish(this);
@@ -19,7 +21,9 @@ void SaveData::Awake() {
         ParseCompletedShapes(engine::PlayerPrefs::GetString(SAVE_KEY__COMPLETED_SHAPES));
 }
 
-void SaveData::OnDestroy() { WorldInstance<SaveData>::Withdraw(this); }
+void SaveData::OnDestroy() {
+    WorldInstance<SaveData>::Withdraw(this);
+}
 
 std::vector<std::string> SaveData::ParseCompletedShapes(std::string_view stored) {
     std::vector<std::string> names;
@@ -43,7 +47,9 @@ const std::vector<std::string>& SaveData::List() const {
     return published ? published->_completedShapes : _completedShapes;
 }
 
-const std::vector<std::string>& SaveData::_pCompletedShapes() const { return List(); }
+const std::vector<std::string>& SaveData::_pCompletedShapes() const {
+    return List();
+}
 
 bool SaveData::IsShapeComplete(std::string_view shape) const {
     const auto& list = List();

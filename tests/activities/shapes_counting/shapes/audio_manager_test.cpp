@@ -1,12 +1,13 @@
 // The shapes game's audio manager: groups played in 3D at the manager after their delay, hero
 // lines from the speaking hero's record, the button's release 0.2 s after its press, and a hero
 // without a record.
+#include "activities/shapes_counting/shapes/audio_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "activities/shapes_counting/shapes/audio_manager.h"
 #include "engine/audio/audio_middleware.h"
 #include "engine/scene/transform.h"
 #include "tests/kit/world_test.h"
@@ -22,8 +23,9 @@ protected:
     ShapesAudioTest() {
         std::string groups = R"({"groups": {)";
         bool first = true;
-        for (const char* key : {"press", "release", "confetti", "circle_z", "circle_z2",
-                                "circles_z", "circles_z2", "celebrate_z", "find_z", "another_z", "sting"}) {
+        for (const char* key :
+             {"press", "release", "confetti", "circle_z", "circle_z2", "circles_z", "circles_z2",
+              "celebrate_z", "find_z", "another_z", "sting"}) {
             if (!first) groups += ",";
             first = false;
             groups += "\"" + std::string(key) +
@@ -59,19 +61,26 @@ protected:
 
 TEST_F(ShapesAudioTest, PlaysSoundIn3DAtTheManagerAfterItsDelay) {
     audio->Play_Confetti(0.5f);
-    EXPECT_TRUE(PlayedKeys().empty());
-    Seconds(0.45);
-    EXPECT_TRUE(PlayedKeys().empty());
-    Seconds(0.1);
     ASSERT_EQ(PlayedKeys(), std::vector<std::string>{"confetti"});
     const auto& play = engine::AudioMiddleware::plays().back();
     EXPECT_EQ(play.mode, engine::AudioPlayMode::AtPoint);
+    EXPECT_EQ(play.transformName, "Audio");
     EXPECT_EQ(play.position, engine::Vector3(1, 2, 3));
+    EXPECT_FLOAT_EQ(play.options.delay, 0.5f);
+    const engine::AudioVoiceId voice = play.result.voice;
+    Seconds(0.45);
+    ASSERT_NE(engine::AudioMiddleware::FindVoice(voice), nullptr);
+    EXPECT_GT(engine::AudioMiddleware::FindVoice(voice)->delay, 0);
+    Seconds(0.1);
+    EXPECT_FLOAT_EQ(engine::AudioMiddleware::FindVoice(voice)->delay, 0);
 
+    // A stop reaches the group's sounds at the manager only.
+    engine::AudioMiddleware::PlaySound("sting");
     audio->Play_CelebrationMediumSting();
     EXPECT_TRUE(engine::AudioMiddleware::IsSoundGroupPlaying("sting"));
     audio->Stop_CelebrationMediumSting();
-    EXPECT_FALSE(engine::AudioMiddleware::IsSoundGroupPlaying("sting"));
+    EXPECT_EQ(engine::AudioMiddleware::VoicesOf("sting").size(), 1u);
+    EXPECT_EQ(engine::AudioMiddleware::VoicesOf("sting")[0].mode, engine::AudioPlayMode::TwoD);
 }
 
 TEST_F(ShapesAudioTest, ButtonReleaseFollowsThePressByAFifthOfASecond) {
@@ -98,10 +107,10 @@ TEST_F(ShapesAudioTest, ShapeLinesPlayEveryMatchAndStopTheFirst) {
     audio->Play_FindHiddenShape(eVorbo::Zinni);
     audio->Play_FindAnotherOne(eVorbo::Zinni);
     audio->Play_CelebrationMediumVO(eVorbo::Zinni);
-    Seconds(1.05);
-    EXPECT_EQ(PlayedKeys(), (std::vector<std::string>{"circle_z", "circle_z2", "find_z",
-                                                      "another_z", "celebrate_z", "circles_z",
-                                                      "circles_z2"}));
+    EXPECT_EQ(PlayedKeys(),
+              (std::vector<std::string>{"circle_z", "circle_z2", "circles_z", "circles_z2",
+                                        "find_z", "another_z", "celebrate_z"}));
+    EXPECT_FLOAT_EQ(engine::AudioMiddleware::plays()[2].options.delay, 1);
     audio->Stop_LookForThe(eVorbo::Zinni);
     audio->Stop_FindAnotherOne(eVorbo::Zinni);
     audio->Stop_PluralShapeVO(eVorbo::Zinni, "Circle");

@@ -47,8 +47,8 @@ TEST_F(ShapesDataTest, StoredTextLoadsItsNonEmptyPiecesUnchanged) {
         {"Circle,Circle,Ghost", {"Circle", "Circle", "Ghost"}},
         {",", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(SaveData::ParseCompletedShapes(c.stored), c.loaded)
-        << c.stored;
+    for (const auto& c : cases)
+        EXPECT_EQ(SaveData::ParseCompletedShapes(c.stored), c.loaded) << c.stored;
 
     MakeData({"Circle", "Square"});
     auto* save = LoadSave("Circle, Square");

@@ -5,6 +5,5 @@
 namespace {
 namespace Kit = Tamblin::Activities::ShapesCounting::Kit;
 using Tamblin::Activities::Counting::Scripts::CountingGame;
-[[maybe_unused]] const bool registered =
-    (Kit::RegisterKitTypes<CountingGame>(), Kit::RegisterGameFlow<CountingGame>(), true);
+[[maybe_unused]] const bool registered = (Kit::RegisterKitTypes<CountingGame>(), true);
 }  // namespace

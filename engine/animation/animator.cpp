@@ -619,10 +619,13 @@ void Animator::Advance(float deltaTime) {
 }
 
 void Animator::FireEvent(const AnimationEvent& ev) {
-    SceneObject* go = sceneObject();
+    DeliverAnimationEvent(*sceneObject(), ev, this);
+}
+
+void DeliverAnimationEvent(SceneObject& go, const AnimationEvent& ev, const Object* context) {
     std::vector<Ref<GameBehaviour>> targets;
-    for (std::size_t i = 0; i < go->componentCount(); ++i)
-        if (auto* m = dynamic_cast<GameBehaviour*>(go->GetComponentAtIndex(i)))
+    for (std::size_t i = 0; i < go.componentCount(); ++i)
+        if (auto* m = dynamic_cast<GameBehaviour*>(go.GetComponentAtIndex(i)))
             targets.emplace_back(m);
     bool handled = false;
     for (auto& t : targets) {
@@ -658,8 +661,8 @@ void Animator::FireEvent(const AnimationEvent& ev) {
     if (!handled)
         Debug::LogError(
             fmt::format("'{}' AnimationEvent '{}' has no receiver! Are you missing a component?",
-                        go->name(), ev.functionName),
-            this);
+                        go.name(), ev.functionName),
+            context);
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animation_event.h"
 #include "engine/animation/state_machine_behaviour.h"
 #include "engine/content/config_asset.h"
 #include "engine/scene/component.h"
@@ -31,19 +32,6 @@ enum class AnimatorConditionMode {
     Less = 4,
     Equals = 6,
     NotEqual = 7
-};
-
-// A call at a clip time: `functionName` is a method registered for calls by name.
-struct AnimationEvent {
-    ENGINE_STRUCT(AnimationEvent)
-public:
-    float time = 0;  // seconds into the clip
-    std::string functionName;
-    float floatParameter = 0;
-    int intParameter = 0;
-    std::string stringParameter;
-    // Content refers to an asset: {"asset": "Path"}; a method taking an object pointer gets it.
-    Ref<Object> objectReferenceParameter;
 };
 
 struct AnimatorCondition {

@@ -69,7 +69,13 @@ void AudioState::Advance(float seconds) {
     for (PlaylistController& c : controllers) c.Advance(seconds);
     for (AudioVoice& v : voices) {
         if (v.followed) v.position = v.followed->position();
-        v.elapsed += seconds;
+        double sounding = seconds;
+        if (v.delay > 0) {
+            const float waited = std::min(v.delay, seconds);
+            v.delay -= waited;
+            sounding -= waited;
+        }
+        v.elapsed += sounding * v.pitch;
         if (v.fade) {
             v.fade->elapsed += seconds;
             const double left = 1.0 - v.fade->elapsed / v.fade->seconds;
@@ -121,8 +127,16 @@ std::string Describe(const AudioPlayRecord& r) {
     return {};
 }
 
+std::string DescribeOptions(const PlaySoundOptions& o) {
+    std::string out;
+    if (o.delay != 0) out += fmt::format(" after {}s", o.delay);
+    if (o.pitch != 1) out += fmt::format(" at pitch {}", o.pitch);
+    return out;
+}
+
 PlaySoundResult Play(std::string_view key, AudioPlayMode mode, const Vector3& point,
-                     Transform* transform, bool needsTransform) {
+                     Transform* transform, bool needsTransform,
+                     const PlaySoundOptions& options = {}) {
     AudioState& s = CurrentAudio();
     World* world = World::TryCurrent();
     Transform* at = IsAlive(transform) ? transform : nullptr;
@@ -131,7 +145,8 @@ PlaySoundResult Play(std::string_view key, AudioPlayMode mode, const Vector3& po
                            at ? at->position() : point,
                            NameOf(at),
                            world ? world->clock().frameCount : 0,
-                           {}};
+                           {},
+                           options};
     PlaySoundResult& result = record.result;
     const auto& groups = s.Groups();
     auto group = groups.find(key);
@@ -161,13 +176,17 @@ PlaySoundResult Play(std::string_view key, AudioPlayMode mode, const Vector3& po
         voice.positional = g.is3D && mode != AudioPlayMode::TwoD;
         voice.position = record.position;
         if (mode == AudioPlayMode::Following) voice.followed = at;
+        voice.origin = at;
+        voice.delay = std::max(0.0f, options.delay);
+        voice.pitch = options.pitch > 0 ? options.pitch : 1.0f;
         voice.length = variation.length;
         voice.loop = g.loop;
         voice.startFrame = record.frame;
         result = {true, PlayRefusal::None, variation.name, index, voice.id};
         s.voices.push_back(std::move(voice));
-        AudioLog(fmt::format("PlaySound {} {}: played {} (voice {})", AudioQuoted(key),
-                             Describe(record), AudioQuoted(variation.name), result.voice));
+        AudioLog(fmt::format("PlaySound {} {}{}: played {} (voice {})", AudioQuoted(key),
+                             Describe(record), DescribeOptions(options),
+                             AudioQuoted(variation.name), result.voice));
     }
     PlaySoundResult out = result;
     s.plays.push_back(std::move(record));
@@ -230,6 +249,16 @@ PlaySoundResult AudioMiddleware::PlaySound3DFollowTransform(std::string_view key
     return Play(key, AudioPlayMode::Following, Vector3(), transform, true);
 }
 
+PlaySoundResult AudioMiddleware::PlaySound3DAtPoint(std::string_view key, const Vector3& position,
+                                                    const PlaySoundOptions& options) {
+    return Play(key, AudioPlayMode::AtPoint, position, nullptr, false, options);
+}
+
+PlaySoundResult AudioMiddleware::PlaySound3DAtTransform(std::string_view key, Transform* transform,
+                                                        const PlaySoundOptions& options) {
+    return Play(key, AudioPlayMode::AtPoint, Vector3(), transform, true, options);
+}
+
 bool AudioMiddleware::IsSoundGroupPlaying(std::string_view key) {
     const auto& voices = CurrentAudio().voices;
     return std::any_of(voices.begin(), voices.end(),
@@ -274,17 +303,37 @@ int AudioMiddleware::StopAllOfSound(std::string_view key) {
     return stopped;
 }
 
-int AudioMiddleware::StopSoundsFollowing(std::string_view key, Transform* transform) {
-    if (!KnownKey("StopSoundsFollowing", key)) return 0;
+// The key's voices whose transform (`of`) is `transform`, stopped and logged as `call`.
+int StopVoicesOfTransform(std::string_view call, std::string_view key, Transform* transform,
+                          Ref<Transform> AudioVoice::*of) {
+    if (!KnownKey(call, key)) return 0;
     const Transform* target = IsAlive(transform) ? transform : nullptr;
     const auto stopped =
-        target
-            ? static_cast<int>(std::erase_if(
-                  CurrentAudio().voices,
-                  [&](const AudioVoice& v) { return v.key == key && v.followed.get() == target; }))
-            : 0;
-    AudioLog(fmt::format("StopSoundsFollowing {} {}: {} stopped", AudioQuoted(key),
+        target ? static_cast<int>(std::erase_if(
+                     CurrentAudio().voices,
+                     [&](const AudioVoice& v) { return v.key == key && (v.*of).get() == target; }))
+               : 0;
+    AudioLog(fmt::format("{} {} {}: {} stopped", call, AudioQuoted(key),
                          AudioQuoted(NameOf(target)), stopped));
+    return stopped;
+}
+
+int AudioMiddleware::StopSoundsFollowing(std::string_view key, Transform* transform) {
+    return StopVoicesOfTransform("StopSoundsFollowing", key, transform, &AudioVoice::followed);
+}
+
+int AudioMiddleware::StopSoundsAtTransform(std::string_view key, Transform* transform) {
+    return StopVoicesOfTransform("StopSoundsAtTransform", key, transform, &AudioVoice::origin);
+}
+
+int AudioMiddleware::StopSoundsAtPoint(std::string_view key, const Vector3& position) {
+    if (!KnownKey("StopSoundsAtPoint", key)) return 0;
+    const auto stopped =
+        static_cast<int>(std::erase_if(CurrentAudio().voices, [&](const AudioVoice& v) {
+            return v.key == key && v.mode == AudioPlayMode::AtPoint && v.position == position;
+        }));
+    AudioLog(fmt::format("StopSoundsAtPoint {} {}: {} stopped", AudioQuoted(key),
+                         position.ToString(), stopped));
     return stopped;
 }
 

@@ -51,6 +51,13 @@ struct PlaySoundResult {
     AudioVoiceId voice = 0;
 };
 
+// How a positional play sounds: after `delay` seconds (0 at once) and at `pitch` times the
+// group's own pitch, which plays it that many times as fast.
+struct PlaySoundOptions {
+    float delay = 0;
+    float pitch = 1;
+};
+
 struct AudioVoice {
     AudioVoiceId id = 0;
     std::string key;
@@ -60,6 +67,9 @@ struct AudioVoice {
     bool positional = false;  // a 3D group played at a point or following
     Vector3 position;         // where it sounds (the followed transform's, each frame)
     Ref<Transform> followed;  // null unless following, and once the transform is gone
+    Ref<Transform> origin;    // the transform it was played at or follows, while it lives
+    float delay = 0;          // seconds left before it sounds; it counts as playing meanwhile
+    float pitch = 1;
     float length = 0;
     bool loop = false;
     double elapsed = 0;  // seconds played
@@ -81,6 +91,7 @@ struct AudioPlayRecord {
     std::string transformName;  // the transform's object, for plays at or following one
     int frame = 0;
     PlaySoundResult result;
+    PlaySoundOptions options;
 };
 
 struct AudioCustomEventRecord {
@@ -117,6 +128,11 @@ public:
     // At the transform's position when played; the voice stays there.
     static PlaySoundResult PlaySound3DAtTransform(std::string_view key, Transform* transform);
     static PlaySoundResult PlaySound3DFollowTransform(std::string_view key, Transform* transform);
+    // The same, after a delay and at a pitch.
+    static PlaySoundResult PlaySound3DAtPoint(std::string_view key, const Vector3& position,
+                                              const PlaySoundOptions& options);
+    static PlaySoundResult PlaySound3DAtTransform(std::string_view key, Transform* transform,
+                                                  const PlaySoundOptions& options);
 
     // --- queries (no log line) ---
     static bool IsSoundGroupPlaying(std::string_view key);
@@ -134,6 +150,10 @@ public:
     static int StopAllOfSound(std::string_view key);
     // The voices of the key following that transform.
     static int StopSoundsFollowing(std::string_view key, Transform* transform);
+    // The voices of the key played at that transform or following it.
+    static int StopSoundsAtTransform(std::string_view key, Transform* transform);
+    // The voices of the key played at that point (not following anything).
+    static int StopSoundsAtPoint(std::string_view key, const Vector3& position);
     // A fade replaces any fade of the voice, from its volume now; 0 seconds or less stops it.
     static int FadeOutAllOfSound(std::string_view key, float seconds);
     static bool FadeOutVoice(AudioVoiceId voice, float seconds);

@@ -105,8 +105,10 @@ TweenerPtr<Vector3> Punch(Transform* tr, Channel channel, const Vector3& punch, 
     return KeyframeTween(tr, channel, std::move(k), duration, Ease::OutQuad, snapping);
 }
 
+// With `perAxis`, each offset is drawn at strength 1 and then scaled axis by axis.
 TweenerPtr<Vector3> Shake(Transform* tr, Channel channel, float duration, float strength,
-                          int vibrato, float randomness, bool snapping, bool fadeOut) {
+                          int vibrato, float randomness, bool snapping, bool fadeOut,
+                          const Vector3* perAxis = nullptr) {
     if (duration <= 0) return nullptr;
     int n = KeyframeCount(vibrato, duration);
     Keyframes k;
@@ -125,7 +127,9 @@ TweenerPtr<Vector3> Shake(Transform* tr, Channel channel, float duration, float 
         Quaternion around =
             Quaternion::AngleAxis(Random::Range(-randomness, randomness), Vector3::up());
         float rad = angle * Mathf::Deg2Rad;
-        k.offsets.push_back(around * Vector3{m * Mathf::Cos(rad), m * Mathf::Sin(rad), 0});
+        Vector3 offset = around * Vector3{m * Mathf::Cos(rad), m * Mathf::Sin(rad), 0};
+        if (perAxis) offset = Vector3::Scale(offset, *perAxis);
+        k.offsets.push_back(offset);
         if (fadeOut) m -= step;
     }
     return KeyframeTween(tr, channel, std::move(k), duration, Ease::Linear, snapping);
@@ -191,6 +195,11 @@ TweenerPtr<Vector3> TweenPunchRotation(Transform* t, const Vector3& punch, float
 TweenerPtr<Vector3> TweenShakePosition(Transform* t, float d, float strength, int vibrato,
                                        float randomness, bool snapping, bool fadeOut) {
     return Shake(t, Channel::LocalPosition, d, strength, vibrato, randomness, snapping, fadeOut);
+}
+TweenerPtr<Vector3> TweenShakePosition(Transform* t, float d, const Vector3& strength, int vibrato,
+                                       float randomness, bool snapping, bool fadeOut) {
+    return Shake(t, Channel::LocalPosition, d, 1.0f, vibrato, randomness, snapping, fadeOut,
+                 &strength);
 }
 TweenerPtr<Vector3> TweenShakeRotation(Transform* t, float d, float strength, int vibrato,
                                        float randomness, bool fadeOut) {

@@ -22,6 +22,10 @@ TweenerPtr<Vector3> TweenPunchRotation(Transform* t, const Vector3& punch, float
 TweenerPtr<Vector3> TweenShakePosition(Transform* t, float duration, float strength = 1,
                                        int vibrato = 10, float randomness = 90,
                                        bool snapping = false, bool fadeOut = true);
+// The same with a strength per axis: (20, 1, 1) shakes mostly sideways.
+TweenerPtr<Vector3> TweenShakePosition(Transform* t, float duration, const Vector3& strength,
+                                       int vibrato = 10, float randomness = 90,
+                                       bool snapping = false, bool fadeOut = true);
 TweenerPtr<Vector3> TweenShakeRotation(Transform* t, float duration, float strength = 90,
                                        int vibrato = 10, float randomness = 90,
                                        bool fadeOut = true);

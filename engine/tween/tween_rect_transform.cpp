@@ -42,4 +42,12 @@ TweenerPtr<float> TweenAnchorPosY(RectTransform* rect, float end, float duration
     return AnchorAxisTween(rect, 1, end, duration);
 }
 
+TweenerPtr<Vector2> TweenSizeDelta(RectTransform* rect, const Vector2& end, float duration) {
+    Ref<RectTransform> ref(rect);
+    auto t = Tween::To<Vector2>([ref] { return ref->sizeDelta(); },
+                                [ref](Vector2 v) { ref->SetSizeDelta(v); }, end, duration);
+    t->SetTarget(rect);
+    return t;
+}
+
 }  // namespace engine

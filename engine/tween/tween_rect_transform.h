@@ -1,6 +1,6 @@
 #pragma once
-// Tweens of interface rectangles' anchored positions. Each targets the rectangle (so
-// Tween::KillTweens(rect) finds it) and holds it by a weak handle: a destroyed rectangle makes
+// Tweens of interface rectangles' anchored positions and size deltas. Each targets the rectangle
+// (so Tween::KillTweens(rect) finds it) and holds it by a weak handle: a destroyed rectangle makes
 // the next step throw, and safe mode kills the tween. The one-axis forms read the live position
 // each step, so the other axis stays free.
 #include "engine/tween/tween.h"
@@ -14,5 +14,7 @@ TweenerPtr<Vector2> TweenAnchorPos(RectTransform* rect, const Vector2& end, floa
                                    bool snapping = false);
 TweenerPtr<float> TweenAnchorPosX(RectTransform* rect, float end, float duration);
 TweenerPtr<float> TweenAnchorPosY(RectTransform* rect, float end, float duration);
+// The rectangle's size delta (its size over what the anchors give).
+TweenerPtr<Vector2> TweenSizeDelta(RectTransform* rect, const Vector2& end, float duration);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 
@@ -123,6 +124,7 @@ void GraphicRaycaster::RaycastCanvases(const Canvas* only, const Vector2& screen
             entry.camera ? entry.camera->transform()->forward() : Vector3::forward();
         if (Vector3::Dot(viewForward, rt->forward()) <= 0) continue;  // turned away
         if (!CanvasGroup::AllowsRaycasts(g->sceneObject())) continue;
+        if (!RectMask2D::AllowsRaycast(g->sceneObject(), screenPoint, entry.camera)) continue;
         Ray ray = RectTransformUtility::ScreenPointToRay(entry.camera, screenPoint);
         float distance = 0;
         Vector3 hit;

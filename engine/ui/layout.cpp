@@ -667,20 +667,24 @@ void GridLayoutGroup::SetLayoutVertical() {
     SetCellsAlongAxis(1);
 }
 
+void GridLayoutGroup::SetCellSizes(const Vector2& cell) {
+    for (RectTransform* child : rectChildren()) {
+        m_Tracker.Add(this, child,
+                      DrivenTransformProperties::Anchors |
+                          DrivenTransformProperties::AnchoredPosition |
+                          DrivenTransformProperties::SizeDelta);
+        child->SetAnchorMin({0, 1});
+        child->SetAnchorMax({0, 1});
+        child->SetSizeDelta(cell);
+    }
+}
+
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     const auto& children = rectChildren();
     int n = static_cast<int>(children.size());
     if (axis == 0) {
         // The sizes only; the positions come with the vertical pass.
-        for (RectTransform* child : children) {
-            m_Tracker.Add(this, child,
-                          DrivenTransformProperties::Anchors |
-                              DrivenTransformProperties::AnchoredPosition |
-                              DrivenTransformProperties::SizeDelta);
-            child->SetAnchorMin({0, 1});
-            child->SetAnchorMax({0, 1});
-            child->SetSizeDelta(m_CellSize);
-        }
+        SetCellSizes(m_CellSize);
         return;
     }
     RectTransform* rect = rectTransform();

@@ -199,15 +199,17 @@ public:
     void SetLayoutVertical() override;
 
 protected:
+    // Both set passes run it (0 sizes, 1 places); a subclass may lay its cells out its own way.
+    virtual void SetCellsAlongAxis(int axis);
+    // Every child anchored at the top-left corner with the cell's size, marked as driven.
+    void SetCellSizes(const Vector2& cell);
+
     Corner m_StartCorner = Corner::UpperLeft;
     Axis m_StartAxis = Axis::Horizontal;
     Vector2 m_CellSize{100, 100};
     Vector2 m_Spacing{0, 0};
     Constraint m_Constraint = Constraint::Flexible;
     int m_ConstraintCount = 2;
-
-private:
-    void SetCellsAlongAxis(int axis);
 };
 
 template <>

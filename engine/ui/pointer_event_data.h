@@ -55,6 +55,11 @@ public:
     std::vector<Ref<SceneObject>> hovered;
 
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
+
+    // The camera of the press hit's caster (none for a screen-space overlay canvas), and the one
+    // of the hit under the pointer now: what converts the pointer into a rectangle's space.
+    Camera* pressEventCamera() const { return pointerPressRaycast.eventCamera.get(); }
+    Camera* enterEventCamera() const { return pointerCurrentRaycast.eventCamera.get(); }
 };
 
 }  // namespace engine

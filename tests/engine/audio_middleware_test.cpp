@@ -447,5 +447,39 @@ TEST_F(AudioMiddlewareTest, ANewWorldStartsClean) {
     EXPECT_TRUE(AM::IsSoundGroupPlaying("AMB_Wind"));
 }
 
+TEST_F(AudioMiddlewareTest, ADelayedVoiceStartsSoundingAfterItsDelayAndAPitchPlaysItFaster) {
+    Transform* manager = Place("Manager", {1, 2, 3});
+    auto late = AM::PlaySound3DAtTransform("SFX_Step", manager, {0.3f, 1});
+    auto fast = AM::PlaySound3DAtPoint("SFX_Step", {4, 5, 6}, {0, 2});
+    ASSERT_TRUE(late.played && fast.played) << log.Dump();
+    EXPECT_FLOAT_EQ(AM::plays().back().options.pitch, 2);
+    EXPECT_TRUE(log.Matches(R"(PlaySound "SFX_Step" 3D at "Manager" .* after 0\.3s: played)"));
+    EXPECT_TRUE(log.Matches(R"(PlaySound "SFX_Step" 3D at .* at pitch 2: played)"));
+    Steps(2);  // 0.2 s: the fast one has played its 0.3 s
+    EXPECT_FALSE(AM::IsVoicePlaying(fast.voice));
+    EXPECT_TRUE(AM::IsVoicePlaying(late.voice));
+    EXPECT_DOUBLE_EQ(AM::FindVoice(late.voice)->elapsed, 0);
+    Steps(5);  // 0.3 s waited, then 0.3 s played, with a frame to spare
+    EXPECT_FALSE(AM::IsVoicePlaying(late.voice));
+}
+
+TEST_F(AudioMiddlewareTest, StopsReachOnlyTheGroupsVoicesAtThatTransformOrPoint) {
+    Transform* here = Place("Here", {1, 0, 0});
+    Transform* there = Place("There", {2, 0, 0});
+    AM::PlaySound3DAtTransform("SFX_Step", here, {});
+    AM::PlaySound3DFollowTransform("SFX_Step", here);
+    auto elsewhere = AM::PlaySound3DAtTransform("SFX_Step", there, {});
+    auto atPoint = AM::PlaySound3DAtPoint("SFX_Step", {7, 0, 0}, {});
+    EXPECT_EQ(AM::StopSoundsAtTransform("SFX_Step", here), 2);
+    EXPECT_TRUE(AM::IsVoicePlaying(elsewhere.voice));
+    EXPECT_EQ(AM::StopSoundsAtPoint("SFX_Step", {7, 0, 0}), 1);
+    EXPECT_FALSE(AM::IsVoicePlaying(atPoint.voice));
+    EXPECT_EQ(AM::StopSoundsAtTransform("SFX_Step", nullptr), 0);
+    EXPECT_EQ(AM::StopSoundsAtTransform("Unknown", there), 0);
+    EXPECT_TRUE(log.Has(LogType::Warning,
+                        std::string(AM::kLogPrefix) +
+                            "StopSoundsAtTransform \"Unknown\": no sound group of that key"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -656,6 +656,22 @@ TEST_F(TweenTest, ShakeStaysWithinStrengthAndEndsAtRest) {
     EXPECT_LT(Vector3::Distance(tr->localPosition(), {1, 2, 3}), 1e-5f);
 }
 
+TEST_F(TweenTest, ShakePerAxisStaysWithinEachAxisStrength) {
+    auto* tr = Spawn<Mover>()->transform();
+    auto t = TweenShakePosition(tr, 1.5f, Vector3{20, 1, 1});
+    Vector3 largest;
+    while (t->IsActive()) {
+        Frames(1);
+        Vector3 p = tr->localPosition();
+        largest = Vector3::Max(largest, {std::abs(p.x), std::abs(p.y), std::abs(p.z)});
+    }
+    EXPECT_GT(largest.x, 1.0f);  // mostly sideways
+    EXPECT_LE(largest.x, 20.0f + 1e-3f);
+    EXPECT_LE(largest.y, 1.0f + 1e-4f);
+    EXPECT_LE(largest.z, 1.0f + 1e-4f);
+    EXPECT_LT(tr->localPosition().magnitude(), 1e-5f);
+}
+
 TEST_F(TweenTest, JumpHopsAndLandsOnTheEnd) {
     auto* tr = Spawn<Mover>()->transform();
     auto s = TweenJump(tr, {4, 2, -1}, 1, 2, 1);

@@ -8,12 +8,6 @@
 
 namespace Tamblin::Activities::ShapesCounting::Kit {
 
-std::vector<int>& Extensions::DummyIntArray() {
-    // Scratch only: emptied before every use, never read across calls.
-    static std::vector<int> scratch;
-    return scratch;
-}
-
 void Extensions::DoWithDelay(engine::GameBehaviour* targ, std::function<void()> action,
                              float delay) {
     if (!action) return;

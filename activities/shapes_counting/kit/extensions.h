@@ -47,8 +47,7 @@ public:
         if (!targ || targ->empty()) return fallback;
         int chosen = 0;
         if (predicate) {
-            std::vector<int>& scratch = DummyIntArray();
-            scratch.clear();
+            std::vector<int> scratch;
             for (std::size_t i = 0; i < targ->size(); ++i)
                 if (predicate((*targ)[i])) scratch.push_back(static_cast<int>(i));
             if (scratch.empty()) return fallback;
@@ -91,10 +90,6 @@ public:
                                        const engine::RectTransform* localTo);
     // Gives `rt` exactly `targetSize` whatever its anchors.
     static void SetRectSize(engine::RectTransform* rt, const engine::Vector2& targetSize);
-
-private:
-    // Scratch for the filtering pick; emptied before every use.
-    static std::vector<int>& DummyIntArray();
 };
 
 }  // namespace Tamblin::Activities::ShapesCounting::Kit

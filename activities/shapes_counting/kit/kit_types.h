@@ -11,29 +11,31 @@
 
 namespace Tamblin::Activities::ShapesCounting::Kit {
 
-inline void AddKitType(const engine::TypeInfo& t) {
-    engine::TypeRegistry::Instance().Add(const_cast<engine::TypeInfo*>(&t));
+// A kit type is a template, so it has no registration line of its own: each game adds its
+// instances by hand.
+template <class T>
+void AddKitType() {
+    engine::TypeRegistry::Instance().Add(T::StaticType().fullName, typeid(T), &T::StaticType);
 }
 
 // The flow alone; its source needs the game's menu and game screens as complete types.
 template <class G>
 void RegisterGameFlow() {
-    AddKitType(GameFlow<G>::StaticType());
+    AddKitType<GameFlow<G>>();
 }
 
 // Every kit class, the flow included (registering one twice is harmless).
 template <class G>
 void RegisterKitTypes() {
-    auto add = &AddKitType;
-    add(ScreenBase<G>::StaticType());
-    add(BackButton<G>::StaticType());
-    add(ConfettiPfxAudio<G>::StaticType());
-    add(ProjectGridLayoutGroup<G>::StaticType());
-    add(DispenserItem<G>::StaticType());
-    add(Dispenser<G>::StaticType());
-    add(DraggableSymbol<G>::StaticType());
-    add(DropTarget<G>::StaticType());
-    add(DropTargetManager<G>::StaticType());
+    AddKitType<ScreenBase<G>>();
+    AddKitType<BackButton<G>>();
+    AddKitType<ConfettiPfxAudio<G>>();
+    AddKitType<ProjectGridLayoutGroup<G>>();
+    AddKitType<DispenserItem<G>>();
+    AddKitType<Dispenser<G>>();
+    AddKitType<DraggableSymbol<G>>();
+    AddKitType<DropTarget<G>>();
+    AddKitType<DropTargetManager<G>>();
     RegisterGameFlow<G>();
 }
 

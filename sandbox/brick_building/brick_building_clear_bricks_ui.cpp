@@ -34,9 +34,9 @@ bool BrickBuildingClearBricksUI::IsActiveScene() const {
 
 bool BrickBuildingClearBricksUI::HasBricksToClear() const {
     if (!brickBuildingController) return false;
-    return brickBuildingController->AnchoredBricks().size() >= 2 ||
-           brickBuildingController->ActiveTokkels().size() <
-               brickBuildingController->LooseBricks().size();
+    return brickBuildingController->AnchoredBrickCount() >= 2 ||
+           brickBuildingController->ActiveTokkelCount() <
+               brickBuildingController->LooseBrickCount();
 }
 
 engine::Routine BrickBuildingClearBricksUI::UpdateClearBricksUI() {

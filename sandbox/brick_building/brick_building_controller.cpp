@@ -49,6 +49,14 @@ std::vector<T*> Live(const std::vector<engine::Ref<T>>& list) {
     return out;
 }
 
+template <class T>
+int LiveCount(const std::vector<engine::Ref<T>>& list) {
+    int count = 0;
+    for (const auto& r : list)
+        if (r) ++count;
+    return count;
+}
+
 }  // namespace
 
 void BrickBuildingController::Awake() {
@@ -103,6 +111,18 @@ std::vector<BuildComponent*> BrickBuildingController::AnchoredBricks() const {
 
 std::vector<BuildComponent*> BrickBuildingController::LooseBricks() const {
     return Live(looseBricks_);
+}
+
+int BrickBuildingController::AnchoredBrickCount() const {
+    return LiveCount(anchoredBricks_);
+}
+
+int BrickBuildingController::LooseBrickCount() const {
+    return LiveCount(looseBricks_);
+}
+
+int BrickBuildingController::ActiveTokkelCount() const {
+    return LiveCount(activeTokkels);
 }
 
 std::vector<BuildComponentTokkel*> BrickBuildingController::ActiveTokkels() const {

@@ -94,6 +94,10 @@ public:
     // The live members, in list order.
     std::vector<BuildComponent*> AnchoredBricks() const;
     std::vector<BuildComponent*> LooseBricks() const;
+    // The lists' sizes (live members only), for the per-frame checks that only count.
+    int AnchoredBrickCount() const;
+    int LooseBrickCount() const;
+    int ActiveTokkelCount() const;
     std::vector<BuildComponentTokkel*> ActiveTokkels() const;
     std::vector<BasePlate*> BasePlates() const;
     float ModuleBricksSnappingDistance() const { return moduleBricksSnappingDistance_; }

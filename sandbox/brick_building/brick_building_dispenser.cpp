@@ -29,8 +29,8 @@ void BrickBuildingDispenserController::Awake() {
 
 int BrickBuildingDispenserController::BrickCount() const {
     if (!brickBuildingController) return 0;
-    return static_cast<int>(brickBuildingController->AnchoredBricks().size() +
-                            brickBuildingController->LooseBricks().size());
+    return brickBuildingController->AnchoredBrickCount() +
+           brickBuildingController->LooseBrickCount();
 }
 
 void BrickBuildingDispenserController::Update() {

@@ -119,6 +119,31 @@ TEST(CryptoTest, Sha256MatchesThePublishedVectors) {
     EXPECT_EQ(
         ToHex(Sha256::Hash(AsBytes("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"))),
         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    EXPECT_EQ(Sha256::HexDigest(AsBytes(std::string(1000000, 'a'))),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+}
+
+TEST(CryptoTest, Sha256PadsEveryLengthAroundABlock) {
+    // The length field fits after the data up to 55 bytes of a block; from 56 it takes another.
+    struct Case {
+        std::size_t length;
+        const char* digest;
+    };
+    for (const Case& c : {
+             Case{55, "e7313d333c272e639f790978283f9eb392e843d0f29b7016828bb1daa4aac70b"},
+             Case{56, "4324d65f3c103567f5589c710bc08f8523f929a9272e3af36fc968e52abc6c27"},
+             Case{63, "81c80242132f230c3bd41b3e63bbcff16107339549214a99614ff26664625055"},
+             Case{64, "39e3d7b6b5d075d37d053ad89b24b41bef4f3c29760c84447cab3f3be1882241"},
+             Case{65, "aacca6ff74fdbb296d165a45cecfa04e5127bc008770fbbdd48006f2d2fae95e"},
+             Case{119, "9ce7368e4daf32341631b492e80359dc9f594b48453cd0dd5bf0b19279cc177e"},
+             Case{120, "7836b787757e95e58b3ca5aec90b1b004e8deba1e50e9675af9cabf1a13a04b5"},
+             Case{1000, "1e9bc38cbf860b9ec31918b065f9b52476c549a782e0e7990bed8ce3868d2371"},
+         }) {
+        Bytes data(c.length);
+        for (std::size_t i = 0; i < data.size(); ++i)
+            data[i] = static_cast<std::uint8_t>(i * 7 + 3);
+        EXPECT_EQ(Sha256::HexDigest(data), c.digest) << c.length;
+    }
 }
 
 TEST(CryptoTest, RandomBytesDifferBetweenDraws) {

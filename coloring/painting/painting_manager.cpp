@@ -84,7 +84,6 @@ void PaintingManager::Awake() {
     userTextureSize_ = TextureSizeForScreenHeight(engine::Screen::height());
     canvasTexture_ = NewTexture();
     maskingTexture_ = NewTexture();
-    undoLimitTexture_ = NewTexture();
     if (canvasRenderer)
         if (auto* m = canvasRenderer->material()) m->SetMainTexture(canvasTexture_.get());
     drawMovementPixelThreshold_ = DragThresholdForDpi(engine::Screen::dpi());
@@ -115,13 +114,26 @@ std::shared_ptr<engine::RenderTexture> PaintingManager::NewTexture() const {
     return PaintingHelpers::CreateRenderTexture(userTextureSize_, userTextureSize_);
 }
 
+engine::RenderTexture* PaintingManager::UndoLimit() {
+    if (!undoLimitTexture_) {
+        undoLimitTexture_ = NewTexture();
+        // The page's starting image is not drawn to after Init, so this is the copy Init made.
+        if (undoLimitFromPage_)
+            DrawToRenderTexture(paintingData_.userInputTexture.get(), undoLimitTexture_.get());
+    }
+    return undoLimitTexture_.get();
+}
+
 // ---- page and drawing ---------------------------------------------------------------------------
 
 void PaintingManager::Init(const PaintingSceneInputData& data) {
     paintingData_ = data;
     layerFactory_ = LayerFactory::Create(data.fillMaskTexture.get(), maskingTexture_.get());
     DrawToRenderTexture(data.userInputTexture.get(), canvasTexture_.get());
-    DrawToRenderTexture(data.userInputTexture.get(), undoLimitTexture_.get());
+    if (undoLimitTexture_)
+        DrawToRenderTexture(data.userInputTexture.get(), undoLimitTexture_.get());
+    else
+        undoLimitFromPage_ = true;
     DrawToRenderTexture(data.userInputTexture.get(), maskingTexture_.get());
     if (canvasRenderer)
         if (auto* m = canvasRenderer->material())
@@ -168,7 +180,7 @@ void PaintingManager::Undo() {
     if (!CanUndo()) return;
     redoLayerStack_.push_back(undoLayerList_.back());
     undoLayerList_.pop_back();
-    DrawToRenderTexture(undoLimitTexture_.get(), canvasTexture_.get());
+    DrawToRenderTexture(UndoLimit(), canvasTexture_.get());
     for (const LayerPtr& layer : undoLayerList_) RedrawWholeLayer(*layer, canvasTexture_.get());
     DrawToRenderTexture(canvasTexture_.get(), maskingTexture_.get());
 }
@@ -191,7 +203,7 @@ void PaintingManager::UpdateUndoList() {
         LayerPtr oldest = undoLayerList_.front();
         undoLayerList_.pop_front();
         sum -= oldest->GetRedrawCost();
-        RedrawWholeLayer(*oldest, undoLimitTexture_.get());
+        RedrawWholeLayer(*oldest, UndoLimit());
     }
     DrawToRenderTexture(canvasTexture_.get(), maskingTexture_.get());
 }

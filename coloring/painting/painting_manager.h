@@ -2,7 +2,9 @@
 // The finger-painting engine of the colouring page scene. It owns three square render textures
 // (the canvas the child sees, a masking copy for colour inside the lines, the baked base undo
 // starts from), the painted layers oldest first and the redo stack, the layer factory and the
-// tool settings, and runs one gesture at a time from the touches on the canvas.
+// tool settings, and runs one gesture at a time from the touches on the canvas. The base is made
+// the first time undo or the budget reads it (a copy of the page's starting image until then), so
+// a page painted without an undo holds two screen-sized textures, not three.
 //
 // Undo replays the remaining layers over the baked base; the budget bakes the oldest layers into
 // the base while the list's total redraw cost is above maxUndoCost, always leaving 3, so an undo
@@ -82,7 +84,7 @@ public:
     float drawMovementPixelThreshold() const { return drawMovementPixelThreshold_; }
     engine::RenderTexture* CanvasTexture() const { return canvasTexture_.get(); }
     engine::RenderTexture* MaskingTexture() const { return maskingTexture_.get(); }
-    engine::RenderTexture* undoLimitTexture() const { return undoLimitTexture_.get(); }
+    engine::RenderTexture* undoLimitTexture() { return UndoLimit(); }
     const std::list<LayerPtr>& undoLayerList() const { return undoLayerList_; }
     const std::vector<LayerPtr>& redoLayerStack() const { return redoLayerStack_; }
     const std::vector<std::string>& usedTools() const { return usedTools_; }
@@ -119,11 +121,13 @@ private:
     bool IsHeld(int fingerId) const;
     void RedrawWholeLayer(ILayer& layer, engine::RenderTexture* target);
     std::shared_ptr<engine::RenderTexture> NewTexture() const;
+    engine::RenderTexture* UndoLimit();
 
     int userTextureSize_ = minTextureSize;
     std::shared_ptr<engine::RenderTexture> canvasTexture_;
     std::shared_ptr<engine::RenderTexture> maskingTexture_;
-    std::shared_ptr<engine::RenderTexture> undoLimitTexture_;
+    std::shared_ptr<engine::RenderTexture> undoLimitTexture_;  // made by UndoLimit()
+    bool undoLimitFromPage_ = false;                           // Init ran before it was made
     PaintingSceneInputData paintingData_;
     float drawMovementPixelThreshold_ = 10;
     engine::Coroutine touchRoutine_;

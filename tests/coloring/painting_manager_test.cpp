@@ -176,3 +176,22 @@ TEST_F(PaintingManagerTest, AClearIsOneUndoableLayerOfWhite) {
     manager->Undo();
     EXPECT_TRUE(Snapshot() == painted);
 }
+
+TEST_F(PaintingManagerTest, UndoingEverythingLeavesThePageOrTheLayersBakedIntoIt) {
+    Init();
+    const auto page = Snapshot();
+    Paint(Tool(LayerType::Brush, 100), {{{0.3f, 0.3f}, 1}});
+    const auto painted = Snapshot();
+    ASSERT_FALSE(painted == page);
+    manager->Undo();
+    EXPECT_TRUE(Snapshot() == page);
+
+    // Redone, then pushed out of the budget by three costly layers that draw nothing: it is
+    // baked into the base, and undoing all the others leaves it.
+    manager->Redo();
+    AddCosts({5000, 5000, 5000});
+    manager->UpdateUndoList();
+    ASSERT_EQ(manager->undoLayerList().size(), 3u);
+    while (manager->CanUndo()) manager->Undo();
+    EXPECT_TRUE(Snapshot() == painted);
+}

@@ -3,19 +3,20 @@
 
 Usage: bench/boot/order.py PLAYER [OUT]
 
-Runs PLAYER under callgrind for the three runs of pairs.py (the first frame, the main menu, the
-built-in tour on a fresh data folder) and lists, one symbol a line, the functions of the player's
-own code each run executes: the first frame's, then those the main menu adds, then the tour's,
-each group in PLAYER's address order (which keeps a file's functions together). Then the type
-names the registry compares as types register (the `typeid` name of every type with a table).
-The linker places the sections of those symbols first, in that order, so the pages the boot
-touches are few and close together; a symbol the code no longer has is passed over, and code
-added since the profile lands after the listed code. Run it again on a release player of the
-current code when the boot's code has moved on (a few minutes: the tour under callgrind).
+PLAYER is a release player of the current code linked in the command line's order (configured
+with -DTAMBLIN_BOOT_ORDER=OFF). Runs it under callgrind for the three runs of pairs.py (the first
+frame, the main menu, the built-in tour on a fresh data folder) and lists, one symbol a line, the
+functions of the player's own code each run executes: the first frame's, then those the main menu
+adds, then the tour's, each group in PLAYER's address order (which keeps a file's functions
+together). Then the `typeid` names of the game's own named types, which the type registry's map
+by C++ type compares as types register and are looked up (those of lambdas and of the standard
+library are not read). The linker places the sections of those symbols first, in that order, so
+the pages the boot touches are fewer and closer together; a symbol the code no longer has is
+passed over, and code added since the profile lands after the listed code. Run it again when the
+boot's code has moved on (a few minutes: the tour under callgrind).
 """
 import gzip
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -69,14 +70,9 @@ def main():
         new = executed(player, args) - seen
         seen |= new
         order += in_address_order(new)
-    # A type with a table has a static StaticType(); its typeid name is what the registry's
-    # map by C++ type compares.
-    names = set()
-    for symbol in address:
-        match = re.fullmatch(r"_ZN(.*)10StaticTypeEv", symbol)
-        if match and "_ZTSN" + match.group(1) + "E" in address:
-            names.add("_ZTSN" + match.group(1) + "E")
-    order += in_address_order(names)
+    local_or_standard = ("_ZTSZ", "_ZTSSt", "_ZTSNSt", "_ZTSN9__gnu_cxx")
+    order += in_address_order(
+        n for n in address if n.startswith("_ZTS") and not n.startswith(local_or_standard))
     # No time stamp, so the same profile writes the same bytes.
     with open(out, "wb") as raw, gzip.GzipFile(fileobj=raw, mode="wb", mtime=0) as file:
         file.write("".join(n + "\n" for n in order).encode())

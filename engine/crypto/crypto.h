@@ -1,9 +1,8 @@
 #pragma once
 // SHA-256 digests, and symmetric encryption for short values kept on the device: AES-256 in CBC
 // mode with PKCS#7 padding, PBKDF2 key derivation with HMAC-SHA1, and random bytes for IVs, on
-// OpenSSL (the digest is computed here). Every failure (wrong sizes, a wrong key or damaged data, a
-// library error) is a CryptoError whose message says what went wrong; nothing here returns a
-// half-done result.
+// OpenSSL. Every failure (wrong sizes, a wrong key or damaged data, a library error) is a
+// CryptoError whose message says what went wrong; nothing here returns a half-done result.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -459,7 +459,7 @@ private:
     template <class F>
     static void WriteRecord(const TweenRecord& record, float f);
     template <class F>
-    static void StepRecords(std::vector<TweenRecord>& list, std::size_t& i, std::size_t end,
+    static void StepRecords(std::vector<TweenRecord>& list, std::size_t& at, std::size_t end,
                             TweenRecordPass& pass);
     template <class F>
     static void StepForwardRecords(std::vector<TweenRecord>& list, std::size_t& i, std::size_t end,

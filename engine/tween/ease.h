@@ -69,6 +69,12 @@ inline float Evaluate(Ease ease, float time, float duration,
     return EvaluateAny(ease, time, duration, overshootOrAmplitude, period);
 }
 
+// True for the eases that read their overshoot or amplitude and their period.
+inline bool HasShape(Ease ease) {
+    return (ease >= Ease::InElastic && ease <= Ease::InOutBack) ||
+           (ease >= Ease::Flash && ease <= Ease::InOutFlash);
+}
+
 // Bounce halves, shared by the In, Out and InOut forms.
 float BounceOut(float time, float duration);
 float BounceIn(float time, float duration);

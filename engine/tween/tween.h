@@ -100,48 +100,43 @@ private:
     Tween& owner_;
 };
 
-struct TweenEntry;
+struct TweenRecord;
 
 // One tween pass over records: each one's step, and the update types of those it saw.
 struct TweenRecordPass {
     float scaledStep;
     float unscaledStep;
     UpdateType type;
-    unsigned seen = 0;  // bit 1 << type
+    unsigned seen = 0;                              // bit 1 << type
+    const std::vector<TweenPtr>* tweens = nullptr;  // beside the records, slot for slot
 };
 
 // What the tween pass needs to step a plain tweener (a float or vector of up to three parts,
 // the default evaluation, a small setter that can be copied and called as const) inside one
-// loop, kept in the pass's own list entry: such a step reads nothing of the tween itself.
-// While a tween has a record, the record's position is its position; every public way of
-// changing the tween first takes it off (Tween::DropRecord), and the pass makes a new one after
-// a later whole step.
-struct TweenRecord {
+// loop, kept in the pass's own list of records, beside its list of tweens: such a step reads
+// nothing of the tween itself. While a tween has a record, the record's position is its
+// position; every public way of changing the tween first takes it off (Tween::DropRecord), and
+// the pass makes a new one after a later whole step.
+struct alignas(64) TweenRecord {
     // One per setter type: steps the records from `i` on that share it while each stays inside
     // its loop, the setter compiled into the loop, and leaves `i` at the first it did not step;
     // `i` is the caller's, so after an exception it names the record that threw. The list is
     // read through, since a setter that adds tweens moves it.
-    using Step = void (*)(std::vector<TweenEntry>& list, std::size_t& i, std::size_t end,
+    using Step = void (*)(std::vector<TweenRecord>& list, std::size_t& i, std::size_t end,
                           TweenRecordPass& pass);
+    // One cache line: what a step reads, the default ease's in its first 48 bytes for a float.
+    // The eases with a shape of their own read it from the tween.
     Step step = nullptr;  // null: no record, the pass steps the tween itself
+    alignas(8) unsigned char setter[16] = {};
     float position = 0;
     float duration = 0;
-    float speed = 1;  // the tween's own time scale
-    Ease ease = Ease::Unset;
-    float overshoot = 0;
-    float period = 0;
-    bool inverse = false;      // a yoyo's odd loop
-    bool independent = false;  // unscaled time
-    UpdateType updateType = UpdateType::Normal;
+    float speed = 1;      // the tween's own time scale
     float start[3] = {};  // with an incremental loop's offset
     float change[3] = {};
-    alignas(8) unsigned char setter[16] = {};
-};
-
-// An entry of a tween manager's list: the tween, and its record while it has one.
-struct TweenEntry {
-    TweenRecord record;
-    TweenPtr tween;
+    std::uint8_t ease = 0;        // an Ease
+    std::uint8_t updateType = 0;  // an UpdateType
+    bool inverse = false;         // a yoyo's odd loop
+    bool independent = false;     // unscaled time
 };
 
 // Defaults for new tweens, per world.
@@ -464,8 +459,11 @@ private:
     template <class F>
     static void WriteRecord(const TweenRecord& record, float f);
     template <class F>
-    static void StepRecords(std::vector<TweenEntry>& list, std::size_t& i, std::size_t end,
+    static void StepRecords(std::vector<TweenRecord>& list, std::size_t& at, std::size_t end,
                             TweenRecordPass& pass);
+    template <class F>
+    static void StepForwardRecords(std::vector<TweenRecord>& list, std::size_t& i, std::size_t end,
+                                   TweenRecordPass& pass);
 
     // What a step reads first, in one cache line for a float (the setter's captures sit inside
     // setter_); the getter and the start-up hook run once.

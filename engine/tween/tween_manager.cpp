@@ -32,24 +32,41 @@ TweenManager::TweenManager(World& world) : world_(world) {
 
 TweenManager::~TweenManager() {
     // Handles may outlive the world: a tween keeps its position, not a slot of a gone list.
-    for (auto& e : tweens_) {
-        if (!e.record.step) continue;
-        e.tween->position_ = e.record.position;
-        e.tween->recordSlot_ = Tween::kNoRecord;
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        if (!records_[i].step) continue;
+        tweens_[i]->position_ = records_[i].position;
+        tweens_[i]->recordSlot_ = Tween::kNoRecord;
     }
 }
 
 std::vector<TweenPtr> TweenManager::tweens() const {
-    std::vector<TweenPtr> list;
-    list.reserve(tweens_.size());
-    for (const auto& e : tweens_) list.push_back(e.tween);
-    return list;
+    return tweens_;
+}
+
+template <class Keep>
+std::size_t TweenManager::KeepWhere(Keep&& keep) {
+    std::size_t kept = 0;
+    std::size_t firstMoved = tweens_.size();
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        if (!keep(i)) {
+            firstMoved = std::min(firstMoved, kept);
+            continue;
+        }
+        if (kept != i) {
+            tweens_[kept] = std::move(tweens_[i]);
+            records_[kept] = records_[i];
+        }
+        ++kept;
+    }
+    tweens_.resize(kept);
+    records_.resize(kept);
+    return firstMoved;
 }
 
 void TweenManager::DropRecord(Tween& t) {
     if (t.recordSlot_ == Tween::kNoRecord) return;
-    assert(t.recordSlot_ < tweens_.size() && tweens_[t.recordSlot_].tween.get() == &t);
-    TweenRecord& r = tweens_[t.recordSlot_].record;
+    assert(t.recordSlot_ < tweens_.size() && tweens_[t.recordSlot_].get() == &t);
+    TweenRecord& r = records_[t.recordSlot_];
     t.position_ = r.position;
     r.step = nullptr;
     t.recordSlot_ = Tween::kNoRecord;
@@ -57,7 +74,7 @@ void TweenManager::DropRecord(Tween& t) {
 
 void TweenManager::Reindex(std::size_t from) {
     for (std::size_t i = from; i < tweens_.size(); ++i)
-        if (tweens_[i].record.step) tweens_[i].tween->recordSlot_ = static_cast<std::uint32_t>(i);
+        if (records_[i].step) tweens_[i]->recordSlot_ = static_cast<std::uint32_t>(i);
 }
 
 void TweenManager::MaybeAttach(std::size_t i, Tween& t, UpdateType type) {
@@ -66,19 +83,17 @@ void TweenManager::MaybeAttach(std::size_t i, Tween& t, UpdateType type) {
     if (!t.attachRecord_ || t.recordSlot_ != Tween::kNoRecord || !t.active_ || !t.isPlaying_ ||
         !t.plainWrite_ || !t.playedOnce_ || !t.delayComplete_ || t.isComplete_ || t.onUpdate ||
         t.ease_ == Ease::INTERNAL_Custom || t.updateType_ != type || !(t.position_ < t.duration_) ||
-        i >= tweens_.size() || tweens_[i].tween.get() != &t || i >= Tween::kNoRecord)
+        i >= tweens_.size() || tweens_[i].get() != &t || i >= Tween::kNoRecord)
         return;
-    TweenRecord& r = tweens_[i].record;
-    t.attachRecord_(t, r);
+    TweenRecord& r = records_[i];
     r.position = t.position_;
     r.duration = t.duration_;
     r.speed = t.timeScale_;
-    r.ease = t.ease_;
-    r.overshoot = t.overshoot_;
-    r.period = t.period_;
+    r.ease = static_cast<std::uint8_t>(t.ease_);
     r.inverse = t.loopType_ == LoopType::Yoyo && t.completedLoops_ % 2 != 0;
     r.independent = t.isIndependentUpdate_;
-    r.updateType = t.updateType_;
+    r.updateType = static_cast<std::uint8_t>(t.updateType_);
+    t.attachRecord_(t, r);  // last: the step it picks reads the fields above
     t.recordSlot_ = static_cast<std::uint32_t>(i);
 }
 
@@ -95,14 +110,14 @@ void TweenManager::Add(const TweenPtr& t) {
     t->manager_ = this;
     t->order_ = ++nextOrder_;
     NoteUpdateType(t->updateType_);
-    tweens_.push_back({TweenRecord(), t});
+    tweens_.push_back(t);
+    records_.emplace_back();
 }
 
 void TweenManager::Remove(const TweenPtr& t) {
     DropRecord(*t);
     t->despawnMarked_ = false;
-    std::erase_if(tweens_, [&](const Entry& e) { return e.tween == t; });
-    Reindex(0);
+    Reindex(KeepWhere([&](std::size_t i) { return tweens_[i] != t; }));
     // A running pass may now miss a tween as the list shifts: count every type as present.
     maybeTypes_ = notedTypes_ = ~0u;
 }
@@ -167,17 +182,17 @@ float TweenManager::RealDelta(UpdateType type) {
         std::size_t count = tweens_.size();
         const float scaledStep = deltaTime * timeScale;
         const float unscaledStep = unscaledDeltaTime * unscaledTimeScale;
-        TweenRecordPass pass{scaledStep, unscaledStep, type};
+        TweenRecordPass pass{scaledStep, unscaledStep, type, 0, &tweens_};
         for (std::size_t i = 0; i < count && i < tweens_.size(); ++i) {
             // A record is the whole step of most tweens in most frames, read from this entry:
             // a run of records of one setter type is stepped in one call.
-            if (const TweenRecord& r = tweens_[i].record; r.step) {
+            if (const TweenRecord& r = records_[i]; r.step) {
                 const std::size_t from = i;
                 try {
-                    r.step(tweens_, i, count, pass);
+                    r.step(records_, i, count, pass);
                 } catch (const std::exception& e) {
                     if (!safeMode) throw;
-                    Tween* failed = tweens_[i].tween.get();
+                    Tween* failed = tweens_[i].get();
                     DropRecord(*failed);
                     failed->ReportSafeModeError("writing the value", &e);
                     failed->active_ = false;
@@ -189,20 +204,20 @@ float TweenManager::RealDelta(UpdateType type) {
                     continue;
                 }
                 // The first of its run leaves its loop: the tween's own step from here.
-                DropRecord(*tweens_[i].tween);
+                DropRecord(*tweens_[i]);
             } else if (i + kPrefetchAhead < count && i + kPrefetchAhead < tweens_.size() &&
-                       !tweens_[i + kPrefetchAhead].record.step) {
+                       !records_[i + kPrefetchAhead].step) {
                 // A tween stepped by itself sits elsewhere in memory: ask for the lines a step
                 // reads of one a few ahead (the timeline's fields and callback slots first, a
                 // tweener's setter and values after the base).
                 const char* ahead =
-                    reinterpret_cast<const char*>(tweens_[i + kPrefetchAhead].tween.get());
+                    reinterpret_cast<const char*>(tweens_[i + kPrefetchAhead].get());
                 __builtin_prefetch(ahead);
                 __builtin_prefetch(ahead + 64);
                 __builtin_prefetch(ahead + sizeof(Tween));
             }
             // Held by the list: despawns wait for the pass to end.
-            Tween* t = tweens_[i].tween.get();
+            Tween* t = tweens_[i].get();
             seen |= TypeBit(t->updateType_);
             if (!t->active_) {
                 finish(t);
@@ -274,34 +289,23 @@ void TweenManager::DespawnMarked() {
     // Off the list in one sweep, then retired in list order (the order the pass finished them):
     // many ending in one frame stays linear.
     std::vector<TweenPtr> doomed;
-    std::size_t kept = 0;
-    std::size_t firstMoved = tweens_.size();
-    for (std::size_t i = 0; i < tweens_.size(); ++i) {
-        Entry& e = tweens_[i];
+    Reindex(KeepWhere([&](std::size_t i) {
         // A tween with a record was not finished: its mark is never set.
-        if (!e.record.step && e.tween->despawnMarked_) {
-            e.tween->despawnMarked_ = false;
-            doomed.push_back(std::move(e.tween));
-        } else {
-            if (kept != i) {
-                firstMoved = std::min(firstMoved, kept);
-                tweens_[kept] = std::move(e);
-            }
-            ++kept;
-        }
-    }
-    tweens_.resize(kept);
-    Reindex(firstMoved);
+        if (records_[i].step || !tweens_[i]->despawnMarked_) return true;
+        tweens_[i]->despawnMarked_ = false;
+        doomed.push_back(std::move(tweens_[i]));
+        return false;
+    }));
     std::size_t next = 0;
     try {
         for (; next < doomed.size(); ++next) Retire(*doomed[next]);
     } catch (...) {
         // A callback threw outside safe mode: the rest wait for the next pass, as if never swept.
-        std::vector<Entry> back;
-        for (auto it = doomed.begin() + next + 1; it != doomed.end(); ++it)
-            back.push_back({TweenRecord(), std::move(*it)});
-        tweens_.insert(tweens_.begin(), std::make_move_iterator(back.begin()),
-                       std::make_move_iterator(back.end()));
+        auto back = doomed.begin() + static_cast<std::ptrdiff_t>(next) + 1;
+        records_.insert(records_.begin(), static_cast<std::size_t>(doomed.end() - back),
+                        TweenRecord());
+        tweens_.insert(tweens_.begin(), std::make_move_iterator(back),
+                       std::make_move_iterator(doomed.end()));
         Reindex(0);
         throw;
     }
@@ -314,18 +318,7 @@ int TweenManager::KillMatching(const std::function<bool(const Tween&)>& pred, bo
     std::unordered_set<const Tween*> silent;
     auto sweep = [&] {
         if (silent.empty()) return;
-        std::size_t kept = 0;
-        std::size_t firstMoved = tweens_.size();
-        for (std::size_t i = 0; i < tweens_.size(); ++i) {
-            if (silent.count(tweens_[i].tween.get())) {
-                firstMoved = std::min(firstMoved, kept);
-                continue;
-            }
-            if (kept != i) tweens_[kept] = std::move(tweens_[i]);
-            ++kept;
-        }
-        tweens_.resize(kept);
-        Reindex(firstMoved);
+        Reindex(KeepWhere([&](std::size_t i) { return !silent.count(tweens_[i].get()); }));
         silent.clear();
     };
     // True when retiring the tween calls no code: no OnKill on it or on any tween inside it.
@@ -373,12 +366,13 @@ void TweenManager::Kill(Tween& t) {
 void TweenManager::Despawn(Tween& t) {
     DropRecord(t);
     auto it = std::find_if(tweens_.begin(), tweens_.end(),
-                           [&](const Entry& e) { return e.tween.get() == &t; });
+                           [&](const TweenPtr& e) { return e.get() == &t; });
     if (it == tweens_.end()) return;
-    TweenPtr keep = std::move(it->tween);
-    auto at = static_cast<std::size_t>(it - tweens_.begin());
+    TweenPtr keep = std::move(*it);
+    auto at = it - tweens_.begin();
     tweens_.erase(it);
-    Reindex(at);
+    records_.erase(records_.begin() + at);
+    Reindex(static_cast<std::size_t>(at));
     Retire(*keep);
 }
 

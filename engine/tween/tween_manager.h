@@ -49,10 +49,10 @@ public:
     std::vector<TweenPtr> tweens() const;
     template <class Fn>
     void ForEachListed(Fn&& fn) const {
-        for (const auto& e : tweens_) fn(*e.tween);
+        for (const auto& t : tweens_) fn(*t);
     }
     // The record of a tween that has one.
-    const TweenRecord& RecordOf(const Tween& t) const { return tweens_[t.recordSlot_].record; }
+    const TweenRecord& RecordOf(const Tween& t) const { return records_[t.recordSlot_]; }
     // Takes a tween off its record, its position back in the tween.
     void DropRecord(Tween& t);
     // A tween of this manager is now stepped by `type`.
@@ -80,17 +80,22 @@ private:
     float RealDelta(UpdateType type);
     static unsigned TypeBit(UpdateType type) { return 1u << static_cast<unsigned>(type); }
 
-    // One entry per active top-level tween, in stepping order. A plain tweener inside a loop is
-    // stepped from its entry's record alone, so the pass over many walks this array and the
-    // values they write.
-    using Entry = TweenEntry;
     // Gives the tween at `i` a record when its next steps can use one.
     void MaybeAttach(std::size_t i, Tween& t, UpdateType type);
     // Points the tweens with a record at their entries again, from `from` on.
     void Reindex(std::size_t from);
 
+    // Keeps the tweens (with their records) for which keep(i) holds, in order; returns the
+    // first slot that moved.
+    template <class Keep>
+    std::size_t KeepWhere(Keep&& keep);
+
     World& world_;
-    std::vector<Entry> tweens_;
+    // One slot per active top-level tween, in stepping order: the tween, and its record while it
+    // has one. A plain tweener inside a loop is stepped from its record alone, so the pass over
+    // many walks the records and the values they write.
+    std::vector<TweenPtr> tweens_;
+    std::vector<TweenRecord> records_;
     int updating_ = 0;
     std::uint64_t nextOrder_ = 0;
     double lastRealTime_[4] = {0, 0, 0, 0};

@@ -1,9 +1,11 @@
 #pragma once
 // Template half of tween.h: typed tweeners and Tween::To.
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <exception>
-#include <new>
 
 namespace engine {
 
@@ -115,7 +117,11 @@ void Tweener<T>::FillRecord(Tween& self, TweenRecord& r) {
         detail::StoreParts(start, r.start);
         detail::StoreParts(t.change_, r.change);
         std::memcpy(r.setter, t.typedSetter_, sizeof(F));
-        r.step = &StepRecords<F>;
+        // Most records move forwards in the frame's own pass on scaled time with the default
+        // ease: those have a loop of their own, with none of the others' checks.
+        bool forward = t.updateType_ == UpdateType::Normal && !r.independent && !r.inverse &&
+                       (t.ease_ == Ease::OutQuad || t.ease_ == Ease::Unset);
+        r.step = forward ? &StepForwardRecords<F> : &StepRecords<F>;
     }
 }
 
@@ -124,34 +130,89 @@ template <class F>
 void Tweener<T>::WriteRecord(const TweenRecord& r, float f) {
     if constexpr (std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
                   std::is_same_v<T, Vector3>) {
-        // Copied out first: the setter may add tweens, which moves the record.
-        alignas(F) unsigned char copy[sizeof(F)];
-        std::memcpy(copy, r.setter, sizeof(F));
-        const F& set = *std::launder(reinterpret_cast<const F*>(copy));
+        // Copied out first: the setter may add tweens, which moves the record. A value, not
+        // bytes in memory, so its captures stay in registers.
+        std::array<unsigned char, sizeof(F)> bytes;
+        std::memcpy(bytes.data(), r.setter, sizeof(F));
+        const F set = std::bit_cast<F>(bytes);
         set(detail::LoadParts<T>(r.start) + detail::LoadParts<T>(r.change) * f);
     }
 }
 
 template <class T>
 template <class F>
-void Tweener<T>::StepRecords(std::vector<TweenEntry>& list, std::size_t& i, std::size_t end,
+void Tweener<T>::StepRecords(std::vector<TweenRecord>& list, std::size_t& at, std::size_t end,
                              TweenRecordPass& pass) {
     if constexpr (std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
                   std::is_same_v<T, Vector3>) {
-        // The pass's own step of a record (TweenManager::Update), for this setter type.
-        for (; i < end && i < list.size(); ++i) {
-            TweenRecord& r = list[i].record;
-            if (r.step != &StepRecords<F>) return;
-            pass.seen |= 1u << static_cast<unsigned>(r.updateType);
-            if (r.updateType != pass.type) continue;
-            float dt = (r.independent ? pass.unscaledStep : pass.scaledStep) * r.speed;
-            if (std::fabs(dt) < 1e-6f) continue;
-            float to = r.position + dt;
-            if (!(to > 0 && to < r.duration)) return;  // leaving its loop: the whole step
-            r.position = to;
-            WriteRecord<F>(r, Easing::Evaluate(r.ease, r.inverse ? r.duration - to : to, r.duration,
-                                               r.overshoot, r.period));
+        // The pass's own step of a record (TweenManager::Update), for this setter type. The
+        // index is kept here and handed back as the run ends or a setter throws.
+        std::size_t i = at;
+        try {
+            for (; i < end && i < list.size(); ++i) {
+                TweenRecord& r = list[i];
+                if (r.step != &StepRecords<F>) break;
+                if (r.updateType != static_cast<std::uint8_t>(pass.type)) {
+                    // Only the normal pass reads what it saw, and only of the other types.
+                    pass.seen |= 1u << r.updateType;
+                    continue;
+                }
+                float dt = (r.independent ? pass.unscaledStep : pass.scaledStep) * r.speed;
+                if (std::fabs(dt) < 1e-6f) continue;
+                float to = r.position + dt;
+                if (!(to > 0 && to < r.duration)) break;  // leaving its loop: the whole step
+                r.position = to;
+                auto ease = static_cast<Ease>(r.ease);
+                float time = r.inverse ? r.duration - to : to;
+                if (Easing::HasShape(ease)) {
+                    const auto& t = static_cast<const Tweener&>(*(*pass.tweens)[i]);
+                    WriteRecord<F>(
+                        r, Easing::Evaluate(ease, time, r.duration, t.overshoot_, t.period_));
+                } else {
+                    WriteRecord<F>(r, Easing::Evaluate(ease, time, r.duration));
+                }
+            }
+        } catch (...) {
+            at = i;
+            throw;
         }
+        at = i;
+    }
+}
+
+template <class T>
+template <class F>
+void Tweener<T>::StepForwardRecords(std::vector<TweenRecord>& list, std::size_t& at,
+                                    std::size_t end, TweenRecordPass& pass) {
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
+                  std::is_same_v<T, Vector3>) {
+        // StepRecords for records of the normal type, on scaled time, with the default ease and
+        // not inverted; another pass walks past them.
+        std::size_t i = at;
+        if (pass.type != UpdateType::Normal) {
+            while (i < end && i < list.size() && list[i].step == &StepForwardRecords<F>) ++i;
+            at = i;
+            return;
+        }
+        const float step = pass.scaledStep;
+        try {
+            // The bound read again after each setter, which may add or take tweens.
+            for (std::size_t n = std::min(end, list.size()); i < n; ++i) {
+                TweenRecord& r = list[i];
+                if (r.step != &StepForwardRecords<F>) break;
+                float dt = step * r.speed;
+                if (std::fabs(dt) < 1e-6f) continue;
+                float to = r.position + dt;
+                if (!(to > 0 && to < r.duration)) break;  // leaving its loop: the whole step
+                r.position = to;
+                WriteRecord<F>(r, Easing::OutQuad(to / r.duration));
+                n = std::min(end, list.size());
+            }
+        } catch (...) {
+            at = i;
+            throw;
+        }
+        at = i;
     }
 }
 

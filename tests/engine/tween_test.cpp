@@ -472,6 +472,57 @@ TEST_F(TweenTest, ARunOfRecordedTweensStepsPastAFailingOrAddingSetter) {
     EXPECT_GT(state.other, 0);
 }
 
+// Recorded tweens of every kind (each pass, scaled time or not, the default ease or another,
+// forwards or a yoyo's way back, any time scale) in one run of one setter type step as their
+// twins, which an OnUpdate keeps on the whole step: the same values and state frame by frame,
+// whatever the time scales do meanwhile.
+TEST_F(TweenTest, RecordsOfEveryKindStepAsTheWholeStepInEachPass) {
+    struct Case {
+        UpdateType type;
+        bool independent;
+        Ease ease;
+        LoopType loop;
+        float timeScale;
+    } cases[] = {
+        {UpdateType::Normal, false, Ease::Unset, LoopType::Restart, 1},
+        {UpdateType::Normal, false, Ease::OutQuad, LoopType::Yoyo, 1},
+        {UpdateType::Normal, true, Ease::Unset, LoopType::Restart, 1},
+        {UpdateType::Normal, false, Ease::OutBack, LoopType::Incremental, 0.5f},
+        {UpdateType::Normal, false, Ease::OutElastic, LoopType::Yoyo, 1.5f},
+        {UpdateType::Late, false, Ease::Unset, LoopType::Yoyo, 1},
+        {UpdateType::Late, true, Ease::InOutSine, LoopType::Restart, 2},
+        {UpdateType::Fixed, false, Ease::Unset, LoopType::Restart, 1},
+        {UpdateType::Fixed, false, Ease::Linear, LoopType::Incremental, 0.75f},
+    };
+    constexpr std::size_t n = std::size(cases);
+    float recorded[n] = {}, watched[n] = {};
+    auto make = [](float& v) {
+        return Tween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 4, 0.7f);
+    };
+    std::vector<TweenPtr> a, b;
+    for (int side = 0; side < 2; ++side)
+        for (std::size_t k = 0; k < n; ++k) {
+            const Case& c = cases[k];
+            auto t = make(side == 0 ? recorded[k] : watched[k]);
+            t->SetLoops(-1, c.loop)->SetUpdate(c.type, c.independent)->SetTimeScale(c.timeScale);
+            if (c.ease != Ease::Unset) t->SetEase(c.ease);
+            if (side == 1) t->OnUpdate([] {});
+            (side == 0 ? a : b).push_back(t);
+        }
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 20) Time::SetTimeScale(0.5f);
+        if (frame == 40) Tween::SetGlobalTimeScale(1.5f);
+        Frames(1, 0.05f);
+        for (std::size_t k = 0; k < n; ++k) {
+            SCOPED_TRACE(testing::Message() << "case " << k << ", frame " << frame);
+            ASSERT_EQ(recorded[k], watched[k]);
+            ASSERT_EQ(a[k]->Elapsed(), b[k]->Elapsed());
+            ASSERT_EQ(a[k]->CompletedLoops(), b[k]->CompletedLoops());
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) EXPECT_GT(a[k]->CompletedLoops(), 0) << k;
+}
+
 TEST_F(TweenTest, DestroyedTargetKillsTheTweenInSafeMode) {
     auto* mover = Spawn<Mover>();
     auto t = TweenMove(mover->transform(), {1, 2, 3}, 1);

@@ -7,6 +7,7 @@
 
 #include "engine/render/fragment_pass.h"
 #include "engine/render/material.h"
+#include "engine/render/scaled_rows.h"
 #include "engine/render/span_lanes.h"
 
 namespace engine {
@@ -465,10 +466,13 @@ struct JigsawFragment {
 class CopyPass final : public ShaderPass {
 public:
     explicit CopyPass(const Material& m) : main_(SamplerOf(m, kMainTex)) {}
-    void Prepare() override { main_.Prepare(); }
+    void Prepare() override {
+        main_.Prepare();
+        draw_ = scaled_rows::NewDraw();
+    }
 
     void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const override {
-        if (CopyExact(span, target)) return;
+        if (CopyExact(span, target) || scaled_rows::CopyRow(main_, draw_, span, target)) return;
         const auto& t = color_space::tables();
         if (span.step.uv0.y == 0.0f) {
             // A scaled copy's rows keep v: the samples of a row share their texels.
@@ -524,6 +528,7 @@ private:
         return true;
     }
     TextureSampler main_;
+    std::uint64_t draw_ = 0;
 };
 
 // A stored texel of one encoding in another.

@@ -158,8 +158,13 @@ private:
             // Texel run + i for pixel i: groups of eight all clear or all opaque at once.
             const std::uint32_t* texels = row + columns.run;
             for (; i + 8 <= columns.runLength; i += 8) {
-                std::uint32_t all = ~0u, any = 0;
-                for (int k = 0; k < 8; ++k) all &= texels[i + k], any |= texels[i + k];
+                // The eight texels as four words, and-ed and or-ed as a tree.
+                std::uint64_t w[4];
+                std::memcpy(w, texels + i, sizeof w);
+                const std::uint64_t all2 = (w[0] & w[1]) & (w[2] & w[3]);
+                const std::uint64_t any2 = (w[0] | w[1]) | (w[2] | w[3]);
+                const auto all = static_cast<std::uint32_t>(all2 & (all2 >> 32));
+                const auto any = static_cast<std::uint32_t>(any2 | (any2 >> 32));
                 if ((any >> 24) == 0) continue;
                 if ((all >> 24) == 255 && asStored) {
                     std::memcpy(target.pixels + i, texels + i, 8 * sizeof(std::uint32_t));

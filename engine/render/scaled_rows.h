@@ -3,8 +3,10 @@
 // one v). A bilinear sample is two horizontal lerps, one on each texel row, and a vertical lerp
 // between them; every output row whose samples fall on the same texel row shares that row's
 // horizontal lerps, so they are found once per texel row and thread, kept while the rows of one
-// draw ask for them, and each pixel is only its vertical lerp and its encode. The float steps are
-// those of TextureSampler::SampleRow4, so the bytes are too.
+// draw ask for them, and each pixel is only its vertical lerp and its encode. Where the processor
+// has 8-wide lanes (span_lanes::Wide) the lerps are kept apart by channel and eight pixels go a
+// step, and runs of one colour are decoded and encoded once; the float steps are those of
+// TextureSampler::SampleRow4 on every path, so the bytes are too.
 #include <cstdint>
 
 #include "engine/render/fragment_pass.h"

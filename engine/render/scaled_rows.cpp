@@ -27,9 +27,10 @@ struct KeptRows {
     std::size_t stride = 0;
     int row[2] = {-1, -1};
     std::vector<float> lerps[2];
-    // The texel columns the lerps read, and the pixels whose sample is not the two rows' lerp:
+    // The last texel column the lerps read, and the pixels whose sample is not the two rows' lerp:
     // outside the columns, and (on rows whose weight is 0 or 1) on a texel's centre.
-    int first = 0, last = -1;
+    int last = -1;
+    bool rising = true;  // columns never fall from one pixel to the next
     std::vector<int> outside, onTexel;
 };
 
@@ -101,29 +102,15 @@ __attribute__((target("avx2"), always_inline)) inline __m256 FromBlock(const flo
                             _mm256_permutevar8x32_ps(hi, index), high);
 }
 
-// LerpRowOneByOne eight pixels a step where a group's columns are all inside and within a block
-// of 16 decoded texels; the others one by one. `decoded` holds the row's texels decoded, a plane
-// a channel of `plane` floats, with 16 to spare after the last.
-__attribute__((target("avx2"))) void LerpRowWide(const TexelView& v, const std::uint32_t* row,
-                                                 const int* x0, const float* tx, int count,
-                                                 int first, int last, std::size_t stride,
-                                                 float* decoded, std::size_t plane, float* out) {
-    const auto& t = color_space::tables();
-    const float* colour = v.sRGB ? t.srgbToLinear.data() : t.byteToUnit.data();
+// Texels [from, to) of the row decoded into the planes, eight a step.
+__attribute__((target("avx2"))) void DecodeTexels(const std::uint32_t* row, int from, int to,
+                                                  const float* colour, const float* alpha,
+                                                  float* decoded, std::size_t plane) {
     const __m256i byte = _mm256_set1_epi32(255);
-    int x = first;
-    for (; x + 8 <= last + 1; x += 8) {
+    int x = from;
+    for (; x + 8 <= to; x += 8) {
         const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
         const auto at = static_cast<std::size_t>(x);
-        if (AllEqual(p)) {
-            // Eight of one colour (the flat fills of a painting): decoded once.
-            const std::uint32_t q = row[x];
-            _mm256_storeu_ps(decoded + at, _mm256_set1_ps(colour[q & 255u]));
-            _mm256_storeu_ps(decoded + plane + at, _mm256_set1_ps(colour[(q >> 8) & 255u]));
-            _mm256_storeu_ps(decoded + 2 * plane + at, _mm256_set1_ps(colour[(q >> 16) & 255u]));
-            _mm256_storeu_ps(decoded + 3 * plane + at, _mm256_set1_ps(t.byteToUnit[q >> 24]));
-            continue;
-        }
         _mm256_storeu_ps(decoded + at, _mm256_i32gather_ps(colour, _mm256_and_si256(p, byte), 4));
         _mm256_storeu_ps(
             decoded + plane + at,
@@ -132,21 +119,49 @@ __attribute__((target("avx2"))) void LerpRowWide(const TexelView& v, const std::
             decoded + 2 * plane + at,
             _mm256_i32gather_ps(colour, _mm256_and_si256(_mm256_srli_epi32(p, 16), byte), 4));
         _mm256_storeu_ps(decoded + 3 * plane + at,
-                         _mm256_i32gather_ps(t.byteToUnit.data(), _mm256_srli_epi32(p, 24), 4));
+                         _mm256_i32gather_ps(alpha, _mm256_srli_epi32(p, 24), 4));
     }
-    for (; x <= last; ++x) {
+    for (; x < to; ++x) {
         const std::uint32_t p = row[x];
         const auto at = static_cast<std::size_t>(x);
         decoded[at] = colour[p & 255u];
         decoded[plane + at] = colour[(p >> 8) & 255u];
         decoded[2 * plane + at] = colour[(p >> 16) & 255u];
-        decoded[3 * plane + at] = t.byteToUnit[p >> 24];
+        decoded[3 * plane + at] = alpha[p >> 24];
     }
+}
+
+// LerpRowOneByOne eight pixels a step where a group's columns are all inside and within a block
+// of 16 texels; the others one by one. `decoded` takes the row's texels decoded as the groups need
+// them (each at most once, none under a block of one colour), a plane a channel of `plane`
+// floats, with 16 to spare after the last.
+__attribute__((target("avx2"))) void LerpRowWide(const TexelView& v, const std::uint32_t* row,
+                                                 const int* x0, const float* tx, int count,
+                                                 int last, bool rising, std::size_t stride,
+                                                 float* decoded, std::size_t plane, float* out) {
+    const auto& t = color_space::tables();
+    const float* colour = v.sRGB ? t.srgbToLinear.data() : t.byteToUnit.data();
+    int ready = 0;  // texels from here on are not decoded yet
+    // Texels [from, to) decoded, those from `ready` on, and a few past `to` so that the decode
+    // keeps to whole steps of eight.
+    auto decodeUpTo = [&](int from, int to) {
+        const int x = std::max(from, ready);
+        if (x >= to) return;
+        const int end = std::min(last + 1, std::max(to, x + 32));
+        DecodeTexels(row, x, end, colour, t.byteToUnit.data(), decoded, plane);
+        ready = end;
+    };
     const __m256i next = _mm256_set1_epi32(1);
+    std::uint32_t flat = 0;  // the texel of the last block of one colour, and its channels
+    __m256 flatChannel[4] = {};
+    bool anyFlat = false;
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const int base = x0[i];
-        if (base < 0 || x0[i + 7] + 1 - base > 15) {
+        // Columns that fall (a mirrored copy) go one by one: a group's texels are a block from
+        // its first column on, and a texel below `ready` was decoded when asked for, only while
+        // they rise.
+        if (base < 0 || !rising || x0[i + 7] + 1 - base > 15) {
             LerpRowOneByOne(v, row, x0, tx, i, i + 8, stride, out);
             continue;
         }
@@ -155,13 +170,21 @@ __attribute__((target("avx2"))) void LerpRowWide(const TexelView& v, const std::
             const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base));
             const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base + 8));
             if (AllEqual(lo) && _mm256_movemask_epi8(_mm256_cmpeq_epi32(lo, hi)) == -1) {
+                const std::uint32_t p = row[base];
+                if (!anyFlat || p != flat) {
+                    flat = p, anyFlat = true;
+                    flatChannel[0] = _mm256_set1_ps(colour[p & 255u]);
+                    flatChannel[1] = _mm256_set1_ps(colour[(p >> 8) & 255u]);
+                    flatChannel[2] = _mm256_set1_ps(colour[(p >> 16) & 255u]);
+                    flatChannel[3] = _mm256_set1_ps(t.byteToUnit[p >> 24]);
+                }
                 for (std::size_t c = 0; c < 4; ++c)
-                    _mm256_storeu_ps(
-                        out + c * stride + static_cast<std::size_t>(i),
-                        _mm256_set1_ps(decoded[c * plane + static_cast<std::size_t>(base)]));
+                    _mm256_storeu_ps(out + c * stride + static_cast<std::size_t>(i),
+                                     flatChannel[c]);
                 continue;
             }
         }
+        decodeUpTo(base, std::min(base + 16, last + 1));
         const __m256i at = _mm256_sub_epi32(
             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x0 + i)), _mm256_set1_epi32(base));
         const __m256i atNext = _mm256_add_epi32(at, next);
@@ -241,7 +264,8 @@ bool CopyRow(const TextureSampler& sampler, std::uint64_t draw, const FragmentSp
         kept.stride = static_cast<std::size_t>(count);
         kept.row[0] = kept.row[1] = -1;
         for (auto& l : kept.lerps) l.resize(4 * kept.stride);
-        kept.first = v.width, kept.last = -1;
+        kept.last = -1;
+        kept.rising = true;
         kept.outside.clear(), kept.onTexel.clear();
         for (int i = 0; i < count; ++i) {
             const int x = columns.x0[i];
@@ -250,7 +274,8 @@ bool CopyRow(const TextureSampler& sampler, std::uint64_t draw, const FragmentSp
                 kept.outside.push_back(i);
                 continue;
             }
-            kept.first = std::min(kept.first, x), kept.last = std::max(kept.last, x + 1);
+            kept.rising &= x >= kept.last - 1;
+            kept.last = std::max(kept.last, x + 1);
             if (w == 0.0f || w == 1.0f) kept.onTexel.push_back(i);
         }
     }
@@ -267,7 +292,7 @@ bool CopyRow(const TextureSampler& sampler, std::uint64_t draw, const FragmentSp
             v.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(v.width);
 #ifdef ENGINE_SCALED_ROWS_X86
         if (wide) {
-            LerpRowWide(v, row, columns.x0, columns.tx, count, kept.first, kept.last, kept.stride,
+            LerpRowWide(v, row, columns.x0, columns.tx, count, kept.last, kept.rising, kept.stride,
                         decoded.data(), plane, out);
             return out;
         }

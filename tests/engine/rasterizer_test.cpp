@@ -392,7 +392,7 @@ TEST_F(RasterTest, ScaledCopiesStoreTheBytesTheyStored) {
         int cell = 0;  // flat cells of this side in place of the varied picture
     };
     const Vector2 one(1, 1), none(0, 0), shrink(0.8f, 0.7f), inset(0.1f, 0.05f), grow(1.5f, 1.3f),
-        back(-0.25f, -0.2f);
+        back(-0.25f, -0.2f), mirror(-1, 1), across(1, 0);
     const auto repeat = TextureWrapMode::Repeat, clamp = TextureWrapMode::Clamp;
     const auto bilinear = FilterMode::Bilinear, point = FilterMode::Point;
     const Case cases[] = {
@@ -411,6 +411,11 @@ TEST_F(RasterTest, ScaledCopiesStoreTheBytesTheyStored) {
          40},
         {1024, 1024, 512, 512, one, none, repeat, bilinear, false, false, 0xd3cc7a5789266683ull,
          24},
+        // Mirrored: the columns fall along the row.
+        {300, 40, 256, 30, mirror, across, repeat, bilinear, false, false, 0x8422223d90ed62f3ull,
+         24},
+        {300, 40, 256, 30, mirror, across, repeat, bilinear, false, false, 0x27ea4d059a14982cull,
+         1},
     };
     // On 8-wide lanes and one by one alike.
     struct Restore {

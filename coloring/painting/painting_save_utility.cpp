@@ -7,6 +7,7 @@
 #include "coloring/stores/i_coloring_gallery.h"
 #include "coloring/stores/user_sticker_quality_settings.h"
 #include "core/services/service_container.h"
+#include "engine/app/system_info.h"
 #include "engine/camera/camera.h"
 #include "engine/log/log.h"
 #include "engine/math/matrix4x4.h"
@@ -18,6 +19,41 @@
 namespace QXV::Painting {
 
 namespace Data = Tamblin::Activities::VorboCrayonFactory::Data;
+
+namespace {
+
+// Swaps the rows of a w × h picture top for bottom, in place.
+template <class Pixel>
+void TurnRowsOver(std::vector<Pixel>& pixels, int w, int h) {
+    const auto row = static_cast<std::ptrdiff_t>(w);
+    for (std::ptrdiff_t y = 0, other = h - 1; y < other; ++y, --other)
+        std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
+                         pixels.begin() + other * row);
+}
+
+// The whole render texture as Texture2D::ReadPixels reads it (rows turned over where the back
+// end's targets run top-down), copied into new memory with no clear first.
+std::vector<std::uint32_t> ReadBack(const engine::RenderTexture& source) {
+    const auto pixels = source.pixels();
+    if (!engine::SystemInfo::graphicsUVStartsAtTop()) return {pixels.begin(), pixels.end()};
+    std::vector<std::uint32_t> rows;
+    rows.reserve(pixels.size());
+    const auto w = static_cast<std::size_t>(source.width());
+    for (std::size_t y = static_cast<std::size_t>(source.height()); y-- > 0;)
+        rows.insert(rows.end(), pixels.begin() + static_cast<std::ptrdiff_t>(y * w),
+                    pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * w));
+    return rows;
+}
+
+// The same, taking the render texture's pixels instead of copying them (it is left released).
+std::vector<std::uint32_t> TakeBack(engine::RenderTexture& source) {
+    std::vector<std::uint32_t> rows = source.TakePixels();
+    if (engine::SystemInfo::graphicsUVStartsAtTop())
+        TurnRowsOver(rows, source.width(), source.height());
+    return rows;
+}
+
+}  // namespace
 
 void PaintingSaveUtility::Save(engine::RenderTexture* userDrawing, engine::Texture2D* lineArt,
                                std::function<void(bool)> onSaveCallback) {
@@ -63,10 +99,7 @@ std::shared_ptr<engine::Texture2D> PaintingSaveUtility::FlipTexture(
         texture.format() != engine::TextureFormat::RGBAFloat) {
         // Whole rows of bytes, as stored, swapped in place.
         std::vector<engine::Color32> rows = texture.GetPixels32();
-        const auto row = static_cast<std::ptrdiff_t>(w);
-        for (std::ptrdiff_t y = 0, other = h - 1; y < other; ++y, --other)
-            std::swap_ranges(rows.begin() + y * row, rows.begin() + (y + 1) * row,
-                             rows.begin() + other * row);
+        TurnRowsOver(rows, w, h);
         flipped->SetPixels32(rows);
         flipped->Apply();
         return flipped;
@@ -89,15 +122,17 @@ void PaintingSaveUtility::DrawRenderTextureToTexture2D(engine::RenderTexture* so
 void PaintingSaveUtility::Compose() {
     const int width = QXV::Data::UserStickerQualitySettings::TextureWidth();
     const int height = QXV::Data::UserStickerQualitySettings::TextureHeight();
+    const bool openGL = PaintingConstants::IsOpenGL();
     auto a = PaintingHelpers::CreateRenderTexture(colorSize, colorSize);
     engine::Graphics::Blit(userDrawing_.get(), a.get());
 
-    auto userColor = std::make_shared<engine::Texture2D>(colorSize, colorSize,
+    // The read-backs below are whole render textures into new textures of their size: their
+    // pixels are copied, or taken where the target is not drawn again, without clearing a new
+    // texture first.
+    auto userColor = std::make_shared<engine::Texture2D>(colorSize, colorSize, ReadBack(*a),
                                                          engine::TextureFormat::RGBA32, false);
-    DrawRenderTextureToTexture2D(a.get(), userColor.get(), colorSize, colorSize);
 
     if (lineArt_) {
-        const bool openGL = PaintingConstants::IsOpenGL();
         a->MarkRestoreExpected();
         engine::RenderTexture::SetActive(a.get());
         engine::GL::PushMatrix();
@@ -114,25 +149,25 @@ void PaintingSaveUtility::Compose() {
     // On OpenGL, at the first copy's size, the composite is that copy (a blit there stores the
     // same bytes; back ends with top-down targets turn it over).
     std::shared_ptr<engine::RenderTexture> b = a;
-    if (width != colorSize || height != colorSize || !PaintingConstants::IsOpenGL()) {
+    if (width != colorSize || height != colorSize || !openGL) {
         b = PaintingHelpers::CreateRenderTexture(width, height);
         engine::Graphics::Blit(a.get(), b.get());
     }
     // Each working target goes as soon as it is read: the save below encodes before its first
     // wait, inside this call, and they made the painting's peak.
     a.reset();
-    auto composite =
-        std::make_shared<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32, true);
-    DrawRenderTextureToTexture2D(b.get(), composite.get(), width, height);
-    if (!PaintingConstants::IsOpenGL()) composite = FlipTexture(*composite, width, height);
-
     auto c = PaintingHelpers::CreateRenderTexture(uiSize, uiSize);
     engine::Graphics::Blit(b.get(), c.get());
+    // The composite upright: read back as stored on OpenGL; elsewhere the read-back's rows
+    // turned over again, which are the rows as stored too.
+    auto composite = std::make_shared<engine::Texture2D>(width, height, b->TakePixels(),
+                                                         engine::TextureFormat::RGBA32, true);
+    if (!openGL) composite->Apply();
     b.reset();
-    auto ui =
-        std::make_shared<engine::Texture2D>(uiSize, uiSize, engine::TextureFormat::RGBA32, true);
-    DrawRenderTextureToTexture2D(c.get(), ui.get(), uiSize, uiSize);
+    auto ui = std::make_shared<engine::Texture2D>(uiSize, uiSize, TakeBack(*c),
+                                                  engine::TextureFormat::RGBA32, true);
     c.reset();
+    engine::RenderTexture::SetActive(nullptr);
 
     auto* page = ColoringPages::ColoringPageSettings::SelectedColoringPage();
     auto request = std::make_shared<Data::GallerySaveRequest>(

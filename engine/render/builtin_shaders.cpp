@@ -7,6 +7,7 @@
 
 #include "engine/render/fragment_pass.h"
 #include "engine/render/material.h"
+#include "engine/render/scaled_rows.h"
 #include "engine/render/span_lanes.h"
 
 namespace engine {
@@ -157,8 +158,13 @@ private:
             // Texel run + i for pixel i: groups of eight all clear or all opaque at once.
             const std::uint32_t* texels = row + columns.run;
             for (; i + 8 <= columns.runLength; i += 8) {
-                std::uint32_t all = ~0u, any = 0;
-                for (int k = 0; k < 8; ++k) all &= texels[i + k], any |= texels[i + k];
+                // The eight texels as four words, and-ed and or-ed as a tree.
+                std::uint64_t w[4];
+                std::memcpy(w, texels + i, sizeof w);
+                const std::uint64_t all2 = (w[0] & w[1]) & (w[2] & w[3]);
+                const std::uint64_t any2 = (w[0] | w[1]) | (w[2] | w[3]);
+                const auto all = static_cast<std::uint32_t>(all2 & (all2 >> 32));
+                const auto any = static_cast<std::uint32_t>(any2 | (any2 >> 32));
                 if ((any >> 24) == 0) continue;
                 if ((all >> 24) == 255 && asStored) {
                     std::memcpy(target.pixels + i, texels + i, 8 * sizeof(std::uint32_t));
@@ -465,10 +471,13 @@ struct JigsawFragment {
 class CopyPass final : public ShaderPass {
 public:
     explicit CopyPass(const Material& m) : main_(SamplerOf(m, kMainTex)) {}
-    void Prepare() override { main_.Prepare(); }
+    void Prepare() override {
+        main_.Prepare();
+        draw_ = scaled_rows::NewDraw();
+    }
 
     void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const override {
-        if (CopyExact(span, target)) return;
+        if (CopyExact(span, target) || scaled_rows::CopyRow(main_, draw_, span, target)) return;
         const auto& t = color_space::tables();
         if (span.step.uv0.y == 0.0f) {
             // A scaled copy's rows keep v: the samples of a row share their texels.
@@ -524,6 +533,7 @@ private:
         return true;
     }
     TextureSampler main_;
+    std::uint64_t draw_ = 0;
 };
 
 // A stored texel of one encoding in another.

@@ -53,6 +53,12 @@ void RenderTexture::Release() {
     pixels_.shrink_to_fit();
 }
 
+std::vector<std::uint32_t> RenderTexture::TakePixels() {
+    std::vector<std::uint32_t> taken;
+    taken.swap(pixels_);
+    return taken;
+}
+
 std::span<std::uint32_t> RenderTexture::pixels() {
     Allocate();
     return pixels_;

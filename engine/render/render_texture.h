@@ -66,6 +66,9 @@ public:
     bool IsCreated() const { return !pixels_.empty(); }
     // Frees the pixels; the next use creates them again, transparent black.
     void Release();
+    // Hands the pixels over (as stored, rows from the bottom; empty if never created) instead of
+    // copying them, and is left released.
+    std::vector<std::uint32_t> TakePixels();
     // Says the next draw keeps what is there (no clear). The buffer always keeps its pixels, so
     // this only counts the calls.
     void MarkRestoreExpected() { ++restoreExpectedCount_; }

@@ -33,6 +33,23 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     Reinitialize(width, height, format);
 }
 
+Texture2D::Texture2D(int width, int height, std::vector<std::uint32_t> pixels, TextureFormat format,
+                     bool mipChain)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      format_(format),
+      mipChain_(mipChain) {
+    if (pixels.size() != size())
+        throw std::invalid_argument("Texture2D: wrong number of pixels for its size");
+    if (floats()) {
+        floats_ = ToColors(pixels);
+        return;
+    }
+    if (format_ == TextureFormat::Alpha8 || format_ == TextureFormat::RGB24)
+        for (std::uint32_t& p : pixels) p = FormatBytes(p);
+    bytes_ = std::move(pixels);
+}
+
 Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
     return static_cast<Texture2D*>(
         AssetStore::Current().Adopt(std::make_unique<Texture2D>(width, height, format, mipChain)));

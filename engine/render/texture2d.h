@@ -29,6 +29,11 @@ public:
     // Object::Destroy or the end of the world, and Refs to it test as null once it is gone.
     static Texture2D* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
                              bool mipChain = false);
+    // A texture of these stored pixels (bytes r, g, b, a, rows from the bottom), taken instead of
+    // copied, as the format keeps them; throws std::invalid_argument unless there are exactly
+    // width × height.
+    Texture2D(int width, int height, std::vector<std::uint32_t> pixels, TextureFormat format,
+              bool mipChain);
 
     int width() const override { return width_; }
     int height() const override { return height_; }

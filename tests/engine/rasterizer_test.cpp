@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -343,6 +344,118 @@ TEST_F(RasterTest, CopiesAreExactAndBlitsScale) {
             EXPECT_LE(red, 10 * (column + 1)) << width << ": " << x;
         }
     }
+}
+
+// Scaled copies' bytes, pinned: faster sampling must store exactly these. Down and up, 2:1, a
+// copy large enough to share out in bands, scale and offset reaching past the edges, both wrap
+// modes, point filtering, a linear source and target, and a kept-decoded texture; on 8-wide lanes
+// and one by one.
+TEST_F(RasterTest, ScaledCopiesStoreTheBytesTheyStored) {
+    std::uint32_t seed = 12345u;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    auto fill = [&](std::span<std::uint32_t> px, int width) {
+        for (std::size_t i = 0; i < px.size(); ++i) {
+            const std::size_t x = i % static_cast<std::size_t>(width);
+            // Runs of one colour, ramps and noise, every alpha.
+            if ((x / 16) % 3 == 0)
+                px[i] = i > 0 && x % 16 != 0 ? px[i - 1] : next();
+            else if ((x / 16) % 3 == 1)
+                px[i] = color_space::Pack(x & 255u, (i / 7) & 255u, 200u, (x * 3) & 255u);
+            else
+                px[i] = next();
+        }
+    };
+    // Flat cells of `side` × `side` pixels, each of one colour (a painting's fills).
+    auto cells = [](std::span<std::uint32_t> px, int width, int side) {
+        std::vector<std::uint32_t> colours(64);
+        std::uint32_t state = 777u;
+        for (std::uint32_t& k : colours) k = (state = state * 1664525u + 1013904223u) | 0xff000000u;
+        for (std::size_t i = 0; i < px.size(); ++i) {
+            const std::size_t x = i % static_cast<std::size_t>(width);
+            const std::size_t y = i / static_cast<std::size_t>(width);
+            const std::size_t s = static_cast<std::size_t>(side);
+            px[i] = colours[(x / s * 7 + y / s * 3) % colours.size()];
+        }
+    };
+    auto hash = [](std::span<const std::uint32_t> px) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (std::uint32_t p : px) h = (h ^ p) * 1099511628211ull;
+        return h;
+    };
+    struct Case {
+        int sw, sh, dw, dh;
+        Vector2 scale, offset;
+        TextureWrapMode wrap;
+        FilterMode filter;
+        bool linearSource, linearTarget;
+        std::uint64_t expected;
+        int cell = 0;  // flat cells of this side in place of the varied picture
+    };
+    const Vector2 one(1, 1), none(0, 0), shrink(0.8f, 0.7f), inset(0.1f, 0.05f), grow(1.5f, 1.3f),
+        back(-0.25f, -0.2f), mirror(-1, 1), across(1, 0);
+    const auto repeat = TextureWrapMode::Repeat, clamp = TextureWrapMode::Clamp;
+    const auto bilinear = FilterMode::Bilinear, point = FilterMode::Point;
+    const Case cases[] = {
+        {1200, 1200, 1024, 1024, one, none, repeat, bilinear, false, false, 0x461a8c99d050360aull},
+        {1024, 1024, 512, 512, one, none, repeat, bilinear, false, false, 0xc5594c4524e5bba3ull},
+        {37, 23, 64, 50, one, none, repeat, bilinear, false, false, 0x7bff480a8a339cccull},
+        {37, 23, 64, 50, one, none, clamp, bilinear, false, false, 0x18c32eada0a8795aull},
+        {100, 7, 33, 5, one, none, repeat, bilinear, false, false, 0x640f804b2e89441dull},
+        {50, 50, 50, 50, shrink, inset, repeat, bilinear, false, false, 0xa34677bdd2adadecull},
+        {50, 40, 61, 45, grow, back, repeat, bilinear, false, false, 0xcb47cf12263f1010ull},
+        {50, 40, 61, 45, grow, back, clamp, bilinear, false, false, 0x29239c8faaf43f7full},
+        {64, 64, 40, 40, one, none, repeat, point, false, false, 0xfa20a2d27ec6c613ull},
+        {90, 60, 70, 80, one, none, repeat, bilinear, true, false, 0x2c0593fdcef060dfull},
+        {90, 60, 70, 80, one, none, repeat, bilinear, false, true, 0xb1644d5086a95708ull},
+        {1200, 1200, 1024, 1024, one, none, repeat, bilinear, false, false, 0x7b47ccc14edaf600ull,
+         40},
+        {1024, 1024, 512, 512, one, none, repeat, bilinear, false, false, 0xd3cc7a5789266683ull,
+         24},
+        // Mirrored: the columns fall along the row.
+        {300, 40, 256, 30, mirror, across, repeat, bilinear, false, false, 0x8422223d90ed62f3ull,
+         24},
+        {300, 40, 256, 30, mirror, across, repeat, bilinear, false, false, 0x27ea4d059a14982cull,
+         1},
+    };
+    // On 8-wide lanes and one by one alike.
+    struct Restore {
+        bool wide = span_lanes::Wide();
+        ~Restore() { span_lanes::SetWide(wide); }
+    } restore;
+    for (const bool lanes : {true, false}) {
+        span_lanes::SetWide(lanes && restore.wide);
+        seed = 12345u;
+        for (const Case& c : cases) {
+            RenderTexture source(
+                c.sw, c.sh, 0, RenderTextureFormat::ARGB32,
+                c.linearSource ? RenderTextureReadWrite::Linear : RenderTextureReadWrite::Default);
+            source.SetWrapMode(c.wrap);
+            source.SetFilterMode(c.filter);
+            if (c.cell > 0)
+                cells(source.pixels(), c.sw, c.cell);
+            else
+                fill(source.pixels(), c.sw);
+            RenderTexture dest(
+                c.dw, c.dh, 0, RenderTextureFormat::ARGB32,
+                c.linearTarget ? RenderTextureReadWrite::Linear : RenderTextureReadWrite::Default);
+            Graphics::Blit(&source, &dest, c.scale, c.offset);
+            EXPECT_EQ(hash(dest.pixels()), c.expected)
+                << lanes << " " << c.sw << "x" << c.sh << " -> " << c.dw << "x" << c.dh << " "
+                << std::hex << hash(dest.pixels());
+        }
+    }
+    // A small texture keeps its texels decoded, which samples another way.
+    Texture2D kept(37, 23);
+    std::vector<Color32> colors(37 * 23);
+    for (Color32& k : colors) {
+        const std::uint32_t p = next();
+        k = color_space::UnpackColor32(p);
+    }
+    kept.SetPixels32(colors);
+    kept.Apply();
+    RenderTexture dest(64, 50);
+    Graphics::Blit(&kept, &dest);
+    EXPECT_EQ(hash(dest.pixels()), 0xcf01f13f70227e96ull) << std::hex << hash(dest.pixels());
 }
 
 TEST_F(RasterTest, WhiteDabStoresWhatAnyBrushPathStores) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +13,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/reflection_probe.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture2d.h"
@@ -148,6 +151,27 @@ TEST(Texture2DTest, ApplyUploadsTheCpuPixels) {
     EXPECT_EQ(tex.uploadedPixels()[0], Color::white());
     tex.Apply(false, true);
     EXPECT_THROW(tex.GetPixel(0, 0), std::logic_error);
+}
+
+// Pixels handed over whole: a texture keeps them as its format keeps bytes, a render texture that
+// gives its own away starts again transparent black.
+TEST(Texture2DTest, TakesStoredPixelsAndRenderTexturesHandThemOver) {
+    const std::vector<std::uint32_t> stored = {0x80402010u, 0x00ff7f01u};
+    Texture2D rgba(2, 1, stored, TextureFormat::RGBA32, false);
+    EXPECT_EQ(rgba.GetPixels32()[0], Color32(0x10, 0x20, 0x40, 0x80));
+    EXPECT_EQ(rgba.GetPixels32()[1], Color32(0x01, 0x7f, 0xff, 0x00));
+    Texture2D rgb(2, 1, stored, TextureFormat::RGB24, true);
+    EXPECT_EQ(rgb.GetPixels32()[1], Color32(0x01, 0x7f, 0xff, 0xff));
+    EXPECT_TRUE(rgb.mipChain());
+    Texture2D floats(2, 1, stored, TextureFormat::RGBAFloat, false);
+    EXPECT_FLOAT_EQ(floats.GetPixel(0, 0).a, 128.0f / 255.0f);
+    EXPECT_THROW(Texture2D(3, 1, stored, TextureFormat::RGBA32, false), std::invalid_argument);
+
+    RenderTexture target(2, 1);
+    std::copy(stored.begin(), stored.end(), target.pixels().begin());
+    EXPECT_EQ(target.TakePixels(), stored);
+    EXPECT_FALSE(target.IsCreated());
+    EXPECT_EQ(target.GetPixel32(1, 0), Color32(0, 0, 0, 0));
 }
 
 // --- materials ---------------------------------------------------------------------------

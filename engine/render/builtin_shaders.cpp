@@ -248,6 +248,10 @@ public:
             const FixedBlend blend(color_space::tables(), targets[i].sRGB);
             const ShapeRows rows(*this, spans[i], blend);
             const bool sRGB = targets[i].sRGB;
+            // A whole dab's rows reach nearly every texel row: their steps found at once.
+            if (count - i >= 8 && rows.Upright() && targets[i + 1].sRGB == sRGB &&
+                rows.Shares(spans[i + 1]))
+                rows.StepsAlongAll();
             rows.Shade(spans[i], targets[i].pixels);
             for (++i; i < count && targets[i].sRGB == sRGB && rows.Shares(spans[i]); ++i)
                 rows.Shade(spans[i], targets[i].pixels);
@@ -353,8 +357,21 @@ private:
                 s.x0.assign(static_cast<std::size_t>(padded), -1);
                 s.tx.assign(static_cast<std::size_t>(padded), 0.0f);
                 dab_.AlphaColumns(u_, step_.uv0.x, count_, s.x0.data(), s.tx.data());
+                // The steps' columns: a pixel not inside (whose steps are found apart) and the
+                // padding take the nearest inside column's, so groups read blocks of texels.
+                s.lanes = s.x0;
+                int near = 0;
+                for (int i = 0; i < padded; ++i)
+                    if (s.x0[static_cast<std::size_t>(i)] >= 0) {
+                        near = s.x0[static_cast<std::size_t>(i)];
+                        break;
+                    }
+                for (int i = 0; i < padded; ++i) {
+                    int& lane = s.lanes[static_cast<std::size_t>(i)];
+                    lane = lane >= 0 ? (near = lane) : near;
+                }
                 s.bases.resize(static_cast<std::size_t>(padded / 8));
-                span_lanes::ColumnGroups(s.x0.data(), padded, s.bases.data());
+                span_lanes::ColumnGroups(s.lanes.data(), padded, s.bases.data());
                 s.least.assign(static_cast<std::size_t>(padded / 8), width);
                 s.most.assign(static_cast<std::size_t>(padded / 8), -1);
                 for (int i = 0; i < count_; ++i) {
@@ -363,15 +380,25 @@ private:
                     const auto g = static_cast<std::size_t>(i / 8);
                     s.least[g] = std::min(s.least[g], x), s.most[g] = std::max(s.most[g], x);
                 }
+                // The two texel columns of each pixel not inside, wrapped (or clamped).
                 s.outside.clear();
-                for (int i = 0; i < count_; ++i)
-                    if (s.x0[static_cast<std::size_t>(i)] < 0) s.outside.push_back(i);
+                for (int i = 0; i < count_; ++i) {
+                    if (s.x0[static_cast<std::size_t>(i)] >= 0) continue;
+                    const float f = static_cast<float>(i);
+                    const TextureSampler::ColumnPair c =
+                        dab_.ColumnsAt(dab_.Transform({u_ + step_.uv0.x * f, 0.0f}).x);
+                    s.outside.push_back({i, c.left, c.right, c.tx});
+                }
             }
             // The shape's steps along the dab's texel rows, found as rows ask for them.
             const int height = dab_.view().height;
             s.steps.resize(static_cast<std::size_t>(height) * static_cast<std::size_t>(padded));
-            s.stepsOf.assign(static_cast<std::size_t>(height), false);
+            s.stepsOf.assign(static_cast<std::size_t>(height), RowSteps{});
+            s.stepsFrom.resize(static_cast<std::size_t>(height));
+            s.stepsTo.resize(static_cast<std::size_t>(height));
         }
+
+        bool Upright() const { return step_.uv0.y == 0.0f; }
 
         // Whether the span is another row of the same set-up.
         bool Shares(const FragmentSpan& span) const {
@@ -407,39 +434,48 @@ private:
                 return;
             }
             // Pixels whose four texels all have alpha 0 keep their colour: the row is trimmed to
-            // the columns that reach a texel that shapes (pixels not inside stay in, as they
-            // wrap), in whole groups of columns from the left (the blank pixels added have alpha
-            // 0).
-            const ShapeRowRange& r0 = shape_.rows[static_cast<std::size_t>(rows.below)];
-            const ShapeRowRange& r1 = shape_.rows[static_cast<std::size_t>(rows.above)];
-            const int first = std::min(r0.first, r1.first) - 1, last = std::max(r0.last, r1.last);
-            const int* x0 = s.x0.data();
-            auto blank = [&](int i) { return x0[i] >= 0 && (x0[i] < first || x0[i] > last); };
-            int lo = 0, hi = count_;
-            while (lo < hi && blank(lo)) ++lo;
-            while (hi > lo && blank(hi - 1)) --hi;
-            if (lo == hi) return;
-            lo -= lo % 8;
-            const int groups = (hi - lo + 7) / 8;
-            span_lanes::ShapeAlphasBetween(StepsAlong(rows.below) + lo, StepsAlong(rows.above) + lo,
-                                           rows.ty, tintAlpha, 8 * groups, alpha + lo);
-            for (const int k : s.outside) alpha[k] = FixedBlend::Alpha(shapeAt(k) * tintAlpha);
+            // the groups of 8 that reach a texel that shapes on either texel row.
+            const RowSteps& below = StepsAlong(rows.below);
+            const RowSteps& above = StepsAlong(rows.above);
+            const int lo = 8 * std::min(below.from, above.from);
+            const int hi = std::min(count_, 8 * std::max(below.to, above.to));
+            if (lo >= hi) return;
+            span_lanes::ShapeAlphasBetween(below.steps + lo, above.steps + lo, rows.ty, tintAlpha,
+                                           (hi - lo + 7) / 8 * 8, alpha + lo);
+            // A pixel not inside whose sample falls on a texel's centre is that texel alone.
+            if (rows.ty == 0.0f || rows.ty == 1.0f)
+                for (const Outside& o : s.outside)
+                    if (o.tx == 0.0f || o.tx == 1.0f)
+                        alpha[o.i] = FixedBlend::Alpha(shapeAt(o.i) * tintAlpha);
             blend_.Blend(alpha + lo, hi - lo, out + lo);
         }
 
     private:
+        struct Outside {
+            int i, left, right;
+            float tx;
+        };
+        // The shape's steps along one texel row, found once per set-up: 0 outside the groups
+        // [from, to) (none where from >= to).
+        struct RowSteps {
+            const float* steps = nullptr;
+            int from = 0, to = 0;
+        };
         struct Scratch {
             float u = 0.0f, du = 0.0f;
             float sx = 0.0f, sz = 0.0f;
             int width = 0, count = -1;
-            std::vector<int> x0;  // padded to whole groups of 8 with columns not inside
+            std::vector<int> x0;     // padded to whole groups of 8 with columns not inside
+            std::vector<int> lanes;  // x0 with every pixel inside, for the steps
             std::vector<float> tx;
             std::vector<int> bases;  // span_lanes::ColumnGroups
             std::vector<int> least;  // per group, its least and most column inside
             std::vector<int> most;
-            std::vector<int> outside;  // the columns not inside, in order
+            // The pixels not inside, in order, with their columns and the weight of the right one.
+            std::vector<Outside> outside;
             std::vector<float> steps;  // per texel row, ShapeRowSteps of the columns
-            std::vector<bool> stepsOf;
+            std::vector<RowSteps> stepsOf;
+            std::vector<int> stepsFrom, stepsTo;  // the groups worked out, per texel row
             std::vector<std::int32_t> alpha;
 
             static Scratch& Get() {
@@ -449,31 +485,85 @@ private:
         };
 
         // The shape's steps along texel row y for the set-up's columns.
-        const float* StepsAlong(int y) const {
+        const RowSteps& StepsAlong(int y) const {
+            Scratch& s = scratch_;
+            RowSteps& kept = s.stepsOf[static_cast<std::size_t>(y)];
+            if (kept.steps) return kept;
+            const int from = StepsFrom(y), to = s.stepsTo[static_cast<std::size_t>(y)];
+            if (from < to)
+                span_lanes::ShapeRowSteps(RowAlphas(y), s.lanes.data(), s.tx.data(), s.bases.data(),
+                                          from, to, StepsOf(y));
+            return FinishSteps(y);
+        }
+
+    public:
+        // Every texel row's steps at once.
+        void StepsAlongAll() const {
+            Scratch& s = scratch_;
+            const int height = static_cast<int>(s.stepsOf.size());
+            for (int y = 0; y < height; ++y) StepsFrom(y);
+            span_lanes::ShapePlaneSteps(shape_.alphas.data(), s.width, 0, height, s.lanes.data(),
+                                        s.tx.data(), s.bases.data(), s.stepsFrom.data(),
+                                        s.stepsTo.data(), static_cast<int>(s.x0.size()),
+                                        s.steps.data());
+            for (int y = 0; y < height; ++y) FinishSteps(y);
+        }
+
+    private:
+        const float* RowAlphas(int y) const {
+            return shape_.alphas.data() +
+                   static_cast<std::size_t>(y) * static_cast<std::size_t>(scratch_.width);
+        }
+        float* StepsOf(int y) const {
+            return scratch_.steps.data() + static_cast<std::size_t>(y) * scratch_.x0.size();
+        }
+
+        // The groups of texel row y's steps to work out, [stepsFrom, stepsTo): pixels whose two
+        // texels have alpha 0 step by 0, so only those between the first and the last group that
+        // reach the row's texels that shape. The others are set to 0 here.
+        int StepsFrom(int y) const {
             Scratch& s = scratch_;
             const std::size_t padded = s.x0.size();
-            float* steps = s.steps.data() + static_cast<std::size_t>(y) * padded;
-            if (!s.stepsOf[static_cast<std::size_t>(y)]) {
-                s.stepsOf[static_cast<std::size_t>(y)] = true;
-                const float* row =
-                    shape_.alphas.data() +
-                    static_cast<std::size_t>(y) * static_cast<std::size_t>(dab_.view().width);
-                // Pixels whose two texels have alpha 0 step by 0: only the groups between the
-                // first and the last that reach the row's texels that shape are worked out.
-                const ShapeRowRange& r = shape_.rows[static_cast<std::size_t>(y)];
-                const int groups = static_cast<int>(padded / 8);
-                int from = groups, to = 0;
-                for (int g = 0; g < groups; ++g)
-                    if (s.most[static_cast<std::size_t>(g)] >= r.first - 1 &&
-                        s.least[static_cast<std::size_t>(g)] <= r.last)
-                        from = std::min(from, g), to = g + 1;
-                if (from >= to) from = to = 0;
+            float* steps = StepsOf(y);
+            const ShapeRowRange r = shape_.rows[static_cast<std::size_t>(y)];
+            const int groups = static_cast<int>(padded / 8);
+            const int* least = s.least.data();
+            const int* most = s.most.data();
+            int from = groups, to = 0;
+            for (int g = 0; g < groups; ++g)
+                if (most[g] >= r.first - 1 && least[g] <= r.last)
+                    from = std::min(from, g), to = g + 1;
+            if (from < to) {
                 std::fill(steps, steps + 8 * from, 0.0f);
                 std::fill(steps + 8 * to, steps + padded, 0.0f);
-                span_lanes::ShapeRowSteps(row, s.x0.data(), s.tx.data(), s.bases.data(), from, to,
-                                          steps);
+            } else {
+                std::fill(steps, steps + padded, 0.0f);
+                from = to = 0;
             }
-            return steps;
+            s.stepsFrom[static_cast<std::size_t>(y)] = from;
+            s.stepsTo[static_cast<std::size_t>(y)] = to;
+            return from;
+        }
+
+        // Pixels not inside step between their own (wrapped) columns; the row's steps are kept
+        // with the groups that reach texels that shape.
+        const RowSteps& FinishSteps(int y) const {
+            Scratch& s = scratch_;
+            float* steps = StepsOf(y);
+            const float* row = RowAlphas(y);
+            const ShapeRowRange r = shape_.rows[static_cast<std::size_t>(y)];
+            int from = s.stepsFrom[static_cast<std::size_t>(y)];
+            int to = s.stepsTo[static_cast<std::size_t>(y)];
+            if (from >= to) from = static_cast<int>(s.x0.size() / 8), to = 0;
+            for (const Outside& o : s.outside) {
+                steps[o.i] = row[o.left] + (row[o.right] - row[o.left]) * o.tx;
+                const auto shapes = [&r](int c) { return c >= r.first && c <= r.last; };
+                if (shapes(o.left) || shapes(o.right))
+                    from = std::min(from, o.i / 8), to = std::max(to, o.i / 8 + 1);
+            }
+            RowSteps& kept = s.stepsOf[static_cast<std::size_t>(y)];
+            kept = {steps, from, to};
+            return kept;
         }
 
         const BrushPass& pass_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -17,6 +18,11 @@ namespace engine::span_lanes {
 // blend of a channel only moves as its alpha grows, so below that alpha the byte is kept.
 struct ColourSteps {
     std::array<std::uint32_t, 256> channel[3];
+    // Per channel and distance k of a stored byte below (or above) the colour's own byte (15: 15 or
+    // more), a bound from below on the least alpha that moves such a byte, in steps of 16: the
+    // lanes test it before they read the bytes' steps.
+    alignas(16) std::array<std::uint8_t, 16> below[3];
+    alignas(16) std::array<std::uint8_t, 16> above[3];
 };
 
 namespace {
@@ -58,6 +64,14 @@ void ShapeRowStepsOneByOne(const float* row, const int* x0, const float* tx, int
     }
 }
 
+void ShapePlaneStepsOneByOne(const float* plane, int width, int first, int end, const int* x0,
+                             const float* tx, const int* from, const int* to, int stride,
+                             float* out) {
+    for (int y = first; y < end; ++y)
+        ShapeRowStepsOneByOne(plane + static_cast<std::ptrdiff_t>(y) * width, x0, tx, 8 * from[y],
+                              8 * to[y], out + static_cast<std::ptrdiff_t>(y) * stride);
+}
+
 void ShapeAlphasBetweenOneByOne(const float* below, const float* above, float ty, float tintAlpha,
                                 int first, int count, std::int32_t* out) {
     for (int i = first; i < count; ++i)
@@ -90,12 +104,24 @@ const ColourSteps& StepsOf(const FixedBlend& blend, const std::int32_t* src) {
         cached.src[1] == src[1] && cached.src[2] == src[2])
         return cached.steps;
     cached.decode = blend.decodeTable();
+    const std::uint32_t solid = blend.Solid(src);
     for (int c = 0; c < 3; ++c) {
         cached.src[c] = src[c];
+        std::array<std::uint32_t, 16> below, above;
+        below.fill(color_space::kFixedAlphaOne + 1);
+        above.fill(color_space::kFixedAlphaOne + 1);
+        const auto own = static_cast<int>((solid >> (8 * c)) & 255u);
         for (std::uint32_t b = 0; b < 256; ++b) {
             const std::int32_t d = blend.decodeTable()[b];
-            cached.steps.channel[c][b] =
-                static_cast<std::uint32_t>(d) | (LeastAlphaThatMoves(blend, d, src[c], b) << 16);
+            const std::uint32_t moves = LeastAlphaThatMoves(blend, d, src[c], b);
+            cached.steps.channel[c][b] = static_cast<std::uint32_t>(d) | (moves << 16);
+            const int k = std::min(std::abs(static_cast<int>(b) - own), 15);
+            auto& side = static_cast<int>(b) > own ? above : below;
+            side[static_cast<std::size_t>(k)] = std::min(side[static_cast<std::size_t>(k)], moves);
+        }
+        for (std::size_t k = 0; k < 16; ++k) {
+            cached.steps.below[c][k] = static_cast<std::uint8_t>(std::min(below[k] / 16, 255u));
+            cached.steps.above[c][k] = static_cast<std::uint8_t>(std::min(above[k] / 16, 255u));
         }
     }
     return cached.steps;
@@ -218,6 +244,18 @@ struct BlendLanes {
     const int* encode;
     std::int32_t src[3];
     std::uint32_t solid;
+    __m256i below[3], above[3];  // ColourSteps' bounds, in both halves
+
+    // Per channel byte, the bound of its distance from the colour's by one side's tables.
+    __attribute__((target("avx2"), always_inline)) static inline __m256i Bounds(const __m256i* side,
+                                                                                __m256i distance) {
+        return _mm256_or_si256(
+            _mm256_or_si256(
+                _mm256_and_si256(_mm256_shuffle_epi8(side[0], distance), _mm256_set1_epi32(0xff)),
+                _mm256_and_si256(_mm256_shuffle_epi8(side[1], distance),
+                                 _mm256_set1_epi32(0xff00))),
+            _mm256_and_si256(_mm256_shuffle_epi8(side[2], distance), _mm256_set1_epi32(0xff0000)));
+    }
 
     // The eight pixels `dst` blended by their alphas `a`; false where all eight are kept.
     __attribute__((target("avx2"), always_inline)) inline bool Group(__m256i a, __m256i dst,
@@ -229,6 +267,24 @@ struct BlendLanes {
         __m256i keep =
             _mm256_or_si256(_mm256_cmpeq_epi32(a, zero),
                             _mm256_cmpeq_epi32(dst, _mm256_set1_epi32(static_cast<int>(solid))));
+        if (_mm256_movemask_epi8(keep) == -1) return false;
+        // Lanes whose alpha is below the bound of every channel's distance from the colour, and
+        // too small to move the pixel's alpha, are kept without reading their steps.
+        const __m256i solidLanes = _mm256_set1_epi32(static_cast<int>(solid));
+        const __m256i distance = _mm256_min_epu8(
+            _mm256_sub_epi8(_mm256_max_epu8(dst, solidLanes), _mm256_min_epu8(dst, solidLanes)),
+            _mm256_set1_epi8(15));
+        const __m256i bounds = _mm256_or_si256(
+            _mm256_blendv_epi8(Bounds(above, distance), Bounds(below, distance),
+                               _mm256_cmpeq_epi8(_mm256_max_epu8(dst, solidLanes), solidLanes)),
+            _mm256_set1_epi32(static_cast<int>(0xff000000u)));
+        const __m256i least3 = _mm256_min_epu8(
+            _mm256_min_epu8(bounds, _mm256_srli_epi32(bounds, 8)), _mm256_srli_epi32(bounds, 16));
+        const __m256i bound = _mm256_slli_epi32(_mm256_and_si256(least3, byte), 4);
+        const __m256i da = _mm256_srli_epi32(dst, 24);
+        const __m256i cover = _mm256_mullo_epi32(_mm256_sub_epi32(byte, da), a);
+        const __m256i still = _mm256_cmpgt_epi32(moves, cover);
+        keep = _mm256_or_si256(keep, _mm256_and_si256(_mm256_cmpgt_epi32(bound, a), still));
         if (_mm256_movemask_epi8(keep) == -1) return false;
         __m256i er, eg, eb;
         const auto first = static_cast<std::uint32_t>(_mm256_cvtsi256_si32(dst));
@@ -245,11 +301,8 @@ struct BlendLanes {
             eb =
                 _mm256_i32gather_epi32(blue, _mm256_and_si256(_mm256_srli_epi32(dst, 16), byte), 4);
         }
-        const __m256i da = _mm256_srli_epi32(dst, 24);
-        const __m256i cover = _mm256_mullo_epi32(_mm256_sub_epi32(byte, da), a);
         const __m256i least = _mm256_srli_epi32(_mm256_min_epu32(_mm256_min_epu32(er, eg), eb), 16);
-        keep = _mm256_or_si256(
-            keep, _mm256_and_si256(_mm256_cmpgt_epi32(least, a), _mm256_cmpgt_epi32(moves, cover)));
+        keep = _mm256_or_si256(keep, _mm256_and_si256(_mm256_cmpgt_epi32(least, a), still));
         if (_mm256_movemask_epi8(keep) == -1) return false;
         const __m256i coverage = _mm256_add_epi32(
             da, _mm256_srli_epi32(_mm256_add_epi32(cover, _mm256_set1_epi32(2048)), 12));
@@ -268,6 +321,13 @@ struct BlendLanes {
     }
 };
 
+// Sixteen bytes in both halves of the lanes.
+__attribute__((target("avx2"), always_inline)) inline __m256i NearLanes(
+    const std::array<std::uint8_t, 16>& bytes) {
+    return _mm256_broadcastsi128_si256(
+        _mm_load_si128(reinterpret_cast<const __m128i*>(bytes.data())));
+}
+
 // The lanes of the first `n` of eight pixels.
 __attribute__((target("avx2"), always_inline)) inline __m256i FirstLanes(int n) {
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
@@ -279,12 +339,15 @@ __attribute__((target("avx2"))) void BlendAlphasWide(const ColourSteps& steps,
                                                      const std::int32_t* src, std::uint32_t solid,
                                                      const std::int32_t* alpha, int count,
                                                      std::uint32_t* pixels) {
-    const BlendLanes lanes{reinterpret_cast<const int*>(steps.channel[0].data()),
-                           reinterpret_cast<const int*>(steps.channel[1].data()),
-                           reinterpret_cast<const int*>(steps.channel[2].data()),
-                           reinterpret_cast<const int*>(encodeTable),
-                           {src[0], src[1], src[2]},
-                           solid};
+    const BlendLanes lanes{
+        reinterpret_cast<const int*>(steps.channel[0].data()),
+        reinterpret_cast<const int*>(steps.channel[1].data()),
+        reinterpret_cast<const int*>(steps.channel[2].data()),
+        reinterpret_cast<const int*>(encodeTable),
+        {src[0], src[1], src[2]},
+        solid,
+        {NearLanes(steps.below[0]), NearLanes(steps.below[1]), NearLanes(steps.below[2])},
+        {NearLanes(steps.above[0]), NearLanes(steps.above[1]), NearLanes(steps.above[2])}};
     int i = 0;
     __m256i result;
     for (; i + 8 <= count; i += 8) {
@@ -325,6 +388,58 @@ __attribute__((target("avx2"))) void ShapeRowStepsWide(const float* row, const i
         }
         const __m256 t = _mm256_loadu_ps(tx + i);
         _mm256_storeu_ps(out + i, _mm256_add_ps(a0, _mm256_mul_ps(_mm256_sub_ps(a1, a0), t)));
+    }
+}
+
+// ShapePlaneSteps eight pixels at once, group by group: a group's indices into its block of 16
+// texels are found once for every row.
+__attribute__((target("avx2"))) void ShapePlaneStepsWide(const float* plane, int width, int first,
+                                                         int end, const int* x0, const float* tx,
+                                                         const int* bases, const int* from,
+                                                         const int* to, int stride, float* out) {
+    int groupFirst = 1 << 30, groupEnd = 0;
+    for (int y = first; y < end; ++y)
+        if (from[y] < to[y])
+            groupFirst = std::min(groupFirst, from[y]), groupEnd = std::max(groupEnd, to[y]);
+    const __m256i none = _mm256_set1_epi32(-1);
+    const __m256i next = _mm256_set1_epi32(1);
+    const __m256i seven = _mm256_set1_epi32(7);
+    const __m256 zero = _mm256_setzero_ps();
+    for (int g = groupFirst; g < groupEnd; ++g) {
+        const int i = 8 * g;
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x0 + i));
+        const __m256 t = _mm256_loadu_ps(tx + i);
+        const int base = bases[g];
+        if (base >= 0) {
+            const __m256i at = _mm256_sub_epi32(x, _mm256_set1_epi32(base));
+            const __m256i atNext = _mm256_add_epi32(at, next);
+            const __m256 high = _mm256_castsi256_ps(_mm256_cmpgt_epi32(at, seven));
+            const __m256 highNext = _mm256_castsi256_ps(_mm256_cmpgt_epi32(atNext, seven));
+            for (int y = first; y < end; ++y) {
+                if (g < from[y] || g >= to[y]) continue;
+                const float* block = plane + static_cast<std::ptrdiff_t>(y) * width + base;
+                const __m256 lo = _mm256_loadu_ps(block), hi = _mm256_loadu_ps(block + 8);
+                const __m256 a0 = _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, at),
+                                                   _mm256_permutevar8x32_ps(hi, at), high);
+                const __m256 a1 = _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, atNext),
+                                                   _mm256_permutevar8x32_ps(hi, atNext), highNext);
+                _mm256_storeu_ps(out + static_cast<std::ptrdiff_t>(y) * stride + i,
+                                 _mm256_add_ps(a0, _mm256_mul_ps(_mm256_sub_ps(a1, a0), t)));
+            }
+            continue;
+        }
+        const __m256i inside = _mm256_cmpgt_epi32(x, none);
+        const __m256i at = _mm256_and_si256(x, inside);
+        const __m256i atNext = _mm256_add_epi32(at, next);
+        const __m256 in = _mm256_castsi256_ps(inside);
+        for (int y = first; y < end; ++y) {
+            if (g < from[y] || g >= to[y]) continue;
+            const float* row = plane + static_cast<std::ptrdiff_t>(y) * width;
+            const __m256 a0 = _mm256_mask_i32gather_ps(zero, row, at, in, 4);
+            const __m256 a1 = _mm256_mask_i32gather_ps(zero, row, atNext, in, 4);
+            _mm256_storeu_ps(out + static_cast<std::ptrdiff_t>(y) * stride + i,
+                             _mm256_add_ps(a0, _mm256_mul_ps(_mm256_sub_ps(a1, a0), t)));
+        }
     }
 }
 
@@ -389,6 +504,16 @@ void ShapeRowSteps(const float* row, const int* x0, const float* tx, const int* 
     if (Wide()) return ShapeRowStepsWide(row, x0, tx, bases, first, end, out);
 #endif
     ShapeRowStepsOneByOne(row, x0, tx, 8 * first, 8 * end, out);
+}
+
+void ShapePlaneSteps(const float* plane, int width, int first, int end, const int* x0,
+                     const float* tx, const int* bases, const int* from, const int* to, int stride,
+                     float* out) {
+#ifdef ENGINE_SPAN_LANES_X86
+    if (Wide())
+        return ShapePlaneStepsWide(plane, width, first, end, x0, tx, bases, from, to, stride, out);
+#endif
+    ShapePlaneStepsOneByOne(plane, width, first, end, x0, tx, from, to, stride, out);
 }
 
 void ShapeAlphasBetween(const float* below, const float* above, float ty, float tintAlpha,

@@ -42,6 +42,13 @@ void ShapeAlphas(const ShapeRow& row, const int* x0, const float* tx, const int*
 void ShapeRowSteps(const float* row, const int* x0, const float* tx, const int* bases, int first,
                    int end, float* out);
 
+// ShapeRowSteps of the texel rows [first, end) of a plane of `width` alphas a row: row y's steps
+// to out + y × stride, over its own groups [from[y], to[y]) (the others are left), each group's
+// columns taken once for all the rows.
+void ShapePlaneSteps(const float* plane, int width, int first, int end, const int* x0,
+                     const float* tx, const int* bases, const int* from, const int* to, int stride,
+                     float* out);
+
 // The fixed alphas of pixels [0, count) from the steps along their two texel rows (ShapeRowSteps):
 // FixedBlend::Alpha((below + (above - below) × ty) × tintAlpha), what ShapeAlphas stores for
 // pixels inside. `count` is a multiple of 8.

@@ -440,13 +440,20 @@ private:
             const int lo = 8 * std::min(below.from, above.from);
             const int hi = std::min(count_, 8 * std::max(below.to, above.to));
             if (lo >= hi) return;
+            // A pixel not inside whose sample falls on a texel's centre is that texel alone.
+            bool onCentre = false;
+            if (rows.ty == 0.0f || rows.ty == 1.0f)
+                for (const Outside& o : s.outside) onCentre |= o.tx == 0.0f || o.tx == 1.0f;
+            if (!onCentre) {
+                blend_.BlendShape(below.steps + lo, above.steps + lo, rows.ty, tintAlpha, hi - lo,
+                                  out + lo);
+                return;
+            }
             span_lanes::ShapeAlphasBetween(below.steps + lo, above.steps + lo, rows.ty, tintAlpha,
                                            (hi - lo + 7) / 8 * 8, alpha + lo);
-            // A pixel not inside whose sample falls on a texel's centre is that texel alone.
-            if (rows.ty == 0.0f || rows.ty == 1.0f)
-                for (const Outside& o : s.outside)
-                    if (o.tx == 0.0f || o.tx == 1.0f)
-                        alpha[o.i] = FixedBlend::Alpha(shapeAt(o.i) * tintAlpha);
+            for (const Outside& o : s.outside)
+                if (o.tx == 0.0f || o.tx == 1.0f)
+                    alpha[o.i] = FixedBlend::Alpha(shapeAt(o.i) * tintAlpha);
             blend_.Blend(alpha + lo, hi - lo, out + lo);
         }
 
@@ -530,9 +537,11 @@ private:
             const int* least = s.least.data();
             const int* most = s.most.data();
             int from = groups, to = 0;
-            for (int g = 0; g < groups; ++g)
-                if (most[g] >= r.first - 1 && least[g] <= r.last)
-                    from = std::min(from, g), to = g + 1;
+            for (int g = 0; g < groups; ++g) {
+                const bool reaches = (most[g] >= r.first - 1) & (least[g] <= r.last);
+                from = reaches && from == groups ? g : from;
+                to = reaches ? g + 1 : to;
+            }
             if (from < to) {
                 std::fill(steps, steps + 8 * from, 0.0f);
                 std::fill(steps + 8 * to, steps + padded, 0.0f);

@@ -333,21 +333,26 @@ __attribute__((target("avx2"), always_inline)) inline __m256i FirstLanes(int n) 
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
+__attribute__((target("avx2"), always_inline)) inline BlendLanes LanesOf(
+    const ColourSteps& steps, const std::uint8_t* encodeTable, const std::int32_t* src,
+    std::uint32_t solid) {
+    return {reinterpret_cast<const int*>(steps.channel[0].data()),
+            reinterpret_cast<const int*>(steps.channel[1].data()),
+            reinterpret_cast<const int*>(steps.channel[2].data()),
+            reinterpret_cast<const int*>(encodeTable),
+            {src[0], src[1], src[2]},
+            solid,
+            {NearLanes(steps.below[0]), NearLanes(steps.below[1]), NearLanes(steps.below[2])},
+            {NearLanes(steps.above[0]), NearLanes(steps.above[1]), NearLanes(steps.above[2])}};
+}
+
 // BlendAlphasOneByOne eight pixels at once, the last group of fewer than eight by masks.
 __attribute__((target("avx2"))) void BlendAlphasWide(const ColourSteps& steps,
                                                      const std::uint8_t* encodeTable,
                                                      const std::int32_t* src, std::uint32_t solid,
                                                      const std::int32_t* alpha, int count,
                                                      std::uint32_t* pixels) {
-    const BlendLanes lanes{
-        reinterpret_cast<const int*>(steps.channel[0].data()),
-        reinterpret_cast<const int*>(steps.channel[1].data()),
-        reinterpret_cast<const int*>(steps.channel[2].data()),
-        reinterpret_cast<const int*>(encodeTable),
-        {src[0], src[1], src[2]},
-        solid,
-        {NearLanes(steps.below[0]), NearLanes(steps.below[1]), NearLanes(steps.below[2])},
-        {NearLanes(steps.above[0]), NearLanes(steps.above[1]), NearLanes(steps.above[2])}};
+    const BlendLanes lanes = LanesOf(steps, encodeTable, src, solid);
     int i = 0;
     __m256i result;
     for (; i + 8 <= count; i += 8) {
@@ -455,6 +460,36 @@ __attribute__((target("avx2"), always_inline)) inline __m256i FixedAlphas(__m256
     return _mm256_and_si256(fixed, _mm256_castps_si256(_mm256_cmp_ps(a, zero, _CMP_GT_OQ)));
 }
 
+// ShapeAlphasBetween and BlendAlphas in one pass, eight pixels at once: the alphas stay in the
+// lanes.
+__attribute__((target("avx2"))) void BlendShapeWide(const ColourSteps& steps,
+                                                    const std::uint8_t* encodeTable,
+                                                    const std::int32_t* src, std::uint32_t solid,
+                                                    const float* below, const float* above,
+                                                    float ty, float tintAlpha, int count,
+                                                    std::uint32_t* pixels) {
+    const BlendLanes lanes = LanesOf(steps, encodeTable, src, solid);
+    const __m256 t = _mm256_set1_ps(ty), tint = _mm256_set1_ps(tintAlpha);
+    auto alphas = [&](int i) __attribute__((target("avx2"), always_inline)) {
+        const __m256 b = _mm256_loadu_ps(below + i), a = _mm256_loadu_ps(above + i);
+        const __m256 shape = _mm256_add_ps(b, _mm256_mul_ps(_mm256_sub_ps(a, b), t));
+        return FixedAlphas(_mm256_mul_ps(shape, tint));
+    };
+    int i = 0;
+    __m256i result;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+        if (lanes.Group(alphas(i), dst, result))
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), result);
+    }
+    if (i == count) return;
+    const __m256i mask = FirstLanes(count - i);
+    int* at = reinterpret_cast<int*>(pixels + i);
+    const __m256i dst = _mm256_maskload_epi32(at, mask);
+    if (lanes.Group(_mm256_and_si256(alphas(i), mask), dst, result))
+        _mm256_maskstore_epi32(at, mask, result);
+}
+
 // ShapeAlphasBetween eight pixels at once.
 __attribute__((target("avx2"))) void ShapeAlphasBetweenWide(const float* below, const float* above,
                                                             float ty, float tintAlpha, int count,
@@ -535,6 +570,23 @@ ColourBlend::ColourBlend(const FixedBlend& blend, const std::int32_t* src)
     encode_ =
         blend.encodeTable() == t.linearToSrgb.data() ? Padded().srgb.data() : Padded().unit.data();
 #endif
+}
+
+void ColourBlend::BlendShape(const float* below, const float* above, float ty, float tintAlpha,
+                             int count, std::uint32_t* pixels) const {
+    if (count <= 0) return;
+#ifdef ENGINE_SPAN_LANES_X86
+    if (Wide())
+        return BlendShapeWide(*steps_, encode_, src_, solid_, below, above, ty, tintAlpha, count,
+                              pixels);
+#endif
+    constexpr int kChunk = 64;
+    std::int32_t alpha[kChunk];
+    for (int base = 0; base < count; base += kChunk) {
+        const int n = std::min(kChunk, count - base);
+        ShapeAlphasBetweenOneByOne(below + base, above + base, ty, tintAlpha, 0, n, alpha);
+        BlendAlphasOneByOne(blend_, *steps_, src_, solid_, alpha, 0, n, pixels + base);
+    }
 }
 
 void ColourBlend::Blend(const std::int32_t* alpha, int count, std::uint32_t* pixels) const {

@@ -63,6 +63,9 @@ public:
     ColourBlend(const FixedBlend& blend, const std::int32_t* src);
     // BlendAlphas of `count` pixels.
     void Blend(const std::int32_t* alpha, int count, std::uint32_t* pixels) const;
+    // Blend by the alphas ShapeAlphasBetween finds from the steps (read in whole groups of 8).
+    void BlendShape(const float* below, const float* above, float ty, float tintAlpha, int count,
+                    std::uint32_t* pixels) const;
 
 private:
     FixedBlend blend_;

@@ -496,7 +496,7 @@ private:
             Scratch& s = scratch_;
             RowSteps& kept = s.stepsOf[static_cast<std::size_t>(y)];
             if (kept.steps) return kept;
-            const int from = StepsFrom(y), to = s.stepsTo[static_cast<std::size_t>(y)];
+            const int from = StepsFrom(y, true), to = s.stepsTo[static_cast<std::size_t>(y)];
             if (from < to)
                 span_lanes::ShapeRowSteps(RowAlphas(y), s.lanes.data(), s.tx.data(), s.bases.data(),
                                           from, to, StepsOf(y));
@@ -508,7 +508,7 @@ private:
         void StepsAlongAll() const {
             Scratch& s = scratch_;
             const int height = static_cast<int>(s.stepsOf.size());
-            for (int y = 0; y < height; ++y) StepsFrom(y);
+            for (int y = 0; y < height; ++y) StepsFrom(y, false);
             span_lanes::ShapePlaneSteps(shape_.alphas.data(), s.width, 0, height, s.lanes.data(),
                                         s.tx.data(), s.bases.data(), s.stepsFrom.data(),
                                         s.stepsTo.data(), static_cast<int>(s.x0.size()),
@@ -527,8 +527,8 @@ private:
 
         // The groups of texel row y's steps to work out, [stepsFrom, stepsTo): pixels whose two
         // texels have alpha 0 step by 0, so only those between the first and the last group that
-        // reach the row's texels that shape. The others are set to 0 here.
-        int StepsFrom(int y) const {
+        // reach the row's texels that shape. The others are set to 0 here where `fill`.
+        int StepsFrom(int y, bool fill) const {
             Scratch& s = scratch_;
             const std::size_t padded = s.x0.size();
             float* steps = StepsOf(y);
@@ -542,12 +542,10 @@ private:
                 from = reaches && from == groups ? g : from;
                 to = reaches ? g + 1 : to;
             }
-            if (from < to) {
+            if (from >= to) from = to = 0;
+            if (fill) {
                 std::fill(steps, steps + 8 * from, 0.0f);
                 std::fill(steps + 8 * to, steps + padded, 0.0f);
-            } else {
-                std::fill(steps, steps + padded, 0.0f);
-                from = to = 0;
             }
             s.stepsFrom[static_cast<std::size_t>(y)] = from;
             s.stepsTo[static_cast<std::size_t>(y)] = to;

@@ -54,10 +54,11 @@ void ScanConvex(const RasterTarget& target, const ShaderPass& pass, const Raster
         edges[edgeCount++] = {lo.x, lo.y, hi.x, hi.y, (hi.x - lo.x) / (hi.y - lo.y)};
     }
 
-    // The rows go to the pass in batches, so it may share their set-up.
+    // The rows go to the pass in batches, so it may share their set-up (kept per thread, so a
+    // polygon does not clear them first).
     constexpr int kBatch = 64;
-    FragmentSpan spans[kBatch];
-    SpanTarget targets[kBatch];
+    thread_local FragmentSpan spans[kBatch];
+    thread_local SpanTarget targets[kBatch];
     int batched = 0;
     float start[kInputs];
     for (int row = row0; row < row1; ++row) {

@@ -67,9 +67,13 @@ void ShapeRowStepsOneByOne(const float* row, const int* x0, const float* tx, int
 void ShapePlaneStepsOneByOne(const float* plane, int width, int first, int end, const int* x0,
                              const float* tx, const int* from, const int* to, int stride,
                              float* out) {
-    for (int y = first; y < end; ++y)
-        ShapeRowStepsOneByOne(plane + static_cast<std::ptrdiff_t>(y) * width, x0, tx, 8 * from[y],
-                              8 * to[y], out + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int y = first; y < end; ++y) {
+        float* row = out + static_cast<std::ptrdiff_t>(y) * stride;
+        const int lo = from[y] < to[y] ? 8 * from[y] : stride, hi = from[y] < to[y] ? 8 * to[y] : 0;
+        std::fill(row, row + std::min(lo, stride), 0.0f);
+        std::fill(row + std::max(lo, hi), row + stride, 0.0f);
+        ShapeRowStepsOneByOne(plane + static_cast<std::ptrdiff_t>(y) * width, x0, tx, lo, hi, row);
+    }
 }
 
 void ShapeAlphasBetweenOneByOne(const float* below, const float* above, float ty, float tintAlpha,
@@ -402,15 +406,11 @@ __attribute__((target("avx2"))) void ShapePlaneStepsWide(const float* plane, int
                                                          int end, const int* x0, const float* tx,
                                                          const int* bases, const int* from,
                                                          const int* to, int stride, float* out) {
-    int groupFirst = 1 << 30, groupEnd = 0;
-    for (int y = first; y < end; ++y)
-        if (from[y] < to[y])
-            groupFirst = std::min(groupFirst, from[y]), groupEnd = std::max(groupEnd, to[y]);
     const __m256i none = _mm256_set1_epi32(-1);
     const __m256i next = _mm256_set1_epi32(1);
     const __m256i seven = _mm256_set1_epi32(7);
     const __m256 zero = _mm256_setzero_ps();
-    for (int g = groupFirst; g < groupEnd; ++g) {
+    for (int g = 0; g < stride / 8; ++g) {
         const int i = 8 * g;
         const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x0 + i));
         const __m256 t = _mm256_loadu_ps(tx + i);
@@ -421,15 +421,18 @@ __attribute__((target("avx2"))) void ShapePlaneStepsWide(const float* plane, int
             const __m256 high = _mm256_castsi256_ps(_mm256_cmpgt_epi32(at, seven));
             const __m256 highNext = _mm256_castsi256_ps(_mm256_cmpgt_epi32(atNext, seven));
             for (int y = first; y < end; ++y) {
-                if (g < from[y] || g >= to[y]) continue;
+                float* into = out + static_cast<std::ptrdiff_t>(y) * stride + i;
+                if (g < from[y] || g >= to[y]) {
+                    _mm256_storeu_ps(into, zero);
+                    continue;
+                }
                 const float* block = plane + static_cast<std::ptrdiff_t>(y) * width + base;
                 const __m256 lo = _mm256_loadu_ps(block), hi = _mm256_loadu_ps(block + 8);
                 const __m256 a0 = _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, at),
                                                    _mm256_permutevar8x32_ps(hi, at), high);
                 const __m256 a1 = _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, atNext),
                                                    _mm256_permutevar8x32_ps(hi, atNext), highNext);
-                _mm256_storeu_ps(out + static_cast<std::ptrdiff_t>(y) * stride + i,
-                                 _mm256_add_ps(a0, _mm256_mul_ps(_mm256_sub_ps(a1, a0), t)));
+                _mm256_storeu_ps(into, _mm256_add_ps(a0, _mm256_mul_ps(_mm256_sub_ps(a1, a0), t)));
             }
             continue;
         }
@@ -438,12 +441,15 @@ __attribute__((target("avx2"))) void ShapePlaneStepsWide(const float* plane, int
         const __m256i atNext = _mm256_add_epi32(at, next);
         const __m256 in = _mm256_castsi256_ps(inside);
         for (int y = first; y < end; ++y) {
-            if (g < from[y] || g >= to[y]) continue;
+            float* into = out + static_cast<std::ptrdiff_t>(y) * stride + i;
+            if (g < from[y] || g >= to[y]) {
+                _mm256_storeu_ps(into, zero);
+                continue;
+            }
             const float* row = plane + static_cast<std::ptrdiff_t>(y) * width;
             const __m256 a0 = _mm256_mask_i32gather_ps(zero, row, at, in, 4);
             const __m256 a1 = _mm256_mask_i32gather_ps(zero, row, atNext, in, 4);
-            _mm256_storeu_ps(out + static_cast<std::ptrdiff_t>(y) * stride + i,
-                             _mm256_add_ps(a0, _mm256_mul_ps(_mm256_sub_ps(a1, a0), t)));
+            _mm256_storeu_ps(into, _mm256_add_ps(a0, _mm256_mul_ps(_mm256_sub_ps(a1, a0), t)));
         }
     }
 }

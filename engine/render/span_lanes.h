@@ -43,8 +43,8 @@ void ShapeRowSteps(const float* row, const int* x0, const float* tx, const int* 
                    int end, float* out);
 
 // ShapeRowSteps of the texel rows [first, end) of a plane of `width` alphas a row: row y's steps
-// to out + y × stride, over its own groups [from[y], to[y]) (the others are left), each group's
-// columns taken once for all the rows.
+// to out + y × stride (a multiple of 8), worked out over its own groups [from[y], to[y]) and 0 in
+// the others, each group's columns taken once for all the rows.
 void ShapePlaneSteps(const float* plane, int width, int first, int end, const int* x0,
                      const float* tx, const int* bases, const int* from, const int* to, int stride,
                      float* out);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/render/fragment_pass.h"
@@ -192,10 +193,12 @@ private:
 // The brush runs for every dab of a stroke, so its span loop is written out and blends in fixed
 // point (FixedBlend): a plain pattern and a colour that does not vary across the span fold into
 // one tint. A dab whose colour is white everywhere (the usual shape-only dab) only shapes alpha,
-// so each pixel samples one channel and blends one constant colour, a span at a time on the span
-// loops of span_lanes.h: an upright dab's texel columns are found once per dab (every row shares
-// them) and its texel rows once per row, and pixels the blend would store again are passed over.
-// The shape's arithmetic is the general path's, step for step, so both store the same bytes.
+// so each pixel samples one channel and blends one constant colour, on the span loops of
+// span_lanes.h. The rows of an upright dab come as one batch (ShadeSpans) and share their set-up:
+// the colour's blend, the texel columns (the same for every row) and the shape's steps along each
+// texel row (the rows of pixels between the same texel rows share them); pixels the blend would
+// store again are passed over. The shape's arithmetic is the general path's, step for step, so
+// both store the same bytes.
 class BrushPass final : public ShaderPass {
 public:
     explicit BrushPass(const Material& m)
@@ -207,32 +210,23 @@ public:
         const TexelView& p = pattern_.view();
         plainPattern_ = !pattern_.hasTexture() || (p.width == 1 && p.height == 1);
         if (plainPattern_) patternColor_ = pattern_.Sample({0.5f, 0.5f});
-        shapeOnly_ = dab_.hasTexture() && dab_.bilinear() && dab_.linearTexels() &&
-                     WhiteColour(dab_.view(), shapeRows_);
-        if (shapeOnly_) {
-            // The decoded alphas by themselves, the rows one after another.
-            const Color* linear = dab_.linearTexels();
-            const TexelView& v = dab_.view();
-            const std::size_t n =
-                static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height);
-            alphas_.assign(n + span_lanes::kPlanePadding, 0.0f);
-            for (std::size_t i = 0; i < n; ++i) alphas_[i] = linear[i].a;
-        }
+        shape_ = dab_.hasTexture() && dab_.bilinear() && dab_.linearTexels()
+                     ? DabShape::Of(dab_.view(), dab_.linearTexels())
+                     : nullptr;
     }
 
     void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const override {
         const FixedBlend blend(color_space::tables(), target.sRGB);
         const FragmentInput& d = span.step;
         std::uint32_t* __restrict out = target.pixels;
-        const bool flat =
-            plainPattern_ && d.color.r == 0 && d.color.g == 0 && d.color.b == 0 && d.color.a == 0;
-        if (flat) {
-            const color_space::Float4 tint =
-                color_space::ToFloat4(patternColor_ * span.start.color);
-            if (shapeOnly_) {
-                ShadeShape(span, out, tint, blend);
+        if (Flat(d)) {
+            if (shape_) {
+                const ShapeRows rows(*this, span, blend);
+                rows.Shade(span, out);
                 return;
             }
+            const color_space::Float4 tint =
+                color_space::ToFloat4(patternColor_ * span.start.color);
             const Vector2 uv = span.start.uv0, duv = d.uv0;
             for (int i = 0; i < span.count; ++i) {
                 const float f = static_cast<float>(i);
@@ -248,29 +242,84 @@ public:
         }
     }
 
+    void ShadeSpans(const FragmentSpan* spans, const SpanTarget* targets,
+                    int count) const override {
+        for (int i = 0; i < count;) {
+            if (!shape_ || !Flat(spans[i].step)) {
+                ShadeSpan(spans[i], targets[i]);
+                ++i;
+                continue;
+            }
+            // The rows that share the first's set-up: all of an upright rectangle's.
+            const FixedBlend blend(color_space::tables(), targets[i].sRGB);
+            const ShapeRows rows(*this, spans[i], blend);
+            const bool sRGB = targets[i].sRGB;
+            // A whole dab's rows reach nearly every texel row: their steps found at once.
+            if (count - i >= 8 && rows.Upright() && targets[i + 1].sRGB == sRGB &&
+                rows.Shares(spans[i + 1]))
+                rows.StepsAlongAll();
+            rows.Shade(spans[i], targets[i].pixels);
+            for (++i; i < count && targets[i].sRGB == sRGB && rows.Shares(spans[i]); ++i)
+                rows.Shade(spans[i], targets[i].pixels);
+        }
+    }
+
 private:
     // The texel columns of a row from its first to its last of alpha above 0 (first > last where
     // there is none).
     struct ShapeRowRange {
         int first = 0, last = -1;
     };
-    // Whether every texel is white; and each row's range of texels that shape.
-    static bool WhiteColour(const TexelView& v, std::vector<ShapeRowRange>& rows) {
-        const std::size_t n =
-            static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height);
-        std::uint32_t all = 0xffffffu;
-        for (std::size_t i = 0; i < n; ++i) all &= v.data[i];
-        if ((all & 0xffffffu) != 0xffffffu) return false;
-        rows.assign(static_cast<std::size_t>(v.height), ShapeRowRange{v.width, -1});
-        for (int y = 0; y < v.height; ++y) {
-            const std::uint32_t* row = v.data + static_cast<std::size_t>(y) * v.width;
-            ShapeRowRange& r = rows[static_cast<std::size_t>(y)];
-            int first = 0, last = v.width - 1;
-            while (first < v.width && (row[first] >> 24) == 0) ++first;
-            while (last > first && (row[last] >> 24) == 0) --last;
-            if (first < v.width) r = {first, last};
+
+    // What the shape path reads of a dab whose colour is white everywhere: the decoded alphas by
+    // themselves (the rows one after another, with room to read a block past the last) and each
+    // row's range of texels that shape.
+    struct DabShape {
+        std::vector<ShapeRowRange> rows;
+        std::vector<float> alphas;
+
+        // The shape of a dab's texels (decoded to `linear`); null unless its colour is white
+        // everywhere. The last dab's is kept on each thread, by its texels' bytes: every pass of a
+        // stroke binds the same dab again.
+        static std::shared_ptr<const DabShape> Of(const TexelView& v, const Color* linear) {
+            struct Kept {
+                int width = 0, height = 0;
+                std::vector<std::uint32_t> texels;
+                std::shared_ptr<const DabShape> shape;
+            };
+            thread_local Kept kept;
+            const std::size_t n =
+                static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height);
+            if (kept.width == v.width && kept.height == v.height && kept.texels.size() == n &&
+                std::memcmp(kept.texels.data(), v.data, n * sizeof(std::uint32_t)) == 0)
+                return kept.shape;
+            kept.width = v.width, kept.height = v.height;
+            kept.texels.assign(v.data, v.data + n);
+            kept.shape = nullptr;
+            std::uint32_t all = 0xffffffu;
+            for (std::size_t i = 0; i < n; ++i) all &= v.data[i];
+            if ((all & 0xffffffu) != 0xffffffu) return nullptr;
+            auto shape = std::make_shared<DabShape>();
+            shape->rows.assign(static_cast<std::size_t>(v.height), ShapeRowRange{v.width, -1});
+            for (int y = 0; y < v.height; ++y) {
+                const std::uint32_t* row = v.data + static_cast<std::size_t>(y) * v.width;
+                ShapeRowRange& r = shape->rows[static_cast<std::size_t>(y)];
+                int first = 0, last = v.width - 1;
+                while (first < v.width && (row[first] >> 24) == 0) ++first;
+                while (last > first && (row[last] >> 24) == 0) --last;
+                if (first < v.width) r = {first, last};
+            }
+            shape->alphas.assign(n + span_lanes::kPlanePadding, 0.0f);
+            for (std::size_t i = 0; i < n; ++i) shape->alphas[i] = linear[i].a;
+            kept.shape = shape;
+            return kept.shape;
         }
-        return true;
+    };
+
+    // A plain pattern and a vertex colour the same across the span: one tint.
+    bool Flat(const FragmentInput& d) const {
+        return plainPattern_ && d.color.r == 0 && d.color.g == 0 && d.color.b == 0 &&
+               d.color.a == 0;
     }
 
     ENGINE_PIXEL_INLINE static void BlendOne(std::uint32_t& dst, color_space::Float4 src,
@@ -283,92 +332,269 @@ private:
     }
 
     // A white dab times a flat tint: the colour is the tint, the alpha the dab's times the tint's.
-    void ShadeShape(const FragmentSpan& span, std::uint32_t* __restrict out,
-                    color_space::Float4 tint, const FixedBlend& blend) const {
-        const std::int32_t src[3] = {FixedBlend::Channel(tint[0]), FixedBlend::Channel(tint[1]),
-                                     FixedBlend::Channel(tint[2])};
-        const std::uint32_t solid = blend.Solid(src);
-        const float tintAlpha = tint[3];
-        const Vector2 uv = span.start.uv0, duv = span.step.uv0;
-        auto shapeAt = [&](int i) {
-            const float f = static_cast<float>(i);
-            return dab_.BilinearAlpha(dab_.Transform({uv.x + duv.x * f, uv.y + duv.y * f}));
+    // The set-up of spans with the same tint, steps and columns (rows of one dab), and the shade of
+    // each.
+    class ShapeRows {
+    public:
+        ShapeRows(const BrushPass& pass, const FragmentSpan& span, const FixedBlend& blend)
+            : pass_(pass),
+              dab_(pass.dab_),
+              shape_(*pass.shape_),
+              colour_(span.start.color),
+              step_(span.step),
+              u_(span.start.uv0.x),
+              count_(span.count),
+              tint_(color_space::ToFloat4(pass.patternColor_ * span.start.color)),
+              src_{FixedBlend::Channel(tint_[0]), FixedBlend::Channel(tint_[1]),
+                   FixedBlend::Channel(tint_[2])},
+              blend_(blend, src_),
+              scratch_(Scratch::Get()) {
+            if (step_.uv0.y != 0.0f) return;
+            // The columns of an upright dab, kept while the spans of one dab ask for the same ones.
+            Scratch& s = scratch_;
+            const Vector4& so = dab_.scaleOffset();
+            const int width = dab_.view().width;
+            const int padded = (count_ + 7) / 8 * 8;
+            if (s.u != u_ || s.du != step_.uv0.x || s.sx != so.x || s.sz != so.z ||
+                s.width != width || s.count != count_) {
+                s.u = u_, s.du = step_.uv0.x, s.sx = so.x, s.sz = so.z;
+                s.width = width;
+                s.count = count_;
+                s.x0.assign(static_cast<std::size_t>(padded), -1);
+                s.tx.assign(static_cast<std::size_t>(padded), 0.0f);
+                dab_.AlphaColumns(u_, step_.uv0.x, count_, s.x0.data(), s.tx.data());
+                // The steps' columns: a pixel not inside (whose steps are found apart) and the
+                // padding take the nearest inside column's, so groups read blocks of texels.
+                s.lanes = s.x0;
+                int near = 0;
+                for (int i = 0; i < padded; ++i)
+                    if (s.x0[static_cast<std::size_t>(i)] >= 0) {
+                        near = s.x0[static_cast<std::size_t>(i)];
+                        break;
+                    }
+                for (int i = 0; i < padded; ++i) {
+                    int& lane = s.lanes[static_cast<std::size_t>(i)];
+                    lane = lane >= 0 ? (near = lane) : near;
+                }
+                s.bases.resize(static_cast<std::size_t>(padded / 8));
+                span_lanes::ColumnGroups(s.lanes.data(), padded, s.bases.data());
+                s.least.assign(static_cast<std::size_t>(padded / 8), width);
+                s.most.assign(static_cast<std::size_t>(padded / 8), -1);
+                for (int i = 0; i < count_; ++i) {
+                    const int x = s.x0[static_cast<std::size_t>(i)];
+                    if (x < 0) continue;
+                    const auto g = static_cast<std::size_t>(i / 8);
+                    s.least[g] = std::min(s.least[g], x), s.most[g] = std::max(s.most[g], x);
+                }
+                // The two texel columns of each pixel not inside, wrapped (or clamped).
+                s.outside.clear();
+                for (int i = 0; i < count_; ++i) {
+                    if (s.x0[static_cast<std::size_t>(i)] >= 0) continue;
+                    const float f = static_cast<float>(i);
+                    const TextureSampler::ColumnPair c =
+                        dab_.ColumnsAt(dab_.Transform({u_ + step_.uv0.x * f, 0.0f}).x);
+                    s.outside.push_back({i, c.left, c.right, c.tx});
+                }
+            }
+            // The shape's steps along the dab's texel rows, found as rows ask for them.
+            const int height = dab_.view().height;
+            s.steps.resize(static_cast<std::size_t>(height) * static_cast<std::size_t>(padded));
+            s.stepsOf.assign(static_cast<std::size_t>(height), RowSteps{});
+            s.stepsFrom.resize(static_cast<std::size_t>(height));
+            s.stepsTo.resize(static_cast<std::size_t>(height));
+        }
+
+        bool Upright() const { return step_.uv0.y == 0.0f; }
+
+        // Whether the span is another row of the same set-up.
+        bool Shares(const FragmentSpan& span) const {
+            const Color& c = span.start.color;
+            const FragmentInput& d = span.step;
+            return span.count == count_ && span.start.uv0.x == u_ && d.uv0.x == step_.uv0.x &&
+                   d.uv0.y == step_.uv0.y && c.r == colour_.r && c.g == colour_.g &&
+                   c.b == colour_.b && c.a == colour_.a && pass_.Flat(d);
+        }
+
+        void Shade(const FragmentSpan& span, std::uint32_t* __restrict out) const {
+            Scratch& s = scratch_;
+            if (s.alpha.size() < static_cast<std::size_t>(count_ + 8))
+                s.alpha.resize(static_cast<std::size_t>(count_ + 8));
+            std::int32_t* alpha = s.alpha.data();
+            const float tintAlpha = tint_[3];
+            const Vector2 uv = span.start.uv0, duv = span.step.uv0;
+            auto shapeAt = [&](int i) {
+                const float f = static_cast<float>(i);
+                return dab_.BilinearAlpha(dab_.Transform({uv.x + duv.x * f, uv.y + duv.y * f}));
+            };
+            // Spans of an upright dab keep v: its texel rows are found once per span. A row that
+            // wraps (or clamps) past the texture's edge takes the same steps, unless it falls on a
+            // texel row, where a sample on a texel's centre is that texel alone.
+            const TextureSampler::RowPair rows =
+                duv.y == 0.0f ? dab_.RowsAt(dab_.Transform(uv).y) : TextureSampler::RowPair{};
+            const bool upright =
+                duv.y == 0.0f && (rows.inside || (rows.ty != 0.0f && rows.ty != 1.0f));
+            if (!upright) {
+                for (int i = 0; i < span.count; ++i)
+                    alpha[i] = FixedBlend::Alpha(shapeAt(i) * tintAlpha);
+                blend_.Blend(alpha, span.count, out);
+                return;
+            }
+            // Pixels whose four texels all have alpha 0 keep their colour: the row is trimmed to
+            // the groups of 8 that reach a texel that shapes on either texel row.
+            const RowSteps& below = StepsAlong(rows.below);
+            const RowSteps& above = StepsAlong(rows.above);
+            const int lo = 8 * std::min(below.from, above.from);
+            const int hi = std::min(count_, 8 * std::max(below.to, above.to));
+            if (lo >= hi) return;
+            // A pixel not inside whose sample falls on a texel's centre is that texel alone.
+            bool onCentre = false;
+            if (rows.ty == 0.0f || rows.ty == 1.0f)
+                for (const Outside& o : s.outside) onCentre |= o.tx == 0.0f || o.tx == 1.0f;
+            if (!onCentre) {
+                blend_.BlendShape(below.steps + lo, above.steps + lo, rows.ty, tintAlpha, hi - lo,
+                                  out + lo);
+                return;
+            }
+            span_lanes::ShapeAlphasBetween(below.steps + lo, above.steps + lo, rows.ty, tintAlpha,
+                                           (hi - lo + 7) / 8 * 8, alpha + lo);
+            for (const Outside& o : s.outside)
+                if (o.tx == 0.0f || o.tx == 1.0f)
+                    alpha[o.i] = FixedBlend::Alpha(shapeAt(o.i) * tintAlpha);
+            blend_.Blend(alpha + lo, hi - lo, out + lo);
+        }
+
+    private:
+        struct Outside {
+            int i, left, right;
+            float tx;
         };
-        // The shape's columns, kept while the spans of one dab ask for the same ones, and the
-        // span's alphas.
+        // The shape's steps along one texel row, found once per set-up: 0 outside the groups
+        // [from, to) (none where from >= to).
+        struct RowSteps {
+            const float* steps = nullptr;
+            int from = 0, to = 0;
+        };
         struct Scratch {
             float u = 0.0f, du = 0.0f;
             float sx = 0.0f, sz = 0.0f;
-            int width = 0, count = 0;
-            std::vector<int> x0;
+            int width = 0, count = -1;
+            std::vector<int> x0;     // padded to whole groups of 8 with columns not inside
+            std::vector<int> lanes;  // x0 with every pixel inside, for the steps
             std::vector<float> tx;
-            std::vector<int> bases;    // span_lanes::ColumnGroups
-            std::vector<int> outside;  // the columns not inside, in order
+            std::vector<int> bases;  // span_lanes::ColumnGroups
+            std::vector<int> least;  // per group, its least and most column inside
+            std::vector<int> most;
+            // The pixels not inside, in order, with their columns and the weight of the right one.
+            std::vector<Outside> outside;
+            std::vector<float> steps;  // per texel row, ShapeRowSteps of the columns
+            std::vector<RowSteps> stepsOf;
+            std::vector<int> stepsFrom, stepsTo;  // the groups worked out, per texel row
             std::vector<std::int32_t> alpha;
+
+            static Scratch& Get() {
+                thread_local Scratch scratch;
+                return scratch;
+            }
         };
-        thread_local Scratch scratch;
-        if (scratch.alpha.size() < static_cast<std::size_t>(span.count))
-            scratch.alpha.resize(static_cast<std::size_t>(span.count));
-        std::int32_t* alpha = scratch.alpha.data();
-        // Spans of an upright dab keep v: its texel rows are found once per span and its columns
-        // once per dab. A row that wraps (or clamps) past the texture's edge takes the same steps,
-        // unless it falls on a texel row, where a sample on a texel's centre is that texel alone.
-        const TextureSampler::RowPair rows =
-            duv.y == 0.0f ? dab_.RowsAt(dab_.Transform(uv).y) : TextureSampler::RowPair{};
-        const bool upright = duv.y == 0.0f && (rows.inside || (rows.ty != 0.0f && rows.ty != 1.0f));
-        if (!upright) {
-            for (int i = 0; i < span.count; ++i)
-                alpha[i] = FixedBlend::Alpha(shapeAt(i) * tintAlpha);
-            span_lanes::BlendAlphas(blend, src, solid, alpha, span.count, out);
-            return;
+
+        // The shape's steps along texel row y for the set-up's columns.
+        const RowSteps& StepsAlong(int y) const {
+            Scratch& s = scratch_;
+            RowSteps& kept = s.stepsOf[static_cast<std::size_t>(y)];
+            if (kept.steps) return kept;
+            const int from = StepsFrom(y, true), to = s.stepsTo[static_cast<std::size_t>(y)];
+            if (from < to)
+                span_lanes::ShapeRowSteps(RowAlphas(y), s.lanes.data(), s.tx.data(), s.bases.data(),
+                                          from, to, StepsOf(y));
+            return FinishSteps(y);
         }
-        const Vector4& so = dab_.scaleOffset();
-        const int width = dab_.view().width;
-        if (scratch.u != uv.x || scratch.du != duv.x || scratch.sx != so.x || scratch.sz != so.z ||
-            scratch.width != width || scratch.count < span.count) {
-            scratch.u = uv.x, scratch.du = duv.x, scratch.sx = so.x, scratch.sz = so.z;
-            scratch.width = width;
-            scratch.count = span.count;
-            scratch.x0.resize(static_cast<std::size_t>(span.count));
-            scratch.tx.resize(static_cast<std::size_t>(span.count));
-            dab_.AlphaColumns(uv.x, duv.x, span.count, scratch.x0.data(), scratch.tx.data());
-            scratch.bases.resize(static_cast<std::size_t>(span.count / 8));
-            span_lanes::ColumnGroups(scratch.x0.data(), span.count, scratch.bases.data());
-            scratch.outside.clear();
-            for (int i = 0; i < span.count; ++i)
-                if (scratch.x0[static_cast<std::size_t>(i)] < 0) scratch.outside.push_back(i);
+
+    public:
+        // Every texel row's steps at once.
+        void StepsAlongAll() const {
+            Scratch& s = scratch_;
+            const int height = static_cast<int>(s.stepsOf.size());
+            for (int y = 0; y < height; ++y) StepsFrom(y, false);
+            span_lanes::ShapePlaneSteps(shape_.alphas.data(), s.width, 0, height, s.lanes.data(),
+                                        s.tx.data(), s.bases.data(), s.stepsFrom.data(),
+                                        s.stepsTo.data(), static_cast<int>(s.x0.size()),
+                                        s.steps.data());
+            for (int y = 0; y < height; ++y) FinishSteps(y);
         }
-        // Pixels whose four texels all have alpha 0 keep their colour: the row is trimmed to the
-        // columns that reach a texel that shapes (pixels not inside stay in, as they wrap), in
-        // whole groups of columns from the left (the blank pixels added have alpha 0).
-        const ShapeRowRange& r0 = shapeRows_[static_cast<std::size_t>(rows.below)];
-        const ShapeRowRange& r1 = shapeRows_[static_cast<std::size_t>(rows.above)];
-        const int first = std::min(r0.first, r1.first) - 1, last = std::max(r0.last, r1.last);
-        const int* x0 = scratch.x0.data();
-        auto blank = [&](int i) { return x0[i] >= 0 && (x0[i] < first || x0[i] > last); };
-        int lo = 0, hi = span.count;
-        while (lo < hi && blank(lo)) ++lo;
-        while (hi > lo && blank(hi - 1)) --hi;
-        lo -= lo % 8;
-        auto rowAt = [&](int y) {
-            return alphas_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        };
-        const span_lanes::ShapeRow shapeRow{rowAt(rows.below), rowAt(rows.above), rows.ty,
-                                            tintAlpha};
-        span_lanes::ShapeAlphas(shapeRow, x0 + lo, scratch.tx.data() + lo,
-                                scratch.bases.data() + lo / 8, hi - lo, alpha + lo);
-        for (const int k : scratch.outside) {
-            if (k >= span.count) break;
-            alpha[k] = FixedBlend::Alpha(shapeAt(k) * tintAlpha);
+
+    private:
+        const float* RowAlphas(int y) const {
+            return shape_.alphas.data() +
+                   static_cast<std::size_t>(y) * static_cast<std::size_t>(scratch_.width);
         }
-        span_lanes::BlendAlphas(blend, src, solid, alpha + lo, hi - lo, out + lo);
-    }
+        float* StepsOf(int y) const {
+            return scratch_.steps.data() + static_cast<std::size_t>(y) * scratch_.x0.size();
+        }
+
+        // The groups of texel row y's steps to work out, [stepsFrom, stepsTo): pixels whose two
+        // texels have alpha 0 step by 0, so only those between the first and the last group that
+        // reach the row's texels that shape. The others are set to 0 here where `fill`.
+        int StepsFrom(int y, bool fill) const {
+            Scratch& s = scratch_;
+            const std::size_t padded = s.x0.size();
+            float* steps = StepsOf(y);
+            const ShapeRowRange r = shape_.rows[static_cast<std::size_t>(y)];
+            const int groups = static_cast<int>(padded / 8);
+            const int* least = s.least.data();
+            const int* most = s.most.data();
+            int from = groups, to = 0;
+            for (int g = 0; g < groups; ++g) {
+                const bool reaches = (most[g] >= r.first - 1) & (least[g] <= r.last);
+                from = reaches && from == groups ? g : from;
+                to = reaches ? g + 1 : to;
+            }
+            if (from >= to) from = to = 0;
+            if (fill) {
+                std::fill(steps, steps + 8 * from, 0.0f);
+                std::fill(steps + 8 * to, steps + padded, 0.0f);
+            }
+            s.stepsFrom[static_cast<std::size_t>(y)] = from;
+            s.stepsTo[static_cast<std::size_t>(y)] = to;
+            return from;
+        }
+
+        // Pixels not inside step between their own (wrapped) columns; the row's steps are kept
+        // with the groups that reach texels that shape.
+        const RowSteps& FinishSteps(int y) const {
+            Scratch& s = scratch_;
+            float* steps = StepsOf(y);
+            const float* row = RowAlphas(y);
+            const ShapeRowRange r = shape_.rows[static_cast<std::size_t>(y)];
+            int from = s.stepsFrom[static_cast<std::size_t>(y)];
+            int to = s.stepsTo[static_cast<std::size_t>(y)];
+            if (from >= to) from = static_cast<int>(s.x0.size() / 8), to = 0;
+            for (const Outside& o : s.outside) {
+                steps[o.i] = row[o.left] + (row[o.right] - row[o.left]) * o.tx;
+                const auto shapes = [&r](int c) { return c >= r.first && c <= r.last; };
+                if (shapes(o.left) || shapes(o.right))
+                    from = std::min(from, o.i / 8), to = std::max(to, o.i / 8 + 1);
+            }
+            RowSteps& kept = s.stepsOf[static_cast<std::size_t>(y)];
+            kept = {steps, from, to};
+            return kept;
+        }
+
+        const BrushPass& pass_;
+        const TextureSampler& dab_;
+        const DabShape& shape_;
+        Color colour_;
+        FragmentInput step_;
+        float u_;
+        int count_;
+        color_space::Float4 tint_;
+        std::int32_t src_[3];
+        span_lanes::ColourBlend blend_;
+        Scratch& scratch_;
+    };
 
     TextureSampler dab_, pattern_;
-    std::vector<ShapeRowRange> shapeRows_;
-    std::vector<float> alphas_;  // the dab's alphas for the shape path
+    std::shared_ptr<const DabShape> shape_;
     bool plainPattern_ = true;
-    bool shapeOnly_ = false;
     Color patternColor_ = Color::white();
 };
 

@@ -75,6 +75,19 @@ public:
         return {WrapIndex(y0, view_.height), WrapIndex(y0 + 1, view_.height), ty,
                 y0 >= 0 && y0 + 1 < view_.height};
     }
+    // The same across: the two texel columns a bilinear sample at transformed u blends and its
+    // weight towards the right one.
+    struct ColumnPair {
+        int left = 0, right = 0;
+        float tx = 0.0f;
+    };
+    ColumnPair ColumnsAt(float u) const {
+        const float fx = u * static_cast<float>(view_.width) - 0.5f;
+        const int x0 = FloorToInt(fx);
+        float tx = fx - static_cast<float>(x0);
+        tx = tx < kSnap ? 0.0f : (tx > 1.0f - kSnap ? 1.0f : tx);
+        return {WrapIndex(x0, view_.width), WrapIndex(x0 + 1, view_.width), tx};
+    }
     // Where the samples of an upright row fall, as BilinearAlpha finds them: per pixel the texel
     // column left of the sample (-1 where the pixel is not inside) and the weight of the next.
     // They depend only on the untransformed u of each pixel, not on v: every row of an upright

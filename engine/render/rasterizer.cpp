@@ -54,7 +54,12 @@ void ScanConvex(const RasterTarget& target, const ShaderPass& pass, const Raster
         edges[edgeCount++] = {lo.x, lo.y, hi.x, hi.y, (hi.x - lo.x) / (hi.y - lo.y)};
     }
 
-    FragmentSpan span;
+    // The rows go to the pass in batches, so it may share their set-up (kept per thread, so a
+    // polygon does not clear them first).
+    constexpr int kBatch = 64;
+    thread_local FragmentSpan spans[kBatch];
+    thread_local SpanTarget targets[kBatch];
+    int batched = 0;
     float start[kInputs];
     for (int row = row0; row < row1; ++row) {
         const float yc = static_cast<float>(row) + 0.5f;
@@ -76,17 +81,19 @@ void ScanConvex(const RasterTarget& target, const ShaderPass& pass, const Raster
         const float dx = static_cast<float>(px0) + 0.5f - v[0].x;
         const float dy = yc - v[0].y;
         for (int k = 0; k < kInputs; ++k) start[k] = a0[k] + ddx[k] * dx + ddy[k] * dy;
+        FragmentSpan& span = spans[batched];
         span.x = px0;
         span.y = row;
         span.count = px1 - px0;
         span.start = FromArray(start);
         span.step = FromArray(ddx);
-        SpanTarget out{target.pixels +
-                           static_cast<std::size_t>(row) * static_cast<std::size_t>(target.width) +
-                           static_cast<std::size_t>(px0),
-                       target.sRGB};
-        pass.ShadeSpan(span, out);
+        targets[batched++] = {
+            target.pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(target.width) +
+                static_cast<std::size_t>(px0),
+            target.sRGB};
+        if (batched == kBatch) pass.ShadeSpans(spans, targets, batched), batched = 0;
     }
+    if (batched > 0) pass.ShadeSpans(spans, targets, batched);
 }
 
 // Gradients of the inputs over the plane of three vertices; false when they are collinear.

@@ -72,6 +72,11 @@ public:
     // Called once before a draw's spans, so textures are sampled as they are at the draw.
     virtual void Prepare() {}
     virtual void ShadeSpan(const FragmentSpan& span, const SpanTarget& target) const = 0;
+    // Rows of one polygon in the order they are scanned, sharing `step` (one plane of inputs),
+    // for passes with work to share between the rows; by default each is shaded in turn.
+    virtual void ShadeSpans(const FragmentSpan* spans, const SpanTarget* targets, int count) const {
+        for (int i = 0; i < count; ++i) ShadeSpan(spans[i], targets[i]);
+    }
 };
 
 class ShaderProgram {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -11,6 +12,18 @@
 #endif
 
 namespace engine::span_lanes {
+
+// For one colour, per channel and stored byte: the byte decoded (bits 0 to 15) and the least
+// alpha that blends it to another byte (from bit 16; kFixedAlphaOne + 1 where none does). The
+// blend of a channel only moves as its alpha grows, so below that alpha the byte is kept.
+struct ColourSteps {
+    std::array<std::uint32_t, 256> channel[3];
+    // Per channel and distance k of a stored byte below (or above) the colour's own byte (15: 15 or
+    // more), a bound from below on the least alpha that moves such a byte, in steps of 16: the
+    // lanes test it before they read the bytes' steps.
+    alignas(16) std::array<std::uint8_t, 16> below[3];
+    alignas(16) std::array<std::uint8_t, 16> above[3];
+};
 
 namespace {
 
@@ -43,12 +56,31 @@ void ShapeAlphasOneByOne(const ShapeRow& row, const int* x0, const float* tx, in
         if (x0[i] >= 0) out[i] = ShapeAlpha(row, x0[i], tx[i]);
 }
 
-// For one colour, per channel and stored byte: the byte decoded (bits 0 to 15) and the least
-// alpha that blends it to another byte (from bit 16; kFixedAlphaOne + 1 where none does). The
-// blend of a channel only moves as its alpha grows, so below that alpha the byte is kept.
-struct ColourSteps {
-    std::array<std::uint32_t, 256> channel[3];
-};
+void ShapeRowStepsOneByOne(const float* row, const int* x0, const float* tx, int first, int end,
+                           float* out) {
+    for (int i = first; i < end; ++i) {
+        const float* p = row + (x0[i] >= 0 ? x0[i] : 0);
+        out[i] = x0[i] >= 0 ? p[0] + (p[1] - p[0]) * tx[i] : 0.0f;
+    }
+}
+
+void ShapePlaneStepsOneByOne(const float* plane, int width, int first, int end, const int* x0,
+                             const float* tx, const int* from, const int* to, int stride,
+                             float* out) {
+    for (int y = first; y < end; ++y) {
+        float* row = out + static_cast<std::ptrdiff_t>(y) * stride;
+        const int lo = from[y] < to[y] ? 8 * from[y] : stride, hi = from[y] < to[y] ? 8 * to[y] : 0;
+        std::fill(row, row + std::min(lo, stride), 0.0f);
+        std::fill(row + std::max(lo, hi), row + stride, 0.0f);
+        ShapeRowStepsOneByOne(plane + static_cast<std::ptrdiff_t>(y) * width, x0, tx, lo, hi, row);
+    }
+}
+
+void ShapeAlphasBetweenOneByOne(const float* below, const float* above, float ty, float tintAlpha,
+                                int first, int count, std::int32_t* out) {
+    for (int i = first; i < count; ++i)
+        out[i] = FixedBlend::Alpha((below[i] + (above[i] - below[i]) * ty) * tintAlpha);
+}
 
 std::uint32_t LeastAlphaThatMoves(const FixedBlend& blend, std::int32_t d, std::int32_t s,
                                   std::uint32_t byte) {
@@ -76,12 +108,24 @@ const ColourSteps& StepsOf(const FixedBlend& blend, const std::int32_t* src) {
         cached.src[1] == src[1] && cached.src[2] == src[2])
         return cached.steps;
     cached.decode = blend.decodeTable();
+    const std::uint32_t solid = blend.Solid(src);
     for (int c = 0; c < 3; ++c) {
         cached.src[c] = src[c];
+        std::array<std::uint32_t, 16> below, above;
+        below.fill(color_space::kFixedAlphaOne + 1);
+        above.fill(color_space::kFixedAlphaOne + 1);
+        const auto own = static_cast<int>((solid >> (8 * c)) & 255u);
         for (std::uint32_t b = 0; b < 256; ++b) {
             const std::int32_t d = blend.decodeTable()[b];
-            cached.steps.channel[c][b] =
-                static_cast<std::uint32_t>(d) | (LeastAlphaThatMoves(blend, d, src[c], b) << 16);
+            const std::uint32_t moves = LeastAlphaThatMoves(blend, d, src[c], b);
+            cached.steps.channel[c][b] = static_cast<std::uint32_t>(d) | (moves << 16);
+            const int k = std::min(std::abs(static_cast<int>(b) - own), 15);
+            auto& side = static_cast<int>(b) > own ? above : below;
+            side[static_cast<std::size_t>(k)] = std::min(side[static_cast<std::size_t>(k)], moves);
+        }
+        for (std::size_t k = 0; k < 16; ++k) {
+            cached.steps.below[c][k] = static_cast<std::uint8_t>(std::min(below[k] / 16, 255u));
+            cached.steps.above[c][k] = static_cast<std::uint8_t>(std::min(above[k] / 16, 255u));
         }
     }
     return cached.steps;
@@ -196,32 +240,58 @@ __attribute__((target("avx2"), always_inline)) inline __m256i MixEncoded(const i
     return _mm256_and_si256(_mm256_i32gather_epi32(encode, at, 1), _mm256_set1_epi32(255));
 }
 
-// The steps of BlendAlphasOneByOne, eight pixels at once; returns how many pixels it did.
-__attribute__((target("avx2"))) int BlendAlphasWide(const ColourSteps& steps,
-                                                    const std::uint8_t* encodeTable,
-                                                    const std::int32_t* src, std::uint32_t solid,
-                                                    const std::int32_t* alpha, int count,
-                                                    std::uint32_t* pixels) {
-    const __m256i solidLanes = _mm256_set1_epi32(static_cast<int>(solid));
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i byte = _mm256_set1_epi32(255);
-    const __m256i low = _mm256_set1_epi32(0xffff);
-    const __m256i moves = _mm256_set1_epi32(2047);
-    const __m256i r = _mm256_set1_epi32(src[0]), g = _mm256_set1_epi32(src[1]),
-                  b = _mm256_set1_epi32(src[2]);
-    const int* red = reinterpret_cast<const int*>(steps.channel[0].data());
-    const int* green = reinterpret_cast<const int*>(steps.channel[1].data());
-    const int* blue = reinterpret_cast<const int*>(steps.channel[2].data());
-    const int* encode = reinterpret_cast<const int*>(encodeTable);
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(alpha + i));
-        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+// The steps of BlendAlphasOneByOne for eight pixels at once.
+struct BlendLanes {
+    const int* red;
+    const int* green;
+    const int* blue;
+    const int* encode;
+    std::int32_t src[3];
+    std::uint32_t solid;
+    __m256i below[3], above[3];  // ColourSteps' bounds, in both halves
+
+    // Per channel byte, the bound of its distance from the colour's by one side's tables.
+    __attribute__((target("avx2"), always_inline)) static inline __m256i Bounds(const __m256i* side,
+                                                                                __m256i distance) {
+        return _mm256_or_si256(
+            _mm256_or_si256(
+                _mm256_and_si256(_mm256_shuffle_epi8(side[0], distance), _mm256_set1_epi32(0xff)),
+                _mm256_and_si256(_mm256_shuffle_epi8(side[1], distance),
+                                 _mm256_set1_epi32(0xff00))),
+            _mm256_and_si256(_mm256_shuffle_epi8(side[2], distance), _mm256_set1_epi32(0xff0000)));
+    }
+
+    // The eight pixels `dst` blended by their alphas `a`; false where all eight are kept.
+    __attribute__((target("avx2"), always_inline)) inline bool Group(__m256i a, __m256i dst,
+                                                                     __m256i& result) const {
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i byte = _mm256_set1_epi32(255);
+        const __m256i low = _mm256_set1_epi32(0xffff);
+        const __m256i moves = _mm256_set1_epi32(2047);
         __m256i keep =
-            _mm256_or_si256(_mm256_cmpeq_epi32(a, zero), _mm256_cmpeq_epi32(dst, solidLanes));
-        if (_mm256_movemask_epi8(keep) == -1) continue;
+            _mm256_or_si256(_mm256_cmpeq_epi32(a, zero),
+                            _mm256_cmpeq_epi32(dst, _mm256_set1_epi32(static_cast<int>(solid))));
+        if (_mm256_movemask_epi8(keep) == -1) return false;
+        // Lanes whose alpha is below the bound of every channel's distance from the colour, and
+        // too small to move the pixel's alpha, are kept without reading their steps.
+        const __m256i solidLanes = _mm256_set1_epi32(static_cast<int>(solid));
+        const __m256i distance = _mm256_min_epu8(
+            _mm256_sub_epi8(_mm256_max_epu8(dst, solidLanes), _mm256_min_epu8(dst, solidLanes)),
+            _mm256_set1_epi8(15));
+        const __m256i bounds = _mm256_or_si256(
+            _mm256_blendv_epi8(Bounds(above, distance), Bounds(below, distance),
+                               _mm256_cmpeq_epi8(_mm256_max_epu8(dst, solidLanes), solidLanes)),
+            _mm256_set1_epi32(static_cast<int>(0xff000000u)));
+        const __m256i least3 = _mm256_min_epu8(
+            _mm256_min_epu8(bounds, _mm256_srli_epi32(bounds, 8)), _mm256_srli_epi32(bounds, 16));
+        const __m256i bound = _mm256_slli_epi32(_mm256_and_si256(least3, byte), 4);
+        const __m256i da = _mm256_srli_epi32(dst, 24);
+        const __m256i cover = _mm256_mullo_epi32(_mm256_sub_epi32(byte, da), a);
+        const __m256i still = _mm256_cmpgt_epi32(moves, cover);
+        keep = _mm256_or_si256(keep, _mm256_and_si256(_mm256_cmpgt_epi32(bound, a), still));
+        if (_mm256_movemask_epi8(keep) == -1) return false;
         __m256i er, eg, eb;
-        const std::uint32_t first = pixels[i];
+        const auto first = static_cast<std::uint32_t>(_mm256_cvtsi256_si32(dst));
         if (_mm256_movemask_epi8(
                 _mm256_cmpeq_epi32(dst, _mm256_set1_epi32(static_cast<int>(first)))) == -1) {
             // Eight pixels alike (a plain background, an even patch): their steps read once.
@@ -235,25 +305,208 @@ __attribute__((target("avx2"))) int BlendAlphasWide(const ColourSteps& steps,
             eb =
                 _mm256_i32gather_epi32(blue, _mm256_and_si256(_mm256_srli_epi32(dst, 16), byte), 4);
         }
-        const __m256i da = _mm256_srli_epi32(dst, 24);
-        const __m256i cover = _mm256_mullo_epi32(_mm256_sub_epi32(byte, da), a);
         const __m256i least = _mm256_srli_epi32(_mm256_min_epu32(_mm256_min_epu32(er, eg), eb), 16);
-        keep = _mm256_or_si256(
-            keep, _mm256_and_si256(_mm256_cmpgt_epi32(least, a), _mm256_cmpgt_epi32(moves, cover)));
-        if (_mm256_movemask_epi8(keep) == -1) continue;
+        keep = _mm256_or_si256(keep, _mm256_and_si256(_mm256_cmpgt_epi32(least, a), still));
+        if (_mm256_movemask_epi8(keep) == -1) return false;
         const __m256i coverage = _mm256_add_epi32(
             da, _mm256_srli_epi32(_mm256_add_epi32(cover, _mm256_set1_epi32(2048)), 12));
-        const __m256i result = _mm256_or_si256(
+        const __m256i blended = _mm256_or_si256(
             _mm256_or_si256(
-                MixEncoded(encode, _mm256_and_si256(er, low), r, a),
-                _mm256_slli_epi32(MixEncoded(encode, _mm256_and_si256(eg, low), g, a), 8)),
-            _mm256_or_si256(
-                _mm256_slli_epi32(MixEncoded(encode, _mm256_and_si256(eb, low), b, a), 16),
-                _mm256_slli_epi32(coverage, 24)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i),
-                            _mm256_blendv_epi8(result, dst, keep));
+                MixEncoded(encode, _mm256_and_si256(er, low), _mm256_set1_epi32(src[0]), a),
+                _mm256_slli_epi32(
+                    MixEncoded(encode, _mm256_and_si256(eg, low), _mm256_set1_epi32(src[1]), a),
+                    8)),
+            _mm256_or_si256(_mm256_slli_epi32(MixEncoded(encode, _mm256_and_si256(eb, low),
+                                                         _mm256_set1_epi32(src[2]), a),
+                                              16),
+                            _mm256_slli_epi32(coverage, 24)));
+        result = _mm256_blendv_epi8(blended, dst, keep);
+        return true;
     }
-    return i;
+};
+
+// Sixteen bytes in both halves of the lanes.
+__attribute__((target("avx2"), always_inline)) inline __m256i NearLanes(
+    const std::array<std::uint8_t, 16>& bytes) {
+    return _mm256_broadcastsi128_si256(
+        _mm_load_si128(reinterpret_cast<const __m128i*>(bytes.data())));
+}
+
+// The lanes of the first `n` of eight pixels.
+__attribute__((target("avx2"), always_inline)) inline __m256i FirstLanes(int n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+__attribute__((target("avx2"), always_inline)) inline BlendLanes LanesOf(
+    const ColourSteps& steps, const std::uint8_t* encodeTable, const std::int32_t* src,
+    std::uint32_t solid) {
+    return {reinterpret_cast<const int*>(steps.channel[0].data()),
+            reinterpret_cast<const int*>(steps.channel[1].data()),
+            reinterpret_cast<const int*>(steps.channel[2].data()),
+            reinterpret_cast<const int*>(encodeTable),
+            {src[0], src[1], src[2]},
+            solid,
+            {NearLanes(steps.below[0]), NearLanes(steps.below[1]), NearLanes(steps.below[2])},
+            {NearLanes(steps.above[0]), NearLanes(steps.above[1]), NearLanes(steps.above[2])}};
+}
+
+// BlendAlphasOneByOne eight pixels at once, the last group of fewer than eight by masks.
+__attribute__((target("avx2"))) void BlendAlphasWide(const ColourSteps& steps,
+                                                     const std::uint8_t* encodeTable,
+                                                     const std::int32_t* src, std::uint32_t solid,
+                                                     const std::int32_t* alpha, int count,
+                                                     std::uint32_t* pixels) {
+    const BlendLanes lanes = LanesOf(steps, encodeTable, src, solid);
+    int i = 0;
+    __m256i result;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(alpha + i));
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+        if (lanes.Group(a, dst, result))
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), result);
+    }
+    if (i == count) return;
+    const __m256i mask = FirstLanes(count - i);
+    const __m256i a = _mm256_maskload_epi32(alpha + i, mask);
+    int* at = reinterpret_cast<int*>(pixels + i);
+    const __m256i dst = _mm256_maskload_epi32(at, mask);
+    if (lanes.Group(a, dst, result)) _mm256_maskstore_epi32(at, mask, result);
+}
+
+// ShapeRowSteps eight pixels at once.
+__attribute__((target("avx2"))) void ShapeRowStepsWide(const float* row, const int* x0,
+                                                       const float* tx, const int* bases, int first,
+                                                       int end, float* out) {
+    const __m256i none = _mm256_set1_epi32(-1);
+    const __m256i next = _mm256_set1_epi32(1);
+    const __m256 zero = _mm256_setzero_ps();
+    for (int g = first; g < end; ++g) {
+        const int i = 8 * g;
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x0 + i));
+        const int base = bases[g];
+        __m256 a0, a1;
+        if (base >= 0) {
+            const __m256i at = _mm256_sub_epi32(x, _mm256_set1_epi32(base));
+            a0 = FromBlock(row + base, at), a1 = FromBlock(row + base, _mm256_add_epi32(at, next));
+        } else {
+            const __m256i inside = _mm256_cmpgt_epi32(x, none);
+            const __m256i at = _mm256_and_si256(x, inside);
+            const __m256 in = _mm256_castsi256_ps(inside);
+            a0 = _mm256_mask_i32gather_ps(zero, row, at, in, 4);
+            a1 = _mm256_mask_i32gather_ps(zero, row, _mm256_add_epi32(at, next), in, 4);
+        }
+        const __m256 t = _mm256_loadu_ps(tx + i);
+        _mm256_storeu_ps(out + i, _mm256_add_ps(a0, _mm256_mul_ps(_mm256_sub_ps(a1, a0), t)));
+    }
+}
+
+// ShapePlaneSteps eight pixels at once, group by group: a group's indices into its block of 16
+// texels are found once for every row.
+__attribute__((target("avx2"))) void ShapePlaneStepsWide(const float* plane, int width, int first,
+                                                         int end, const int* x0, const float* tx,
+                                                         const int* bases, const int* from,
+                                                         const int* to, int stride, float* out) {
+    const __m256i none = _mm256_set1_epi32(-1);
+    const __m256i next = _mm256_set1_epi32(1);
+    const __m256i seven = _mm256_set1_epi32(7);
+    const __m256 zero = _mm256_setzero_ps();
+    for (int g = 0; g < stride / 8; ++g) {
+        const int i = 8 * g;
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x0 + i));
+        const __m256 t = _mm256_loadu_ps(tx + i);
+        const int base = bases[g];
+        if (base >= 0) {
+            const __m256i at = _mm256_sub_epi32(x, _mm256_set1_epi32(base));
+            const __m256i atNext = _mm256_add_epi32(at, next);
+            const __m256 high = _mm256_castsi256_ps(_mm256_cmpgt_epi32(at, seven));
+            const __m256 highNext = _mm256_castsi256_ps(_mm256_cmpgt_epi32(atNext, seven));
+            for (int y = first; y < end; ++y) {
+                float* into = out + static_cast<std::ptrdiff_t>(y) * stride + i;
+                if (g < from[y] || g >= to[y]) {
+                    _mm256_storeu_ps(into, zero);
+                    continue;
+                }
+                const float* block = plane + static_cast<std::ptrdiff_t>(y) * width + base;
+                const __m256 lo = _mm256_loadu_ps(block), hi = _mm256_loadu_ps(block + 8);
+                const __m256 a0 = _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, at),
+                                                   _mm256_permutevar8x32_ps(hi, at), high);
+                const __m256 a1 = _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, atNext),
+                                                   _mm256_permutevar8x32_ps(hi, atNext), highNext);
+                _mm256_storeu_ps(into, _mm256_add_ps(a0, _mm256_mul_ps(_mm256_sub_ps(a1, a0), t)));
+            }
+            continue;
+        }
+        const __m256i inside = _mm256_cmpgt_epi32(x, none);
+        const __m256i at = _mm256_and_si256(x, inside);
+        const __m256i atNext = _mm256_add_epi32(at, next);
+        const __m256 in = _mm256_castsi256_ps(inside);
+        for (int y = first; y < end; ++y) {
+            float* into = out + static_cast<std::ptrdiff_t>(y) * stride + i;
+            if (g < from[y] || g >= to[y]) {
+                _mm256_storeu_ps(into, zero);
+                continue;
+            }
+            const float* row = plane + static_cast<std::ptrdiff_t>(y) * width;
+            const __m256 a0 = _mm256_mask_i32gather_ps(zero, row, at, in, 4);
+            const __m256 a1 = _mm256_mask_i32gather_ps(zero, row, atNext, in, 4);
+            _mm256_storeu_ps(into, _mm256_add_ps(a0, _mm256_mul_ps(_mm256_sub_ps(a1, a0), t)));
+        }
+    }
+}
+
+// FixedBlend::Alpha of eight shapes `a`: rounded inside (0, 1), 0 at or below 0 (and for not a
+// number), full at or above 1.
+__attribute__((target("avx2"), always_inline)) inline __m256i FixedAlphas(__m256 a) {
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 scale = _mm256_set1_ps(static_cast<float>(color_space::kFixedAlphaOne));
+    __m256i fixed =
+        _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(a, scale), _mm256_set1_ps(0.5f)));
+    fixed = _mm256_blendv_epi8(_mm256_set1_epi32(color_space::kFixedAlphaOne), fixed,
+                               _mm256_castps_si256(_mm256_cmp_ps(a, one, _CMP_LT_OQ)));
+    return _mm256_and_si256(fixed, _mm256_castps_si256(_mm256_cmp_ps(a, zero, _CMP_GT_OQ)));
+}
+
+// ShapeAlphasBetween and BlendAlphas in one pass, eight pixels at once: the alphas stay in the
+// lanes.
+__attribute__((target("avx2"))) void BlendShapeWide(const ColourSteps& steps,
+                                                    const std::uint8_t* encodeTable,
+                                                    const std::int32_t* src, std::uint32_t solid,
+                                                    const float* below, const float* above,
+                                                    float ty, float tintAlpha, int count,
+                                                    std::uint32_t* pixels) {
+    const BlendLanes lanes = LanesOf(steps, encodeTable, src, solid);
+    const __m256 t = _mm256_set1_ps(ty), tint = _mm256_set1_ps(tintAlpha);
+    auto alphas = [&](int i) __attribute__((target("avx2"), always_inline)) {
+        const __m256 b = _mm256_loadu_ps(below + i), a = _mm256_loadu_ps(above + i);
+        const __m256 shape = _mm256_add_ps(b, _mm256_mul_ps(_mm256_sub_ps(a, b), t));
+        return FixedAlphas(_mm256_mul_ps(shape, tint));
+    };
+    int i = 0;
+    __m256i result;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+        if (lanes.Group(alphas(i), dst, result))
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), result);
+    }
+    if (i == count) return;
+    const __m256i mask = FirstLanes(count - i);
+    int* at = reinterpret_cast<int*>(pixels + i);
+    const __m256i dst = _mm256_maskload_epi32(at, mask);
+    if (lanes.Group(_mm256_and_si256(alphas(i), mask), dst, result))
+        _mm256_maskstore_epi32(at, mask, result);
+}
+
+// ShapeAlphasBetween eight pixels at once.
+__attribute__((target("avx2"))) void ShapeAlphasBetweenWide(const float* below, const float* above,
+                                                            float ty, float tintAlpha, int count,
+                                                            std::int32_t* out) {
+    const __m256 t = _mm256_set1_ps(ty), tint = _mm256_set1_ps(tintAlpha);
+    for (int i = 0; i + 8 <= count; i += 8) {
+        const __m256 b = _mm256_loadu_ps(below + i), a = _mm256_loadu_ps(above + i);
+        const __m256 shape = _mm256_add_ps(b, _mm256_mul_ps(_mm256_sub_ps(a, b), t));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            FixedAlphas(_mm256_mul_ps(shape, tint)));
+    }
 }
 
 #endif
@@ -286,21 +539,84 @@ void ShapeAlphas(const ShapeRow& row, const int* x0, const float* tx, const int*
     ShapeAlphasOneByOne(row, x0, tx, done, count, out);
 }
 
+void ShapeRowSteps(const float* row, const int* x0, const float* tx, const int* bases, int first,
+                   int end, float* out) {
+#ifdef ENGINE_SPAN_LANES_X86
+    if (Wide()) return ShapeRowStepsWide(row, x0, tx, bases, first, end, out);
+#endif
+    ShapeRowStepsOneByOne(row, x0, tx, 8 * first, 8 * end, out);
+}
+
+void ShapePlaneSteps(const float* plane, int width, int first, int end, const int* x0,
+                     const float* tx, const int* bases, const int* from, const int* to, int stride,
+                     float* out) {
+#ifdef ENGINE_SPAN_LANES_X86
+    if (Wide())
+        return ShapePlaneStepsWide(plane, width, first, end, x0, tx, bases, from, to, stride, out);
+#endif
+    ShapePlaneStepsOneByOne(plane, width, first, end, x0, tx, from, to, stride, out);
+}
+
+void ShapeAlphasBetween(const float* below, const float* above, float ty, float tintAlpha,
+                        int count, std::int32_t* out) {
+#ifdef ENGINE_SPAN_LANES_X86
+    if (Wide()) return ShapeAlphasBetweenWide(below, above, ty, tintAlpha, count, out);
+#endif
+    ShapeAlphasBetweenOneByOne(below, above, ty, tintAlpha, 0, count, out);
+}
+
+ColourBlend::ColourBlend(const FixedBlend& blend, const std::int32_t* src)
+    : blend_(blend),
+      src_{src[0], src[1], src[2]},
+      solid_(blend.Solid(src)),
+      steps_(&StepsOf(blend, src)),
+      encode_(nullptr) {
+#ifdef ENGINE_SPAN_LANES_X86
+    const auto& t = color_space::tables();
+    encode_ =
+        blend.encodeTable() == t.linearToSrgb.data() ? Padded().srgb.data() : Padded().unit.data();
+#endif
+}
+
+void ColourBlend::BlendShape(const float* below, const float* above, float ty, float tintAlpha,
+                             int count, std::uint32_t* pixels) const {
+    if (count <= 0) return;
+#ifdef ENGINE_SPAN_LANES_X86
+    if (Wide())
+        return BlendShapeWide(*steps_, encode_, src_, solid_, below, above, ty, tintAlpha, count,
+                              pixels);
+#endif
+    constexpr int kChunk = 64;
+    std::int32_t alpha[kChunk];
+    for (int base = 0; base < count; base += kChunk) {
+        const int n = std::min(kChunk, count - base);
+        ShapeAlphasBetweenOneByOne(below + base, above + base, ty, tintAlpha, 0, n, alpha);
+        BlendAlphasOneByOne(blend_, *steps_, src_, solid_, alpha, 0, n, pixels + base);
+    }
+}
+
+void ColourBlend::Blend(const std::int32_t* alpha, int count, std::uint32_t* pixels) const {
+    if (count <= 0) return;
+#ifdef ENGINE_SPAN_LANES_X86
+    if (Wide()) return BlendAlphasWide(*steps_, encode_, src_, solid_, alpha, count, pixels);
+#endif
+    BlendAlphasOneByOne(blend_, *steps_, src_, solid_, alpha, 0, count, pixels);
+}
+
 void BlendAlphas(const FixedBlend& blend, const std::int32_t* src, std::uint32_t solid,
                  const std::int32_t* alpha, int count, std::uint32_t* pixels) {
     if (count <= 0) return;
     const ColourSteps& steps = StepsOf(blend, src);
-    int done = 0;
 #ifdef ENGINE_SPAN_LANES_X86
     if (Wide()) {
         const auto& t = color_space::tables();
         const std::uint8_t* encode = blend.encodeTable() == t.linearToSrgb.data()
                                          ? Padded().srgb.data()
                                          : Padded().unit.data();
-        done = BlendAlphasWide(steps, encode, src, solid, alpha, count, pixels);
+        return BlendAlphasWide(steps, encode, src, solid, alpha, count, pixels);
     }
 #endif
-    BlendAlphasOneByOne(blend, steps, src, solid, alpha, done, count, pixels);
+    BlendAlphasOneByOne(blend, steps, src, solid, alpha, 0, count, pixels);
 }
 
 }  // namespace engine::span_lanes

@@ -35,6 +35,46 @@ void ColumnGroups(const int* x0, int count, int* bases);
 void ShapeAlphas(const ShapeRow& row, const int* x0, const float* tx, const int* bases, int count,
                  std::int32_t* out);
 
+// The shape's step along one texel row for a row of pixels, as ShapeAlphas takes it:
+// row[x0] + (row[x0 + 1] - row[x0]) × tx, 0 where x0 is not inside; for the whole groups of 8
+// pixels from group `first` to group `end` (x0 and tx hold them all), `bases` their ColumnGroups.
+// Rows of pixels that share a texel row share its steps.
+void ShapeRowSteps(const float* row, const int* x0, const float* tx, const int* bases, int first,
+                   int end, float* out);
+
+// ShapeRowSteps of the texel rows [first, end) of a plane of `width` alphas a row: row y's steps
+// to out + y × stride (a multiple of 8), worked out over its own groups [from[y], to[y]) and 0 in
+// the others, each group's columns taken once for all the rows.
+void ShapePlaneSteps(const float* plane, int width, int first, int end, const int* x0,
+                     const float* tx, const int* bases, const int* from, const int* to, int stride,
+                     float* out);
+
+// The fixed alphas of pixels [0, count) from the steps along their two texel rows (ShapeRowSteps):
+// FixedBlend::Alpha((below + (above - below) × ty) × tintAlpha), what ShapeAlphas stores for
+// pixels inside. `count` is a multiple of 8.
+void ShapeAlphasBetween(const float* below, const float* above, float ty, float tintAlpha,
+                        int count, std::int32_t* out);
+
+struct ColourSteps;
+
+// The blend of one colour by per-pixel alphas (BlendAlphas), set up once for many spans.
+class ColourBlend {
+public:
+    ColourBlend(const FixedBlend& blend, const std::int32_t* src);
+    // BlendAlphas of `count` pixels.
+    void Blend(const std::int32_t* alpha, int count, std::uint32_t* pixels) const;
+    // Blend by the alphas ShapeAlphasBetween finds from the steps (read in whole groups of 8).
+    void BlendShape(const float* below, const float* above, float ty, float tintAlpha, int count,
+                    std::uint32_t* pixels) const;
+
+private:
+    FixedBlend blend_;
+    std::int32_t src_[3];
+    std::uint32_t solid_;
+    const ColourSteps* steps_;
+    const std::uint8_t* encode_;  // for the lanes, with room to read past the last entry
+};
+
 // Blends the fixed colour `src` into each pixel by its fixed alpha: alpha 0 and pixels already
 // holding `solid` (FixedBlend::Solid(src)) are kept, as the blend would store them again.
 void BlendAlphas(const FixedBlend& blend, const std::int32_t* src, std::uint32_t solid,

@@ -1,7 +1,12 @@
 // Strokes, stamps and fills read back as pixels of the canvas.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
+#include "engine/app/system_info.h"
+#include "engine/render/span_lanes.h"
 #include "tests/coloring/painting_fixture.h"
 
 using namespace painting_test;
@@ -207,4 +212,67 @@ TEST_F(PaintLayersTest, WithoutARegionMapFillAndInsideTheLinesDrawNothing) {
     manager->ColorInTheLines = true;
     Paint(Tool(LayerType::Brush, 40), {{{0.5f, 0.5f}, 1}});
     EXPECT_TRUE(Snapshot() == before);
+}
+
+TEST_F(PaintLayersTest, SoftStrokesStoreTheSameBytesOnEveryBackEndAndSpanLoop) {
+    // The canvas's bytes after soft strokes, pinned: a faster brush must store exactly these. A
+    // soft dab with a solid core (the usual shape-only dab) along waves at sub-pixel places, its
+    // size following the pressure; opaque, translucent over the first, off the canvas's edges, and
+    // turned with the stroke; on both back ends (their projections differ) and with the brush's
+    // span loops 8 pixels a step and one by one.
+    auto dab = std::make_unique<engine::Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float d = std::hypot((static_cast<float>(x) + 0.5f) / 32 - 1,
+                                       (static_cast<float>(y) + 0.5f) / 32 - 1);
+            dab->SetPixel(x, y, Color(1, 1, 1, std::clamp(1.5f - 1.5f * d, 0.0f, 1.0f)));
+        }
+    dab->Apply();
+    auto wave = [](float x0, float x1, float y, float height, float turns) {
+        std::vector<PointData> points;
+        for (int i = 0; i <= 60; ++i) {
+            const float t = static_cast<float>(i) / 60;
+            points.push_back({{x0 + (x1 - x0) * t, y + height * std::sin(t * turns)},
+                              0.6f + 0.8f * std::abs(std::sin(t * 5))});
+        }
+        return points;
+    };
+    auto hash = [](const std::vector<std::uint32_t>& pixels) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (std::uint32_t p : pixels) h = (h ^ p) * 1099511628211ull;
+        return h;
+    };
+    struct Restore {
+        bool wide = engine::span_lanes::Wide();
+        ~Restore() { engine::span_lanes::SetWide(wide); }
+    } restore;
+    // The back ends turn the projection over and the rows with it: the same bytes.
+    const std::pair<engine::GraphicsDeviceType, std::uint64_t> devices[] = {
+        {engine::GraphicsDeviceType::OpenGLES3, 0x098ddd42f8496e68ull},
+        {engine::GraphicsDeviceType::Vulkan, 0x098ddd42f8496e68ull},
+    };
+    for (const auto& [device, expected] : devices) {
+        engine::SystemInfo::SetGraphicsDeviceType(device);
+        std::vector<std::uint32_t> bytes[2];
+        for (const bool lanes : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << static_cast<int>(device) << " " << lanes);
+            engine::span_lanes::SetWide(lanes && restore.wide);
+            Init(regions.get());
+            const auto white = Snapshot();
+            LayerData tool = Tool(LayerType::Brush, 40, 5);
+            tool.texture = dab.get();
+            tool.pressureModifier = 0.5f;
+            Paint(tool, wave(0.1f, 0.9f, 0.5f, 0.3f, 7), {0.2f, 0.4f, 0.8f, 1});
+            Paint(tool, wave(-0.05f, 1.05f, 0.45f, 0.6f, 4), {0.9f, 0.3f, 0.1f, 0.7f});
+            tool.strokeRotates = true;
+            tool.size = 90;
+            Paint(tool, wave(0.2f, 0.8f, 0.3f, 0.2f, 9), {0.1f, 0.8f, 0.3f, 0.8f});
+            bytes[lanes] = Snapshot();
+            int changed = 0;
+            for (std::size_t i = 0; i < white.size(); ++i) changed += bytes[lanes][i] != white[i];
+            EXPECT_GT(changed, static_cast<int>(white.size()) / 5);
+            EXPECT_EQ(hash(bytes[lanes]), expected) << std::hex << hash(bytes[lanes]);
+        }
+        EXPECT_EQ(bytes[0], bytes[1]);
+    }
 }

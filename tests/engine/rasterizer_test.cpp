@@ -5,6 +5,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/app/system_info.h"
@@ -463,7 +464,8 @@ TEST_F(RasterTest, WhiteDabStoresWhatAnyBrushPathStores) {
     // the same dab down the general path. Both must store the same bytes over a varied canvas,
     // where the dab hangs off the canvas, wraps past its texture's edge and reaches full alpha,
     // where it goes over pixels that already hold its colour (the shape path passes them by), over
-    // a plain background and turned; and the shape path must store them whether its loops run 8
+    // a plain background, turned, and repeated texel for texel (samples on texel centres, those
+    // past the texture's edge wrapping); and the shape path must store them whether its loops run 8
     // pixels a step or one by one.
     Texture2D dab(8, 8);
     for (int y = 0; y < 8; ++y)
@@ -486,10 +488,19 @@ TEST_F(RasterTest, WhiteDabStoresWhatAnyBrushPathStores) {
     white.Apply();
     Material& shape = Make(BuiltinShaders::kPaintBrush);
     Material& general = Make(BuiltinShaders::kPaintBrush);
+    Material& shapeTexels = Make(BuiltinShaders::kPaintBrush);
+    Material& generalTexels = Make(BuiltinShaders::kPaintBrush);
     general.SetTexture("_PatternTex", &white);
+    generalTexels.SetTexture("_PatternTex", &white);
     for (Material* m : {&shape, &general}) {
         m->SetMainTexture(&dab);
         m->SetMainTextureScale(Vector2(1.3f, 1.1f));
+    }
+    for (Material* m : {&shapeTexels, &generalTexels}) {
+        // Samples a twentieth of a thousandth of a texel short of the centres: weights of 1.
+        m->SetMainTexture(&dab);
+        m->SetMainTextureScale(Vector2(2, 2));
+        m->SetMainTextureOffset(Vector2(-1.0f / 16000, -1.0f / 16000));
     }
     struct Restore {
         bool wide = span_lanes::Wide();
@@ -508,8 +519,11 @@ TEST_F(RasterTest, WhiteDabStoresWhatAnyBrushPathStores) {
                     Graphics::Blit(&background, canvas);
             };
             paint(&before);
-            for (auto [canvas, brush] : {std::pair{&a, &shape}, std::pair{&b, &general}}) {
+            const std::tuple<RenderTexture*, Material*, Material*> brushes[] = {
+                {&a, &shape, &shapeTexels}, {&b, &general, &generalTexels}};
+            for (auto [canvas, brush, texels] : brushes) {
                 paint(canvas);
+                DrawQuads(*canvas, *texels, Rect(0, 0, 1, 1), Color(0.2f, 0.9f, 0.5f, 0.6f));
                 DrawQuads(*canvas, *brush, Rect(-0.2f, 0.13f, 0.57f, 0.91f),
                           Color(0.3f, 0.6f, 0.9f, 0.7f));
                 DrawQuads(*canvas, *brush, Rect(0.41f, -0.05f, 1.1f, 0.6f),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/app/application.h"
@@ -51,7 +52,145 @@ const LanguageInfo* FindLanguage(std::string_view name) {
     return nullptr;
 }
 
+// Reads tables of the plain shape (the two members once each, every language a name or an object
+// of a name, a code and a flag, every text a string, no term twice) straight from the parser's
+// events, without the document: the ordered document looks up every member among those before it,
+// and the boot reads the tables' several hundred terms. Anything else it leaves to Parse, which
+// gives the same tables or the error.
+class PlainTablesReader {
+public:
+    using Json = nlohmann::json;
+
+    std::optional<Tables> Read(std::string_view text) {
+        if (!Json::sax_parse(text, this) || at_ != At::Done) return std::nullopt;
+        return std::move(tables_);
+    }
+
+    bool null() { return false; }
+    bool boolean(bool value) {
+        if (at_ != At::Language || key_ != "enabled" || !Once(kEnabled)) return false;
+        language_.enabled = value;
+        return true;
+    }
+    bool number_integer(Json::number_integer_t) { return false; }
+    bool number_unsigned(Json::number_unsigned_t) { return false; }
+    bool number_float(Json::number_float_t, const std::string&) { return false; }
+    bool binary(Json::binary_t&) { return false; }
+    bool string(std::string& value) {
+        switch (at_) {
+            case At::Languages:
+                tables_.languages.push_back(LanguageInfo{std::move(value), {}, true});
+                return true;
+            case At::Language:
+                if (key_ == "name" && Once(kName)) {
+                    language_.name = std::move(value);
+                    return true;
+                }
+                if (key_ == "code" && Once(kCode)) {
+                    language_.code = std::move(value);
+                    return true;
+                }
+                return false;
+            case At::Texts:
+                tables_.terms.back().texts[key_] = std::move(value);
+                return true;
+            default:
+                return false;
+        }
+    }
+    bool key(std::string& name) {
+        switch (at_) {
+            case At::Root:
+                if (name == "languages" && Once(kLanguages)) break;
+                if (name == "terms" && Once(kTerms)) break;
+                return false;
+            case At::Language:
+            case At::Texts:
+                break;
+            case At::Terms:
+                if (!tables_.index.emplace(name, tables_.terms.size()).second) return false;
+                tables_.terms.push_back(Term{name, {}});
+                break;
+            default:
+                return false;
+        }
+        key_ = std::move(name);
+        return true;
+    }
+    bool start_object(std::size_t) {
+        switch (at_) {
+            case At::Start:
+                at_ = At::Root;
+                return true;
+            case At::Root:
+                if (key_ != "terms") return false;
+                at_ = At::Terms;
+                return true;
+            case At::Languages:
+                at_ = At::Language;
+                language_ = {};
+                seen_ &= ~(kName | kCode | kEnabled);
+                return true;
+            case At::Terms:
+                at_ = At::Texts;
+                return true;
+            default:
+                return false;
+        }
+    }
+    bool end_object() {
+        switch (at_) {
+            case At::Root:
+                at_ = (seen_ & kLanguages) != 0 ? At::Done : At::Start;
+                return at_ == At::Done;
+            case At::Language:
+                if ((seen_ & kName) == 0) return false;
+                tables_.languages.push_back(std::move(language_));
+                at_ = At::Languages;
+                return true;
+            case At::Texts:
+                at_ = At::Terms;
+                return true;
+            case At::Terms:
+                at_ = At::Root;
+                return true;
+            default:
+                return false;
+        }
+    }
+    bool start_array(std::size_t) {
+        if (at_ != At::Root || key_ != "languages") return false;
+        at_ = At::Languages;
+        return true;
+    }
+    bool end_array() {
+        if (at_ != At::Languages) return false;
+        at_ = At::Root;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        return false;
+    }
+
+private:
+    enum class At { Start, Root, Languages, Language, Terms, Texts, Done };
+    enum Seen : unsigned { kLanguages = 1, kTerms = 2, kName = 4, kCode = 8, kEnabled = 16 };
+
+    bool Once(unsigned member) {
+        if ((seen_ & member) != 0) return false;
+        seen_ |= member;
+        return true;
+    }
+
+    Tables tables_;
+    At at_ = At::Start;
+    std::string key_;
+    LanguageInfo language_;
+    unsigned seen_ = 0;
+};
+
 Tables Parse(std::string_view text) {
+    if (auto plain = PlainTablesReader().Read(text)) return std::move(*plain);
     auto doc = ParseOrderedJsonInput(text);  // keeps the content's term order
     Tables t;
     for (const auto& entry : doc.at("languages")) {

@@ -120,6 +120,69 @@ TEST_F(L10nTest, MalformedTablesAreReportedAndKeepTheOldOnes) {
     EXPECT_EQ(LocalizationManager::GetTranslation("UI/ui_yes"), "Yes");
 }
 
+// Tables of every shape the reader takes or refuses, each read into fresh tables: the languages
+// in order, the terms in content order with their English text, or a refusal (and the old tables).
+TEST_F(L10nTest, TablesReadTheSameWhateverTheirShape) {
+    struct Case {
+        const char* json;
+        bool ok;
+        std::vector<std::string> languages;
+        std::vector<std::string> terms;
+        std::vector<std::string> english;
+    };
+    const Case cases[] = {
+        {R"({"terms": {"b": {"English": "B"}, "a": {"English": "A", "French": "a"}},
+             "languages": ["English", {"name": "French", "code": "fr", "enabled": true}]})",
+         true,
+         {"English", "French"},
+         {"b", "a"},
+         {"B", "A"}},
+        // A term written twice keeps its first place and its last texts; so do its texts.
+        {R"({"languages": ["English"], "terms": {"a": {"English": "1"}, "b": {"English": "2"},
+             "a": {"French": "x", "English": "3", "English": "4"}}})",
+         true,
+         {"English"},
+         {"a", "b"},
+         {"4", "2"}},
+        {R"({"languages": ["German"], "languages": ["English"], "terms": {"a": {"English": "A"}}})",
+         true,
+         {"English"},
+         {"a"},
+         {"A"}},
+        // Members the tables do not use are passed over.
+        {R"({"version": 2, "languages": [{"name": "English", "native": "English", "code": "en"}],
+             "terms": {"a": {"English": "A"}}})",
+         true,
+         {"English"},
+         {"a"},
+         {"A"}},
+        {R"({"languages": ["English"], "terms": null})", true, {"English"}, {}, {}},
+        {R"({"languages": [], "terms": {}})", true, {}, {}, {}},
+        {R"({"languages": ["English"], "terms": {"a": {"English": 5}}})", false, {}, {}, {}},
+        {R"({"languages": [{"code": "en"}], "terms": {}})", false, {}, {}, {}},
+        {R"({"languages": [{"name": "English", "enabled": "yes"}]})", false, {}, {}, {}},
+        {R"({"languages": ["English"], "terms": {"a": {"English": "A"}})", false, {}, {}, {}},
+        {R"({"languages": ["English"]} x)", false, {}, {}, {}},
+        {R"(["English"])", false, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        ASSERT_TRUE(LocalizationManager::LoadTerms(R"({"languages": ["Old"], "terms": {}})"));
+        EXPECT_EQ(LocalizationManager::LoadTerms(c.json), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(LocalizationManager::GetAllLanguagesNames(false),
+                      (std::vector<std::string>{"Old"}));
+            continue;
+        }
+        EXPECT_EQ(LocalizationManager::GetAllLanguagesNames(false), c.languages);
+        EXPECT_EQ(LocalizationManager::GetTermsList(""), c.terms);
+        std::vector<std::string> english;
+        for (const auto& term : c.terms)
+            english.push_back(*LocalizationManager::TryGetTranslation(term, "English"));
+        EXPECT_EQ(english, c.english);
+    }
+}
+
 TEST_F(L10nTest, DisabledLanguagesStayInTheTablesButLeaveThePlayersLists) {
     ASSERT_TRUE(LocalizationManager::LoadTerms(
         R"({"languages": [{"name": "English", "code": "en"},

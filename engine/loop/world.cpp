@@ -220,11 +220,10 @@ void World::SortUpdateList() {
     }
     updateList_.resize(kept);
     auto before = [](const UpdateEntry& x, const UpdateEntry& y) {
-        const GameBehaviour* a = x.behaviour;
-        const GameBehaviour* b = y.behaviour;
-        return a->executionOrder_ != b->executionOrder_
-                   ? a->executionOrder_ < b->executionOrder_
-                   : a->creationSequence() < b->creationSequence();
+        const ComponentLife& a = x.behaviour->book();
+        const ComponentLife& b = y.behaviour->book();
+        return a.executionOrder != b.executionOrder ? a.executionOrder < b.executionOrder
+                                                    : a.sequence < b.sequence;
     };
     auto begin = updateList_.begin();
     auto mid = begin + static_cast<std::ptrdiff_t>(sorted);
@@ -239,7 +238,7 @@ void World::SortUpdateList() {
         std::inplace_merge(begin, mid, updateList_.end(), before);
     }
     for (std::size_t i = firstMoved; i < updateList_.size(); ++i)
-        updateList_[i].behaviour->updateSlot_ = static_cast<std::uint32_t>(i);
+        updateList_[i].behaviour->book().updateSlot = static_cast<std::uint32_t>(i);
     updateListSorted_ = updateList_.size();
     updateListDirty_ = false;
 }
@@ -250,13 +249,14 @@ void World::RemoveFromUpdateList(GameBehaviour* b) {
             if (e.callbacks() & (1 << i)) callbackUsers_[i]--;
         e = UpdateEntry{nullptr, 0};
     };
-    if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_].behaviour == b) {
-        drop(updateList_[b->updateSlot_]);
+    ComponentLife& book = b->book();
+    if (book.updateSlot < updateList_.size() && updateList_[book.updateSlot].behaviour == b) {
+        drop(updateList_[book.updateSlot]);
     } else {
         for (auto& e : updateList_)
             if (e.behaviour == b) drop(e);
     }
-    b->updateSlot_ = GameBehaviour::kNoUpdateSlot;
+    book.updateSlot = ComponentLife::kNoUpdateSlot;
     updateListDirty_ = true;
 }
 
@@ -264,7 +264,8 @@ void World::SetExecutionOrder(const TypeInfo& type, int order) {
     executionOrder_[&type] = order;
     // Every listed behaviour reads its order again, and the whole list is sorted at the next pass.
     for (auto& e : updateList_)
-        if (e.behaviour) e.behaviour->executionOrder_ = ExecutionOrder(e.behaviour->GetType());
+        if (e.behaviour)
+            e.behaviour->book().executionOrder = ExecutionOrder(e.behaviour->GetType());
     updateListSorted_ = 0;
     updateListDirty_ = true;
 }

@@ -62,7 +62,7 @@ void World::RunPendingStarts() {
 }
 
 void World::OnComponentAdded(Component* c, const detail::FrameCalls* calls) {
-    c->sequence_ = NextSequence();
+    c->book().sequence = NextSequence();
     // A behaviour is listed from the start, where its entry keeps how to call it until it runs;
     // it runs only once awake, started and enabled.
     if (auto* m = dynamic_cast<GameBehaviour*>(c)) {
@@ -71,8 +71,8 @@ void World::OnComponentAdded(Component* c, const detail::FrameCalls* calls) {
         for (int i = 0; i < 3; ++i)
             if (entry.callbacks() & (1 << i)) callbackUsers_[i]++;
         // Read once: a sort compares behaviours, not types.
-        m->executionOrder_ = ExecutionOrder(m->GetType());
-        m->updateSlot_ = static_cast<std::uint32_t>(updateList_.size());
+        m->book().executionOrder = ExecutionOrder(m->GetType());
+        m->book().updateSlot = static_cast<std::uint32_t>(updateList_.size());
         updateList_.push_back(entry);
         updateListDirty_ = true;
     }
@@ -213,8 +213,9 @@ template void World::RunUpdateList<1>();
 template void World::RunUpdateList<2>();
 
 void World::RefreshMayRun(GameBehaviour* b) {
-    if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_].behaviour == b)
-        updateList_[b->updateSlot_].SetRuns(b->started_ && b->enableCalled_);
+    const std::uint32_t slot = b->book().updateSlot;
+    if (slot < updateList_.size() && updateList_[slot].behaviour == b)
+        updateList_[slot].SetRuns(b->started_ && b->enableCalled_);
 }
 
 // --- destruction ---------------------------------------------------------------------------
@@ -321,7 +322,7 @@ void World::DestroySceneObjectNow(SceneObject* go) {
         for (auto& c : pre[i]->components_)
             if (auto* m = dynamic_cast<GameBehaviour*>(c.get())) {
                 RemoveFromUpdateList(m);
-                if (m->routineCount_ > 0) owners.push_back(m);
+                if (m->book().routineCount > 0) owners.push_back(m);
             }
     }
     if (!owners.empty()) StopRoutinesOf(std::move(owners));

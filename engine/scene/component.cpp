@@ -6,6 +6,16 @@
 
 namespace engine {
 
+namespace {
+// A behaviour with one float field is half a cache line: the layout the comments above rely on.
+struct OneFloat : GameBehaviour {
+    float value;
+};
+static_assert(sizeof(OneFloat) == 32);
+}  // namespace
+
+Component::Component() : Object(std::make_shared<ComponentLife>()) {}
+
 Transform* Component::transform() const {
     return sceneObject_ ? sceneObject_->transform() : nullptr;
 }

@@ -54,8 +54,8 @@ bool Behaviour::isActiveAndEnabled() const {
 namespace detail {
 namespace {
 template <int Callback>
-void CallRunVirtually(const UpdateList& list, std::size_t& i, std::size_t end) {
-    CallWhileSameType<Callback>(list, i, end, [](GameBehaviour* b) {
+void CallRunVirtually(const std::vector<UpdateEntry>& entries, std::size_t& i, std::size_t end) {
+    CallRun<Callback>(entries, i, end, [](GameBehaviour* b) {
         if constexpr (Callback == 0)
             b->FixedUpdate();
         else if constexpr (Callback == 1)

@@ -34,7 +34,6 @@ struct ComponentLife : ObjectLife {
     static constexpr std::uint32_t kNoUpdateSlot = UINT32_MAX;
     std::uint64_t sequence = 0;                // creation order, the tie-breaker of ordered lists
     std::uint32_t updateSlot = kNoUpdateSlot;  // a behaviour's entry in the world's update list
-    std::int32_t executionOrder = 0;           // its type's, read as it joins that list
     int routineCount = 0;                      // routines started on it and not yet cleaned up
 };
 
@@ -157,6 +156,8 @@ private:
 
 namespace detail {
 enum FrameCallback : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+// An update-list entry keeps the callbacks that run in its behaviour pointer's low bits.
+static_assert(alignof(GameBehaviour) > UpdateEntry::kRunMask);
 
 // The frame loop calls a frame callback only on behaviours whose type overrides it. A name that
 // resolves to GameBehaviour's own member is its empty method; one this code cannot reach (a
@@ -205,8 +206,8 @@ void CallLateUpdate(GameBehaviour* b) {
 }
 
 template <class T, int Callback>
-void CallRunOf(const UpdateList& list, std::size_t& i, std::size_t end) {
-    CallWhileSameType<Callback>(list, i, end, [](GameBehaviour* b) {
+void CallRunOf(const std::vector<UpdateEntry>& entries, std::size_t& i, std::size_t end) {
+    CallRun<Callback>(entries, i, end, [](GameBehaviour* b) {
         if constexpr (Callback == 0)
             CallFixedUpdate<T>(b);
         else if constexpr (Callback == 1)

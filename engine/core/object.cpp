@@ -11,10 +11,11 @@ namespace {
 std::atomic<int> g_nextInstanceId{0};
 }
 
-Object::Object() : instanceId_(--g_nextInstanceId) {
-    auto life = std::make_shared<ObjectLife>();
-    life_ = life.get();
+Object::Object() : Object(std::make_shared<ObjectLife>()) {}
+
+Object::Object(std::shared_ptr<ObjectLife> life) : life_(life.get()) {
     life_->object = this;
+    life_->instanceId = --g_nextInstanceId;
     life_->self = std::move(life);
 }
 

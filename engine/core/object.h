@@ -17,6 +17,7 @@ class TypeInfo;
 struct ObjectLife {
     Object* object = nullptr;
     bool destroyRequested = false;
+    int instanceId = 0;  // here too, in the bytes after the flag, not in the object
     std::string name;
     // The object's own share while it lives, so the object itself holds one plain pointer. It
     // lets go as the object dies, and the block goes with the last handle.
@@ -38,7 +39,7 @@ public:
 
     const std::string& name() const { return life_->name; }
     virtual void SetName(std::string name) { life_->name = std::move(name); }
-    int GetInstanceID() const { return instanceId_; }
+    int GetInstanceID() const { return life_->instanceId; }
 
     static const TypeInfo& StaticType();
     // The registered type of this object (the most derived one that was registered).
@@ -55,9 +56,13 @@ public:
     // Keeps a root scene object (or a component's object) across single-mode scene loads.
     static void DontDestroyOnLoad(Object* obj);
 
+protected:
+    // For a type whose objects keep more in their life block: a type derived from ObjectLife.
+    explicit Object(std::shared_ptr<ObjectLife> life);
+    ObjectLife* lifeBlock() const { return life_; }
+
 private:
-    ObjectLife* life_;
-    int instanceId_;  // last, so a derived type's first small fields fill the bytes after it
+    ObjectLife* life_;  // alone with the virtual table: a derived type's fields begin at byte 16
 };
 
 // A handle that tests as null once its object is destroyed. Never dangles.

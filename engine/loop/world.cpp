@@ -198,7 +198,7 @@ void World::ForEachBehaviour(Fn&& fn) {
     SortUpdateList();
     iterating_++;
     for (std::size_t i = 0; i < updateList_.size(); ++i)
-        if (auto* b = updateList_[i].behaviour; b && b->awakened_) fn(b);
+        if (auto* b = updateList_.behaviour(i); b && b->awakened_) fn(b);
     iterating_--;
 }
 
@@ -206,65 +206,82 @@ void World::SortUpdateList() {
     if (iterating_ > 0 || !updateListDirty_) return;
     // Entries past the last sort were added since; the ones before it are still in order once
     // the removed ones are gone. A list that only grew in order is checked, not sorted.
+    auto& list = updateList_;
     std::size_t sorted = 0;
-    std::size_t firstMoved = updateList_.size();
+    std::size_t firstMoved = list.size();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < updateList_.size(); ++i) {
-        if (!updateList_[i].behaviour) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list.behaviour(i)) {
             firstMoved = std::min(firstMoved, kept);
             continue;
         }
         if (i < updateListSorted_) ++sorted;
-        if (kept != i) updateList_[kept] = updateList_[i];
+        if (kept != i) {
+            list.entries[kept] = list.entries[i];
+            list.keys[kept] = list.keys[i];
+        }
         ++kept;
     }
-    updateList_.resize(kept);
-    auto before = [](const UpdateEntry& x, const UpdateEntry& y) {
-        const GameBehaviour* a = x.behaviour;
-        const GameBehaviour* b = y.behaviour;
-        return a->executionOrder_ != b->executionOrder_
-                   ? a->executionOrder_ < b->executionOrder_
-                   : a->creationSequence() < b->creationSequence();
-    };
-    auto begin = updateList_.begin();
-    auto mid = begin + static_cast<std::ptrdiff_t>(sorted);
-    if (!std::is_sorted(mid, updateList_.end(), before)) {
-        std::sort(mid, updateList_.end(), before);
-        firstMoved = std::min(firstMoved, sorted);
+    list.entries.resize(kept);
+    list.keys.resize(kept);
+    const auto mid = list.keys.begin() + static_cast<std::ptrdiff_t>(sorted);
+    if (!std::is_sorted(mid, list.keys.end()) ||
+        (sorted > 0 && sorted < kept && *mid < *(mid - 1))) {
+        // Out of order: sorted and merged with each key's entry beside it.
+        using Both = std::pair<detail::UpdateKey, UpdateEntry>;
+        std::vector<Both> both;
+        both.reserve(kept);
+        for (std::size_t i = 0; i < kept; ++i) both.emplace_back(list.keys[i], list.entries[i]);
+        auto before = [](const Both& x, const Both& y) { return x.first < y.first; };
+        auto begin = both.begin();
+        auto bothMid = begin + static_cast<std::ptrdiff_t>(sorted);
+        if (!std::is_sorted(bothMid, both.end(), before)) {
+            std::sort(bothMid, both.end(), before);
+            firstMoved = std::min(firstMoved, sorted);
+        }
+        if (bothMid != begin && bothMid != both.end() && before(*bothMid, *(bothMid - 1))) {
+            firstMoved = std::min(firstMoved,
+                                  static_cast<std::size_t>(
+                                      std::upper_bound(begin, bothMid, *bothMid, before) - begin));
+            std::inplace_merge(begin, bothMid, both.end(), before);
+        }
+        for (std::size_t i = 0; i < kept; ++i) {
+            list.keys[i] = both[i].first;
+            list.entries[i] = both[i].second;
+        }
     }
-    if (mid != begin && mid != updateList_.end() && before(*mid, *(mid - 1))) {
-        firstMoved =
-            std::min(firstMoved,
-                     static_cast<std::size_t>(std::upper_bound(begin, mid, *mid, before) - begin));
-        std::inplace_merge(begin, mid, updateList_.end(), before);
-    }
-    for (std::size_t i = firstMoved; i < updateList_.size(); ++i)
-        updateList_[i].behaviour->updateSlot_ = static_cast<std::uint32_t>(i);
-    updateListSorted_ = updateList_.size();
+    for (std::size_t i = firstMoved; i < list.size(); ++i)
+        list.behaviour(i)->book().updateSlot = static_cast<std::uint32_t>(i);
+    list.CutRuns(firstMoved);
+    list.ExtendRuns();
+    updateListSorted_ = list.size();
     updateListDirty_ = false;
 }
 
 void World::RemoveFromUpdateList(GameBehaviour* b) {
-    auto drop = [this](UpdateEntry& e) {
-        for (int i = 0; i < 3; ++i)
-            if (e.callbacks() & (1 << i)) callbackUsers_[i]--;
-        e = UpdateEntry{nullptr, 0};
+    // The entry's calls stay until the next sort, so the runs still hold.
+    auto drop = [this](std::size_t i) {
+        for (int k = 0; k < 3; ++k)
+            if (updateList_.callbacks(i) & (1 << k)) callbackUsers_[k]--;
+        updateList_.entries[i] = UpdateEntry{};
     };
-    if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_].behaviour == b) {
-        drop(updateList_[b->updateSlot_]);
+    ComponentLife& book = b->book();
+    if (book.updateSlot < updateList_.size() && updateList_.behaviour(book.updateSlot) == b) {
+        drop(book.updateSlot);
     } else {
-        for (auto& e : updateList_)
-            if (e.behaviour == b) drop(e);
+        for (std::size_t i = 0; i < updateList_.size(); ++i)
+            if (updateList_.behaviour(i) == b) drop(i);
     }
-    b->updateSlot_ = GameBehaviour::kNoUpdateSlot;
+    book.updateSlot = ComponentLife::kNoUpdateSlot;
     updateListDirty_ = true;
 }
 
 void World::SetExecutionOrder(const TypeInfo& type, int order) {
     executionOrder_[&type] = order;
     // Every listed behaviour reads its order again, and the whole list is sorted at the next pass.
-    for (auto& e : updateList_)
-        if (e.behaviour) e.behaviour->executionOrder_ = ExecutionOrder(e.behaviour->GetType());
+    for (std::size_t i = 0; i < updateList_.size(); ++i)
+        if (auto* b = updateList_.behaviour(i))
+            updateList_.keys[i].order = ExecutionOrder(b->GetType());
     updateListSorted_ = 0;
     updateListDirty_ = true;
 }

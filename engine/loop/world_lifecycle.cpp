@@ -62,18 +62,17 @@ void World::RunPendingStarts() {
 }
 
 void World::OnComponentAdded(Component* c, const detail::FrameCalls* calls) {
-    c->sequence_ = NextSequence();
+    c->book().sequence = NextSequence();
     // A behaviour is listed from the start, where its entry keeps how to call it until it runs;
     // it runs only once awake, started and enabled.
     if (auto* m = dynamic_cast<GameBehaviour*>(c)) {
         if (!calls) calls = &detail::kVirtualFrameCalls;
-        const UpdateEntry entry{m, reinterpret_cast<std::uintptr_t>(calls)};
         for (int i = 0; i < 3; ++i)
-            if (entry.callbacks() & (1 << i)) callbackUsers_[i]++;
-        // Read once: a sort compares behaviours, not types.
-        m->executionOrder_ = ExecutionOrder(m->GetType());
-        m->updateSlot_ = static_cast<std::uint32_t>(updateList_.size());
-        updateList_.push_back(entry);
+            if (calls->overridden & (1 << i)) callbackUsers_[i]++;
+        // The order read once: a sort compares keys, not types.
+        m->book().updateSlot = static_cast<std::uint32_t>(updateList_.size());
+        updateList_.entries.push_back({reinterpret_cast<std::uintptr_t>(m)});
+        updateList_.keys.push_back({calls, m->book().sequence, ExecutionOrder(m->GetType())});
         updateListDirty_ = true;
     }
     if (constructionDepth_ > 0) return;
@@ -182,26 +181,32 @@ template <int Callback>
     if (callbackUsers_[Callback] == 0) return;
     constexpr auto bit = static_cast<std::uint8_t>(1u << Callback);
     SortUpdateList();
+    updateList_.ExtendRuns();  // a pass inside a callback finds entries added since the sort
     iterating_++;
     // Entries a callback adds are not started yet, so none of them runs in this pass: it ends at
     // the size it began with. The behaviours sit in creation order (see GameBehaviour's store),
-    // so the pass walks memory forwards; a run of one type is one call (see FrameCalls). One
-    // guard for the whole pass: after an exception, which is logged against its behaviour, the
-    // pass goes on with the next entry.
+    // so the pass walks memory forwards; a run of one type is one call (see FrameCalls), and a
+    // run of a type that does not override the callback is passed over whole. One guard for the
+    // whole pass: after an exception, which is logged against its behaviour, the pass goes on
+    // with the next entry. Runs are read by index and copied: a pass inside a callback may add
+    // some.
     const std::size_t count = updateList_.size();
+    std::size_t r = 0;
     std::size_t i = 0;
-    while (i < count) {
+    for (;;) {
         try {
-            while (i < count) {
-                const UpdateEntry& e = updateList_[i];
-                if (e.runs() & bit)
-                    e.calls()->calls[Callback](updateList_, i, count);
-                else
-                    ++i;
+            for (; r < updateList_.runs.size(); ++r) {
+                const detail::UpdateRun run = updateList_.runs[r];
+                if (run.begin >= count) break;
+                if (!(run.calls->overridden & bit)) continue;
+                i = std::max<std::size_t>(i, run.begin);
+                run.calls->calls[Callback](updateList_.entries, i,
+                                           std::min<std::size_t>(run.end, count));
             }
+            break;
         } catch (...) {
             // Null if the callback destroyed its own behaviour before throwing.
-            detail::RunLogged([] { throw; }, "a callback", updateList_[i].behaviour);
+            detail::RunLogged([] { throw; }, "a callback", updateList_.behaviour(i));
             ++i;
         }
     }
@@ -213,8 +218,9 @@ template void World::RunUpdateList<1>();
 template void World::RunUpdateList<2>();
 
 void World::RefreshMayRun(GameBehaviour* b) {
-    if (b->updateSlot_ < updateList_.size() && updateList_[b->updateSlot_].behaviour == b)
-        updateList_[b->updateSlot_].SetRuns(b->started_ && b->enableCalled_);
+    const std::uint32_t slot = b->book().updateSlot;
+    if (slot < updateList_.size() && updateList_.behaviour(slot) == b)
+        updateList_.SetRuns(slot, b->started_ && b->enableCalled_);
 }
 
 // --- destruction ---------------------------------------------------------------------------
@@ -321,7 +327,7 @@ void World::DestroySceneObjectNow(SceneObject* go) {
         for (auto& c : pre[i]->components_)
             if (auto* m = dynamic_cast<GameBehaviour*>(c.get())) {
                 RemoveFromUpdateList(m);
-                if (m->routineCount_ > 0) owners.push_back(m);
+                if (m->book().routineCount > 0) owners.push_back(m);
             }
     }
     if (!owners.empty()) StopRoutinesOf(std::move(owners));

@@ -43,7 +43,7 @@ Coroutine World::StartRoutine(GameBehaviour* owner, Routine routine) {
     // The handle shares the routine's identity, which goes with its frame.
     Coroutine handle(std::shared_ptr<RoutineState>(h.promise().Identity(), s));
     routines_.push_back(std::move(state));
-    owner->routineCount_++;
+    owner->book().routineCount++;
     resumeDepth_++;
     s->running = true;
     h.resume();
@@ -74,7 +74,7 @@ void World::StopRoutine(const RoutineId& id) {
 
 void World::StopRoutinesOf(const GameBehaviour* owner) {
     // Its count is its routines on the list, so the walk ends at the last of them.
-    int left = owner->routineCount_;
+    int left = owner->book().routineCount;
     if (left == 0) return;  // the common case on deactivation
     for (RoutineState* s : routines_)
         if (s->owner == owner) {
@@ -192,7 +192,7 @@ void World::CleanRoutines() {
     routinesEnded_ = false;
     routines_.RemoveIf([](RoutineState& s) {
         if (!(s.done || s.stopped) || s.running) return false;
-        if (s.ownerLife->object) s.owner->routineCount_--;
+        if (s.ownerLife->object) s.owner->book().routineCount--;
         return true;
     });
 }

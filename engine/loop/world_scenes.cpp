@@ -59,7 +59,7 @@ SceneObject* World::CreateSceneObject(std::string name, Scene scene) {
     // Room for the transform and one component, the usual object, in one allocation.
     go->components_.reserve(2);
     go->components_.push_back(std::move(transform));
-    go->transform_->sequence_ = NextSequence();
+    go->transform_->book().sequence = NextSequence();
     go->transform_->awakened_ = true;
     int target = scene.IsValid() ? scene.handle() : (buildTarget_ ? buildTarget_ : activeScene_);
     SceneData* sd = FindScene(target);

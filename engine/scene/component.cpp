@@ -6,6 +6,16 @@
 
 namespace engine {
 
+namespace {
+// A behaviour with one float field is half a cache line: the layout the comments above rely on.
+struct OneFloat : GameBehaviour {
+    float value;
+};
+static_assert(sizeof(OneFloat) == 32);
+}  // namespace
+
+Component::Component() : Object(std::make_shared<ComponentLife>()) {}
+
 Transform* Component::transform() const {
     return sceneObject_ ? sceneObject_->transform() : nullptr;
 }
@@ -44,8 +54,8 @@ bool Behaviour::isActiveAndEnabled() const {
 namespace detail {
 namespace {
 template <int Callback>
-void CallRunVirtually(const UpdateList& list, std::size_t& i, std::size_t end) {
-    CallWhileSameType<Callback>(list, i, end, [](GameBehaviour* b) {
+void CallRunVirtually(const std::vector<UpdateEntry>& entries, std::size_t& i, std::size_t end) {
+    CallRun<Callback>(entries, i, end, [](GameBehaviour* b) {
         if constexpr (Callback == 0)
             b->FixedUpdate();
         else if constexpr (Callback == 1)

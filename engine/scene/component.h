@@ -27,6 +27,16 @@ class World;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
+// What a component keeps in its life block, not in its own bytes: what the world's bookkeeping
+// reads, never a frame pass. A behaviour's own fields then begin at byte 28, so a small one is
+// half a cache line and a pass over many reads few lines.
+struct ComponentLife : ObjectLife {
+    static constexpr std::uint32_t kNoUpdateSlot = UINT32_MAX;
+    std::uint64_t sequence = 0;                // creation order, the tie-breaker of ordered lists
+    std::uint32_t updateSlot = kNoUpdateSlot;  // a behaviour's entry in the world's update list
+    int routineCount = 0;                      // routines started on it and not yet cleaned up
+};
+
 class Component : public Object {
     ENGINE_OBJECT(Component, Object)
 public:
@@ -49,14 +59,16 @@ public:
                      SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
 
     // Creation order, the tie-breaker of every ordered list.
-    std::uint64_t creationSequence() const { return sequence_; }
+    std::uint64_t creationSequence() const { return book().sequence; }
+
+    Component();
 
 private:
     friend class World;
     friend class SceneObject;
-    bool awakened_ = false;  // first, in the bytes after Object's
+    ComponentLife& book() const { return *static_cast<ComponentLife*>(lifeBlock()); }
     SceneObject* sceneObject_ = nullptr;
-    std::uint64_t sequence_ = 0;
+    bool awakened_ = false;  // then each derived level's flags, one byte each
 };
 
 class Behaviour : public Component {
@@ -136,17 +148,16 @@ public:
 private:
     friend class World;
     friend class SceneObject;
-    // First, so they fill the bytes left after Behaviour's flags.
-    bool started_ = false;
-    bool startQueued_ = false;
-    static constexpr std::uint32_t kNoUpdateSlot = UINT32_MAX;
-    std::uint32_t updateSlot_ = kNoUpdateSlot;  // its entry in the world's update list
-    std::int32_t executionOrder_ = 0;           // its type's, read as it joins that list
-    int routineCount_ = 0;                      // routines started on it and not yet cleaned up
+    // One byte, the last of the four after Behaviour's flags: a derived type's fields begin at
+    // byte 28 (the rest of its bookkeeping is in its ComponentLife).
+    bool started_ : 1 = false;
+    bool startQueued_ : 1 = false;
 };
 
 namespace detail {
 enum FrameCallback : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+// An update-list entry keeps the callbacks that run in its behaviour pointer's low bits.
+static_assert(alignof(GameBehaviour) > UpdateEntry::kRunMask);
 
 // The frame loop calls a frame callback only on behaviours whose type overrides it. A name that
 // resolves to GameBehaviour's own member is its empty method; one this code cannot reach (a
@@ -195,8 +206,8 @@ void CallLateUpdate(GameBehaviour* b) {
 }
 
 template <class T, int Callback>
-void CallRunOf(const UpdateList& list, std::size_t& i, std::size_t end) {
-    CallWhileSameType<Callback>(list, i, end, [](GameBehaviour* b) {
+void CallRunOf(const std::vector<UpdateEntry>& entries, std::size_t& i, std::size_t end) {
+    CallRun<Callback>(entries, i, end, [](GameBehaviour* b) {
         if constexpr (Callback == 0)
             CallFixedUpdate<T>(b);
         else if constexpr (Callback == 1)

@@ -32,7 +32,7 @@ SceneObject* SceneObject::CreateWithTransform(std::string name,
     // Swapped before anything can see the object: no parent, no children, no handles yet.
     Transform* plain = go->transform_;
     transform->sceneObject_ = go;
-    transform->sequence_ = plain->sequence_;
+    transform->book().sequence = plain->book().sequence;
     transform->awakened_ = true;
     transform->Object::SetName(go->name());
     go->transform_ = transform.get();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -41,6 +43,11 @@ public:
     void Shout(std::string s) { g_calls->push_back(name() + ".Shout " + s); }
 };
 
+// A second type of the same callbacks: its behaviours make runs of their own in the update list.
+class OtherRecorder : public Recorder {
+    ENGINE_OBJECT(OtherRecorder, Recorder)
+};
+
 class Thrower : public GameBehaviour {
     ENGINE_OBJECT(Thrower, GameBehaviour)
 public:
@@ -70,6 +77,7 @@ public:
 
 ENGINE_REGISTER(Recorder, GameBehaviour, "Tests.Recorder", t.Method("Ping", &Recorder::Ping);
                 t.Method("CancelAll", &Recorder::CancelAll); t.Method("Shout", &Recorder::Shout))
+ENGINE_REGISTER(OtherRecorder, Recorder, "Tests.OtherRecorder")
 ENGINE_REGISTER(Thrower, GameBehaviour, "Tests.Thrower")
 ENGINE_REGISTER(PrivateLate, GameBehaviour, "Tests.PrivateLate")
 ENGINE_REGISTER(FromFixedBase, GameBehaviour, "Tests.FromFixedBase")
@@ -283,6 +291,48 @@ TEST_F(LifecycleTest, ARunOfOneTypeSeesWhatItsCallbacksChange) {
                                      "R5.Update", "R7.Update"));
     EXPECT_EQ(log.Count(LogType::Exception), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "New.LateUpdate"), 100);
+}
+
+// Behaviours of two types, interleaved, so the list holds several runs of each: removals,
+// additions during a pass, a disable and a new execution order each leave the frame's calls in
+// list order.
+TEST_F(LifecycleTest, FrameCallsKeepListOrderAcrossRunsOfSeveralTypes) {
+    auto* a0 = Spawn<Recorder>("A0");
+    auto* a1 = Spawn<Recorder>("A1");
+    Spawn<OtherRecorder>("B0");
+    auto* b1 = Spawn<OtherRecorder>("B1");
+    Spawn<Recorder>("A2");
+    auto* b2 = Spawn<OtherRecorder>("B2");
+    Frames(1);
+    auto frame = [&](const char* suffix) {
+        calls.clear();
+        Frames(1);
+        std::vector<std::string> got;
+        for (auto& c : calls)
+            if (c.ends_with(suffix)) got.push_back(c.substr(0, c.size() - std::strlen(suffix)));
+        return got;
+    };
+    EXPECT_THAT(frame(".Update"), ElementsAre("A0", "A1", "B0", "B1", "A2", "B2"));
+
+    Object::DestroyImmediate(a1->sceneObject());
+    Object::DestroyImmediate(b1->sceneObject());
+    a0->onUpdate = [](Recorder& self) {
+        self.onUpdate = nullptr;
+        SceneObject::Create("B3")->AddComponent<OtherRecorder>();
+        SceneObject::Create("A3")->AddComponent<Recorder>();
+    };
+    EXPECT_THAT(frame(".Update"), ElementsAre("A0", "B0", "A2", "B2"));
+    EXPECT_THAT(frame(".LateUpdate"), ElementsAre("A0", "B0", "A2", "B2", "B3", "A3"));
+
+    world.SetExecutionOrder(TypeOf<OtherRecorder>(), -1);
+    EXPECT_THAT(frame(".Update"), ElementsAre("B0", "B2", "B3", "A0", "A2", "A3"));
+    b2->SetEnabled(false);
+    Object::Destroy(a0->sceneObject());
+    EXPECT_THAT(frame(".Update"), ElementsAre("B0", "B3", "A0", "A2", "A3"));
+    SceneObject::Create("A4")->AddComponent<Recorder>();
+    b2->SetEnabled(true);
+    frame(".Update");  // starts A4
+    EXPECT_THAT(frame(".LateUpdate"), ElementsAre("B0", "B2", "B3", "A2", "A3", "A4"));
 }
 
 TEST_F(LifecycleTest, InvokeAndSendMessageCallMethodsByName) {

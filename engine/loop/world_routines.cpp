@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
-#include <utility>
 
 #include "engine/log/log.h"
 #include "engine/loop/world.h"
@@ -31,18 +30,6 @@ std::uint32_t WaitWord(const RoutineState& s) {
     return word;
 }
 
-// Points the routines' notes at `notes` while it lives, then back at what they named before.
-class NotesScope {
-public:
-    explicit NotesScope(detail::RoutineNotes& notes)
-        : previous_(std::exchange(detail::g_routineNotes, &notes)) {}
-    NotesScope(const NotesScope&) = delete;
-    NotesScope& operator=(const NotesScope&) = delete;
-    ~NotesScope() { detail::g_routineNotes = previous_; }
-
-private:
-    detail::RoutineNotes* previous_;
-};
 }  // namespace
 
 Coroutine World::StartRoutine(GameBehaviour* owner, Routine routine) {
@@ -70,10 +57,7 @@ Coroutine World::StartRoutine(GameBehaviour* owner, Routine routine) {
     routines_.push_back(h);
     owner->routineCount_++;
     resumeDepth_++;
-    {
-        NotesScope notes(routineNotes_);
-        h.resume();
-    }
+    h.resume();
     resumeDepth_--;
     return handle;
 }
@@ -150,7 +134,6 @@ std::size_t World::liveRoutineCount() const {
         const int frame = c.frameCount;
         const std::size_t n = routines_.size();
         resumeDepth_++;
-        NotesScope notes(routineNotes_);
         // Each routine's state is in its outermost frame, and frames sit in start order in their
         // store: the pass walks them forwards. Nothing leaves the list while routines resume (see
         // CleanRoutines), so the first n are there throughout; ones started meanwhile wait for

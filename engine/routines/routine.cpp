@@ -63,7 +63,11 @@ void RoutineList::clear() {
 }
 
 namespace detail {
-RoutineNotes* g_routineNotes = nullptr;
+RoutineNotes& NoWorldNotes() {
+    static RoutineNotes unread;  // memory, not game state: never read
+    return unread;
+}
+RoutineNotes* g_routineNotes = &NoWorldNotes();
 
 void BeginPredicateWait(RoutineState* state, std::coroutine_handle<> /*h*/,
                         std::function<bool()> ready) {

@@ -127,9 +127,11 @@ struct RoutineNotes {
     int endOfFrameWaits = 0;
     int fixedStepWaits = 0;
 };
-// The notes of the world starting or resuming routines now (it sets them as it does); read only
-// from a started routine, which only its world resumes.
+// The current world's notes (it sets them as it becomes current, as it does its clock): a
+// routine resumed elsewhere than a pass, as one waiting on a task is by the task's completion,
+// notes there too. With no world they name memory nobody reads.
 extern RoutineNotes* g_routineNotes;
+RoutineNotes& NoWorldNotes();
 
 // A wait with no predicate, set in place: beginning it allocates and moves nothing. Who resumed
 // the routine stamped its frame. The waiting frame is the state's innermost already: only starts

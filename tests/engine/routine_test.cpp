@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/tasks/task.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -117,6 +118,31 @@ TEST_F(RoutineTest, NestedRoutinesWaitEveryWayAndTheirCallersGoOnAfterThem) {
                 ElementsAre("middle begins@0", "middle calls@1", "inner begins@1",
                             "inner after end of frame@1", "inner after fixed step@2"));
     EXPECT_FALSE(stopped.valid());
+}
+
+// A routine may wait on a task: the task's completion resumes it there and then, outside any
+// routine pass, and it goes on from there (here to a wait of the next frame, then its end).
+TEST_F(RoutineTest, ARoutineWaitingOnATaskGoesOnWhereTheTaskCompletes) {
+    TaskCompletionSource<int> source;
+    int got = 0;
+    auto waits = [&]() -> Routine {
+        Task<int> task = source.Task();  // named: a co_await operand's temporaries are unsafe
+        got = co_await task;
+        t.Add("after the task");
+        co_await WaitForEndOfFrame{};
+        t.Add("after the end of frame");
+        co_await NextFrame{};
+        t.Add("ends");
+    };
+    Coroutine c = host->StartCoroutine(waits());
+    Frames(1);
+    EXPECT_TRUE(t.lines.empty());
+    EXPECT_TRUE(source.TrySetResult(4));
+    EXPECT_EQ(got, 4);
+    EXPECT_THAT(t.lines, ElementsAre("after the task@1"));
+    Frames(2);
+    EXPECT_THAT(t.lines, ElementsAre("after the task@1", "after the end of frame@2", "ends@3"));
+    EXPECT_FALSE(c.running());
 }
 
 TEST_F(RoutineTest, DueRoutinesResumeInStartOrder) {

@@ -27,6 +27,7 @@ World::World(WorldSettings settings) : settings_(std::move(settings)) {
     previous_ = g_current;
     g_current = this;
     detail::g_currentClock = &clock_;
+    detail::g_routineNotes = &routineNotes_;
     Application::Reset();
     SystemInfo::Reset();
     Screen::Reset();
@@ -63,6 +64,7 @@ World::~World() {
     prefs_.reset();
     g_current = previous_;
     detail::g_currentClock = previous_ ? &previous_->clock_ : nullptr;
+    detail::g_routineNotes = previous_ ? &previous_->routineNotes_ : &detail::NoWorldNotes();
 }
 
 World& World::Current() {

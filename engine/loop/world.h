@@ -324,9 +324,9 @@ private:
 
     RoutineList routines_;
     int resumeDepth_ = 0;
-    bool routinesEnded_ = false;  // some routine finished or was stopped since the last clean-up
-    int endOfFrameWaits_ = 0;     // waits of that kind begun since the last pass of that kind
-    int fixedStepWaits_ = 0;
+    // Some routine ended or was stopped since the last clean-up; end-of-frame and fixed-step
+    // waits begun since the last pass of that kind.
+    detail::RoutineNotes routineNotes_;
     std::vector<InvokeEntry> invokes_;
     std::vector<InvokeEntry> firing_;  // the due invokes of the pass running now
     std::size_t firingIndex_ = 0;

@@ -1,5 +1,9 @@
 // The world's frame-stepped routines and delayed invokes.
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "engine/log/log.h"
@@ -12,13 +16,20 @@ namespace engine {
 using detail::Guarded;
 
 namespace {
-// After a routine ran from a start or a pass: an end to clean up, or a wait whose pass must run.
-void NoteResumed(const RoutineState& s, bool& ended, int& endOfFrameWaits, int& fixedStepWaits) {
-    if (s.done | s.stopped)  // one branch: both are read anyway
-        ended = true;
-    else if (s.kind >= WaitKind::EndOfFrame)  // the two kinds with passes of their own
-        ++(s.kind == WaitKind::EndOfFrame ? endOfFrameWaits : fixedStepWaits);
+// A state's wait with its done and stopped flags above it, read as one word: one load and one
+// test for both flags, with the wait left in the low byte.
+static_assert(offsetof(RoutineState, done) == offsetof(RoutineState, kind) + 1 &&
+              offsetof(RoutineState, stopped) == offsetof(RoutineState, kind) + 2 &&
+              offsetof(RoutineState, spare) == offsetof(RoutineState, kind) + 3);
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint32_t kEndedAbove = 0xff;  // a word above it: done or stopped
+std::uint32_t WaitWord(const RoutineState& s) {
+    std::uint32_t word;
+    std::memcpy(&word, reinterpret_cast<const char*>(&s) + offsetof(RoutineState, kind),
+                sizeof word);
+    return word;
 }
+
 }  // namespace
 
 Coroutine World::StartRoutine(GameBehaviour* owner, Routine routine) {
@@ -32,56 +43,55 @@ Coroutine World::StartRoutine(GameBehaviour* owner, Routine routine) {
         return {};
     }
     auto h = routine.release();
-    auto state = std::make_unique<RoutineState>();
-    RoutineState* s = state.get();
-    h.promise().state = s;
-    s->root = h;
+    auto& p = h.promise();
+    RoutineState* s = &p.own;
+    RoutineExtra& extra = p.Extra();
+    p.state = s;
     s->current = h;
-    s->owner = owner;
-    s->ownerLife = owner->life();
+    extra.owner = owner;
+    extra.ownerLife = owner->life();
+    s->ownerLife = extra.ownerLife.get();
     s->frame = clock_.frameCount;
     // The handle shares the routine's identity, which goes with its frame.
-    Coroutine handle(std::shared_ptr<RoutineState>(h.promise().Identity(), s));
-    routines_.push_back(std::move(state));
+    Coroutine handle(std::shared_ptr<RoutineState>(p.Identity(), s));
+    routines_.push_back(h);
     owner->book().routineCount++;
     resumeDepth_++;
-    s->running = true;
     h.resume();
-    s->running = false;
     resumeDepth_--;
-    NoteResumed(*s, routinesEnded_, endOfFrameWaits_, fixedStepWaits_);
     return handle;
 }
 
 void World::StopRoutine(const Coroutine& c) {
     if (auto* s = c.state()) {
         s->stopped = true;
-        routinesEnded_ = true;
+        routineNotes_.ended = true;
     }
 }
 
 void World::StopRoutine(const RoutineId& id) {
     auto token = id.token_.lock();
     if (!token) return;
-    for (RoutineState* s : routines_) {
-        auto root = Routine::Handle::from_address(s->root.address());
-        if (root.promise().identity == token) {
-            s->stopped = true;
-            routinesEnded_ = true;
+    routines_.ForEach([&](RoutineState& s) {
+        if (s.extra->identity == token) {
+            s.stopped = true;
+            routineNotes_.ended = true;
         }
-    }
+    });
 }
 
 void World::StopRoutinesOf(const GameBehaviour* owner) {
     // Its count is its routines on the list, so the walk ends at the last of them.
     int left = owner->book().routineCount;
     if (left == 0) return;  // the common case on deactivation
-    for (RoutineState* s : routines_)
-        if (s->owner == owner) {
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineState* s = routines_[i];
+        if (s->extra->owner == owner) {
             s->stopped = true;
-            routinesEnded_ = true;
+            routineNotes_.ended = true;
             if (--left == 0) return;
         }
+    }
 }
 
 void World::StopRoutinesOf(std::vector<const GameBehaviour*> owners) {
@@ -90,17 +100,19 @@ void World::StopRoutinesOf(std::vector<const GameBehaviour*> owners) {
         return;
     }
     std::sort(owners.begin(), owners.end());
-    for (RoutineState* s : routines_)
-        if (std::binary_search(owners.begin(), owners.end(), s->owner)) {
-            s->stopped = true;
-            routinesEnded_ = true;
+    routines_.ForEach([&](RoutineState& s) {
+        if (std::binary_search(owners.begin(), owners.end(), s.extra->owner)) {
+            s.stopped = true;
+            routineNotes_.ended = true;
         }
+    });
 }
 
 std::size_t World::liveRoutineCount() const {
     std::size_t n = 0;
-    for (const RoutineState* s : routines_)
-        if (!s->done && !s->stopped) n++;
+    routines_.ForEach([&](const RoutineState& s) {
+        if (!s.done && !s.stopped) n++;
+    });
     return n;
 }
 
@@ -113,7 +125,8 @@ std::size_t World::liveRoutineCount() const {
         constexpr WaitKind K = decltype(passKind)::value;
         int* pending = nullptr;
         if constexpr (K != WaitKind::None) {
-            pending = K == WaitKind::EndOfFrame ? &endOfFrameWaits_ : &fixedStepWaits_;
+            pending = K == WaitKind::EndOfFrame ? &routineNotes_.endOfFrameWaits
+                                                : &routineNotes_.fixedStepWaits;
             if (*pending == 0) return;
             *pending = 0;
         }
@@ -121,17 +134,35 @@ std::size_t World::liveRoutineCount() const {
         const int frame = c.frameCount;
         const std::size_t n = routines_.size();
         resumeDepth_++;
-        // States sit in start order in their store, one line each, and frames in theirs: the
-        // pass walks both forwards, reading a frame only to resume it.
-        for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
-            // Nothing leaves the list while routines resume (see CleanRoutines).
+        // Each routine's state is in its outermost frame, and frames sit in start order in their
+        // store: the pass walks them forwards. Nothing leaves the list while routines resume (see
+        // CleanRoutines), so the first n are there throughout; ones started meanwhile wait for
+        // the next pass.
+        // A running routine's wait is None, so no pass reached from inside it resumes it.
+        auto ownerGone = [this](RoutineState& s) {
+            if (s.ownerLife->object) return false;
+            s.stopped = true;
+            routineNotes_.ended = true;
+            return true;
+        };
+        auto resume = [frame](RoutineState& s) {
+            s.kind = WaitKind::None;
+            s.frame = frame;
+            s.current.resume();
+        };
+        for (std::size_t i = 0; i < n; ++i) {
             RoutineState* s = routines_[i];
-            if (s->done | s->stopped | s->running) continue;  // one branch, not three
-            if (!s->ownerLife->object) {
-                s->stopped = true;
-                routinesEnded_ = true;
-                continue;
+            const std::uint32_t word = WaitWord(*s);
+            if constexpr (K == WaitKind::None) {
+                // Most routines, most frames: next frame, no flag. The same checks in the same
+                // order as below, on a path of their own.
+                if (word == static_cast<std::uint32_t>(WaitKind::NextFrame)) [[likely]] {
+                    if (!ownerGone(*s) && s->frame < frame) resume(*s);
+                    continue;
+                }
             }
+            if (word > kEndedAbove) continue;  // done or stopped
+            if (ownerGone(*s)) continue;
             bool ready = false;
             if constexpr (K == WaitKind::EndOfFrame) {
                 ready = s->kind == WaitKind::EndOfFrame;
@@ -139,10 +170,7 @@ std::size_t World::liveRoutineCount() const {
                 ready = s->kind == WaitKind::FixedStep && c.fixedStepCount > s->fixedStep;
             } else {
                 if (s->frame >= frame) continue;
-                switch (s->kind) {
-                    case WaitKind::NextFrame:
-                        ready = true;
-                        break;
+                switch (static_cast<WaitKind>(word)) {
                     case WaitKind::Seconds:
                         ready = c.time + 1e-6 >= s->deadline;
                         break;
@@ -150,11 +178,11 @@ std::size_t World::liveRoutineCount() const {
                         ready = c.realTime + 1e-6 >= s->deadline;
                         break;
                     case WaitKind::Predicate:
-                        Guarded(s->owner, [&] { ready = (*s->ready)(); });
+                        Guarded(s->extra->owner, [&] { ready = s->extra->ready(); });
                         // The predicate may have stopped it, or ended its owner.
                         ready = ready && !s->stopped;
                         // The function's captures go now, not at the next predicate wait.
-                        if (ready) *s->ready = nullptr;
+                        if (ready) s->extra->ready = nullptr;
                         break;
                     default:
                         break;
@@ -165,12 +193,7 @@ std::size_t World::liveRoutineCount() const {
                     if (s->kind == K) ++*pending;
                 continue;
             }
-            s->kind = WaitKind::None;
-            s->frame = frame;
-            s->running = true;
-            s->current.resume();
-            s->running = false;
-            NoteResumed(*s, routinesEnded_, endOfFrameWaits_, fixedStepWaits_);
+            resume(*s);
         }
         resumeDepth_--;
     };
@@ -188,11 +211,12 @@ std::size_t World::liveRoutineCount() const {
 }
 
 void World::CleanRoutines() {
-    if (resumeDepth_ > 0 || !routinesEnded_) return;
-    routinesEnded_ = false;
+    if (resumeDepth_ > 0 || !routineNotes_.ended) return;
+    routineNotes_.ended = false;
     routines_.RemoveIf([](RoutineState& s) {
-        if (!(s.done || s.stopped) || s.running) return false;
-        if (s.ownerLife->object) s.owner->book().routineCount--;
+        // Nothing runs now (no pass or start is under way), so none of them is running.
+        if (!(s.done || s.stopped)) return false;
+        if (s.ownerLife->object) s.extra->owner->book().routineCount--;
         return true;
     });
 }

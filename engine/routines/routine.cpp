@@ -6,8 +6,12 @@
 
 namespace engine {
 
-RoutineState::~RoutineState() {
-    if (root) root.destroy();
+void* Routine::promise_type::operator new(std::size_t size) {
+    return SlotStore::Of(SlotStore::Kind::Routines).Allocate(size);
+}
+
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
+    SlotStore::Of(SlotStore::Kind::Routines).Free(p, size);
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
@@ -15,6 +19,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
     if (!p.state) return std::noop_coroutine();
     if (!p.continuation) {
         p.state->done = true;  // the outermost routine returned
+        detail::g_routineNotes->ended = true;
     } else if (!p.state->stopped) {
         p.state->current = p.continuation;
         return p.continuation;
@@ -23,6 +28,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
 }
 
 const std::shared_ptr<const void>& Routine::promise_type::Identity() {
+    auto& identity = Extra().identity;
     if (!identity) identity = std::make_shared<const char>('\0');
     return identity;
 }
@@ -42,27 +48,32 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
         Debug::LogError("Unknown exception in a routine", context);
     }
-    if (state) state->stopped = true;
+    if (state) {
+        state->stopped = true;
+        detail::g_routineNotes->ended = true;
+    }
 }
 
 void RoutineList::clear() {
     while (!items_.empty()) {
         auto items = std::move(items_);
         items_.clear();
-        for (RoutineState* s : items) delete s;
+        for (Routine::Handle h : items) Routine::Destroy(h);
     }
 }
 
 namespace detail {
-void BeginPredicateWait(RoutineState* state, std::coroutine_handle<> h,
+RoutineNotes& NoWorldNotes() {
+    static RoutineNotes unread;  // memory, not game state: never read
+    return unread;
+}
+RoutineNotes* g_routineNotes = &NoWorldNotes();
+
+void BeginPredicateWait(RoutineState* state, std::coroutine_handle<> /*h*/,
                         std::function<bool()> ready) {
     if (!state) return;
-    state->current = h;
     state->kind = WaitKind::Predicate;
-    if (state->ready)
-        *state->ready = std::move(ready);
-    else
-        state->ready = std::make_unique<std::function<bool()>>(std::move(ready));
+    state->extra->ready = std::move(ready);
 }
 }  // namespace detail
 

@@ -21,7 +21,7 @@ class GameBehaviour;
 struct ObjectLife;
 
 enum class WaitKind : std::uint8_t {
-    None,        // running or finished
+    None,        // running (a pass reached from inside it leaves it alone) or finished
     NextFrame,   // next routine pass on a later frame
     Seconds,     // scaled time
     Realtime,    // unscaled real time
@@ -30,35 +30,42 @@ enum class WaitKind : std::uint8_t {
     FixedStep,   // after the next fixed step's physics
 };
 
-// The running state of one started routine and its nested chain: one cache line, all the
-// routine pass reads of a routine that is not due. States are cut in start order from a store of
-// their own (frames from another), so a pass walks both forwards in memory.
+// What a routine keeps that the routine pass does not read: its owner and the share of its life,
+// a predicate wait's function, and the identity its handles and ids hold. Made as the routine
+// starts (or when an id is first asked for), and freed just after its frame.
+struct RoutineExtra {
+    std::shared_ptr<ObjectLife> ownerLife;
+    GameBehaviour* owner = nullptr;
+    // A predicate wait's function; kept for the routine's next such wait.
+    std::function<bool()> ready;
+    // Coroutine handles and RoutineIds hold it weakly, so both read as gone once the frame is.
+    std::shared_ptr<const void> identity;
+    ENGINE_SLOT_STORED(::engine::SlotStore::Kind::RoutineStates)
+};
+
+// The running state of one started routine and its nested chain: all the routine pass reads of
+// a routine. It sits in the outermost frame's promise, so the pass reads a routine's frame and
+// nothing else; frames are cut in start order from a store of their own, so a pass walks them
+// forwards in memory.
 struct RoutineState {
-    std::coroutine_handle<> current;  // innermost suspended coroutine
+    // The frame it last started or resumed in: waits begun then (all of them) end on a later one.
+    int frame = 0;
     WaitKind kind = WaitKind::None;
     bool done = false;     // the outermost routine returned
     bool stopped = false;  // stopped, threw, or its owner went
-    bool running = false;  // resuming now (a pass reached from inside it leaves it alone)
-    // The frame it last started or resumed in: waits begun then (all of them) end on a later one.
-    int frame = 0;
+    // Zero: the routine pass reads the wait and the two flags as one word (see world_routines).
+    std::uint8_t spare = 0;
+    std::coroutine_handle<> current;  // innermost suspended coroutine
+    ObjectLife* ownerLife = nullptr;  // its share is held by extra
     union {
         double deadline = 0;  // Seconds / Realtime
         long long fixedStep;  // FixedStep: the fixed-step count the wait began at
     };
-    std::shared_ptr<ObjectLife> ownerLife;
-    GameBehaviour* owner = nullptr;  // checked through ownerLife
-    std::coroutine_handle<> root;
-    // A predicate wait's function; made on the routine's first such wait and kept for the next.
-    std::unique_ptr<std::function<bool()>> ready;
-
-    RoutineState() = default;
-    RoutineState(const RoutineState&) = delete;
-    RoutineState& operator=(const RoutineState&) = delete;
-    ~RoutineState();
-    ENGINE_SLOT_STORED(::engine::SlotStore::Kind::RoutineStates)
+    // The frame's own, made on first need; freed after the frame by whoever destroys it, so the
+    // frame's destructor is trivial and stays off the routine's resume.
+    RoutineExtra* extra = nullptr;
 };
-// One cache line: the states' store cuts its blocks at line boundaries.
-static_assert(sizeof(RoutineState) <= 64);
+static_assert(sizeof(RoutineState) == 40);
 
 // The handle StartCoroutine returns. Empty when nothing was started.
 class Coroutine {
@@ -112,20 +119,37 @@ inline int FrameNow() {
 inline long long FixedStepNow() {
     return g_currentClock ? g_currentClock->fixedStepCount : 0;
 }
+// What running routines tell their world: that one ended (returned or threw), and how many waits
+// with passes of their own (end of frame, fixed step) began. Written where that happens, so a
+// pass reads nothing of a routine after resuming it.
+struct RoutineNotes {
+    bool ended = false;
+    int endOfFrameWaits = 0;
+    int fixedStepWaits = 0;
+};
+// The current world's notes (it sets them as it becomes current, as it does its clock): a
+// routine resumed elsewhere than a pass, as one waiting on a task is by the task's completion,
+// notes there too. With no world they name memory nobody reads.
+extern RoutineNotes* g_routineNotes;
+RoutineNotes& NoWorldNotes();
+
 // A wait with no predicate, set in place: beginning it allocates and moves nothing. Who resumed
-// the routine stamped its frame and counts the end-of-frame and fixed-step waits it left.
-inline void BeginPlainWait(RoutineState* state, std::coroutine_handle<> h, WaitKind kind,
-                           double deadline = 0) {
-    if (!state) return;
-    state->current = h;
+// the routine stamped its frame. The waiting frame is the state's innermost already: only starts
+// and nested routines change that. Only a started routine runs (frames begin suspended, and
+// only the world or a nested await resumes one), so it has its state.
+inline void BeginPlainWait(RoutineState* state, WaitKind kind, double deadline = 0) {
     state->kind = kind;
-    if (kind == WaitKind::FixedStep)
+    if (kind == WaitKind::FixedStep) {
         state->fixedStep = FixedStepNow();
-    else if (kind == WaitKind::Seconds || kind == WaitKind::Realtime)
+        ++g_routineNotes->fixedStepWaits;
+    } else if (kind == WaitKind::EndOfFrame) {
+        ++g_routineNotes->endOfFrameWaits;
+    } else if (kind == WaitKind::Seconds || kind == WaitKind::Realtime) {
         state->deadline = deadline;
+    }
 }
 // A wait polled each routine pass on later frames until `ready` returns true. The one way
-// predicate waits begin.
+// predicate waits begin; `h`, the waiting frame, is the state's innermost already.
 void BeginPredicateWait(RoutineState* state, std::coroutine_handle<> h,
                         std::function<bool()> ready);
 }  // namespace detail
@@ -136,21 +160,19 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
+        // Read only in an outermost routine's frame once started; a nested frame's holds at most
+        // the extra its id was taken into.
+        RoutineState own;
+        // The outermost routine's state: `own` for it, its caller's for a nested routine.
         RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;  // the awaiting parent, if nested
-        // Made when an id is first asked for, or as the routine starts: Coroutine handles and
-        // RoutineIds hold it weakly, so both read as gone once the frame is.
-        std::shared_ptr<const void> identity;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         // Frames are cut in order from the routines' store: routines started one after another
-        // are resumed walking memory forwards.
-        static void* operator new(std::size_t size) {
-            return SlotStore::Of(SlotStore::Kind::Routines).Allocate(size);
-        }
-        static void operator delete(void* p, std::size_t size) noexcept {
-            SlotStore::Of(SlotStore::Kind::Routines).Free(p, size);
-        }
+        // are resumed walking memory forwards. Out of line, so the frame's destroy path is one
+        // call and the routine's resume needs no stack frame of its own.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size) noexcept;
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -160,6 +182,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        RoutineExtra& Extra() {
+            if (!own.extra) own.extra = new RoutineExtra;
+            return *own.extra;
+        }
         const std::shared_ptr<const void>& Identity();
     };
 
@@ -192,6 +218,12 @@ public:
     Awaiter operator co_await() const&& noexcept { return {h_}; }
 
     Handle release() { return std::exchange(h_, {}); }
+    // Destroys a frame, then its extra: the frame's destructors still see its identity.
+    static void Destroy(Handle h) {
+        RoutineExtra* extra = h.promise().own.extra;
+        h.destroy();
+        delete extra;
+    }
     Handle handle() const { return h_; }
     // Taken before the routine is started; see RoutineId.
     RoutineId id() const;
@@ -199,14 +231,15 @@ public:
 private:
     explicit Routine(Handle h) : h_(h) {}
     void destroy() {
-        if (h_) h_.destroy();
+        if (h_) Destroy(h_);
         h_ = {};
     }
     Handle h_;
 };
 
-// The world's started routines in start order. It owns their states, and through them their
-// frames; a routine's memory goes once it has ended and the list is cleaned.
+// The world's started routines in start order, each named by its outermost frame, which holds
+// its state. It owns the frames; a routine's memory goes once it has ended and the list is
+// cleaned.
 class RoutineList {
 public:
     RoutineList() = default;
@@ -216,30 +249,35 @@ public:
 
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
-    RoutineState* operator[](std::size_t i) const { return items_[i]; }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
-    void push_back(std::unique_ptr<RoutineState> s) { items_.push_back(s.release()); }
+    Routine::Handle root(std::size_t i) const { return items_[i]; }
+    RoutineState* operator[](std::size_t i) const { return &items_[i].promise().own; }
+    // Takes a started routine's outermost frame.
+    void push_back(Routine::Handle root) { items_.push_back(root); }
+    // Calls fn(state) on each routine in order.
+    template <class F>
+    void ForEach(F fn) const {
+        for (Routine::Handle h : items_) fn(h.promise().own);
+    }
     // Ends every routine; frames destroyed meanwhile may start or stop others.
     void clear();
     // Takes the routines `ended` picks off the list, keeping the order of the rest, then
     // destroys them: their frames' destructors may start or stop routines.
     template <class F>
     void RemoveIf(F ended) {
-        std::vector<RoutineState*> gone;
+        std::vector<Routine::Handle> gone;
         std::size_t kept = 0;
-        for (RoutineState* s : items_) {
-            if (ended(*s))
-                gone.push_back(s);
+        for (Routine::Handle h : items_) {
+            if (ended(h.promise().own))
+                gone.push_back(h);
             else
-                items_[kept++] = s;
+                items_[kept++] = h;
         }
         items_.resize(kept);
-        for (RoutineState* s : gone) delete s;
+        for (Routine::Handle h : gone) Routine::Destroy(h);
     }
 
 private:
-    std::vector<RoutineState*> items_;
+    std::vector<Routine::Handle> items_;
 };
 
 // --- waits -----------------------------------------------------------------------------------
@@ -252,7 +290,7 @@ struct WaitBase {
 // Resumes on the next frame.
 struct NextFrame : WaitBase {
     void await_suspend(Routine::Handle h) const {
-        detail::BeginPlainWait(h.promise().state, h, WaitKind::NextFrame);
+        detail::BeginPlainWait(h.promise().state, WaitKind::NextFrame);
     }
 };
 
@@ -260,8 +298,7 @@ struct WaitForSeconds : WaitBase {
     float seconds = 0;
     explicit WaitForSeconds(float s) : seconds(s) {}
     void await_suspend(Routine::Handle h) const {
-        detail::BeginPlainWait(h.promise().state, h, WaitKind::Seconds,
-                               detail::ScaledNow() + seconds);
+        detail::BeginPlainWait(h.promise().state, WaitKind::Seconds, detail::ScaledNow() + seconds);
     }
 };
 
@@ -269,20 +306,19 @@ struct WaitForSecondsRealtime : WaitBase {
     float seconds = 0;
     explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     void await_suspend(Routine::Handle h) const {
-        detail::BeginPlainWait(h.promise().state, h, WaitKind::Realtime,
-                               detail::RealNow() + seconds);
+        detail::BeginPlainWait(h.promise().state, WaitKind::Realtime, detail::RealNow() + seconds);
     }
 };
 
 struct WaitForEndOfFrame : WaitBase {
     void await_suspend(Routine::Handle h) const {
-        detail::BeginPlainWait(h.promise().state, h, WaitKind::EndOfFrame);
+        detail::BeginPlainWait(h.promise().state, WaitKind::EndOfFrame);
     }
 };
 
 struct WaitForFixedUpdate : WaitBase {
     void await_suspend(Routine::Handle h) const {
-        detail::BeginPlainWait(h.promise().state, h, WaitKind::FixedStep);
+        detail::BeginPlainWait(h.promise().state, WaitKind::FixedStep);
     }
 };
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/tasks/task.h"
 #include "tests/kit/world_test.h"
 
 using namespace engine;
@@ -26,6 +27,34 @@ Routine Parent(Trace& t) {
     t.Add("parent begins");
     co_await Child(t);
     t.Add("parent resumes");
+}
+
+// Three deep, each level waiting a different way before, inside and after its callee.
+Routine Inner(Trace& t) {
+    t.Add("inner begins");
+    co_await WaitForEndOfFrame{};
+    t.Add("inner after end of frame");
+    co_await WaitForFixedUpdate{};
+    t.Add("inner after fixed step");
+    co_await WaitForSeconds(0.05f);
+    t.Add("inner ends");
+}
+
+Routine Middle(Trace& t, const bool& gate) {
+    t.Add("middle begins");
+    co_await NextFrame{};
+    t.Add("middle calls");
+    co_await Inner(t);
+    t.Add("middle after inner");
+    co_await WaitUntil([&gate] { return gate; });
+    t.Add("middle ends");
+}
+
+Routine Outer(Trace& t, const bool& gate) {
+    co_await Middle(t, gate);
+    t.Add("outer after middle");
+    co_await NextFrame{};
+    t.Add("outer ends");
 }
 
 Routine Waits(Trace& t, std::string name, float seconds) {
@@ -61,6 +90,59 @@ TEST_F(RoutineTest, RunsSynchronouslyToTheFirstWaitThenResumesNextFrame) {
     // The nested routine's end hands straight back to its caller, in the same pass.
     EXPECT_THAT(t.lines, ElementsAre("parent begins@0", "child begins@0", "child ends@1",
                                      "parent resumes@1"));
+}
+
+// Each wait a nested routine begins resumes that routine, and once it ends its caller goes on
+// from its own wait: through end-of-frame, fixed-step, scaled-time and predicate waits, two deep.
+// A chain stopped while its innermost routine waits goes no further at any level.
+TEST_F(RoutineTest, NestedRoutinesWaitEveryWayAndTheirCallersGoOnAfterThem) {
+    bool gate = false;
+    Coroutine chain = host->StartCoroutine(Outer(t, gate));
+    Trace stoppedTrace;
+    bool never = false;
+    Coroutine stopped = host->StartCoroutine(Outer(stoppedTrace, never));
+    Frames(2, 0.02f);  // fixed steps of 0.02 s: one a frame
+    host->StopCoroutine(stopped);
+    Frames(3, 0.02f);
+    EXPECT_THAT(t.lines, ElementsAre("middle begins@0", "middle calls@1", "inner begins@1",
+                                     "inner after end of frame@1", "inner after fixed step@2",
+                                     "inner ends@5", "middle after inner@5"));
+    gate = true;
+    Frames(3, 0.02f);
+    EXPECT_THAT(t.lines, ElementsAre("middle begins@0", "middle calls@1", "inner begins@1",
+                                     "inner after end of frame@1", "inner after fixed step@2",
+                                     "inner ends@5", "middle after inner@5", "middle ends@6",
+                                     "outer after middle@6", "outer ends@7"));
+    EXPECT_FALSE(chain.running());
+    EXPECT_THAT(stoppedTrace.lines,
+                ElementsAre("middle begins@0", "middle calls@1", "inner begins@1",
+                            "inner after end of frame@1", "inner after fixed step@2"));
+    EXPECT_FALSE(stopped.valid());
+}
+
+// A routine may wait on a task: the task's completion resumes it there and then, outside any
+// routine pass, and it goes on from there (here to a wait of the next frame, then its end).
+TEST_F(RoutineTest, ARoutineWaitingOnATaskGoesOnWhereTheTaskCompletes) {
+    TaskCompletionSource<int> source;
+    int got = 0;
+    auto waits = [&]() -> Routine {
+        Task<int> task = source.Task();  // named: a co_await operand's temporaries are unsafe
+        got = co_await task;
+        t.Add("after the task");
+        co_await WaitForEndOfFrame{};
+        t.Add("after the end of frame");
+        co_await NextFrame{};
+        t.Add("ends");
+    };
+    Coroutine c = host->StartCoroutine(waits());
+    Frames(1);
+    EXPECT_TRUE(t.lines.empty());
+    EXPECT_TRUE(source.TrySetResult(4));
+    EXPECT_EQ(got, 4);
+    EXPECT_THAT(t.lines, ElementsAre("after the task@1"));
+    Frames(2);
+    EXPECT_THAT(t.lines, ElementsAre("after the task@1", "after the end of frame@2", "ends@3"));
+    EXPECT_FALSE(c.running());
 }
 
 TEST_F(RoutineTest, DueRoutinesResumeInStartOrder) {

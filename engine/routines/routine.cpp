@@ -69,6 +69,20 @@ RoutineNotes& NoWorldNotes() {
 }
 RoutineNotes* g_routineNotes = &NoWorldNotes();
 
+std::function<void()> TaskResumer(std::coroutine_handle<> h, RoutineState* state) {
+    // Held weakly: it expires with the frame, which its task may outlive.
+    std::weak_ptr<const void> frame = state->extra->identity;
+    return [h, state, frame = std::move(frame)] {
+        if (frame.expired() || state->done || state->stopped) return;
+        if (!state->ownerLife->object) {
+            state->stopped = true;
+            g_routineNotes->ended = true;
+            return;
+        }
+        h.resume();
+    };
+}
+
 void BeginPredicateWait(RoutineState* state, std::coroutine_handle<> /*h*/,
                         std::function<bool()> ready) {
     if (!state) return;

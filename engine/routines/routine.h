@@ -3,12 +3,13 @@
 // GameBehaviour::StartCoroutine, runs synchronously to its first wait, and is then resumed by the
 // frame loop. Waits are awaited: `co_await NextFrame{}`, `co_await WaitForSeconds{1.5f}`,
 // `co_await OtherRoutine()` (runs nested; the caller continues when it ends), `co_await handle`
-// (waits for a routine started elsewhere).
+// (waits for a routine started elsewhere), `co_await task` (goes on where the Task completes).
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace engine {
 
 class GameBehaviour;
 struct ObjectLife;
+template <class T>
+class Task;  // engine/tasks/task.h, included where one is awaited
 
 enum class WaitKind : std::uint8_t {
     None,        // running (a pass reached from inside it leaves it alone) or finished
@@ -148,6 +151,16 @@ inline void BeginPlainWait(RoutineState* state, WaitKind kind, double deadline =
         state->deadline = deadline;
     }
 }
+// What a task awaited by a routine runs once it completes: resumes `h`, the waiting frame, unless
+// the routine was stopped or its frame is gone meanwhile. The world owns the frame, so dropping
+// it unrun leaves the frame alone.
+std::function<void()> TaskResumer(std::coroutine_handle<> h, RoutineState* state);
+template <class A>
+inline constexpr bool kIsTask = false;
+template <class T>
+inline constexpr bool kIsTask<Task<T>> = true;
+template <class A>
+concept NotTask = !kIsTask<std::remove_cvref_t<A>>;
 // A wait polled each routine pass on later frames until `ready` returns true. The one way
 // predicate waits begin; `h`, the waiting frame, is the state's innermost already.
 void BeginPredicateWait(RoutineState* state, std::coroutine_handle<> h,
@@ -182,6 +195,26 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // A task is not handed the frame: one that can never complete leaves the routine
+        // waiting until it is stopped or its owner or world goes, like any other wait.
+        template <class T>
+        struct TaskWait {
+            Task<T> task;
+            bool await_ready() const noexcept { return task.IsCompleted(); }
+            void await_suspend(Handle h) const {
+                task.operator co_await().state->OnCompleted(
+                    detail::TaskResumer(h, h.promise().state));
+            }
+            T await_resume() const { return task.GetResult(); }
+        };
+        template <class T>
+        TaskWait<T> await_transform(const Task<T>& task) {
+            return {task};
+        }
+        template <detail::NotTask A>
+        A&& await_transform(A&& a) noexcept {
+            return std::forward<A>(a);
+        }
         RoutineExtra& Extra() {
             if (!own.extra) own.extra = new RoutineExtra;
             return *own.extra;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <optional>
+
 #include "engine/tasks/task.h"
 #include "tests/kit/world_test.h"
 
@@ -143,6 +146,71 @@ TEST_F(RoutineTest, ARoutineWaitingOnATaskGoesOnWhereTheTaskCompletes) {
     Frames(2);
     EXPECT_THAT(t.lines, ElementsAre("after the task@1", "after the end of frame@2", "ends@3"));
     EXPECT_FALSE(c.running());
+}
+
+// A task nobody can complete any more leaves the routines waiting on it suspended, at any depth:
+// they never resume, and their frames (and locals) go with their owner, or with the world, which
+// owns them, like a stopped routine's.
+TEST_F(RoutineTest, ARoutineWaitingOnAnAbandonedTaskStaysSuspendedUntilItsOwnerOrWorldGoes) {
+    auto* other = Spawn<Host>("Other");
+    std::vector<std::weak_ptr<int>> locals;
+    auto waitsOn = [&](Task<> task) -> Routine {
+        auto local = std::make_shared<int>(0);
+        locals.push_back(local);
+        co_await task;
+        t.Add("after the task");
+    };
+    auto nests = [&](Task<> task) -> Routine {
+        co_await waitsOn(task);
+        t.Add("after the nested routine");
+    };
+    std::vector<Coroutine> ownerGoes, worldGoes;
+    {
+        TaskCompletionSource<> first, second, third, fourth;
+        ownerGoes.push_back(other->StartCoroutine(waitsOn(first.Task())));
+        ownerGoes.push_back(other->StartCoroutine(nests(second.Task())));
+        worldGoes.push_back(host->StartCoroutine(waitsOn(third.Task())));
+        worldGoes.push_back(host->StartCoroutine(nests(fourth.Task())));
+        Frames(1);
+    }  // every source dropped unset
+    Frames(2);
+    EXPECT_TRUE(t.lines.empty());
+    for (const auto& c : ownerGoes) EXPECT_TRUE(c.running());
+    for (const auto& w : locals) EXPECT_FALSE(w.expired()) << "the world still holds the frame";
+    Object::Destroy(other->sceneObject());
+    Frames(2);
+    for (const auto& c : ownerGoes) EXPECT_FALSE(c.valid());
+    EXPECT_TRUE(locals[0].expired());
+    EXPECT_TRUE(locals[1].expired());
+    for (const auto& c : worldGoes) EXPECT_TRUE(c.running());
+    EXPECT_TRUE(t.lines.empty());
+}
+
+// A stopped routine goes no further when the task it waits on completes, and once its frame is
+// gone, the task completing or being dropped reaches nothing of it.
+TEST_F(RoutineTest, ARoutineStoppedWhileWaitingOnATaskDoesNotResumeWhenItEnds) {
+    auto waitsOn = [&](Task<> task) -> Routine {
+        co_await task;
+        t.Add("after the task");
+    };
+    TaskCompletionSource<> completed, completedLater;
+    std::optional<TaskCompletionSource<>> droppedLater{std::in_place};
+    Coroutine stopped = host->StartCoroutine(waitsOn(completed.Task()));
+    Coroutine cleaned = host->StartCoroutine(waitsOn(completedLater.Task()));
+    Coroutine dropped = host->StartCoroutine(waitsOn(droppedLater->Task()));
+    host->StopCoroutine(stopped);
+    EXPECT_TRUE(completed.TrySetResult());
+    host->StopCoroutine(cleaned);
+    host->StopCoroutine(dropped);
+    Frames(1);
+    EXPECT_FALSE(stopped.valid());
+    EXPECT_FALSE(cleaned.valid());
+    EXPECT_FALSE(dropped.valid());
+    EXPECT_TRUE(completedLater.TrySetResult());
+    droppedLater.reset();
+    Frames(1);
+    EXPECT_TRUE(t.lines.empty());
+    EXPECT_EQ(world.liveRoutineCount(), 0u);
 }
 
 TEST_F(RoutineTest, DueRoutinesResumeInStartOrder) {

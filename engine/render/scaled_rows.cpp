@@ -9,6 +9,8 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
+
+#include "engine/render/lanes_x86.h"
 #define ENGINE_SCALED_ROWS_X86 1
 #endif
 
@@ -91,15 +93,6 @@ const std::int32_t* EncodeTable() {
 __attribute__((target("avx2"), always_inline)) inline bool AllEqual(__m256i v) {
     const __m256i first = _mm256_permutevar8x32_epi32(v, _mm256_setzero_si256());
     return _mm256_movemask_epi8(_mm256_cmpeq_epi32(v, first)) == -1;
-}
-
-// Eight values at `index` (0 to 15) from the 16 at `block`.
-__attribute__((target("avx2"), always_inline)) inline __m256 FromBlock(const float* block,
-                                                                       __m256i index) {
-    const __m256 lo = _mm256_loadu_ps(block), hi = _mm256_loadu_ps(block + 8);
-    const __m256 high = _mm256_castsi256_ps(_mm256_cmpgt_epi32(index, _mm256_set1_epi32(7)));
-    return _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, index),
-                            _mm256_permutevar8x32_ps(hi, index), high);
 }
 
 // Texels [from, to) of the row decoded into the planes, eight a step.
@@ -191,7 +184,7 @@ __attribute__((target("avx2"))) void LerpRowWide(const TexelView& v, const std::
         const __m256 w = _mm256_loadu_ps(tx + i);
         for (std::size_t c = 0; c < 4; ++c) {
             const float* block = decoded + c * plane + base;
-            const __m256 c0 = FromBlock(block, at), c1 = FromBlock(block, atNext);
+            const __m256 c0 = lanes::FromBlock(block, at), c1 = lanes::FromBlock(block, atNext);
             _mm256_storeu_ps(out + c * stride + static_cast<std::size_t>(i),
                              _mm256_add_ps(c0, _mm256_mul_ps(_mm256_sub_ps(c1, c0), w)));
         }

@@ -8,6 +8,8 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
+
+#include "engine/render/lanes_x86.h"
 #define ENGINE_SPAN_LANES_X86 1
 #endif
 
@@ -167,15 +169,6 @@ const PaddedEncode& Padded() {
     return p;
 }
 
-// Eight texel alphas of one row at `index` (0 to 15) from its 16 alphas at `block`.
-__attribute__((target("avx2"), always_inline)) inline __m256 FromBlock(const float* block,
-                                                                       __m256i index) {
-    const __m256 lo = _mm256_loadu_ps(block), hi = _mm256_loadu_ps(block + 8);
-    const __m256 high = _mm256_castsi256_ps(_mm256_cmpgt_epi32(index, _mm256_set1_epi32(7)));
-    return _mm256_blendv_ps(_mm256_permutevar8x32_ps(lo, index),
-                            _mm256_permutevar8x32_ps(hi, index), high);
-}
-
 // The steps of ShapeAlpha, eight pixels at once; returns how many pixels it did (a multiple of 8).
 __attribute__((target("avx2"))) int ShapeAlphasWide(const ShapeRow& row, const int* x0,
                                                     const float* tx, const int* bases, int count,
@@ -198,8 +191,10 @@ __attribute__((target("avx2"))) int ShapeAlphasWide(const ShapeRow& row, const i
             // All inside, within a block of 16 texels: read as blocks, no gathers.
             const __m256i at = _mm256_sub_epi32(x, _mm256_set1_epi32(base));
             const __m256i atNext = _mm256_add_epi32(at, next);
-            a00 = FromBlock(row.below + base, at), a10 = FromBlock(row.below + base, atNext);
-            a01 = FromBlock(row.above + base, at), a11 = FromBlock(row.above + base, atNext);
+            a00 = lanes::FromBlock(row.below + base, at),
+            a10 = lanes::FromBlock(row.below + base, atNext);
+            a01 = lanes::FromBlock(row.above + base, at),
+            a11 = lanes::FromBlock(row.above + base, atNext);
         } else {
             inside = _mm256_cmpgt_epi32(x, none);
             if (_mm256_testz_si256(inside, inside)) continue;
@@ -387,7 +382,8 @@ __attribute__((target("avx2"))) void ShapeRowStepsWide(const float* row, const i
         __m256 a0, a1;
         if (base >= 0) {
             const __m256i at = _mm256_sub_epi32(x, _mm256_set1_epi32(base));
-            a0 = FromBlock(row + base, at), a1 = FromBlock(row + base, _mm256_add_epi32(at, next));
+            a0 = lanes::FromBlock(row + base, at),
+            a1 = lanes::FromBlock(row + base, _mm256_add_epi32(at, next));
         } else {
             const __m256i inside = _mm256_cmpgt_epi32(x, none);
             const __m256i at = _mm256_and_si256(x, inside);
